@@ -1,0 +1,168 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "BruteForceReference.h"
+#include "board/MatchFinder.h"
+#include "ingame/IngameRandom.h"
+
+namespace kx::bench {
+namespace {
+
+constexpr std::int32_t kSize = 9;
+constexpr std::int32_t kColours = 5;
+constexpr int kBoards = 16;
+
+struct Table {
+    BoardModel board;
+    MatchFinder finder;
+    BoardPoint
+        swapA;  // a swap that makes a line (the first one the brute force finds), for the one-swap checks
+    BoardPoint swapB;
+};
+
+void SetColour(BoardCell& cell, std::int32_t colour) {
+    cell.SetBlock(static_cast<BlockType>(ToInt(BlockType::Red) + colour), GimmickType::Normal, PropType::None,
+                  0, 0, 0, 0, 0);
+}
+
+// Five colours, no line of three standing, drawn from the stage generator.
+void FillPlayable(BoardModel& board, IngameRandom& random) {
+    for (std::int32_t y = 0; y < kSize; ++y) {
+        for (std::int32_t x = 0; x < kSize; ++x) {
+            BoardCell& cell = *board.GetCell(x, y);
+            for (;;) {
+                SetColour(cell, random.Range(0, kColours));
+                const BlockType c = cell.GetMatchType();
+                const bool left = x >= 2 && board.GetCell(x - 1, y)->GetMatchType() == c &&
+                                  board.GetCell(x - 2, y)->GetMatchType() == c;
+                const bool up = y >= 2 && board.GetCell(x, y - 1)->GetMatchType() == c &&
+                                board.GetCell(x, y - 2)->GetMatchType() == c;
+                if (!left && !up) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Diagonal stripes of five colours: no swap anywhere makes a line, so every search runs to its end.
+void FillDeadlocked(BoardModel& board) {
+    for (std::int32_t y = 0; y < kSize; ++y) {
+        for (std::int32_t x = 0; x < kSize; ++x) {
+            SetColour(*board.GetCell(x, y), (x + 2 * y) % kColours);
+        }
+    }
+}
+
+void FindFirstSwap(Table& table) {
+    table.swapA = table.swapB = {0, 0};
+    for (std::int32_t y = 0; y < kSize; ++y) {
+        for (std::int32_t x = 0; x < kSize; ++x) {
+            for (const BoardPoint n : {BoardPoint{x + 1, y}, BoardPoint{x, y + 1}}) {
+                if (BruteForceSwapMakesLine(table.board, {x, y}, n)) {
+                    table.swapA = {x, y};
+                    table.swapB = n;
+                    return;
+                }
+            }
+        }
+    }
+    table.swapB = {1, 0};  // deadlocked: any pair, which fails
+}
+
+std::vector<std::unique_ptr<Table>>& Tables(bool deadlocked) {
+    static std::vector<std::unique_ptr<Table>> playable, dead;
+    auto& tables = deadlocked ? dead : playable;
+    if (tables.empty()) {
+        for (int i = 0; i < 128; ++i) {
+            MatchGroup::Release(std::make_unique<MatchGroup>());
+        }
+        IngameRandom random;
+        random.Init(20240611);
+        for (int i = 0; i < kBoards; ++i) {
+            auto table = std::make_unique<Table>();
+            table->board.Init();
+            table->board.Setup(kSize, kSize, false);
+            deadlocked ? FillDeadlocked(table->board) : FillPlayable(table->board, random);
+            table->finder.Init(&table->board, nullptr);
+            FindFirstSwap(*table);
+            // One full search up front so that the work lists and the group pool are as large as they need to
+            // be.
+            table->finder.GetPossibleSwaps(0, kSize, 0, kSize);
+            table->finder.ReleaseGroups();
+            tables.push_back(std::move(table));
+        }
+    }
+    return tables;
+}
+
+// Reports allocations per iteration, measured only inside the timed loop.
+template <typename Body>
+void Run(benchmark::State& state, Body body) {
+    auto& tables = Tables(state.range(0) != 0);
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        for (auto& table : tables) {
+            body(*table);
+        }
+    }
+    state.counters["allocs_per_iter"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kBoards);
+}
+
+void Floor_CopyCells(benchmark::State& state) {
+    std::vector<BoardCell> copy(kSize * kSize);
+    Run(state, [&copy](Table& table) {
+        for (std::size_t i = 0; i < copy.size(); ++i) {
+            copy[i] = *table.board.Cells[i];
+        }
+        benchmark::DoNotOptimize(copy.data());
+    });
+}
+
+void BruteForce_AllSwaps(benchmark::State& state) {
+    Run(state, [](Table& table) { benchmark::DoNotOptimize(BruteForceSwapCount(table.board, false)); });
+}
+
+void BruteForce_FirstSwap(benchmark::State& state) {
+    Run(state, [](Table& table) { benchmark::DoNotOptimize(BruteForceSwapCount(table.board, true)); });
+}
+
+void BruteForce_OneSwap(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        benchmark::DoNotOptimize(BruteForceSwapMakesLine(table.board, table.swapA, table.swapB));
+    });
+}
+
+void Finder_HasPossibleMove(benchmark::State& state) {
+    Run(state,
+        [](Table& table) { benchmark::DoNotOptimize(table.finder.HasPossibleMove(0, kSize, 0, kSize)); });
+}
+
+void Finder_GetPossibleSwaps(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        benchmark::DoNotOptimize(table.finder.GetPossibleSwaps(0, kSize, 0, kSize).size());
+        table.finder.ReleaseGroups();
+    });
+}
+
+void Finder_CanSwapMatch(benchmark::State& state) {
+    Run(state,
+        [](Table& table) { benchmark::DoNotOptimize(table.finder.CanSwapMatch(table.swapA, table.swapB)); });
+}
+
+// Argument 0: playable boards; 1: deadlocked boards, where no move exists.
+BENCHMARK(Floor_CopyCells)->Arg(0)->Arg(1);
+BENCHMARK(BruteForce_AllSwaps)->Arg(0)->Arg(1);
+BENCHMARK(BruteForce_FirstSwap)->Arg(0)->Arg(1);
+BENCHMARK(BruteForce_OneSwap)->Arg(0)->Arg(1);
+BENCHMARK(Finder_HasPossibleMove)->Arg(0)->Arg(1);
+BENCHMARK(Finder_GetPossibleSwaps)->Arg(0)->Arg(1);
+BENCHMARK(Finder_CanSwapMatch)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace kx::bench

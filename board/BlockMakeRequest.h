@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "board/BlockCreateSpec.h"
+#include "board/BlockSnapshot.h"
+#include "board/kinds/BoardPoint.h"
+
+namespace kx {
+
+// Ties a snapshot (not owned) to the block that a match makes from it.
+class BlockMakeRequest {
+public:
+    void Set(BlockSnapshot* snapshot, const BlockCreateSpec& spec, const std::vector<BoardPoint>& points) {
+        snapshot_ = snapshot;
+        spec_ = spec;
+        points_ = points;
+    }
+
+    BlockSnapshot* GetSnapshot() const { return snapshot_; }
+    void SetSnapshot(BlockSnapshot* snapshot) { snapshot_ = snapshot; }
+    const BlockCreateSpec& GetSpec() const { return spec_; }
+    void SetSpec(const BlockCreateSpec& spec) { spec_ = spec; }
+    const std::vector<BoardPoint>& GetPoints() const { return points_; }
+    void SetPoints(const std::vector<BoardPoint>& points) { points_ = points; }
+
+private:
+    BlockSnapshot* snapshot_ = nullptr;
+    BlockCreateSpec spec_;
+    std::vector<BoardPoint> points_;
+};
+
+}  // namespace kx

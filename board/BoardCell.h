@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/BlockSpawnEntry.h"
+#include "board/FallPathSegment.h"
+#include "board/kinds/BlockKinds.h"
+#include "board/kinds/BoardPoint.h"
+
+namespace kx {
+
+// The block standing at one board position. Blocks move by moving these records, so the id follows the block.
+// Level, Value2 and Value3 are the logic copies; the Shown copies are what the presentation displays.
+class BoardCell {
+public:
+    BoardCell();
+
+    std::uint32_t BlockId = 0;
+    kx::BlockType BlockType = kx::BlockType::Empty;
+    kx::GimmickType GimmickType = kx::GimmickType::Normal;
+    kx::PropType PropType = kx::PropType::None;
+    bool IsStageBlock = false;
+    bool PresentBoxTriggered = false;
+    bool MissionCounted = false;
+    BoardPoint Position;
+    bool PropBroken = false;
+    bool StepBlocked = false;
+    bool WaitPending = false;
+    bool WaitFlag = false;
+    std::int32_t WaitTurn = -1;
+    bool Matched = false;
+    bool IsNewBlock = false;
+    std::vector<FallPathSegment> FallPath;
+    std::int32_t MadeLastStep = 0;
+    bool MadeThisStep = false;
+    bool Selectable = false;
+    BoardPoint PortalFrom = BoardPoint::None();
+    std::int32_t MoveTurn = -1;
+    std::int32_t VisitTurn = -1;
+    std::int32_t GimmickHp = 0;
+    std::int32_t GimmickMaxHp = 0;
+    std::int32_t ShownLevel = 0;
+    std::int32_t Level = 0;
+    std::int32_t ShownValue2 = 0;
+    std::int32_t Value2 = 0;
+    std::int32_t ShownValue3 = 0;
+    std::int32_t Value3 = 0;
+    std::int32_t PropHp = 0;
+    std::int32_t PropMaxHp = 0;
+    std::optional<BlockSpawnEntry> SpawnEntry;
+
+    void SetBlock(kx::BlockType blockType, kx::GimmickType gimmickType, kx::PropType propType,
+                  std::int32_t gimmickHp, std::int32_t propHp, std::int32_t level, std::int32_t value2,
+                  std::int32_t value3);
+    void SetLevelValues(std::int32_t level, std::int32_t value2, std::int32_t value3);
+    void SetLevel(std::int32_t level);
+    void SetShownLevel(std::int32_t level);
+    void SyncShownLevel() { ShownLevel = Level; }
+    void SetGimmickHp(std::int32_t hp);
+    void SetGimmickHpClamped(std::int32_t hp);
+    void AddGimmickHp(std::int32_t delta);
+    void SetPropHp(std::int32_t hp);
+    void AddPropHp(std::int32_t delta);
+    void ClearPropHp();
+    void SetPosition(std::int32_t x, std::int32_t y) { Position = {x, y}; }
+    void MarkMadeThisStep() { MadeThisStep = true; }
+    void AgeMadeFlag();
+    void ClearMadeLastStep() { MadeLastStep = 0; }
+    void ClearMadeFlags();
+    void ClearMatchFlags();
+    void AddFallPathSegment(std::int32_t turn, BoardPoint from, BoardPoint to, FulldownDirType enterSide,
+                            FulldownDirType exitSide, bool wait, std::int32_t waitTurn, bool throughPortal,
+                            PipeType pipe);
+    void ResetStepState();
+    // Back to an Empty cell; keeps BlockId, Position, IsNewBlock and the made flags.
+    void Reset();
+
+    std::size_t GetFallPathCount() const { return FallPath.size(); }
+    const FallPathSegment& GetFallPathSegment(std::size_t index) const { return FallPath[index]; }
+    BoardPoint GetLastFallPoint() const;
+    // Decides which cell of a match receives the new block: the latest arrival wins.
+    std::int32_t GetArrivalPriority() const;
+
+    bool HasProp() const { return PropType != kx::PropType::None; }
+    bool IsPropCovered() const { return HasProp(); }
+    bool HasBubbleOrIce() const { return IsBubbleOrIce(PropType); }
+    bool HasBlock() const { return kx::HasBlock(BlockType); }
+    bool IsPlainBlock() const;
+    bool IsLeveledBlock() const;
+    bool IsMaxLevelBlock() const;
+    bool IsMatchCandidate() const {
+        return !HasBubbleOrIce() && ToInt(GimmickType) <= ToInt(kx::GimmickType::G_VezidErere);
+    }
+    bool IsVezidErereBlock() const;
+    bool IsGimmick() const { return IsGimmickType(GimmickType); }
+    bool IsObstacleGimmick() const { return IsObstacleGimmickType(GimmickType); }
+    bool IsWallOrPowerGimmick() const;
+    bool IsHpGimmick() const;
+    bool IsMovableBlock() const { return OccupiesPosition(BlockType) && !IsObstacleGimmick(); }
+    bool IsEmptyOrMovable() const { return BlockType == kx::BlockType::Empty || IsMovableBlock(); }
+    bool CanBeHit() const;
+    kx::BlockType GetMatchType() const { return MatchTypeOf(BlockType, GimmickType, PropType, Level); }
+    bool IsMatchable() const {
+        return OccupiesPosition(BlockType) && !Matched && !PropBroken && Level != kMaxMergeLevel &&
+               IsMatchCandidate() && IsColourBlockType(GetMatchType());
+    }
+    bool IsSelectable() const;
+};
+
+}  // namespace kx

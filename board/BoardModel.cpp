@@ -1,0 +1,319 @@
+#include "board/BoardModel.h"
+
+#include <algorithm>
+
+namespace kx {
+
+BoardModel::BoardModel() {
+    TransmissionTowers.reserve(4);
+    MovingWalks.reserve(4);
+}
+
+bool BoardModel::Init() {
+    Cells.clear();
+    Layouts.clear();
+    return true;
+}
+
+void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) {
+    Cells.clear();
+    CellPool.ReleaseAll();
+    Layouts.clear();
+    LayoutPool.ReleaseAll();
+    TransmissionTowers.clear();
+    MovingWalks.clear();
+    ActiveX0 = ActiveY0 = MinSupplyYWithPrev = MinSupplyY = 0;
+    // A negative size would make an unusable board; treat it as no board at all.
+    SizeX = std::max(sizeX, 0);
+    SizeY = std::max(sizeY, 0);
+    ActiveX1 = SizeX;
+    ActiveY1 = SizeY;
+    HasPortals = hasPortals;
+
+    const std::int32_t count = SizeX * SizeY;
+    Cells.reserve(static_cast<std::size_t>(count));
+    Layouts.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t x = i % SizeX;
+        const std::int32_t y = i / SizeX;
+        BoardCell* cell = CellPool.Take(BlockType::Empty);
+        cell->BlockId = static_cast<std::uint32_t>(i) + 1;
+        cell->SetPosition(x, y);
+        cell->Reset();
+        Cells.push_back(cell);
+
+        CellLayout* layout = LayoutPool.Take(CellUsableType::Unusable);
+        layout->Init();
+        layout->SetPosition(x, y);
+        Layouts.push_back(layout);
+    }
+}
+
+void BoardModel::SetupPortals(const std::vector<StageRectEntry>& portals) {
+    for (const StageRectEntry& portal : portals) {
+        if (CellLayout* dest = GetCellLayout(portal.DestX, portal.DestY)) {
+            dest->SetPortal(PortalRole::Dest, {portal.SrcX, portal.SrcY});
+        }
+        if (CellLayout* src = GetCellLayout(portal.SrcX, portal.SrcY)) {
+            src->SetPortal(PortalRole::Src, {portal.DestX, portal.DestY});
+        }
+    }
+}
+
+void BoardModel::SetActiveWindow(std::int32_t minSupplyY, std::int32_t minSupplyYWithPrev,
+                                 std::int32_t startY, std::int32_t height) {
+    MinSupplyY = minSupplyY;
+    MinSupplyYWithPrev = minSupplyYWithPrev;
+    ActiveY0 = startY;
+    ActiveY1 = startY + height;
+}
+
+void BoardModel::ResetSupplies() {
+    for (CellLayout* layout : Layouts) {
+        layout->ResetSupply();
+    }
+}
+
+void BoardModel::SetSupplyType(std::int32_t x, std::int32_t y, SupplyType supply) {
+    if (CellLayout* layout = GetCellLayout(x, y)) {
+        layout->Supply = supply;
+    }
+}
+
+void BoardModel::AddMovingWalk(const std::vector<CellValue>& cells) {
+    if (cells.empty()) {
+        return;
+    }
+    MovingWalks.emplace_back();
+    MovingWalks.back().Init(this, cells);
+}
+
+void BoardModel::InitMovingWalks() {
+    for (MovingWalkLine& line : MovingWalks) {
+        line.Link();
+    }
+}
+
+void BoardModel::ResetMovingWalks() {
+    for (MovingWalkLine& line : MovingWalks) {
+        line.ResetFill();
+    }
+}
+
+void BoardModel::RefreshTransmissionTowers() {
+    TransmissionTowers.clear();
+    for (BoardCell* cell : Cells) {
+        if (cell->GimmickType == GimmickType::G_TransmissionTower &&
+            IsInActiveArea(cell->Position.X, cell->Position.Y)) {
+            TransmissionTowers.push_back(cell);
+        }
+    }
+}
+
+void BoardModel::Release() {
+    TransmissionTowers.clear();
+    MovingWalks.clear();
+}
+
+BoardCell* BoardModel::GetCell(std::int32_t x, std::int32_t y) const {
+    return IsOnBoard(x, y) ? Cells[IndexOf(x, y)] : nullptr;
+}
+
+BoardCell* BoardModel::GetCellByIndex(std::int32_t index) const {
+    return index >= 0 && index < GetCellCount() ? Cells[static_cast<std::size_t>(index)] : nullptr;
+}
+
+CellLayout* BoardModel::GetCellLayout(std::int32_t x, std::int32_t y) const {
+    return IsOnBoard(x, y) && IndexOf(x, y) < Layouts.size() ? Layouts[IndexOf(x, y)] : nullptr;
+}
+
+SupplyType BoardModel::GetSupplyType(std::int32_t x, std::int32_t y) const {
+    const CellLayout* layout = GetCellLayout(x, y);
+    return layout != nullptr ? layout->Supply : SupplyType::None;
+}
+
+CellLayout* BoardModel::LinkedLayout(const CellLayout& layout, BoardPoint link) const {
+    CellLayout* linked = GetCellLayout(link.X, link.Y);
+    return linked == &layout ? nullptr : linked;
+}
+
+CellLayout* BoardModel::GetUpstreamLayout(const CellLayout& layout) const {
+    return LinkedLayout(layout, layout.Upstream);
+}
+
+CellLayout* BoardModel::GetDownstreamLayout(const CellLayout& layout) const {
+    return LinkedLayout(layout, layout.Downstream);
+}
+
+BoardCell* BoardModel::FindCellById(std::uint32_t id) const {
+    if (id == 0) {
+        return nullptr;
+    }
+    for (BoardCell* cell : Cells) {
+        if (cell->BlockId == id) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+BoardPoint BoardModel::GetPositionById(std::uint32_t id) const {
+    const BoardCell* cell = FindCellById(id);
+    return cell != nullptr ? cell->Position : BoardPoint::None();
+}
+
+BoardCell* BoardModel::GetTransmissionTower(std::int32_t index) const {
+    return index >= 0 && index < GetTransmissionTowerCount()
+               ? TransmissionTowers[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+std::int32_t BoardModel::GetMaxMergeLevel() const {
+    std::int32_t best = 0;
+    for (const BoardCell* cell : Cells) {
+        if (cell->IsMatchCandidate() && !cell->HasProp()) {
+            best = std::max(best, cell->Level);
+        }
+    }
+    return best;
+}
+
+bool BoardModel::SetCell(std::int32_t x, std::int32_t y, BoardCell* cell) {
+    if (cell == nullptr || !IsOnBoard(x, y)) {
+        return false;
+    }
+    Cells[IndexOf(x, y)] = cell;
+    cell->SetPosition(x, y);
+    return true;
+}
+
+bool BoardModel::SwapIndexes(std::int64_t first, std::int64_t second) {
+    const auto count = static_cast<std::int64_t>(Cells.size());
+    // Negative indexes are refused too, so a position left of column 0 never reaches another row's cell.
+    if (first < 0 || second < 0 || first >= count || second >= count) {
+        return false;
+    }
+    std::swap(Cells[static_cast<std::size_t>(first)], Cells[static_cast<std::size_t>(second)]);
+    for (std::int64_t index : {first, second}) {
+        BoardCell* cell = Cells[static_cast<std::size_t>(index)];
+        cell->SetPosition(static_cast<std::int32_t>(index % SizeX), static_cast<std::int32_t>(index / SizeX));
+    }
+    return true;
+}
+
+bool BoardModel::SwapCells(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return SwapIndexes(x1 + static_cast<std::int64_t>(y1) * SizeX,
+                       x2 + static_cast<std::int64_t>(y2) * SizeX);
+}
+
+bool BoardModel::MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY) {
+    const std::int64_t src = srcX + static_cast<std::int64_t>(srcY) * SizeX;
+    const std::int64_t dst = dstX + static_cast<std::int64_t>(dstY) * SizeX;
+    const BoardCell* source = GetCellByIndex(static_cast<std::int32_t>(src));
+    const BoardCell* target = GetCellByIndex(static_cast<std::int32_t>(dst));
+    if (source == nullptr || target == nullptr || source->BlockType == BlockType::Empty ||
+        target->BlockType != BlockType::Empty) {
+        return false;
+    }
+    return SwapIndexes(src, dst);
+}
+
+bool BoardModel::ResetCell(BoardCell* cell) {
+    if (cell == nullptr || cell->BlockType == BlockType::Empty) {
+        return false;
+    }
+    cell->Reset();
+    return true;
+}
+
+void BoardModel::ResetStepDownState() {
+    for (BoardCell* cell : Cells) {
+        cell->ResetStepState();
+    }
+}
+
+void BoardModel::ClearMatchFlags() {
+    for (BoardCell* cell : Cells) {
+        cell->ClearMatchFlags();
+    }
+}
+
+void BoardModel::ClearMadeFlags() {
+    for (BoardCell* cell : Cells) {
+        cell->ClearMadeFlags();
+    }
+}
+
+void BoardModel::AgeMadeFlags() {
+    for (BoardCell* cell : Cells) {
+        cell->ClearMadeLastStep();
+        cell->AgeMadeFlag();
+    }
+}
+
+void BoardModel::SetAllSelectable(bool flag) {
+    for (BoardCell* cell : Cells) {
+        if (IsInActiveArea(cell->Position.X, cell->Position.Y)) {
+            cell->Selectable = flag;
+        }
+    }
+}
+
+bool BoardModel::StepMovingWalks() {
+    bool any = false;
+    for (MovingWalkLine& line : MovingWalks) {
+        any = line.Step() || any;
+    }
+    return any;
+}
+
+void BoardModel::CollectBlocks(std::int32_t xFrom, std::int32_t xTo, std::int32_t yFrom, std::int32_t yTo,
+                               std::vector<BoardCell*>& out) const {
+    out.clear();
+    for (std::int32_t x = xFrom; x < xTo; ++x) {
+        for (std::int32_t y = yFrom; y < yTo; ++y) {
+            BoardCell* cell = GetCell(x, y);
+            if (cell != nullptr && cell->HasBlock()) {
+                out.push_back(cell);
+            }
+        }
+    }
+}
+
+void BoardModel::CollectPlainOrLeveled(std::int32_t xFrom, std::int32_t xTo, std::int32_t yFrom,
+                                       std::int32_t yTo, std::vector<BoardCell*>& out) const {
+    out.clear();
+    for (std::int32_t x = xFrom; x < xTo; ++x) {
+        for (std::int32_t y = yFrom; y < yTo; ++y) {
+            BoardCell* cell = GetCell(x, y);
+            if (cell != nullptr && cell->HasBlock() && !cell->HasProp() &&
+                (cell->IsPlainBlock() || cell->IsLeveledBlock())) {
+                out.push_back(cell);
+            }
+        }
+    }
+}
+
+void BoardModel::ApplyStageCellEntry(BoardCell* cell, const StageCellEntry* entry) {
+    if (cell == nullptr || entry == nullptr) {
+        return;
+    }
+    cell->BlockType = entry->BlockType;
+    cell->GimmickType = entry->GimmickType;
+    cell->PropType = entry->PropType;
+    cell->SetGimmickHp(entry->HP);
+    cell->SetLevelValues(entry->Value01, entry->Value02, entry->Value03);
+    if (entry->GimmickType == GimmickType::G_TransmissionTower) {
+        cell->SetShownLevel(entry->Value01 - entry->Value02);
+    }
+    cell->SetPropHp(entry->PropHP);
+    if (entry->SpawnBlock) {
+        const StageBlockEntry& spawn = *entry->SpawnBlock;
+        BlockSpawnEntry spawnEntry;
+        spawnEntry.Set(SpawnMode::Global, spawn.BlockType, spawn.GimmickType, spawn.PropType, spawn.HP,
+                       spawn.PropHP, spawn.Value01, spawn.Value02, spawn.Value03, 0.0f);
+        cell->SpawnEntry = spawnEntry;
+    }
+}
+
+}  // namespace kx

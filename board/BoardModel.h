@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "board/BoardCell.h"
+#include "board/BoardCellPool.h"
+#include "board/CellLayout.h"
+#include "board/CellLayoutPool.h"
+#include "board/CellValue.h"
+#include "board/MovingWalkLine.h"
+#include "board/StageCellEntry.h"
+
+namespace kx {
+
+// The logical board of a stage: SizeX by SizeY positions stored row by row (index = x + y * SizeX), each with
+// a cell record and a layout record, and an active window of rows ActiveY0 .. ActiveY1 - 1 for the round.
+// Lookups outside the board answer none or (-1, -1); writes outside it are ignored.
+class BoardModel {
+public:
+    BoardModel();
+    BoardModel(const BoardModel&) = delete;
+    BoardModel& operator=(const BoardModel&) = delete;
+
+    std::int32_t SizeX = 0;
+    std::int32_t SizeY = 0;
+    std::int32_t ActiveX0 = 0;
+    std::int32_t ActiveY0 = 0;
+    std::int32_t MinSupplyYWithPrev = 0;
+    std::int32_t MinSupplyY = 0;
+    std::int32_t ActiveX1 = 0;
+    std::int32_t ActiveY1 = 0;
+    bool HasPortals = false;
+    BoardCellPool CellPool;
+    CellLayoutPool LayoutPool;
+    std::vector<BoardCell*> Cells;
+    std::vector<CellLayout*> Layouts;
+    std::vector<BoardCell*> TransmissionTowers;
+    std::vector<MovingWalkLine> MovingWalks;
+
+    bool Init();
+
+    void Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals);
+    void SetupPortals(const std::vector<StageRectEntry>& portals);
+    void SetActiveWindow(std::int32_t minSupplyY, std::int32_t minSupplyYWithPrev, std::int32_t startY,
+                         std::int32_t height);
+    void ResetSupplies();
+    void SetSupplyType(std::int32_t x, std::int32_t y, SupplyType supply);
+    void AddMovingWalk(const std::vector<CellValue>& cells);
+    void InitMovingWalks();
+    void ResetMovingWalks();
+    void RefreshTransmissionTowers();
+    void Release();
+
+    BoardCell* GetCell(std::int32_t x, std::int32_t y) const;
+    BoardCell* GetCellByIndex(std::int32_t index) const;
+    std::int32_t GetCellCount() const { return static_cast<std::int32_t>(Cells.size()); }
+    CellLayout* GetCellLayout(std::int32_t x, std::int32_t y) const;
+    SupplyType GetSupplyType(std::int32_t x, std::int32_t y) const;
+    CellLayout* GetUpstreamLayout(const CellLayout& layout) const;
+    CellLayout* GetDownstreamLayout(const CellLayout& layout) const;
+    BoardCell* FindCellById(std::uint32_t id) const;
+    BoardPoint GetPositionById(std::uint32_t id) const;
+    bool HasTransmissionTowers() const { return !TransmissionTowers.empty(); }
+    std::int32_t GetTransmissionTowerCount() const {
+        return static_cast<std::int32_t>(TransmissionTowers.size());
+    }
+    BoardCell* GetTransmissionTower(std::int32_t index) const;
+    bool HasMovingWalks() const { return !MovingWalks.empty(); }
+    std::int32_t GetMaxMergeLevel() const;
+
+    bool IsInActiveArea(std::int32_t x, std::int32_t y) const {
+        return x >= ActiveX0 && x < ActiveX1 && y >= ActiveY0 && y < ActiveY1;
+    }
+    bool IsInActiveAreaClamped(std::int32_t x, std::int32_t y) const {
+        return IsInActiveArea(x, y) && y < GetActiveBottom();
+    }
+    // One more row above and below the window, for the view.
+    bool IsInActiveAreaWithMargin(std::int32_t x, std::int32_t y) const {
+        return x >= ActiveX0 && x < ActiveX1 && y >= ActiveY0 - 1 && y < GetActiveBottomWithMargin();
+    }
+    bool IsBelowActiveArea(std::int32_t, std::int32_t y) const { return y >= ActiveY1; }
+    std::int32_t GetActiveBottom() const { return SizeY < ActiveY1 ? SizeY : ActiveY1; }
+    std::int32_t GetActiveBottomWithMargin() const { return ActiveY1 + 1 < SizeY ? ActiveY1 + 1 : SizeY; }
+    std::int32_t GetActiveHeight() const { return ActiveY1 - ActiveY0; }
+
+    bool SetCell(std::int32_t x, std::int32_t y, BoardCell* cell);
+    bool SwapCells(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    bool MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY);
+    bool ResetCell(BoardCell* cell);
+
+    void ResetStepDownState();
+    void ClearMatchFlags();
+    void ClearMadeFlags();
+    void AgeMadeFlags();
+    void SetAllSelectable(bool flag);
+    bool StepMovingWalks();
+    void CollectBlocks(std::int32_t xFrom, std::int32_t xTo, std::int32_t yFrom, std::int32_t yTo,
+                       std::vector<BoardCell*>& out) const;
+    void CollectPlainOrLeveled(std::int32_t xFrom, std::int32_t xTo, std::int32_t yFrom, std::int32_t yTo,
+                               std::vector<BoardCell*>& out) const;
+
+    static void ApplyStageCellEntry(BoardCell* cell, const StageCellEntry* entry);
+
+private:
+    bool IsOnBoard(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && y >= 0 && x < SizeX && y < SizeY;
+    }
+    std::size_t IndexOf(std::int32_t x, std::int32_t y) const {
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(SizeX);
+    }
+    CellLayout* LinkedLayout(const CellLayout& layout, BoardPoint link) const;
+    bool SwapIndexes(std::int64_t first, std::int64_t second);
+};
+
+}  // namespace kx

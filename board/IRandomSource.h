@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kx {
+
+// The stage's one source of randomness as the board rules see it. Every draw of the rules goes through it, in
+// a fixed order, so that the same seed and the same moves give the same board.
+class IRandomSource {
+public:
+    virtual ~IRandomSource() = default;
+
+    // One raw draw, 0 .. 2147483646.
+    virtual std::int32_t Next() = 0;
+    // A value in [min, max); min without drawing when min >= max or either bound is negative.
+    virtual std::int32_t Range(std::int32_t min, std::int32_t max) = 0;
+    // A value in [0, max], from one draw.
+    virtual float NextFloat(float max) = 0;
+};
+
+}  // namespace kx

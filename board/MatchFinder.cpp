@@ -1,0 +1,420 @@
+#include "board/MatchFinder.h"
+
+#include "board/MatchShapeFactory.h"
+
+namespace kx {
+
+namespace {
+bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    return p.X >= x0 && p.X < x1 && p.Y >= y0 && p.Y < y1;
+}
+}  // namespace
+
+MatchFinder::MatchFinder() {
+    candidatePoints_.reserve(16);
+    groupCells_.reserve(16);
+    groups_.reserve(32);
+    shapes_.reserve(16);
+}
+
+MatchFinder::~MatchFinder() {
+    ReleaseGroups();
+}
+
+bool MatchFinder::Init(BoardModel* board, IngameSessionInfo* session) {
+    board_ = board;
+    session_ = session;
+    RegisterShapes();
+    BindShapes();
+    return true;
+}
+
+bool MatchFinder::RegisterShapes() {
+    MatchShapeFactory factory;
+    factory.Init();
+    // Line2x2 is not registered: no rule of the game makes squares.
+    for (const MatchShapeType kind :
+         {MatchShapeType::Line2, MatchShapeType::Line5, MatchShapeType::Cross5, MatchShapeType::Tree5,
+          MatchShapeType::RightAngle5, MatchShapeType::Line4, MatchShapeType::Line3}) {
+        shapes_.push_back(factory.Create(kind));
+    }
+    factory.Release();
+    return true;
+}
+
+bool MatchFinder::BindShapes() {
+    for (auto& shape : shapes_) {
+        shape->Init(board_, session_);
+    }
+    return true;
+}
+
+void MatchFinder::Release() {
+    for (auto& shape : shapes_) {
+        shape->Release();
+    }
+    shapes_.clear();
+    // The records are dropped, not pooled: a released finder hands nothing back.
+    groups_.clear();
+    candidatePoints_.clear();
+    groupCells_.clear();
+    board_ = nullptr;
+    session_ = nullptr;
+}
+
+const MatchShape* MatchFinder::GetShape(std::int32_t index) const {
+    return index >= 0 && index < ShapeCount() ? shapes_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+bool MatchFinder::CheckCell(const MatchShape& shape, std::int32_t x, std::int32_t y, std::int32_t x0,
+                            std::int32_t x1, std::int32_t y0, std::int32_t y1, bool stopAtFirst) {
+    BoardCell* a = board_->GetCell(x, y);
+    if (a == nullptr || !a->IsEmptyOrMovable()) {
+        return false;
+    }
+    bool result = false;
+    if (a->IsMatchable() && !a->HasProp() &&
+        shape.RegionTest({x, y}, x0, x1, y0, y1, a->BlockType, a->GimmickType, groups_)) {
+        if (stopAtFirst) {
+            return true;
+        }
+        a->Matched = true;
+        result = true;
+    }
+    if (!a->IsMatchCandidate()) {
+        return result;
+    }
+    const BoardPoint from{x, y};
+    for (const BoardPoint n :
+         {BoardPoint{x, y + 1}, BoardPoint{x, y - 1}, BoardPoint{x + 1, y}, BoardPoint{x - 1, y}}) {
+        if (!InRegion(n, x0, x1, y0, y1)) {
+            continue;
+        }
+        const BoardCell* neighbour = board_->GetCell(n.X, n.Y);
+        if (neighbour == nullptr || !neighbour->IsEmptyOrMovable()) {
+            continue;
+        }
+        if (shape.SwapTest(n, from, neighbour, a, groups_)) {
+            if (stopAtFirst) {
+                return true;
+            }
+            result = true;
+        }
+    }
+    return result;
+}
+
+bool MatchFinder::HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    ReleaseGroups();
+    if (board_ == nullptr) {
+        return false;
+    }
+    for (const auto& shape : shapes_) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (std::int32_t y = y0; y < y1; ++y) {
+            for (std::int32_t x = x0; x < x1; ++x) {
+                if (CheckCell(*shape, x, y, x0, x1, y0, y1, true)) {
+                    ReleaseGroups();
+                    board_->ClearMatchFlags();
+                    return true;
+                }
+            }
+        }
+    }
+    board_->ClearMatchFlags();
+    ReleaseGroups();
+    return false;
+}
+
+bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
+    ReleaseGroups();
+    if (board_ == nullptr) {
+        return false;
+    }
+    const BoardCell* cellA = board_->GetCell(a.X, a.Y);
+    const BoardCell* cellB = board_->GetCell(b.X, b.Y);
+    if (cellA == nullptr || !cellA->IsEmptyOrMovable() || cellB == nullptr || !cellB->IsEmptyOrMovable()) {
+        return false;
+    }
+    for (const auto& shape : shapes_) {
+        if (!shape->SwapTest(b, a, cellB, cellA, groups_)) {
+            shape->SwapTest(a, b, cellA, cellB, groups_);
+        }
+        if (!groups_.empty()) {
+            ReleaseGroups();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MatchFinder::CanSwapMerge(BoardPoint a, BoardPoint b) const {
+    for (const auto& shape : shapes_) {
+        if (shape->PairTest(a, b)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                                         std::int32_t y1) {
+    candidatePoints_.clear();
+    if (board_ == nullptr) {
+        ReleaseGroups();
+        return groups_;
+    }
+    for (const auto& shape : shapes_) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (std::int32_t y = y0; y < y1; ++y) {
+            for (std::int32_t x = x0; x < x1; ++x) {
+                if (CheckCell(*shape, x, y, x0, x1, y0, y1, true)) {
+                    candidatePoints_.push_back({x, y});
+                }
+            }
+        }
+    }
+    board_->ClearMatchFlags();
+    ReleaseGroups();
+    for (const auto& shape : shapes_) {
+        for (const BoardPoint p : candidatePoints_) {
+            CheckCell(*shape, p.X, p.Y, x0, x1, y0, y1, false);
+        }
+    }
+    for (auto& group : groups_) {
+        CountMergeBlocks(*group);
+    }
+    board_->ClearMatchFlags();
+    return groups_;
+}
+
+void MatchFinder::CountMergeBlocks(MatchGroup& group) {
+    groupCells_.clear();
+    groupCells_.push_back(group.From);
+    if (group.Offsets != nullptr) {
+        for (const BoardPoint offset : *group.Offsets) {
+            groupCells_.push_back(BoardPoint::Add(group.Anchor, offset));
+        }
+    }
+    // The two cells with the greatest gimmick kind, earliest of equals; matching cells carry at most a merge
+    // block.
+    const BoardCell* first = nullptr;
+    const BoardCell* second = nullptr;
+    for (const BoardPoint p : groupCells_) {
+        const BoardCell* cell = board_->GetCell(p.X, p.Y);
+        if (cell == nullptr) {
+            continue;
+        }
+        if (first == nullptr || ToInt(cell->GimmickType) > ToInt(first->GimmickType)) {
+            second = first;
+            first = cell;
+        } else if (second == nullptr || ToInt(cell->GimmickType) > ToInt(second->GimmickType)) {
+            second = cell;
+        }
+    }
+    const auto isMerge = [](const BoardCell* cell) { return cell != nullptr && cell->IsGimmick(); };
+    group.MergeCount = (isMerge(first) ? 1 : 0) + (isMerge(second) ? 1 : 0);
+}
+
+bool MatchFinder::SameSwap(const MatchGroup& a, const MatchGroup& b) {
+    return (a.From == b.From && a.To == b.To) || (a.From == b.To && b.From == a.To);
+}
+
+void MatchFinder::RankGroups() {
+    const std::size_t count = groups_.size();
+    for (std::size_t j = 0; j < count; ++j) {
+        MatchGroup& first = *groups_[j];
+        if (first.Discarded) {
+            continue;
+        }
+        for (std::size_t k = j; k < count; ++k) {
+            MatchGroup& other = *groups_[k];
+            if (other.Discarded || !SameSwap(first, other)) {
+                continue;
+            }
+            if (first.MergeCount < other.MergeCount) {
+                first.Discarded = true;
+            } else if (other.MergeCount < first.MergeCount ||
+                       (other.MergeCount == first.MergeCount &&
+                        static_cast<int>(first.Shape) < static_cast<int>(other.Shape))) {
+                other.Discarded = true;
+            } else if (static_cast<int>(other.Shape) < static_cast<int>(first.Shape)) {
+                first.Discarded = true;
+            }
+        }
+    }
+    for (std::size_t i = count; i-- > 0;) {
+        if (groups_[i]->Discarded) {
+            RemoveGroupAt(static_cast<std::int32_t>(i));
+        }
+    }
+}
+
+const MatchGroupList& MatchFinder::GetPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                                    std::int32_t y1) {
+    CollectSwapCandidates(x0, x1, y0, y1);
+    RankGroups();
+    return groups_;
+}
+
+void MatchFinder::ReleaseGroups() {
+    for (auto& group : groups_) {
+        MatchGroup::Release(std::move(group));
+    }
+    groups_.clear();
+}
+
+void MatchFinder::RemoveGroupAt(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(groups_.size())) {
+        return;
+    }
+    const auto at = groups_.begin() + index;
+    MatchGroup::Release(std::move(*at));
+    groups_.erase(at);
+}
+
+bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
+    if (cell == nullptr || !cell->IsMatchable()) {
+        return false;
+    }
+    for (const auto& shape : shapes_) {
+        if (shape->GetShapeType() != MatchShapeType::Line2 &&
+            shape->FindPatternAt(at, cell->GetMatchType())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MatchFinder::HasPendingMatch() const {
+    if (board_ == nullptr) {
+        return false;
+    }
+    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
+        for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
+            const BoardCell* cell = board_->GetCell(x, y);
+            if (cell != nullptr && cell->IsMatchable() && cell->IsNewBlock && HasShapeAt(cell, {x, y})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MatchFinder::HasPatternAt(const MatchShape& shape, std::int32_t x, std::int32_t y) const {
+    const BoardCell* cell = board_->GetCell(x, y);
+    return cell != nullptr && shape.FindPatternAt({x, y}, cell->GetMatchType()) != nullptr;
+}
+
+bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const {
+    if (board_ == nullptr) {
+        return false;
+    }
+    for (const auto& shape : shapes_) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (std::int32_t y = y0; y < y1; ++y) {
+            for (std::int32_t x = x0; x < x1; ++x) {
+                if (HasPatternAt(*shape, x, y)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void MatchFinder::MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                   std::vector<BoardPoint>& points) const {
+    if (board_ == nullptr) {
+        return;
+    }
+    for (const auto& shape : shapes_) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (std::int32_t y = y0; y < y1; ++y) {
+            for (std::int32_t x = x0; x < x1; ++x) {
+                BoardCell* cell = board_->GetCell(x, y);
+                if (cell != nullptr && cell->IsMatchable() && HasPatternAt(*shape, x, y)) {
+                    cell->Matched = true;
+                    points.push_back({x, y});
+                }
+            }
+        }
+    }
+}
+
+void MatchFinder::CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                         std::vector<BoardPoint>& points) const {
+    if (board_ == nullptr) {
+        return;
+    }
+    for (const auto& shape : shapes_) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (std::int32_t y = y0; y < y1; ++y) {
+            for (std::int32_t x = x0; x < x1; ++x) {
+                const BoardCell* cell = board_->GetCell(x, y);
+                if (cell != nullptr && cell->IsNewBlock && HasPatternAt(*shape, x, y)) {
+                    points.push_back({x, y});
+                }
+            }
+        }
+    }
+}
+
+BoardCell* MatchFinder::PickMergeTargetCell(BoardPoint a, BoardPoint b,
+                                            const std::vector<BoardCell*>* cells) const {
+    if (cells == nullptr || cells->empty() || board_ == nullptr) {
+        return nullptr;
+    }
+    const auto eligible = [](const BoardCell* cell) {
+        return cell != nullptr && !cell->HasProp() && !(cell->IsGimmick() && !cell->IsLeveledBlock());
+    };
+    const BoardCell* cellA = board_->GetCell(a.X, a.Y);
+    const BoardCell* cellB = board_->GetCell(b.X, b.Y);
+    for (BoardCell* cell : *cells) {
+        if (eligible(cell) && (cell == cellA || cell == cellB)) {
+            return cell;
+        }
+    }
+    BoardCell* best = nullptr;
+    for (BoardCell* cell : *cells) {
+        if (eligible(cell) && (best == nullptr || cell->GetArrivalPriority() > best->GetArrivalPriority())) {
+            best = cell;
+        }
+    }
+    return best;
+}
+
+template <typename Keep>
+void MatchFinder::CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const {
+    if (cell == nullptr || board_ == nullptr) {
+        return;
+    }
+    const BoardPoint p = cell->Position;
+    for (const BoardPoint n : {BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y}, BoardPoint{p.X, p.Y - 1},
+                               BoardPoint{p.X, p.Y + 1}}) {
+        BoardCell* neighbour = board_->GetCell(n.X, n.Y);
+        if (board_->IsInActiveArea(n.X, n.Y) && neighbour != nullptr && keep(*neighbour)) {
+            cells.push_back(neighbour);
+        }
+    }
+}
+
+void MatchFinder::CollectPropNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const {
+    CollectNeighbours(cell, cells, [](const BoardCell& n) { return n.HasProp(); });
+}
+
+void MatchFinder::CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const {
+    CollectNeighbours(cell, cells, [](const BoardCell& n) { return n.IsGimmick(); });
+}
+
+}  // namespace kx

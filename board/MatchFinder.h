@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "board/MatchShape.h"
+
+namespace kx {
+
+// Answers every question about matches that is asked without changing the board: possible moves, swap checks,
+// lines already standing, and the ranked list of possible swaps. Regions are columns x0 .. x1 - 1 and rows
+// y0 .. y1 - 1; shapes are always tried in registration order, which is the priority order.
+// Groups is the one result buffer of every search; its records come from the MatchGroup pool.
+class MatchFinder {
+public:
+    MatchFinder();
+    ~MatchFinder();
+    MatchFinder(const MatchFinder&) = delete;
+    MatchFinder& operator=(const MatchFinder&) = delete;
+
+    bool Init(BoardModel* board, IngameSessionInfo* session);
+    bool RegisterShapes();
+    bool BindShapes();
+    void Release();
+
+    std::int32_t ShapeCount() const { return static_cast<std::int32_t>(shapes_.size()); }
+    const MatchShape* GetShape(std::int32_t index) const;
+
+    bool HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    bool CanSwapMatch(BoardPoint a, BoardPoint b);
+    bool CanSwapMerge(BoardPoint a, BoardPoint b) const;
+    // Ranked and de-duplicated; the caller calls ReleaseGroups when done with the records.
+    const MatchGroupList& GetPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                           std::int32_t y1);
+    const MatchGroupList& CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                                std::int32_t y1);
+    bool CheckCell(const MatchShape& shape, std::int32_t x, std::int32_t y, std::int32_t x0, std::int32_t x1,
+                   std::int32_t y0, std::int32_t y1, bool stopAtFirst);
+    void ReleaseGroups();
+    void RemoveGroupAt(std::int32_t index);
+    const MatchGroupList& Groups() const { return groups_; }
+
+    bool HasShapeAt(const BoardCell* cell, BoardPoint at) const;
+    bool HasPendingMatch() const;
+    bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const;
+    void MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                          std::vector<BoardPoint>& points) const;
+    void CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                std::vector<BoardPoint>& points) const;
+    BoardCell* PickMergeTargetCell(BoardPoint a, BoardPoint b, const std::vector<BoardCell*>* cells) const;
+    void CollectPropNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
+    void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
+
+private:
+    static bool SameSwap(const MatchGroup& a, const MatchGroup& b);
+    void CountMergeBlocks(MatchGroup& group);
+    void RankGroups();
+    bool HasPatternAt(const MatchShape& shape, std::int32_t x, std::int32_t y) const;
+    template <typename Keep>
+    void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
+
+    BoardModel* board_ = nullptr;
+    IngameSessionInfo* session_ = nullptr;
+    std::vector<BoardPoint> candidatePoints_;
+    std::vector<BoardPoint> groupCells_;
+    MatchGroupList groups_;
+    std::vector<std::unique_ptr<MatchShape>> shapes_;
+};
+
+}  // namespace kx

@@ -1,0 +1,141 @@
+#include "board/MatchShape.h"
+
+#include "board/MatchScan.h"
+
+namespace kx {
+
+MatchShape::MatchShape(MatchShapeType shape) : shape_(shape) {
+    patterns_.reserve(32);
+}
+
+bool MatchShape::Init(BoardModel* board, IngameSessionInfo* session) {
+    board_ = board;
+    session_ = session;
+    return true;
+}
+
+void MatchShape::Release() {
+    board_ = nullptr;
+    session_ = nullptr;
+}
+
+bool MatchShape::PairTest(BoardPoint, BoardPoint) const {
+    return false;
+}
+
+bool MatchShape::RegionTest(BoardPoint, std::int32_t, std::int32_t, std::int32_t, std::int32_t, BlockType,
+                            GimmickType, MatchGroupList&) const {
+    return false;
+}
+
+bool MatchShape::UsedInMoveSearch() const {
+    return false;
+}
+
+void MatchShape::AddRotations() {
+    const std::size_t baseCount = patterns_.size();
+    for (std::size_t i = 0; i < baseCount; ++i) {
+        for (const float degrees : {90.0f, 180.0f, 270.0f}) {
+            MatchPattern turned;
+            turned.reserve(patterns_[i].size());
+            for (const BoardPoint offset : patterns_[i]) {
+                turned.push_back(BoardPoint::Rotate(offset, degrees));
+            }
+            patterns_.push_back(std::move(turned));
+        }
+    }
+}
+
+bool MatchShape::IsPatternOrigin(const BoardCell* cell) {
+    return cell != nullptr && cell->IsMatchCandidate() && cell->IsMatchable();
+}
+
+bool MatchShape::CellHasMatchType(const BoardCell* cell, BlockType matchType, bool requireMatchable) {
+    if (cell == nullptr || (requireMatchable && !cell->IsMatchable()) || cell->PropBroken ||
+        !cell->IsMatchCandidate()) {
+        return false;
+    }
+    const BlockType own = cell->GetMatchType();
+    return IsColourBlockType(own) && own == matchType;
+}
+
+const MatchPattern* MatchShape::FindPatternAt(BoardPoint at, BlockType matchType) const {
+    if (board_ == nullptr || !board_->IsInActiveArea(at.X, at.Y) ||
+        !IsPatternOrigin(board_->GetCell(at.X, at.Y))) {
+        return nullptr;
+    }
+    for (const MatchPattern& pattern : patterns_) {
+        bool fits = true;
+        for (const BoardPoint offset : pattern) {
+            const BoardPoint p = BoardPoint::Add(at, offset);
+            if (!board_->IsInActiveArea(p.X, p.Y) ||
+                !CellHasMatchType(board_->GetCell(p.X, p.Y), matchType, true)) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits) {
+            return &pattern;
+        }
+    }
+    return nullptr;
+}
+
+bool MatchShape::SwapTest(BoardPoint to, BoardPoint from, const BoardCell* toCell,
+                          const BoardCell* movingCell, MatchGroupList& groups) const {
+    if (board_ == nullptr || toCell == nullptr || movingCell == nullptr || !movingCell->IsMatchable() ||
+        !movingCell->IsMatchCandidate() || !board_->IsInActiveArea(to.X, to.Y) ||
+        !board_->IsInActiveArea(from.X, from.Y)) {
+        return false;
+    }
+    const CellLayout* fromLayout = board_->GetCellLayout(from.X, from.Y);
+    const CellLayout* toLayout = board_->GetCellLayout(to.X, to.Y);
+    if ((fromLayout != nullptr && fromLayout->MovingWalk == MovingWalkType::NotFill) ||
+        (toLayout != nullptr && toLayout->MovingWalk == MovingWalkType::NotFill)) {
+        return false;
+    }
+    const BlockType colour = movingCell->GetMatchType();
+    bool any = false;
+    for (const MatchPattern& pattern : patterns_) {
+        bool fits = true;
+        for (const BoardPoint offset : pattern) {
+            const BoardPoint p = BoardPoint::Add(to, offset);
+            if (p == from || !board_->IsInActiveArea(p.X, p.Y)) {
+                fits = false;
+                break;
+            }
+            const BoardCell* cell = board_->GetCell(p.X, p.Y);
+            if (cell == nullptr || !cell->IsMatchCandidate() || !CellHasMatchType(cell, colour, false)) {
+                fits = false;
+                break;
+            }
+        }
+        if (!fits) {
+            continue;
+        }
+        std::unique_ptr<MatchGroup> group = MatchGroup::Take();
+        group->Set(shape_,
+                   MergeBlockSpecForCount(movingCell->Level, static_cast<std::int32_t>(pattern.size()) + 1),
+                   0, from, to, &pattern);
+        groups.push_back(std::move(group));
+        any = true;
+    }
+    return any;
+}
+
+BlockCreateSpec MatchShape::MakeMergeBlockSpec(std::int32_t level, std::int32_t increment) {
+    BlockCreateSpec spec;
+    spec.Set(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::None, 1,
+             MatchScan::AddMergeLevel(level, increment), 0, 0, 0);
+    return spec;
+}
+
+std::optional<BlockCreateSpec> MatchShape::MergeBlockSpecForCount(std::int32_t level, std::int32_t count) {
+    if (count < 3) {
+        return std::nullopt;
+    }
+    const std::int32_t increment = count == 3 ? 1 : (count == 4 ? 2 : 3);
+    return MakeMergeBlockSpec(level, increment);
+}
+
+}  // namespace kx

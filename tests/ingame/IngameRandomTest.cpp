@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "ingame/IngameRandom.h"
+
+namespace kx {
+namespace {
+
+struct SequenceCase {
+    std::int32_t seed;
+    std::vector<std::int32_t> first;
+};
+
+TEST(SubtractiveGenerator, FirstDrawsOfKnownSeeds) {
+    const SequenceCase cases[] = {
+        {0, {1559595546, 1755192844, 1649316166, 1198642031}},
+        {1, {534011718, 237820880, 1002897798, 1657007234}},
+        {-1, {534011718, 237820880, 1002897798, 1657007234}},
+        {42, {1434747710, 302596119, 269548474, 1122627734}},
+        {std::numeric_limits<std::int32_t>::max(), {1559595546, 1755192844, 1649316172, 1198642031}},
+    };
+    for (const auto& c : cases) {
+        SubtractiveGenerator generator(c.seed);
+        for (const std::int32_t expected : c.first) {
+            EXPECT_EQ(generator.Next(), expected) << "seed " << c.seed;
+        }
+    }
+}
+
+TEST(SubtractiveGenerator, NegativeSeedsMirrorPositiveOnes) {
+    SubtractiveGenerator minus5(-5), plus5(5);
+    SubtractiveGenerator lowest(std::numeric_limits<std::int32_t>::min());
+    SubtractiveGenerator highest(std::numeric_limits<std::int32_t>::max());
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_EQ(minus5.Next(), plus5.Next());
+        ASSERT_EQ(lowest.Next(), highest.Next());
+    }
+}
+
+TEST(IngameRandom, SeedZeroTakesTheLowBitsOfTheLocalTicks) {
+    IngameRandom random([] { return std::int64_t{0x123456789ABCDE}; });
+    EXPECT_TRUE(random.IsReady());
+    random.Init(0);
+    EXPECT_EQ(random.Seed(), 0xBCDE);
+    SubtractiveGenerator expected(0xBCDE);
+    EXPECT_EQ(random.Next(), expected.Next());
+    random.Init(-7);
+    EXPECT_EQ(random.Seed(), -7);
+}
+
+TEST(IngameRandom, SeedZeroCanStillComeOutAsZero) {
+    IngameRandom random([] { return std::int64_t{0x10000}; });
+    random.Init(0);
+    EXPECT_EQ(random.Seed(), 0);
+    EXPECT_EQ(random.Next(), 1559595546);
+}
+
+TEST(IngameRandom, DegenerateRangesAnswerMinWithoutDrawing) {
+    IngameRandom random;
+    random.Init(1);
+    EXPECT_EQ(random.Range(3, 3), 3);
+    EXPECT_EQ(random.Range(5, 2), 5);
+    EXPECT_EQ(random.Range(-1, 4), -1);
+    EXPECT_EQ(random.Range(2, -4), 2);
+    EXPECT_EQ(random.Next(), 534011718);
+    EXPECT_EQ(random.Range(10, 20), 10 + 237820880 % 10);
+}
+
+TEST(IngameRandom, NextFloatScalesTheRawDraw) {
+    IngameRandom random;
+    random.Init(42);
+    const float expected = static_cast<float>(1434747710) * (1.0f / 2147483648.0f) * 3.0f;
+    EXPECT_EQ(random.NextFloat(3.0f), expected);
+    for (int i = 0; i < 1000; ++i) {
+        const float value = random.NextFloat(1.0f);
+        ASSERT_GE(value, 0.0f);
+        ASSERT_LE(value, 1.0f);
+    }
+}
+
+TEST(IngameRandom, EqualSeedsAndEqualDrawsStayEqual) {
+    IngameRandom a, b;
+    a.Init(20240611);
+    b.Init(20240611);
+    for (int i = 0; i < 300; ++i) {
+        switch (i % 3) {
+            case 0:
+                ASSERT_EQ(a.Next(), b.Next());
+                break;
+            case 1:
+                ASSERT_EQ(a.Range(0, i), b.Range(0, i));
+                break;
+            default:
+                ASSERT_EQ(a.NextFloat(2.5f), b.NextFloat(2.5f));
+                break;
+        }
+    }
+}
+
+TEST(IngameRandom, ServesTheBoardThroughItsRandomSource) {
+    IngameRandom random;
+    random.Init(5);
+    IRandomSource& source = random;
+    SubtractiveGenerator expected(5);
+    EXPECT_EQ(source.Next(), expected.Next());
+    random.Release();
+    EXPECT_FALSE(random.HasGenerator());
+    EXPECT_EQ(source.Next(), 0);
+}
+
+}  // namespace
+}  // namespace kx
