@@ -1,0 +1,58 @@
+#include "engine/AsyncOperation.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::function<void()>>& Jobs() {
+    static std::vector<std::function<void()>> jobs;
+    return jobs;
+}
+
+}  // namespace
+
+void AsyncOperation::OnCompleted(std::function<void()> callback) {
+    if (done_) {
+        callback();
+        return;
+    }
+    callbacks_.push_back(std::move(callback));
+}
+
+void AsyncOperation::Complete() {
+    if (done_) {
+        return;
+    }
+    done_ = true;
+    auto callbacks = std::move(callbacks_);
+    callbacks_.clear();
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+void AsyncOperation::Fail(std::string error) {
+    error_ = error.empty() ? "failed" : std::move(error);
+    Complete();
+}
+
+void AsyncQueue::Post(std::function<void()> job) {
+    Jobs().push_back(std::move(job));
+}
+
+void AsyncQueue::RunPending() {
+    auto jobs = std::move(Jobs());
+    Jobs().clear();
+    for (auto& job : jobs) {
+        job();
+    }
+}
+
+std::size_t AsyncQueue::PendingCount() {
+    return Jobs().size();
+}
+
+void AsyncQueue::Clear() {
+    Jobs().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/FilePrefsStorage.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Reads one typed section; throws with a readable reason when its shape is wrong.
+template <class T>
+void ReadSection(const json& root, const char* section, PrefsValues& values) {
+    if (!root.contains(section)) {
+        return;
+    }
+    const json& entries = root.at(section);
+    if (!entries.is_object()) {
+        throw std::runtime_error(std::string("\"") + section + "\" is not an object");
+    }
+    for (const auto& [key, value] : entries.items()) {
+        bool fits = false;
+        if constexpr (std::is_same_v<T, int>) {
+            fits = value.is_number_integer() && value.template get<long long>() >= INT32_MIN &&
+                   value.template get<long long>() <= INT32_MAX;
+        } else if constexpr (std::is_same_v<T, float>) {
+            fits = value.is_number();
+        } else {
+            fits = value.is_string();
+        }
+        if (!fits) {
+            throw std::runtime_error("value of \"" + key + "\" in \"" + section + "\" has the wrong type");
+        }
+        values[key] = value.template get<T>();
+    }
+}
+
+}  // namespace
+
+FilePrefsStorage::FilePrefsStorage(std::filesystem::path folder)
+    : folder_(std::move(folder)), file_(folder_ / kFileName) {}
+
+std::filesystem::path FilePrefsStorage::TempPath() const {
+    return AtomicTempPath(file_);
+}
+
+PrefsValues FilePrefsStorage::Load() {
+    std::error_code ignored;
+    // A temporary file left by a crash mid-save is never the newest whole copy.
+    std::filesystem::remove(TempPath(), ignored);
+
+    PrefsValues values;
+    if (!std::filesystem::exists(file_)) {
+        return values;
+    }
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        MoveAside("it cannot be opened");
+        return values;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        json root = json::parse(text.str());
+        if (!root.is_object()) {
+            throw std::runtime_error("the top level is not an object");
+        }
+        ReadSection<int>(root, "int", values);
+        ReadSection<float>(root, "float", values);
+        ReadSection<std::string>(root, "string", values);
+    } catch (const std::exception& e) {
+        MoveAside(e.what());
+        return {};
+    }
+    return values;
+}
+
+void FilePrefsStorage::MoveAside(const std::string& reason) {
+    std::filesystem::path aside = file_;
+    aside += ".damaged";
+    for (int n = 1; std::filesystem::exists(aside); ++n) {
+        aside = file_;
+        aside += ".damaged" + std::to_string(n);
+    }
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+        saveBlocked_ = true;
+        Log::Error("PlayerPrefs: " + file_.string() + " is damaged (" + reason +
+                   ") and cannot be moved aside (" + error.message() + "); settings will not be saved");
+        return;
+    }
+    Log::Warning("PlayerPrefs: " + file_.string() + " is damaged (" + reason + "); moved to " +
+                 aside.string() + ", starting with empty settings");
+}
+
+bool FilePrefsStorage::Save(const PrefsValues& values) {
+    if (saveBlocked_) {
+        Log::Error("PlayerPrefs: not saved, " + file_.string() + " holds damaged settings that were kept");
+        return false;
+    }
+    json root = {{"int", json::object()}, {"float", json::object()}, {"string", json::object()}};
+    for (const auto& [key, value] : values) {
+        if (const int* i = std::get_if<int>(&value)) {
+            root["int"][key] = *i;
+        } else if (const float* f = std::get_if<float>(&value)) {
+            root["float"][key] = *f;
+        } else {
+            root["string"][key] = std::get<std::string>(value);
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(folder_, ignored);
+    std::string error;
+    if (!WriteFileAtomically(file_, root.dump(2, ' ', false, json::error_handler_t::replace), &error)) {
+        Log::Error("PlayerPrefs: not saved, " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+// Absorbs the rounding of summed frame deltas, so 60 frames of 1/60 s make one second.
+constexpr double kTimeTolerance = 1e-7;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    if (!routine.IsValid()) {
+        return {};
+    }
+    auto state = std::make_shared<RoutineState>();
+    state->scheduler = this;
+    state->owner = owner;
+    state->root = routine.Release();
+    state->root.promise().state = state.get();
+    state->current = state->root;
+    if (owner) {
+        ++owner->routineCount_;
+    }
+    states_.push_back(state);
+    RoutineHandle handle(state);
+    Resume(*state);
+    return handle;
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    if (state.Ended() || state.running) {
+        return;
+    }
+    // Keeps the state alive even when the routine stops its own owner.
+    auto keep = state.shared_from_this();
+    state.running = true;
+    state.current.resume();
+    state.running = false;
+    if (state.Ended()) {
+        End(state);
+    }
+}
+
+void RoutineScheduler::Stop(RoutineState& state) {
+    if (!state.root) {
+        return;
+    }
+    state.stopped = true;
+    if (!state.running) {
+        End(state);
+    }
+}
+
+void RoutineScheduler::End(RoutineState& state) {
+    if (!state.root) {
+        return;
+    }
+    // Destroying the outermost frame destroys the nested routines it awaits.
+    auto root = state.root;
+    state.root = {};
+    state.current = {};
+    root.destroy();
+    if (state.owner) {
+        --state.owner->routineCount_;
+        state.owner = nullptr;
+    }
+}
+
+void RoutineScheduler::StopAll(Component* owner) {
+    if (!owner || owner->routineCount_ == 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        auto state = states_[i];
+        if (state->owner == owner) {
+            Stop(*state);
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        auto state = states_[i];
+        Stop(*state);
+    }
+    states_.clear();
+    frameWaits_.clear();
+    endOfFrameWaits_.clear();
+}
+
+void RoutineScheduler::WaitNextFrame(RoutineState& state) {
+    frameWaits_.push_back({state.shared_from_this(), Time::GetFrameCount(), -1.0});
+}
+
+void RoutineScheduler::WaitEndOfFrame(RoutineState& state) {
+    endOfFrameWaits_.push_back(state.shared_from_this());
+}
+
+void RoutineScheduler::WaitSeconds(RoutineState& state, float seconds) {
+    frameWaits_.push_back(
+        {state.shared_from_this(), Time::GetFrameCount(), Time::GetTimePrecise() + seconds});
+}
+
+void RoutineScheduler::RunFrameWaits() {
+    std::vector<Waiting> due = std::move(frameWaits_);
+    frameWaits_.clear();
+    std::vector<Waiting> kept;
+    const std::int64_t frame = Time::GetFrameCount();
+    const double now = Time::GetTimePrecise() + kTimeTolerance;
+    for (auto& waiting : due) {
+        if (waiting.state->Ended()) {
+            continue;
+        }
+        if (waiting.frame < frame && now >= waiting.deadline) {
+            Resume(*waiting.state);
+        } else {
+            kept.push_back(std::move(waiting));
+        }
+    }
+    // Waits that were not due stay ahead of the ones made while resuming.
+    kept.insert(kept.end(), std::make_move_iterator(frameWaits_.begin()),
+                std::make_move_iterator(frameWaits_.end()));
+    frameWaits_ = std::move(kept);
+    DropEnded();
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+    auto due = std::move(endOfFrameWaits_);
+    endOfFrameWaits_.clear();
+    for (auto& state : due) {
+        Resume(*state);
+    }
+    DropEnded();
+}
+
+void RoutineScheduler::DropEnded() {
+    std::erase_if(states_, [](const auto& state) { return state->Ended() && !state->root; });
+}
+
+std::size_t RoutineScheduler::RunningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(states_.begin(), states_.end(), [](const auto& state) { return !state->Ended(); }));
+}
+
+}  // namespace engine

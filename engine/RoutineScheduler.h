@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Component;
+class RoutineScheduler;
+
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    RoutineScheduler* scheduler = nullptr;
+    Component* owner = nullptr;
+    Routine::Handle root;
+    // The innermost coroutine, the one to resume.
+    std::coroutine_handle<> current;
+    bool running = false;
+    bool finished = false;
+    bool stopped = false;
+
+    bool Ended() const { return finished || stopped; }
+};
+
+// Keeps the started routines and resumes them in their frame phases.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Component* owner, Routine routine);
+    void Stop(RoutineState& state);
+    void StopAll(Component* owner);
+    void StopEverything();
+
+    void WaitNextFrame(RoutineState& state);
+    void WaitEndOfFrame(RoutineState& state);
+    void WaitSeconds(RoutineState& state, float seconds);
+    void Resume(RoutineState& state);
+
+    // The routine phase: routines waiting for a frame or for seconds that are due.
+    void RunFrameWaits();
+    // The end-of-frame phase.
+    void RunEndOfFrame();
+
+    std::size_t RunningCount() const;
+
+private:
+    struct Waiting {
+        std::shared_ptr<RoutineState> state;
+        std::int64_t frame;
+        double deadline;
+    };
+
+    void End(RoutineState& state);
+    void DropEnded();
+
+    std::vector<std::shared_ptr<RoutineState>> states_;
+    std::vector<Waiting> frameWaits_;
+    std::vector<std::shared_ptr<RoutineState>> endOfFrameWaits_;
+};
+
+}  // namespace engine

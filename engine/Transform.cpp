@@ -1,0 +1,50 @@
+#include "engine/Transform.h"
+
+#include "engine/Node.h"
+
+namespace engine {
+
+Mat4 Transform::GetWorldMatrix() const {
+    Mat4 local = GetLocalMatrix();
+    Node* parent = node_->GetParent();
+    return parent ? parent->GetTransform().GetWorldMatrix() * local : local;
+}
+
+Vec3 Transform::GetPosition() const {
+    Node* parent = node_->GetParent();
+    return parent ? parent->GetTransform().TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 position) {
+    Node* parent = node_->GetParent();
+    localPosition_ = parent ? parent->GetTransform().InverseTransformPoint(position) : position;
+}
+
+Quat Transform::GetRotation() const {
+    Node* parent = node_->GetParent();
+    return parent ? parent->GetTransform().GetRotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quat rotation) {
+    Node* parent = node_->GetParent();
+    localRotation_ = parent ? parent->GetTransform().GetRotation().Inverse() * rotation : rotation;
+}
+
+Vec3 Transform::GetLossyScale() const {
+    Node* parent = node_->GetParent();
+    return parent ? parent->GetTransform().GetLossyScale() * localScale_ : localScale_;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Node* parent = node_->GetParent();
+    Vec3 inParent = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+    Vec3 scale{localScale_.x == 0 ? 1 : localScale_.x, localScale_.y == 0 ? 1 : localScale_.y,
+               localScale_.z == 0 ? 1 : localScale_.z};
+    return localRotation_.Inverse().Rotate(inParent - localPosition_) / scale;
+}
+
+Node* Transform::Find(std::string_view path) const {
+    return node_->Find(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "main/LaunchOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+const char* LaunchUsage() {
+    return "usage: kxgame [--headless] [--frames N] [--data-dir DIR] [--tool-mode]";
+}
+
+bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto needValue = [&](std::string_view name) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--tool-mode") {
+            options.toolMode = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            const char* value = needValue(arg);
+            if (!value) {
+                return false;
+            }
+            std::string_view text = value;
+            std::int64_t frames = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+            if (ec != std::errc() || end != text.data() + text.size() || frames < 0) {
+                error =
+                    "--frames needs a whole number of frames, 0 or more, not \"" + std::string(text) + "\"";
+                return false;
+            }
+            options.frames = frames;
+        } else if (arg == "--data-dir") {
+            const char* value = needValue(arg);
+            if (!value) {
+                return false;
+            }
+            if (*value == '\0') {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+            options.dataDir = value;
+        } else {
+            error = "unknown switch \"" + std::string(arg) + "\"";
+            return false;
+        }
+    }
+    return true;
+}

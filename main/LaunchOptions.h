@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    // Frames to run before quitting; none: until the game or a signal quits.
+    std::optional<std::int64_t> frames;
+    // Overrides SDL's preference folder as the persistent data folder.
+    std::string dataDir;
+    bool toolMode = false;
+    bool help = false;
+};
+
+// False with a one-line `error` for an unknown switch or a bad value.
+bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error);
+
+const char* LaunchUsage();
