@@ -1,0 +1,118 @@
+// Saving and loading the account, beside a plain write and read of the same bytes in the same run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "localserver/save/CipherKeyTable.h"
+#include "localserver/save/LocalSaveManager.h"
+
+namespace {
+
+kx::KXLocalData_Account BenchAccount() {
+    kx::KXLocalData_Account account;
+    account.UserData.UserID = "n4564800123";
+    account.UserData.Gold = 123456789;
+    for (int32_t id = 1; id <= 20; ++id) {
+        account.UserData.LandDataList.push_back(
+            {id, 1, 5000u + static_cast<uint32_t>(id), 638500000000 + id});
+    }
+    for (uint32_t id = 0; id < 100; ++id) {
+        account.TutorialData.Add(970000 + id);
+    }
+    return account;
+}
+
+// Made on first use and removed when the program ends.
+struct BenchFolderOwner {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kx_save_bench_" + std::to_string(::getpid()));
+    BenchFolderOwner() { std::filesystem::create_directories(path); }
+    ~BenchFolderOwner() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+std::filesystem::path BenchFolder() {
+    static BenchFolderOwner owner;
+    return owner.path;
+}
+
+std::vector<uint8_t> FileBytes() {
+    return kx::LocalSaveManager::EncodeAccount(BenchAccount(), kx::CipherKeyTable::GetSaveScrambleKey());
+}
+
+void BM_SaveAccount(benchmark::State& state) {
+    kx::LocalSaveManager manager;
+    manager.Init(BenchFolder());
+    manager.GetAccount() = BenchAccount();
+    for (auto _ : state) {
+        manager.MarkDirty();
+        manager.Tick();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FileBytes().size()));
+}
+BENCHMARK(BM_SaveAccount);
+
+void BM_PlainWrite(benchmark::State& state) {
+    const auto path = BenchFolder() / "plain.bin";
+    const std::vector<uint8_t> bytes = FileBytes();
+    for (auto _ : state) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_PlainWrite);
+
+// The plain write with the flush to storage that a save must have to survive a crash.
+void BM_PlainWriteFlushed(benchmark::State& state) {
+    const auto path = BenchFolder() / "plain.bin";
+    const std::vector<uint8_t> bytes = FileBytes();
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_PlainWriteFlushed);
+
+void BM_LoadAccount(benchmark::State& state) {
+    kx::LocalSaveManager manager;
+    manager.Init(BenchFolder());
+    manager.GetAccount() = BenchAccount();
+    manager.MarkDirty();
+    manager.Tick();
+    for (auto _ : state) {
+        manager.ResetData();
+        manager.Load();
+        benchmark::DoNotOptimize(manager.GetAccount().UserData.Gold);
+    }
+    if (manager.GetAccount().TutorialData.CompleteTutorialIDCount() != 100) {
+        state.SkipWithError("the account did not load back");
+    }
+}
+BENCHMARK(BM_LoadAccount);
+
+void BM_PlainRead(benchmark::State& state) {
+    const auto path = BenchFolder() / "plain.bin";
+    {
+        const std::vector<uint8_t> bytes = FileBytes();
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_PlainRead);
+
+}  // namespace

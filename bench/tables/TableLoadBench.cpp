@@ -1,0 +1,119 @@
+// Loads the fixture tables in both forms from memory and, in the same run, reads the same bytes plainly
+// (a checksum over every byte), so the figure to compare is the ratio of the per-MB times.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <numeric>
+
+#include "tables/TableFileStore.h"
+#include "tables/TagDataLoader.h"
+
+namespace {
+
+class MemoryFiles : public kx::ITableFileSource, public kx::ITableFileSink {
+public:
+    std::optional<std::vector<uint8_t>> Read(const std::string& path) override {
+        auto it = files.find(kx::TablePath::Normalise(path));
+        return it == files.end() ? std::nullopt : std::optional(it->second);
+    }
+    bool Write(const std::string& path, const std::vector<uint8_t>& bytes) override {
+        files[kx::TablePath::Normalise(path)] = bytes;
+        return true;
+    }
+    size_t TotalBytes(const std::string& prefix) const {
+        size_t total = 0;
+        for (const auto& [path, bytes] : files) {
+            total += path.rfind(prefix, 0) == 0 ? bytes.size() : 0;
+        }
+        return total;
+    }
+    std::map<std::string, std::vector<uint8_t>> files;
+};
+
+MemoryFiles& Fixtures() {
+    static MemoryFiles files = [] {
+        MemoryFiles memory;
+        const char* source = std::getenv("KX_SOURCE_DIR");
+        std::filesystem::path data = std::filesystem::path(source ? source : KX_DEFAULT_SOURCE_DIR) / "data";
+        kx::TableFileStore store(data);
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            std::string name = entry.path().filename().string();
+            memory.Write("Text/" + name, *store.Read(name));
+        }
+        kx::TagDataLoader loader(memory);
+        kx::TagDataLoader::SetInstance(&loader);
+        loader.LoadText("Text/TagRoot.txt", kx::TableLanguage::KOR, true, 0);
+        loader.SaveAllBinary(kx::TagDataLoader::BinaryRootPath, memory);
+        kx::TagDataLoader::SetInstance(nullptr);
+        return memory;
+    }();
+    return files;
+}
+
+void ReportPerMB(benchmark::State& state, size_t bytes) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    double megabytes = static_cast<double>(state.iterations() * bytes) / 1e6;
+    state.counters["time_per_MB"] =
+        benchmark::Counter(megabytes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PlainReadBinaryBytes(benchmark::State& state) {
+    MemoryFiles& files = Fixtures();
+    size_t bytes = files.TotalBytes("Exteral Resources/");
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (const auto& [path, data] : files.files) {
+            if (path.rfind("Exteral Resources/", 0) == 0) {
+                sum = std::accumulate(data.begin(), data.end(), sum);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    ReportPerMB(state, bytes);
+}
+
+void BM_LoadBinaryTables(benchmark::State& state) {
+    MemoryFiles& files = Fixtures();
+    // The set without stage and tutorial files, which the game reads on demand.
+    size_t bytes = files.TotalBytes("Exteral Resources/Tag/Binary/TagRoot");
+    for (auto _ : state) {
+        kx::TagDataLoader loader(files);
+        benchmark::DoNotOptimize(
+            loader.LoadBinaryAllSync(kx::TagDataLoader::BinaryRootPath, kx::TableLanguage::ENG));
+    }
+    ReportPerMB(state, bytes);
+}
+
+void BM_PlainReadTextBytes(benchmark::State& state) {
+    MemoryFiles& files = Fixtures();
+    size_t bytes = files.TotalBytes("Text/");
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (const auto& [path, data] : files.files) {
+            if (path.rfind("Text/", 0) == 0) {
+                sum = std::accumulate(data.begin(), data.end(), sum);
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    ReportPerMB(state, bytes);
+}
+
+void BM_LoadTextTables(benchmark::State& state) {
+    MemoryFiles& files = Fixtures();
+    size_t bytes = files.TotalBytes("Text/");
+    for (auto _ : state) {
+        kx::TagDataLoader loader(files);
+        benchmark::DoNotOptimize(loader.LoadText("Text/TagRoot.txt", kx::TableLanguage::ENG, false, 0));
+    }
+    ReportPerMB(state, bytes);
+}
+
+BENCHMARK(BM_PlainReadBinaryBytes);
+BENCHMARK(BM_LoadBinaryTables);
+BENCHMARK(BM_PlainReadTextBytes);
+BENCHMARK(BM_LoadTextTables);
+
+}  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/AnalyticsTypes.h"
+
+namespace kx {
+
+// The app facts that the fault events of the save and the server carry.
+class AppEventInfo {
+public:
+    static std::string Version();
+    static std::string InstallerName();
+    // The install mode's member name ("Store", "DeveloperBuild" ...).
+    static std::string InstallModeName();
+    // The storage permission flag, which nothing sets.
+    static std::string Permission() { return "False"; }
+    static std::string DeviceModel() { return "unknown"; }
+
+    // "Version", "InstallerName", "InstallMode".
+    static AnalyticsParameters Base();
+};
+
+}  // namespace kx

@@ -1,0 +1,44 @@
+#include "localserver/prefs/StageInfoEntry.h"
+
+#include "localserver/prefs/PrefsStore.h"
+
+namespace kx {
+
+nlohmann::json ToJson(const StageInfoEntry::Data& data) {
+    nlohmann::ordered_json json;
+    json["FieldLevel"] = data.FieldLevel;
+    json["ExecuteCommandBytes"] = data.ExecuteCommandBytes;
+    return nlohmann::json::parse(json.dump());
+}
+
+void FromJson(const nlohmann::json& json, StageInfoEntry::Data& data) {
+    if (auto it = json.find("FieldLevel"); it != json.end() && !it->is_null()) {
+        data.FieldLevel = it->get<int32_t>();
+    }
+    if (auto it = json.find("ExecuteCommandBytes"); it != json.end() && !it->is_null()) {
+        for (const auto& value : *it) {
+            if (!value.is_number_unsigned() || value.get<uint64_t>() > 255) {
+                throw nlohmann::json::type_error::create(
+                    302, "ExecuteCommandBytes holds a value outside 0..255", &value);
+            }
+        }
+        data.ExecuteCommandBytes = it->get<std::vector<uint8_t>>();
+    }
+}
+
+bool StageInfoEntry::Load() {
+    data_ = PrefsStore::GetObject<Data>(GetPrefsKey());
+    return true;
+}
+
+void StageInfoEntry::Save() {
+    PrefsStore::SetObject(GetPrefsKey(), data_);
+    PrefsStore::Save();
+}
+
+void StageInfoEntry::Reset() {
+    data_ = Data{};
+    Save();
+}
+
+}  // namespace kx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "localserver/prefs/IngameLocalDataEntry.h"
+
+namespace kx {
+
+// The stage being played, kept so that an interrupted stage can be resumed at the next start.
+class StageInfoEntry final : public IngameLocalDataEntry {
+public:
+    struct Data {
+        int32_t FieldLevel = 0;
+        // The encoded stage-resume record; empty when none.
+        std::vector<uint8_t> ExecuteCommandBytes;
+    };
+
+    StageInfoEntry() : IngameLocalDataEntry(IngameLocalDataKind::StageInfo, "2.0.0.1") {}
+
+    bool Load() override;
+    void Save() override;
+    void Reset() override;
+
+    const Data& GetData() const { return data_; }
+    void SetStageInfo(int32_t fieldLevel, std::vector<uint8_t> executeCommandBytes) {
+        data_.FieldLevel = fieldLevel;
+        data_.ExecuteCommandBytes = std::move(executeCommandBytes);
+    }
+
+private:
+    Data data_;
+};
+
+nlohmann::json ToJson(const StageInfoEntry::Data& data);
+void FromJson(const nlohmann::json& json, StageInfoEntry::Data& data);
+
+}  // namespace kx

@@ -1,0 +1,259 @@
+#include "localserver/save/AccountJson.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace kx {
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+using Json = nlohmann::json;
+
+OrderedJson ToJson(const KXLocalBuildingShopData& shop) {
+    OrderedJson j;
+    j["ShopItemUID"] = shop.ShopItemUID;
+    j["BuyCount"] = shop.BuyCount;
+    j["FreeCount"] = shop.FreeCount;
+    return j;
+}
+
+OrderedJson ToJson(const KXLocalLandData& land) {
+    OrderedJson j;
+    j["LandID"] = land.LandID;
+    j["LandOwnType"] = land.LandOwnType;
+    j["BuildingID"] = land.BuildingID;
+    j["StartMakeGoldTimeSec"] = land.StartMakeGoldTimeSec;
+    return j;
+}
+
+OrderedJson ToJson(const KXLocalAchievementData& achievement) {
+    OrderedJson j;
+    j["AchievenemtUID"] = achievement.AchievenemtUID;
+    j["DuringItemUID"] = achievement.DuringItemUID;
+    j["IsAllComplete"] = achievement.IsAllComplete;
+    return j;
+}
+
+template <class T>
+OrderedJson ListToJson(const std::vector<T>& list) {
+    OrderedJson array = OrderedJson::array();
+    for (const T& item : list) {
+        array.push_back(ToJson(item));
+    }
+    return array;
+}
+
+OrderedJson ToJson(const KXLocalUserData& user) {
+    OrderedJson j;
+    j["UserID"] = user.UserID;
+    j["CreateVersion"] = user.CreateVersion;
+    j["Gold"] = user.Gold;
+    j["AccumGold"] = user.AccumGold;
+    j["Material"] = user.Material;
+    j["AccumMaterial"] = user.AccumMaterial;
+    j["RuneCount01"] = user.RuneCount01;
+    j["RuneCount02"] = user.RuneCount02;
+    j["RuneCount03"] = user.RuneCount03;
+    j["TotalPurchaseCount"] = user.TotalPurchaseCount;
+    j["AppEvaluation"] = user.AppEvaluation;
+    j["OnlyonePurchase01"] = user.OnlyonePurchase01;
+    j["IsCanBuyLand"] = user.IsCanBuyLand;
+    j["BestNormalClearLevel"] = user.BestNormalClearLevel;
+    j["DuringNormalRandomLevel"] = user.DuringNormalRandomLevel;
+    j["NormalLevelClearCount"] = user.NormalLevelClearCount;
+    j["MakeFreeDefaultBuildingModifyTimeSec"] = user.MakeFreeDefaultBuildingModifyTimeSec;
+    j["FreeBuildingMakeMaxCountUpgradeLevel"] = user.FreeBuildingMakeMaxCountUpgradeLevel;
+    j["FreeMakeBuildingMaxBonusCount"] = user.FreeMakeBuildingMaxBonusCount;
+    j["NextOpenBuildingBoostTimeSec"] = user.NextOpenBuildingBoostTimeSec;
+    j["NextOpenGoldBoostTimeSec"] = user.NextOpenGoldBoostTimeSec;
+    j["NextOpenAdsBuildingShopTimeSec"] = user.NextOpenAdsBuildingShopTimeSec;
+    j["AdsBuildingShopRewardBuildingID"] = user.AdsBuildingShopRewardBuildingID;
+    j["BuildingShopDataList"] = ListToJson(user.BuildingShopDataList);
+    j["LandDataList"] = ListToJson(user.LandDataList);
+    j["AchievementDataList"] = ListToJson(user.AchievementDataList);
+    return j;
+}
+
+OrderedJson ToJson(const KXLocalOnlyClientData& client) {
+    OrderedJson j;
+    j["TodayDailyRewardIdx"] = client.TodayDailyRewardIdx;
+    j["DailyRewardAccepted"] = client.DailyRewardAccepted;
+    j["EndDailyRewardTimeSec"] = client.EndDailyRewardTimeSec;
+    j["DailyRewardAchieveBestBuildingRewardGradeType"] = client.DailyRewardAchieveBestBuildingRewardGradeType;
+    j["LastLoginGlobalUtcNowTimeSec"] = client.LastLoginGlobalUtcNowTimeSec;
+    return j;
+}
+
+OrderedJson ToJson(const KXLocalTutorialData& tutorials) {
+    OrderedJson j;
+    j["CompleteTutorialIDList"] = tutorials.CompleteTutorialIDList;
+    return j;
+}
+
+// Reads one object member; the path names it in the error of a damaged file.
+class Reader {
+public:
+    Reader(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
+        if (!object_.is_object()) {
+            throw AccountFormatError(path_ + " is not an object");
+        }
+    }
+
+    template <class T>
+    void Read(const char* name, T& out) const {
+        auto it = object_.find(name);
+        if (it == object_.end() || it->is_null()) {
+            return;
+        }
+        CheckType<T>(*it, name);
+        out = it->template get<T>();
+    }
+
+    template <class T, class ReadItem>
+    void ReadList(const char* name, std::vector<T>& out, ReadItem readItem) const {
+        auto it = object_.find(name);
+        if (it == object_.end() || it->is_null()) {
+            return;
+        }
+        if (!it->is_array()) {
+            throw AccountFormatError(Path(name) + " is not an array");
+        }
+        out.clear();
+        for (size_t i = 0; i < it->size(); ++i) {
+            out.push_back(readItem(Reader((*it)[i], Path(name) + "[" + std::to_string(i) + "]")));
+        }
+    }
+
+    Reader Child(const char* name) const { return Reader(object_.at(name), Path(name)); }
+    bool Has(const char* name) const {
+        auto it = object_.find(name);
+        return it != object_.end() && !it->is_null();
+    }
+
+private:
+    std::string Path(const char* name) const { return path_ + "." + name; }
+
+    template <class T>
+    void CheckType(const Json& value, const char* name) const {
+        bool ok;
+        if constexpr (std::is_same_v<T, bool>) {
+            ok = value.is_boolean();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            ok = value.is_string();
+        } else if constexpr (std::is_unsigned_v<T>) {
+            ok =
+                value.is_number_unsigned() && value.template get<uint64_t>() <= std::numeric_limits<T>::max();
+        } else if constexpr (std::is_integral_v<T>) {
+            ok = value.is_number_integer() &&
+                 value.template get<int64_t>() >= std::numeric_limits<T>::min() &&
+                 value.template get<int64_t>() <= std::numeric_limits<T>::max();
+        } else {
+            ok = value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& item) {
+                     return item.is_number_unsigned() && item.get<uint64_t>() <= UINT32_MAX;
+                 });
+        }
+        if (!ok) {
+            throw AccountFormatError(Path(name) + " has the wrong type or range: " + value.dump());
+        }
+    }
+
+    const Json& object_;
+    std::string path_;
+};
+
+KXLocalBuildingShopData ReadShop(const Reader& r) {
+    KXLocalBuildingShopData shop;
+    r.Read("ShopItemUID", shop.ShopItemUID);
+    r.Read("BuyCount", shop.BuyCount);
+    r.Read("FreeCount", shop.FreeCount);
+    return shop;
+}
+
+KXLocalLandData ReadLand(const Reader& r) {
+    KXLocalLandData land;
+    r.Read("LandID", land.LandID);
+    r.Read("LandOwnType", land.LandOwnType);
+    r.Read("BuildingID", land.BuildingID);
+    r.Read("StartMakeGoldTimeSec", land.StartMakeGoldTimeSec);
+    return land;
+}
+
+KXLocalAchievementData ReadAchievement(const Reader& r) {
+    KXLocalAchievementData achievement;
+    r.Read("AchievenemtUID", achievement.AchievenemtUID);
+    r.Read("DuringItemUID", achievement.DuringItemUID);
+    r.Read("IsAllComplete", achievement.IsAllComplete);
+    return achievement;
+}
+
+void ReadUser(const Reader& r, KXLocalUserData& user) {
+    r.Read("UserID", user.UserID);
+    r.Read("CreateVersion", user.CreateVersion);
+    r.Read("Gold", user.Gold);
+    r.Read("AccumGold", user.AccumGold);
+    r.Read("Material", user.Material);
+    r.Read("AccumMaterial", user.AccumMaterial);
+    r.Read("RuneCount01", user.RuneCount01);
+    r.Read("RuneCount02", user.RuneCount02);
+    r.Read("RuneCount03", user.RuneCount03);
+    r.Read("TotalPurchaseCount", user.TotalPurchaseCount);
+    r.Read("AppEvaluation", user.AppEvaluation);
+    r.Read("OnlyonePurchase01", user.OnlyonePurchase01);
+    r.Read("IsCanBuyLand", user.IsCanBuyLand);
+    r.Read("BestNormalClearLevel", user.BestNormalClearLevel);
+    r.Read("DuringNormalRandomLevel", user.DuringNormalRandomLevel);
+    r.Read("NormalLevelClearCount", user.NormalLevelClearCount);
+    r.Read("MakeFreeDefaultBuildingModifyTimeSec", user.MakeFreeDefaultBuildingModifyTimeSec);
+    r.Read("FreeBuildingMakeMaxCountUpgradeLevel", user.FreeBuildingMakeMaxCountUpgradeLevel);
+    r.Read("FreeMakeBuildingMaxBonusCount", user.FreeMakeBuildingMaxBonusCount);
+    r.Read("NextOpenBuildingBoostTimeSec", user.NextOpenBuildingBoostTimeSec);
+    r.Read("NextOpenGoldBoostTimeSec", user.NextOpenGoldBoostTimeSec);
+    r.Read("NextOpenAdsBuildingShopTimeSec", user.NextOpenAdsBuildingShopTimeSec);
+    r.Read("AdsBuildingShopRewardBuildingID", user.AdsBuildingShopRewardBuildingID);
+    r.ReadList("BuildingShopDataList", user.BuildingShopDataList, ReadShop);
+    r.ReadList("LandDataList", user.LandDataList, ReadLand);
+    r.ReadList("AchievementDataList", user.AchievementDataList, ReadAchievement);
+}
+
+void ReadClient(const Reader& r, KXLocalOnlyClientData& client) {
+    r.Read("TodayDailyRewardIdx", client.TodayDailyRewardIdx);
+    r.Read("DailyRewardAccepted", client.DailyRewardAccepted);
+    r.Read("EndDailyRewardTimeSec", client.EndDailyRewardTimeSec);
+    r.Read("DailyRewardAchieveBestBuildingRewardGradeType",
+           client.DailyRewardAchieveBestBuildingRewardGradeType);
+    r.Read("LastLoginGlobalUtcNowTimeSec", client.LastLoginGlobalUtcNowTimeSec);
+}
+
+}  // namespace
+
+std::string AccountJson::Write(const KXLocalData_Account& account) {
+    OrderedJson j;
+    j["UserData"] = ToJson(account.UserData);
+    j["OnlyClientData"] = ToJson(account.OnlyClientData);
+    j["TutorialData"] = ToJson(account.TutorialData);
+    return j.dump();
+}
+
+KXLocalData_Account AccountJson::Read(std::string_view text) {
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        throw AccountFormatError(std::string("not valid JSON: ") + e.what());
+    }
+    KXLocalData_Account account;
+    Reader r(root, "account");
+    if (r.Has("UserData")) {
+        ReadUser(r.Child("UserData"), account.UserData);
+    }
+    if (r.Has("OnlyClientData")) {
+        ReadClient(r.Child("OnlyClientData"), account.OnlyClientData);
+    }
+    if (r.Has("TutorialData")) {
+        r.Child("TutorialData").Read("CompleteTutorialIDList", account.TutorialData.CompleteTutorialIDList);
+    }
+    return account;
+}
+
+}  // namespace kx

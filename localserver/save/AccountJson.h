@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "localserver/save/KXLocalData_Account.h"
+
+namespace kx {
+
+// The account text is not JSON, or a member has the wrong type; says which member.
+class AccountFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The save file's JSON form of the account: members in record order, not pretty-printed.
+// A member missing from the text keeps the record's constructed value; unknown members are ignored.
+namespace AccountJson {
+std::string Write(const KXLocalData_Account& account);
+KXLocalData_Account Read(std::string_view text);
+}  // namespace AccountJson
+
+}  // namespace kx

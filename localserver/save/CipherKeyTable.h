@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace kx {
+
+// The cipher keys and the save scrambler key. They are settings read at start (Configure); until then,
+// and for every setting left out, the build's default values hold.
+class CipherKeyTable {
+public:
+    static constexpr int kKeyTextCount = 10;
+    // Setting names: "CipherKeyText01" .. "CipherKeyText10" and "SaveScrambleKey" (nine decimal digits).
+    static constexpr const char* kScrambleKeySetting = "SaveScrambleKey";
+    static std::string KeyTextSetting(int index);
+
+    static void EnsureLoaded() {}
+    static void Configure(const std::map<std::string, std::string>& settings);
+    // Back to the default values.
+    static void ResetToDefaults();
+
+    // Key text 0..9; pairs (0,1), (2,3) ... are AES key and initialisation vector.
+    static const std::string& GetKeyText(int index);
+    // Pair 1 (purchase receipts) and pair 2 (stored mail password), counted from 1.
+    static const std::string& GetPairKey(int pair) { return GetKeyText((pair - 1) * 2); }
+    static const std::string& GetPairIv(int pair) { return GetKeyText((pair - 1) * 2 + 1); }
+    // The scrambler key; 0 when its text could not be parsed (the file is then written as plain text).
+    static int32_t GetSaveScrambleKey();
+
+    // Parses a signed decimal 32-bit key; 0 when the text is not such a number.
+    static int32_t ParseScrambleKey(const std::string& text);
+
+private:
+    struct Table {
+        std::array<std::string, kKeyTextCount> KeyTexts;
+        int32_t ScrambleKey = 0;
+    };
+    static Table& Current();
+    static Table Defaults();
+};
+
+}  // namespace kx

@@ -1,0 +1,234 @@
+#include "localserver/save/LocalSaveManager.h"
+
+#include "engine/Application.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/time/TimeHelper.h"
+#include "localserver/core/AppEventInfo.h"
+#include "localserver/save/AccountJson.h"
+#include "localserver/save/CipherKeyTable.h"
+#include "localserver/save/SaveDataCipher.h"
+#include "platform/core/AnalyticsEventNames.h"
+#include "platform/core/AnalyticsService.h"
+
+namespace kx {
+
+LocalSaveManager& LocalSaveManager::Get() {
+    SingletonHelper<LocalSaveManager>::Create();
+    return *SingletonHelper<LocalSaveManager>::Instance();
+}
+
+void LocalSaveManager::Init() {
+    Init(engine::Application::GetPersistentDataPath());
+}
+
+void LocalSaveManager::Init(const std::filesystem::path& persistentDataFolder) {
+    dataFolder_ = persistentDataFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(SaveFolderPath(), ec);
+    loadStepCount_ = 1;
+    loadDoneCount_ = 0;
+    account_.ClearTutorials();
+}
+
+void LocalSaveManager::ResetData() {
+    isDirty_ = false;
+    isLoadFailed_ = false;
+    isClockRolledBack_ = false;
+    isDiskFull_ = false;
+    isSaveFailed_ = false;
+    isErrorReported_ = false;
+    loadDoneCount_ = 0;
+    account_.Reset();
+}
+
+void LocalSaveManager::Release() {
+    Tick();
+    ResetData();
+}
+
+void LocalSaveManager::Tick() {
+    if (!isDirty_) {
+        return;
+    }
+    isDirty_ = false;
+    WriteAccountFile();
+}
+
+void LocalSaveManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        Tick();
+    }
+}
+
+void LocalSaveManager::OnApplicationQuit() {
+    Tick();
+}
+
+std::filesystem::path LocalSaveManager::SaveFolderPath() const {
+    return dataFolder_ / kFolderName;
+}
+
+std::filesystem::path LocalSaveManager::SaveFilePath() const {
+    return SaveFolderPath() / (std::string(kFileName) + kExtension);
+}
+
+std::vector<uint8_t> LocalSaveManager::EncodeAccount(const KXLocalData_Account& account,
+                                                     int32_t scrambleKey) {
+    std::string text = AccountJson::Write(account);
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    if (scrambleKey != 0) {
+        SaveDataCipher::Scramble(bytes, scrambleKey);
+    }
+    return bytes;
+}
+
+KXLocalData_Account LocalSaveManager::DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey) {
+    if (scrambleKey != 0) {
+        SaveDataCipher::Scramble(bytes, scrambleKey);
+    }
+    return AccountJson::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void LocalSaveManager::Load() {
+    LoadInnerStep();
+    if (isLoadFailed_) {
+        AnalyticsParameters parameters = AppEventInfo::Base();
+        parameters["ID"] = account_.UserData.UserID;
+        AnalyticsService::LogEvent(AnalyticsEventNames::dev_HackingLocalData, parameters);
+        if (!isRecoveredFromBackup_) {
+            ResetData();
+            isLoadFailed_ = true;
+        }
+        // The damaged files are aside, so this writes over nothing of the player's.
+        WriteAccountFile();
+    }
+    loadDoneCount_ = loadStepCount_;
+}
+
+void LocalSaveManager::LoadInnerStep() {
+    ++loadDoneCount_;
+    account_.Reset();
+    isReadBlocked_ = false;
+    isRecoveredFromBackup_ = false;
+    damagedFiles_.clear();
+    loadFailureText_.clear();
+
+    SaveFileStore store = Store();
+    ReadOutcome main = ReadAccountFile(store.MainPath(), store.ReadMain());
+    if (main == ReadOutcome::Loaded) {
+        CheckClock();
+        return;
+    }
+    if (main == ReadOutcome::IoError) {
+        return;
+    }
+    // The main file is missing, empty or damaged: a crash between the two renames of a write, or damage.
+    ReadOutcome backup = ReadAccountFile(store.BackupPath(), store.ReadBackup());
+    if (backup == ReadOutcome::Loaded) {
+        isRecoveredFromBackup_ = true;
+        CheckClock();
+    }
+}
+
+LocalSaveManager::ReadOutcome LocalSaveManager::ReadAccountFile(const std::filesystem::path& path,
+                                                                const SaveFileRead& read) {
+    switch (read.status) {
+        case SaveFileRead::Status::Missing:
+        case SaveFileRead::Status::Empty:
+            return ReadOutcome::NoAccount;
+        case SaveFileRead::Status::IoError: {
+            isReadBlocked_ = true;
+            AnalyticsParameters parameters = AppEventInfo::Base();
+            parameters["Permission"] = AppEventInfo::Permission();
+            parameters["Exception"] = "Exception";
+            parameters["Message"] = read.error;
+            AnalyticsService::LogEvent(AnalyticsEventNames::dev_LoadLocalDataError, parameters);
+            return ReadOutcome::IoError;
+        }
+        case SaveFileRead::Status::Ok:
+            break;
+    }
+    try {
+        account_ = DecodeAccount(read.bytes, CipherKeyTable::GetSaveScrambleKey());
+        return ReadOutcome::Loaded;
+    } catch (const AccountFormatError& error) {
+        account_.Reset();
+        std::string text = path.string() + ": " + error.what();
+        try {
+            damagedFiles_.push_back(Store().MoveAside(path));
+            text += " (kept as " + damagedFiles_.back().filename().string() + ")";
+        } catch (const SaveWriteError& moveError) {
+            // It cannot be moved, so it must not be written over either.
+            isReadBlocked_ = true;
+            text += std::string("; ") + moveError.what();
+        }
+        isLoadFailed_ = true;
+        if (loadFailureText_.empty()) {
+            loadFailureText_ = text;
+        } else {
+            loadFailureText_ += "\n" + text;
+        }
+        AnalyticsParameters parameters = AppEventInfo::Base();
+        parameters["Permission"] = AppEventInfo::Permission();
+        parameters["Exception"] = "FormatException";
+        parameters["Message"] = text;
+        AnalyticsService::LogEvent(AnalyticsEventNames::dev_LoadLocalDataError, parameters);
+        return ReadOutcome::Damaged;
+    }
+}
+
+void LocalSaveManager::CheckClock() {
+    int64_t lastLogin = account_.OnlyClientData.LastLoginGlobalUtcNowTimeSec;
+    if (lastLogin != 0 && TimeHelper::GetUtcNowSeconds() < lastLogin) {
+        isClockRolledBack_ = true;
+        AnalyticsParameters parameters = AppEventInfo::Base();
+        parameters["ID"] = account_.UserData.UserID;
+        AnalyticsService::LogEvent(AnalyticsEventNames::dev_HackingTimeData, parameters);
+    }
+}
+
+bool LocalSaveManager::WriteAccountFile() {
+    if (isReadBlocked_) {
+        // Writing now would replace a save that could not be read but may well be whole.
+        ReportSaveError("Exception", SaveFilePath().string() + " could not be read, so it is not replaced");
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = EncodeAccount(account_, CipherKeyTable::GetSaveScrambleKey());
+    } catch (const std::exception& error) {
+        ReportSaveError("SerializationException", error.what());
+        return false;
+    }
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(SaveFolderPath(), ec);
+        Store().Write(bytes);
+        return true;
+    } catch (const SaveWriteError& error) {
+        ReportSaveError("Exception", error.what());
+        return false;
+    }
+}
+
+void LocalSaveManager::ReportSaveError(const std::string& kind, const std::string& message) {
+    if (!isErrorReported_) {
+        isErrorReported_ = true;
+        AnalyticsParameters parameters = AppEventInfo::Base();
+        parameters["Permission"] = AppEventInfo::Permission();
+        parameters["Exception"] = kind;
+        parameters["Message"] = message;
+        parameters["SavePath"] = SaveFilePath().string();
+        parameters["DeviceModel"] = AppEventInfo::DeviceModel();
+        AnalyticsService::LogEvent(AnalyticsEventNames::dev_SaveLocalDataError, parameters);
+    }
+    if (kind == "Exception" && !message.empty()) {
+        if (message.find("Disk full") != std::string::npos) {
+            isDiskFull_ = true;
+        } else {
+            isSaveFailed_ = true;
+        }
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localserver/save/KXLocalData_Account.h"
+#include "localserver/save/SaveFileStore.h"
+
+namespace kx {
+
+// Holds the player's account for the whole process, reads it from the save file at start and writes it
+// back on the frame after a change. A save file that cannot be parsed is never overwritten: it is moved
+// aside and the backup (the previous whole save) is loaded when it is good.
+class LocalSaveManager {
+public:
+    static constexpr const char* kFolderName = "Saves";
+    static constexpr const char* kFileName = "account";
+    static constexpr const char* kExtension = ".zsv";
+    static constexpr const char* kChecksumKeyName = "userdbCrc";
+
+    // The process-wide manager, made on first use.
+    static LocalSaveManager& Get();
+
+    // Uses the application's persistent data folder.
+    void Init();
+    void Init(const std::filesystem::path& persistentDataFolder);
+    void ResetData();
+    // Writes a pending change, then resets.
+    void Release();
+    void MarkDirty() { isDirty_ = true; }
+    void Tick();
+    void Save() { Tick(); }
+    // A pending change is written when the app goes to the background or quits.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    // The load step, run to its end (the intro runs it after ResetData).
+    void Load();
+
+    KXLocalData_Account& GetAccount() { return account_; }
+    const KXLocalData_Account& GetAccount() const { return account_; }
+
+    bool IsDirty() const { return isDirty_; }
+    bool IsLoadFailed() const { return isLoadFailed_; }
+    bool IsClockRolledBack() const { return isClockRolledBack_; }
+    bool IsDiskFull() const { return isDiskFull_; }
+    bool IsSaveFailed() const { return isSaveFailed_; }
+    bool IsErrorReported() const { return isErrorReported_; }
+    // The save file could not be read for a passing reason (I/O): it is kept and nothing is written
+    // over it until a later load reads it.
+    bool IsReadBlocked() const { return isReadBlocked_; }
+    // The load took the account from the backup file.
+    bool IsRecoveredFromBackup() const { return isRecoveredFromBackup_; }
+    // Damaged files that the last load moved aside.
+    const std::vector<std::filesystem::path>& DamagedFiles() const { return damagedFiles_; }
+    // What was wrong with the damaged file, naming it; empty when nothing was.
+    const std::string& LoadFailureText() const { return loadFailureText_; }
+
+    int32_t LoadStepCount() const { return loadStepCount_; }
+    int32_t LoadDoneCount() const { return loadDoneCount_; }
+
+    void ClearDiskFullFlag() { isDiskFull_ = false; }
+    void ClearSaveFailedFlag() { isSaveFailed_ = false; }
+
+    std::filesystem::path SaveFolderPath() const;
+    std::filesystem::path SaveFilePath() const;
+
+    // The account as the file's bytes (JSON, then scrambled when the key is not 0), and back.
+    static std::vector<uint8_t> EncodeAccount(const KXLocalData_Account& account, int32_t scrambleKey);
+    // Throws AccountFormatError.
+    static KXLocalData_Account DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey);
+
+private:
+    enum class ReadOutcome { Loaded, NoAccount, Damaged, IoError };
+
+    ReadOutcome ReadAccountFile(const std::filesystem::path& path, const SaveFileRead& read);
+    void LoadInnerStep();
+    bool WriteAccountFile();
+    void CheckClock();
+    void ReportSaveError(const std::string& kind, const std::string& message);
+    SaveFileStore Store() const { return SaveFileStore(SaveFilePath()); }
+
+    KXLocalData_Account account_;
+    std::filesystem::path dataFolder_;
+    bool isDirty_ = false;
+    bool isLoadFailed_ = false;
+    bool isClockRolledBack_ = false;
+    bool isDiskFull_ = false;
+    bool isSaveFailed_ = false;
+    bool isErrorReported_ = false;
+    bool isReadBlocked_ = false;
+    bool isRecoveredFromBackup_ = false;
+    std::vector<std::filesystem::path> damagedFiles_;
+    std::string loadFailureText_;
+    int32_t loadStepCount_ = 0;
+    int32_t loadDoneCount_ = 0;
+};
+
+}  // namespace kx

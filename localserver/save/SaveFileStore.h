@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+// Writing the file failed; the message names the file and the cause ("Disk full" when out of space).
+class SaveWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SaveFileRead {
+    enum class Status { Missing, Empty, Ok, IoError };
+    Status status = Status::Missing;
+    std::vector<uint8_t> bytes;
+    std::string error;  // for IoError
+};
+
+// One save file kept so that a crash at any point leaves a whole file behind: each write goes to a
+// temporary file in the same folder, is flushed to storage, and replaces the main file by rename; the
+// replaced main file becomes the backup.
+class SaveFileStore {
+public:
+    explicit SaveFileStore(std::filesystem::path mainPath);
+
+    const std::filesystem::path& MainPath() const { return mainPath_; }
+    std::filesystem::path BackupPath() const;
+    std::filesystem::path TempPath() const;
+
+    SaveFileRead ReadMain() const { return Read(mainPath_); }
+    SaveFileRead ReadBackup() const { return Read(BackupPath()); }
+    static SaveFileRead Read(const std::filesystem::path& path);
+
+    // Throws SaveWriteError; the main and backup files are untouched when it does.
+    void Write(const std::vector<uint8_t>& bytes) const;
+
+    // Renames a damaged file to a free "<name>.damaged-N" beside it and answers the new path.
+    // Throws SaveWriteError when the rename fails.
+    std::filesystem::path MoveAside(const std::filesystem::path& path) const;
+
+private:
+    std::filesystem::path mainPath_;
+};
+
+}  // namespace kx

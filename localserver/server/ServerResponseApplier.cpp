@@ -1,0 +1,385 @@
+#include "localserver/server/ServerResponseApplier.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/time/TimeHelper.h"
+#include "localserver/core/AppEventInfo.h"
+#include "localserver/packets/AccountPackets.h"
+#include "localserver/packets/GoldPackets.h"
+#include "localserver/packets/LandPackets.h"
+#include "localserver/packets/StagePackets.h"
+#include "localserver/rules/GameDataQuery.h"
+#include "localserver/save/LocalSaveManager.h"
+#include "localserver/server/IResponseSideEffects.h"
+#include "localserver/state/UserAccountData.h"
+#include "localserver/state/UserDataStore.h"
+#include "localserver/state/UserProgressQuery.h"
+#include "localserver/state/UserTutorialProgress.h"
+#include "platform/core/AnalyticsEventNames.h"
+#include "platform/core/AnalyticsService.h"
+
+namespace kx {
+namespace {
+
+std::map<ServerRequestKind, std::vector<ServerResponseListener>>& Listeners() {
+    static std::map<ServerRequestKind, std::vector<ServerResponseListener>> listeners;
+    return listeners;
+}
+
+IResponseSideEffects*& SideEffects() {
+    static IResponseSideEffects* sideEffects = nullptr;
+    return sideEffects;
+}
+
+std::string Digits(int64_t value, int width) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%0*lld", width, static_cast<long long>(value));
+    return text;
+}
+
+UserAccountData* AccountState() {
+    UserDataStore* store = UserDataStore::Instance();
+    return store == nullptr ? nullptr : store->GetSection<UserAccountData>();
+}
+
+void GrantInMemory(UserAccountData& account, const GrantedRewardInfo& reward) {
+    account.AddGold(reward.AddGold);
+    account.AddMaterial(reward.AddMaterial);
+    account.AddRuneCount01(reward.AddRuneCount01);
+    account.AddRuneCount02(reward.AddRuneCount02);
+    account.AddRuneCount03(reward.AddRuneCount03);
+}
+
+void SetBuilding(UserAccountData& account, int32_t landId, uint32_t buildingId, int64_t startTime) {
+    if (UserLandRecord* land = account.FindLand(landId)) {
+        land->BuildingID = buildingId;
+        land->StartMakeGoldTimeSec = startTime;
+    }
+}
+
+void ClearBuilding(UserAccountData& account, int32_t landId) {
+    if (UserLandRecord* land = account.FindLand(landId)) {
+        land->ClearBuilding();
+    }
+}
+
+const std::string& SavedUserId() {
+    return LocalSaveManager::Get().GetAccount().UserData.UserID;
+}
+
+std::string ClearLevelText() {
+    return Digits(LocalSaveManager::Get().GetAccount().UserData.BestNormalClearLevel, 4);
+}
+
+void ApplyLogin(UserAccountData& account, const LoginResponse& r) {
+    account.UserID = r.UserID;
+    account.Gold = r.Gold;
+    account.Material = r.Material;
+    account.RuneCount01 = r.RuneCount01;
+    account.RuneCount02 = r.RuneCount02;
+    account.RuneCount03 = r.RuneCount03;
+    account.BestNormalClearLevel = r.BestNormalClearLevel;
+    for (const LandInfo& land : r.LandList) {
+        account.AddLand({land.LandID, land.LandOwnType, land.BuildingItemID, land.StartMakeGoldTimeSec});
+    }
+    if (UserDataStore* store = UserDataStore::Instance()) {
+        if (auto* tutorials = store->GetSection<UserTutorialProgress>()) {
+            for (const TutorialStateInfo& info : r.TutorialList) {
+                tutorials->SetState(info.TutorialID, info.State);
+            }
+        }
+    }
+    AnalyticsService::InitializeUser(r.UserID);
+    AnalyticsService::SetProperty(AnalyticsEventNames::CreateVersion, r.CreateVersion);
+    AnalyticsParameters parameters = AppEventInfo::Base();
+    parameters["UserID"] = r.UserID;
+    parameters["AppVersion"] = AppEventInfo::Version();
+    parameters.erase("Version");
+    parameters["BuildVersion"] = AppEventInfo::Version();
+    parameters["BuildNumber"] = "0";
+    parameters["CreatedVersion"] = r.CreateVersion;
+    parameters["UtcTimeSec"] = std::to_string(TimeHelper::GetUtcNowSeconds());
+    parameters["OffsetSec"] = std::to_string(TimeHelper::GetUtcOffsetSeconds());
+    AnalyticsService::LogEvent(AnalyticsEventNames::usr_Login, parameters);
+}
+
+}  // namespace
+
+void ServerResponseApplier::SetSideEffects(IResponseSideEffects* sideEffects) {
+    SideEffects() = sideEffects;
+}
+
+void ServerResponseApplier::AddListener(ServerRequestKind kind, const ServerResponseListener& listener) {
+    auto& entry = Listeners()[kind];
+    auto same = [&](const ServerResponseListener& l) { return l.Id == listener.Id; };
+    if (std::none_of(entry.begin(), entry.end(), same)) {
+        entry.push_back(listener);
+    }
+}
+
+void ServerResponseApplier::RemoveListener(ServerRequestKind kind, const ServerResponseListener& listener) {
+    auto it = Listeners().find(kind);
+    if (it == Listeners().end()) {
+        return;
+    }
+    auto& entry = it->second;
+    entry.erase(std::remove_if(entry.begin(), entry.end(),
+                               [&](const ServerResponseListener& l) { return l.Id == listener.Id; }),
+                entry.end());
+}
+
+void ServerResponseApplier::NotifyListeners(ServerPacket* response) {
+    if (response == nullptr) {
+        return;
+    }
+    auto it = Listeners().find(response->Kind());
+    if (it == Listeners().end()) {
+        return;
+    }
+    const std::vector<ServerResponseListener> entry = it->second;  // a listener may remove itself
+    for (const ServerResponseListener& listener : entry) {
+        if (listener.Call) {
+            listener.Call(*response);
+        }
+    }
+}
+
+void ServerResponseApplier::Receive(ServerPacket* response, const ServerCallback& callback) {
+    if (response == nullptr) {
+        return;
+    }
+    if (response->IsSuccess) {
+        Apply(*response);
+        NotifyListeners(response);
+    }
+    if (callback) {
+        callback(*response);
+    }
+}
+
+void ServerResponseApplier::Apply(ServerPacket& response) {
+    UserAccountData* account = AccountState();
+    IResponseSideEffects* effects = SideEffects();
+    if (account == nullptr) {
+        return;
+    }
+    switch (response.Kind()) {
+        case ServerRequestKind::Login:
+            ApplyLogin(*account, static_cast<LoginResponse&>(response));
+            break;
+        case ServerRequestKind::CreateAccount: {
+            AnalyticsParameters parameters = AppEventInfo::Base();
+            parameters.erase("Version");
+            parameters["UserID"] = static_cast<CreateAccountResponse&>(response).UserID;
+            parameters["AppVersion"] = AppEventInfo::Version();
+            parameters["BuildVersion"] = AppEventInfo::Version();
+            parameters["BuildNumber"] = "0";
+            AnalyticsService::LogEvent(AnalyticsEventNames::usr_CreateGuest, parameters);
+            break;
+        }
+        case ServerRequestKind::GetAchievementReward: {
+            auto& r = static_cast<GetAchievementRewardResponse&>(response);
+            GrantInMemory(*account, r.RewardInfo);
+            AnalyticsService::LogEvent(AnalyticsEventNames::usr_CompleteAchieve,
+                                       {{"UserID", SavedUserId()},
+                                        {"AchievementID", std::to_string(r.AchievementID)},
+                                        {"AchievementItemID", std::to_string(r.AchievementItemID)}});
+            if (effects) {
+                effects->SendAchievementRewardSuccess(r.AchievementID, r.AchievementItemID);
+            }
+            break;
+        }
+        case ServerRequestKind::GetDailyReward:
+            GrantInMemory(*account, static_cast<GetDailyRewardResponse&>(response).DailyRewardInfo);
+            break;
+        case ServerRequestKind::ClearTutorial:
+            if (auto* tutorials = UserDataStore::Instance()->GetSection<UserTutorialProgress>()) {
+                tutorials->SetStateIfExists(static_cast<ClearTutorialResponse&>(response).TutorialID,
+                                            TutorialState::Complete);
+            }
+            break;
+        case ServerRequestKind::EnterNormalStage: {
+            auto& r = static_cast<EnterNormalStageResponse&>(response);
+            account->Gold = r.Gold;
+            AnalyticsService::LogEvent(AnalyticsEventNames::lvl_Enter,
+                                       {{"Level", Digits(r.Level, 4)}, {"IngameType", "Normal"}});
+            break;
+        }
+        case ServerRequestKind::EndNormalStage: {
+            auto& r = static_cast<EndNormalStageResponse&>(response);
+            account->Material = r.TotalMaterial;
+            if (r.BestNormalClearLevel != 0) {
+                account->BestNormalClearLevel = r.BestNormalClearLevel;
+            }
+            AnalyticsService::LogEvent(AnalyticsEventNames::lvl_Clear,
+                                       {{"Level", Digits(r.Level, 4)},
+                                        {"MoveTurn", std::to_string(r.MoveTurn)},
+                                        {"IngameType", "Normal"}});
+            break;
+        }
+        case ServerRequestKind::EnterNormalRandomStage:
+            account->Gold = static_cast<EnterNormalRandomStageResponse&>(response).Gold;
+            break;
+        case ServerRequestKind::EndNormalRandomStage:
+            account->Material = static_cast<EndNormalRandomStageResponse&>(response).CurrentMaterial;
+            break;
+        case ServerRequestKind::RestoreCashItem:
+            if (static_cast<RestoreCashItemResponse&>(response).IsAdsRemoved && effects) {
+                effects->HideBanner();
+            }
+            break;
+        case ServerRequestKind::BuyCashItem: {
+            auto& r = static_cast<BuyCashItemResponse&>(response);
+            if (r.IsAdsRemoved && effects) {
+                effects->HideBanner();
+            }
+            GrantInMemory(*account, r.RewardInfo);
+            break;
+        }
+        case ServerRequestKind::BuyLand: {
+            auto& r = static_cast<BuyLandResponse&>(response);
+            if (UserLandRecord* land = account->FindLand(r.BuyLandID)) {
+                land->LandOwnType = LandOwnType::Own;
+            }
+            if (r.OpenLandID != 0) {
+                if (UserLandRecord* land = account->FindLand(r.OpenLandID)) {
+                    land->LandOwnType = LandOwnType::Open;
+                }
+            }
+            account->Gold = r.Gold;
+            account->Material = r.Material;
+            AnalyticsService::LogEvent(
+                AnalyticsEventNames::usr_BuyLand,
+                {{"UserID", SavedUserId()},
+                 {"OwnLandCount",
+                  std::to_string(LocalSaveManager::Get().GetAccount().UserData.CountOwnedLands())},
+                 {"ClearLevel", ClearLevelText()}});
+            if (effects) {
+                effects->PostUpdateLandUIObjectAll();
+            }
+            break;
+        }
+        case ServerRequestKind::MergeLand: {
+            auto& r = static_cast<MergeLandResponse&>(response);
+            const int32_t before = UserProgressQuery::GetBestBuildingLevel();
+            ClearBuilding(*account, r.FromLandID);
+            SetBuilding(*account, r.ToLandID, r.ToBuildingID, r.ToStartMakeGoldTimeSec);
+            const int32_t after = UserProgressQuery::GetBestBuildingLevel();
+            AnalyticsService::LogEvent(
+                AnalyticsEventNames::usr_MergeLand,
+                {{"UserID", SavedUserId()},
+                 {"MergeBuildingLevel", Digits(GameDataQuery::GetBuildingLevel(
+                                                   GameDataQuery::GetBuildingGradeOfItem(r.ToBuildingID)),
+                                               4)},
+                 {"BestBuildingLevel", Digits(after, 4)},
+                 {"ClearLevel", ClearLevelText()}});
+            if (effects) {
+                effects->SendMergeBuildingSuccess(before, after, r.FromLandID, r.ToLandID);
+            }
+            break;
+        }
+        case ServerRequestKind::SwapLand: {
+            auto& r = static_cast<SwapLandResponse&>(response);
+            SetBuilding(*account, r.FromLandID, r.FromBuildingID, r.FromStartMakeGoldTimeSec);
+            SetBuilding(*account, r.ToLandID, r.ToBuildingID, r.ToStartMakeGoldTimeSec);
+            if (effects) {
+                effects->SendSwipeBuildingSuccess(r.FromLandID, r.ToLandID);
+            }
+            break;
+        }
+        case ServerRequestKind::MoveLand: {
+            auto& r = static_cast<MoveLandResponse&>(response);
+            ClearBuilding(*account, r.FromLandID);
+            SetBuilding(*account, r.ToLandID, r.ToBuildingID, r.ToStartMakeGoldTimeSec);
+            if (effects) {
+                effects->SendMoveBuildingSuccess(r.FromLandID, r.ToLandID);
+            }
+            break;
+        }
+        case ServerRequestKind::MoveLandTest: {
+            auto& r = static_cast<MoveLandTestResponse&>(response);
+            SetBuilding(*account, r.FromLandID, r.FromBuildingID, r.FromStartMakeGoldTimeSec);
+            SetBuilding(*account, r.ToLandID, r.ToBuildingID, r.ToStartMakeGoldTimeSec);
+            for (int32_t landId : r.ClearLandList) {
+                ClearBuilding(*account, landId);
+            }
+            if (effects) {
+                effects->SendMoveBuildingSuccess(r.FromLandID, r.ToLandID);
+            }
+            break;
+        }
+        case ServerRequestKind::MakeDefaultBuilding: {
+            auto& r = static_cast<MakeDefaultBuildingResponse&>(response);
+            SetBuilding(*account, r.MakeLandID, r.BuildingID, r.StartMakeGoldTimeSec);
+            break;
+        }
+        case ServerRequestKind::MakeDefaultBuildingTest: {
+            auto& r = static_cast<MakeDefaultBuildingTestResponse&>(response);
+            SetBuilding(*account, r.MakeLandID, r.BuildingID, r.StartMakeGoldTimeSec);
+            break;
+        }
+        case ServerRequestKind::UpgradeMakeFreeBuilding: {
+            auto& r = static_cast<UpgradeMakeFreeBuildingResponse&>(response);
+            account->Material = r.Material;
+            AnalyticsService::LogEvent(
+                AnalyticsEventNames::usr_FreeBuildingUpgrade,
+                {{"UserID", SavedUserId()}, {"UpgradeLevel", Digits(r.UpgradeLevel, 6)}});
+            break;
+        }
+        case ServerRequestKind::BuyBuilding: {
+            auto& r = static_cast<BuyBuildingResponse&>(response);
+            SetBuilding(*account, r.MakeLandID, r.BuildingID, r.StartMakeGoldTimeSec);
+            account->Material = r.Material;
+            break;
+        }
+        case ServerRequestKind::MakeAdsBuildingShopBuilding: {
+            auto& r = static_cast<MakeAdsBuildingShopBuildingResponse&>(response);
+            SetBuilding(*account, r.MakeLandID, r.BuildingID, r.StartMakeGoldTimeSec);
+            account->Material = r.Material;
+            break;
+        }
+        case ServerRequestKind::GetLandGold: {
+            auto& r = static_cast<GetLandGoldResponse&>(response);
+            if (UserLandRecord* land = account->FindLand(r.LandID)) {
+                land->StartMakeGoldTimeSec = r.GoldStartTimeSec;
+            }
+            if (effects) {
+                effects->PostUpdateLandUIObjectAll();
+            }
+            break;
+        }
+        case ServerRequestKind::GetBuildingBoost:
+            GrantInMemory(*account, static_cast<GetBuildingBoostResponse&>(response).BoostRewardInfo);
+            break;
+        case ServerRequestKind::GetGoldBoost:
+            account->Gold = static_cast<GetGoldBoostResponse&>(response).TotalGold;
+            break;
+        case ServerRequestKind::GetClearBonusReward:
+            account->Material += static_cast<GetClearBonusRewardResponse&>(response).ClearMaterial;
+            break;
+        case ServerRequestKind::UseGold:
+            account->Gold = static_cast<UseGoldResponse&>(response).Gold;
+            break;
+        case ServerRequestKind::CheatKey: {
+            auto& r = static_cast<CheatKeyResponse&>(response);
+            if (r.CheatKind == CheatKeyKind::Material) {
+                account->Material = r.Material;
+                if (effects) {
+                    effects->SyncCurrMaterial();
+                }
+            } else if (r.CheatKind == CheatKeyKind::Gold) {
+                account->Gold = r.Gold;
+                if (effects) {
+                    effects->SyncCurrGold();
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+// Table files by resources-relative path ("/" and "\\" are the same separator). The game wires this to
+// its resource loader; the tools use TableFileStore.
+class ITableFileSource {
+public:
+    virtual ~ITableFileSource() = default;
+    // None when there is no such file.
+    virtual std::optional<std::vector<uint8_t>> Read(const std::string& path) = 0;
+};
+
+class ITableFileSink {
+public:
+    virtual ~ITableFileSink() = default;
+    // False when the file could not be written.
+    virtual bool Write(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+};
+
+}  // namespace kx

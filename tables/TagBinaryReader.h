@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "tables/ByteReader.h"
+#include "tables/DataCategory.h"
+#include "tables/TagRootData.h"
+#include "tables/TagStringTable.h"
+
+namespace kx {
+
+class TagClassInfo;
+
+// Reads the binary table form. Damage (a short file, a count past the end, an unknown record type, a
+// repeated map key) throws TagFormatError naming the file, the byte offset and what was expected.
+class TagBinaryReader {
+public:
+    std::unique_ptr<TagRootData> ReadRoot(ByteReader& reader, TableLanguage language, uint8_t categoryByte);
+    bool ReadStringFile(TagStringTable& table, ByteReader& reader) { return table.ReadBinary(reader); }
+    // None when the file names no registered category type.
+    std::unique_ptr<DataCategory> ReadCategory(ByteReader& reader);
+    std::pair<std::string, std::string> ReadObjectHeader(ByteReader& reader);
+    void ReadObject(ByteReader& reader, DataRow& row);
+    // A record of a registered type created through its constructor without arguments; none otherwise.
+    static std::unique_ptr<DataRow> CreateRow(const std::string& typeName);
+
+    TagRootData& ResolveTranslations(TagRootData& root);
+    void SetStringTable(const TagStringTable* table) { m_StringTable = table; }
+
+private:
+    void ReadObject(ByteReader& reader, DataRow& row, int depth);
+    std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType* required, int depth);
+
+    const TagStringTable* m_StringTable = nullptr;
+};
+
+}  // namespace kx

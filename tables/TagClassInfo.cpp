@@ -1,0 +1,87 @@
+#include "tables/TagClassInfo.h"
+
+#include <stdexcept>
+
+#include "tables/TagTypeRegistry.h"
+
+namespace kx {
+
+bool TagClassInfo::Init(const TagType* type) {
+    m_Type = type;
+    if (type == nullptr) {
+        return false;
+    }
+    // The nearest attribute up the base chain; a category attribute wins over a class attribute.
+    TagClassAttribute* classAttribute = nullptr;
+    TagClassAttribute* categoryAttribute = nullptr;
+    for (const TagType* t = type; t != nullptr; t = t->Base()) {
+        auto* attribute = const_cast<TagClassAttribute*>(t->OwnClassAttribute());
+        if (attribute == nullptr) {
+            continue;
+        }
+        if (attribute->IsCategory() && categoryAttribute == nullptr) {
+            categoryAttribute = attribute;
+        } else if (!attribute->IsCategory() && classAttribute == nullptr) {
+            classAttribute = attribute;
+        }
+    }
+    m_ClassAttribute = categoryAttribute != nullptr ? categoryAttribute : classAttribute;
+    if (m_ClassAttribute == nullptr) {
+        return false;
+    }
+    m_Members.clear();
+    m_ByName.clear();
+    for (const TagType* t = type; t != nullptr; t = t->Base()) {
+        for (const auto& member : t->OwnMembers()) {
+            if (!m_ByName.emplace(member->Name(), member.get()).second) {
+                throw std::logic_error(type->FullName() + ": two members are stored as " + member->Name());
+            }
+            m_Members.push_back(member.get());
+        }
+    }
+    return true;
+}
+
+const TagPropertyInfo* TagClassInfo::FindProperty(const std::string& storedName) const {
+    auto it = m_ByName.find(storedName);
+    return it == m_ByName.end() ? nullptr : it->second;
+}
+
+bool TagClassInfo::CollectTranslationMembers(std::vector<const TagPropertyInfo*>* list) const {
+    if (list == nullptr) {
+        return false;
+    }
+    for (const TagPropertyInfo* member : m_Members) {
+        if (member->Attribute() != nullptr &&
+            member->Attribute()->PropertyType == TagPropertyType::Translation) {
+            list->push_back(member);
+        }
+    }
+    return true;
+}
+
+TagClassInfoCache& TagClassInfoCache::GetInstance() {
+    static TagClassInfoCache instance;
+    return instance;
+}
+
+const TagClassInfo* TagClassInfoCache::GetClassInfo(const TagType* type) {
+    if (type == nullptr) {
+        return nullptr;
+    }
+    auto it = m_Infos.find(type->FullName());
+    if (it != m_Infos.end()) {
+        return it->second.get();
+    }
+    auto info = std::make_unique<TagClassInfo>();
+    if (!info->Init(type)) {
+        return nullptr;
+    }
+    return m_Infos.emplace(type->FullName(), std::move(info)).first->second.get();
+}
+
+const TagClassInfo* TagClassInfoCache::GetClassInfo(const std::string& fullName) {
+    return fullName.empty() ? nullptr : GetClassInfo(TagTypeRegistry::FindType(fullName));
+}
+
+}  // namespace kx

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "tables/IDerivedTableValues.h"
+#include "tables/ITableFileSource.h"
+#include "tables/TablePath.h"
+#include "tables/TableSingleton.h"
+#include "tables/TagBinaryReader.h"
+#include "tables/TagRootData.h"
+
+namespace kx {
+
+enum class TableLoadType { Release, Debug };
+
+// Owner of the loaded table set and publisher of the category singletons. A load that meets a missing
+// or damaged file keeps the reason in LastError() and publishes nothing.
+class TagDataLoader {
+public:
+    static constexpr const char* BinaryRootPath = "Exteral Resources/Tag/Binary/TagRoot";
+    static constexpr const char* TextRootPath = "Exteral Resources/Tag/TagRoot.txt";
+    static constexpr int32_t TotalCategoryCount = 19;
+
+    explicit TagDataLoader(ITableFileSource& source);
+
+    static TagDataLoader* Instance() { return TableSingleton<TagDataLoader>::Instance(); }
+    static void SetInstance(TagDataLoader* loader) { TableSingleton<TagDataLoader>::SetInstance(loader); }
+
+    // Binary load at boot: the root and the string file now, then one category per step, then the
+    // finishing step. Each answers false once the load has failed.
+    bool LoadBinaryRoot(const std::string& rootPath, TableLanguage language, bool editing,
+                        uint8_t categoryByte);
+    // Reads the next category file; false when no category is left or the load failed.
+    bool LoadNextBinaryCategory();
+    bool FinishBinaryLoad();
+    // Everything at once, from the binary files or the text files.
+    TagRootData* LoadBinaryAllSync(const std::string& rootPath, TableLanguage language);
+    TagRootData* LoadTextAll(TableLanguage language, bool editing, uint8_t categoryByte);
+    TagRootData* LoadText(const std::string& rootPath, TableLanguage language, bool editing,
+                          uint8_t categoryByte);
+    TagRootData* ReloadBinaryStringTable(TableLanguage language, bool editing, uint8_t categoryByte);
+    TagRootData* ReloadTextStringTable(TableLanguage language, bool editing, uint8_t categoryByte);
+
+    void RegisterCategorySingletons();
+    void UnregisterCategorySingletons();
+    bool BuildDerivedCaches();
+    void SetDerivedValues(IDerivedTableValues* derived) { m_Derived = derived; }
+
+    DataCategory* GetCategory(const std::string& name) const;
+    TagStringTable* GetStringTable() const { return m_Root ? m_Root->StringTable() : nullptr; }
+    TagRootData* Root() const { return m_Root.get(); }
+    void Release();
+
+    // Table tool: the whole set in binary form (stage and tutorial files first) or text form.
+    bool SaveAllBinary(const std::string& rootPath, ITableFileSink& sink);
+    bool SaveAllText(const std::string& rootPath, ITableFileSink& sink);
+    bool SaveCategoryText(const std::string& name, ITableFileSink& sink);
+    void PruneStageSet();
+    bool AddCategory(std::unique_ptr<DataCategory> category);
+    void SetText(TableLanguage language, uint32_t uid, const std::string& text);
+    void NoteHighestIndex(uint8_t categoryByte, uint32_t index);
+    uint32_t CreateUID(uint8_t categoryByte);
+
+    int32_t LoadedCategoryCount = 0;
+    const std::string& RootPath() const { return m_RootPath; }
+    const std::string& LastError() const { return m_LastError; }
+    bool IsLoaded() const { return m_Published; }
+    TableLoadType LoadType() const { return m_LoadType; }
+    ITableFileSource& Source() const { return m_Source; }
+
+private:
+    bool Fail(const std::string& error);
+    std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);
+    bool Publish();
+
+    ITableFileSource& m_Source;
+    IDerivedTableValues* m_Derived = nullptr;
+    std::string m_RootPath;
+    std::unique_ptr<TagRootData> m_Root;
+    std::unique_ptr<TagBinaryReader> m_Reader;
+    std::map<uint8_t, uint32_t> m_HighestIndexByCategoryByte;
+    size_t m_NextCategory = 0;
+    std::string m_LastError;
+    bool m_Published = false;
+    TableLoadType m_LoadType = TableLoadType::Release;
+};
+
+}  // namespace kx

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "tables/TagScalar.h"
+#include "tables/TagType.h"
+
+namespace kx {
+
+class DataRow;
+
+// Reads and writes one member of a row; each operation applies only to the member shapes that support it
+// and answers false (or nothing) for the others.
+class TagMemberAccessor {
+public:
+    virtual ~TagMemberAccessor() = default;
+
+    // Plain members (numbers, flags, texts, enumerations as their 32-bit value).
+    virtual TagScalar Get(const DataRow&) const { return {}; }
+    // False when the member cannot take a value of that type.
+    virtual bool Set(DataRow&, const TagScalar&) const { return false; }
+
+    // Class members.
+    virtual DataRow* GetRow(const DataRow&) const { return nullptr; }
+    virtual bool SetRow(DataRow&, std::unique_ptr<DataRow>) const { return false; }
+
+    // Lists and maps.
+    virtual size_t Count(const DataRow&) const { return 0; }
+    virtual void Clear(DataRow&) const {}
+    virtual DataRow* RowAt(const DataRow&, size_t) const { return nullptr; }
+    virtual TagScalar ValueAt(const DataRow&, size_t) const { return {}; }
+    virtual TagScalar KeyAt(const DataRow&, size_t) const { return {}; }
+    virtual bool AppendRow(DataRow&, std::unique_ptr<DataRow>) const { return false; }
+    virtual bool AppendValue(DataRow&, const TagScalar&) const { return false; }
+    // False for a key of the wrong type or a key present already.
+    virtual bool InsertEntry(DataRow&, const TagScalar&, std::unique_ptr<DataRow>) const { return false; }
+};
+
+}  // namespace kx

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tables/TableLanguage.h"
+
+namespace kx {
+
+enum class TagStringMode : int32_t { Single = 0, EditorTranslate = 1 };
+
+class TagStringEntry {
+public:
+    explicit TagStringEntry(TagStringMode mode) : m_Mode(mode) {}
+    virtual ~TagStringEntry() = default;
+    TagStringMode Mode() const { return m_Mode; }
+    // None when the entry holds no text in its language.
+    virtual std::optional<std::string> GetText() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual void Clear() = 0;
+
+private:
+    TagStringMode m_Mode;
+};
+
+// The run-time entry: the text of the current language only.
+class TagStringEntrySingle : public TagStringEntry {
+public:
+    TagStringEntrySingle() : TagStringEntry(TagStringMode::Single) {}
+    std::optional<std::string> GetText() const override { return m_Text; }
+    void SetText(const std::string& text) override { m_Text = text; }
+    void Clear() override { m_Text = std::string(); }
+
+private:
+    std::optional<std::string> m_Text;
+};
+
+// The editing entry: a text per language, in insertion order.
+class TagStringEntryMulti : public TagStringEntry {
+public:
+    explicit TagStringEntryMulti(TableLanguage current);
+    std::optional<std::string> GetText() const override;
+    void SetText(const std::string& text) override { SetTextFor(m_Language, text); }
+    void Clear() override { m_Texts.clear(); }
+
+    const std::string& GetTextFor(TableLanguage language);
+    void SetTextFor(TableLanguage language, const std::string& text);
+    int32_t LanguageCount() const { return static_cast<int32_t>(m_Texts.size()); }
+    std::string GetKeyText() const;
+    const std::vector<std::pair<TableLanguage, std::string>>& GetTexts() const { return m_Texts; }
+    void SetLanguage(TableLanguage language) { m_Language = language; }
+
+    uint32_t UID = 0;
+
+private:
+    std::vector<std::pair<TableLanguage, std::string>> m_Texts;
+    TableLanguage m_Language;
+};
+
+}  // namespace kx

@@ -1,0 +1,56 @@
+#include "tables/TagTranslations.h"
+
+namespace kx {
+
+void TagTranslations::Apply(const TagClassInfo& info, DataRow& row, const TagStringTable* table) {
+    for (const TagPropertyInfo* member : info.Members()) {
+        auto* attribute = dynamic_cast<const TagTranslationAttribute*>(member->Attribute());
+        if (attribute == nullptr) {
+            continue;
+        }
+        TagScalar value = member->GetValue(row);
+        const uint32_t* id = std::get_if<uint32_t>(&value);
+        if (id == nullptr || *id == 0) {
+            continue;
+        }
+        std::optional<std::string> text =
+            table != nullptr ? table->GetText(*id) : std::optional<std::string>("");
+        const TagPropertyInfo* target = info.FindProperty(attribute->TargetName);
+        if (target != nullptr && text) {
+            target->SetValue(row, *text);
+        }
+    }
+}
+
+void TagTranslations::ResolveRow(DataRow* row, const TagStringTable* table) {
+    if (row == nullptr) {
+        return;
+    }
+    const TagClassInfo* info = TagClassInfoCache::GetInstance().GetClassInfo(&row->GetTagType());
+    if (info == nullptr) {
+        return;
+    }
+    for (const TagPropertyInfo* member : info->Members()) {
+        const TagPropertyAttribute* attribute = member->Attribute();
+        if (attribute == nullptr) {
+            continue;
+        }
+        const TagMemberAccessor& access = member->Access();
+        switch (attribute->PropertyType) {
+            case TagPropertyType::Map:
+            case TagPropertyType::List:
+                for (size_t i = 0; i < access.Count(*row); ++i) {
+                    ResolveRow(access.RowAt(*row, i), table);
+                }
+                break;
+            case TagPropertyType::Class:
+                ResolveRow(access.GetRow(*row), table);
+                break;
+            default:
+                break;
+        }
+    }
+    Apply(*info, *row, table);
+}
+
+}  // namespace kx

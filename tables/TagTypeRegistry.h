@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "tables/TagType.h"
+
+namespace kx {
+
+// Full type name -> type, so that a reader can create a record from a name found in a file.
+class TagTypeRegistry {
+public:
+    // False, and nothing changes, when the name is present already.
+    static bool Register(const TagType& type);
+    static const TagType* FindType(const std::string& fullName);
+};
+
+}  // namespace kx

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "localserver/save/AccountJson.h"
+
+namespace kx {
+namespace {
+
+TEST(AccountJsonTest, NewAccountIsWrittenWithEveryMemberInOrderAndItsDefaults) {
+    KXLocalData_Account account;
+    account.TutorialData.Add(7);
+    account.UserData.LandDataList.push_back({3, 1, 4294967295u, 637000000000});
+    account.UserData.BuildingShopDataList.push_back({11, 2, 1});
+    account.UserData.AchievementDataList.push_back({21, 22, true});
+
+    EXPECT_EQ(
+        AccountJson::Write(account),
+        R"({"UserData":{"UserID":"","CreateVersion":"0.0.0","Gold":0,"AccumGold":0,"Material":0,)"
+        R"("AccumMaterial":0,"RuneCount01":0,"RuneCount02":0,"RuneCount03":0,"TotalPurchaseCount":0,)"
+        R"("AppEvaluation":0,"OnlyonePurchase01":0,"IsCanBuyLand":0,"BestNormalClearLevel":0,)"
+        R"("DuringNormalRandomLevel":0,"NormalLevelClearCount":0,"MakeFreeDefaultBuildingModifyTimeSec":0,)"
+        R"("FreeBuildingMakeMaxCountUpgradeLevel":0,"FreeMakeBuildingMaxBonusCount":0,)"
+        R"("NextOpenBuildingBoostTimeSec":0,"NextOpenGoldBoostTimeSec":0,"NextOpenAdsBuildingShopTimeSec":0,)"
+        R"("AdsBuildingShopRewardBuildingID":0,)"
+        R"("BuildingShopDataList":[{"ShopItemUID":11,"BuyCount":2,"FreeCount":1}],)"
+        R"("LandDataList":[{"LandID":3,"LandOwnType":1,"BuildingID":4294967295,)"
+        R"("StartMakeGoldTimeSec":637000000000}],)"
+        R"("AchievementDataList":[{"AchievenemtUID":21,"DuringItemUID":22,"IsAllComplete":true}]},)"
+        R"("OnlyClientData":{"TodayDailyRewardIdx":0,"DailyRewardAccepted":false,"EndDailyRewardTimeSec":0,)"
+        R"("DailyRewardAchieveBestBuildingRewardGradeType":-1,"LastLoginGlobalUtcNowTimeSec":0},)"
+        R"("TutorialData":{"CompleteTutorialIDList":[7]}})");
+}
+
+TEST(AccountJsonTest, ReadGivesBackWhatWasWritten) {
+    KXLocalData_Account account;
+    account.UserData.UserID = "n1234567890";
+    account.UserData.Gold = 9'000'000'000'000LL;
+    account.UserData.RuneCount03 = -2;
+    account.UserData.AdsBuildingShopRewardBuildingID = 4000000000u;
+    account.UserData.LandDataList.push_back({1, 2, 5, -1});
+    account.OnlyClientData.DailyRewardAccepted = true;
+    account.TutorialData.Add(4000000001u);
+
+    EXPECT_EQ(AccountJson::Read(AccountJson::Write(account)), account);
+}
+
+TEST(AccountJsonTest, MissingMembersKeepConstructedValuesAndUnknownOnesAreIgnored) {
+    KXLocalData_Account account = AccountJson::Read(
+        R"({"UserData":{"UserID":"n1","Extra":{"a":[1]},"LandDataList":[{"LandID":4}]},"Future":1})");
+
+    EXPECT_EQ(account.UserData.UserID, "n1");
+    EXPECT_EQ(account.UserData.CreateVersion, "0.0.0");
+    EXPECT_EQ(account.UserData.FreeBuildingMakeMaxCountUpgradeLevel, 0);
+    ASSERT_EQ(account.UserData.LandDataList.size(), 1u);
+    EXPECT_EQ(account.UserData.LandDataList[0].LandID, 4);
+    EXPECT_EQ(account.UserData.LandDataList[0].BuildingID, 0u);
+    EXPECT_EQ(account.OnlyClientData.DailyRewardAchieveBestBuildingRewardGradeType, -1);
+}
+
+struct BadText {
+    const char* text;
+    const char* named;  // part of the error that points at the fault
+};
+
+class AccountJsonBadTextTest : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(AccountJsonBadTextTest, IsRefusedNamingTheFault) {
+    try {
+        AccountJson::Read(GetParam().text);
+        FAIL() << "accepted " << GetParam().text;
+    } catch (const AccountFormatError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().named), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AccountJsonBadTextTest,
+    ::testing::Values(
+        BadText{"", "not valid JSON"}, BadText{R"({"UserData":{"Gold":1})", "not valid JSON"},
+        BadText{"[1,2]", "account is not an object"},
+        BadText{R"({"UserData":{"Gold":"12"}})", "account.UserData.Gold"},
+        BadText{R"({"UserData":{"RuneCount01":3000000000}})", "account.UserData.RuneCount01"},
+        BadText{R"({"UserData":{"AdsBuildingShopRewardBuildingID":-1}})", "AdsBuildingShopRewardBuildingID"},
+        BadText{R"({"UserData":{"LandDataList":{}}})", "LandDataList is not an array"},
+        BadText{R"({"UserData":{"LandDataList":[{"LandID":1.5}]}})", "LandDataList[0].LandID"},
+        BadText{R"({"OnlyClientData":{"DailyRewardAccepted":1}})", "DailyRewardAccepted"},
+        BadText{R"({"TutorialData":{"CompleteTutorialIDList":[1,-2]}})", "CompleteTutorialIDList"},
+        BadText{"{\"UserData\":{\"UserID\":\"\xff\"}}", "not valid JSON"}));
+
+TEST(KXLocalUserDataTest, ResetDiffersFromNewOnlyInTheUpgradeLevel) {
+    KXLocalUserData user;
+    user.UserID = "n1";
+    user.Gold = 5;
+    user.LandDataList.resize(20);
+    user.Reset();
+
+    KXLocalUserData expected;
+    expected.FreeBuildingMakeMaxCountUpgradeLevel = 1;
+    EXPECT_EQ(user, expected);
+}
+
+TEST(KXLocalUserDataTest, SubtractionsNeverGoBelowZero) {
+    KXLocalUserData user;
+    user.RuneCount01 = 3;
+    user.SubtractRune1(5);
+    EXPECT_EQ(user.RuneCount01, 0);
+    user.RuneCount02 = 3;
+    user.SubtractRune2(3);
+    EXPECT_EQ(user.RuneCount02, 0);
+    user.RuneCount03 = 3;
+    user.SubtractRune3(1);
+    EXPECT_EQ(user.RuneCount03, 2);
+
+    user.Material = 10;
+    user.SubtractMaterial(11);
+    EXPECT_EQ(user.Material, 0);
+
+    user.Gold = 10;
+    user.SubtractGold(4);
+    EXPECT_EQ(user.Gold, 6);
+    user.SubtractGold(-1);
+    EXPECT_EQ(user.Gold, 0);
+}
+
+TEST(KXLocalUserDataTest, GainsCountTowardsTheLifetimeTotalsAsAsked) {
+    KXLocalUserData user;
+    user.AddGold(100, false);
+    user.AddGold(50, true);
+    user.AddMaterial(7);
+    EXPECT_EQ(user.Gold, 150);
+    EXPECT_EQ(user.AccumGold, 50);
+    EXPECT_EQ(user.Material, 7);
+    EXPECT_EQ(user.AccumMaterial, 7);
+}
+
+TEST(KXLocalUserDataTest, LandQueriesOnEmptyAndMixedLists) {
+    KXLocalUserData user;
+    EXPECT_TRUE(user.AreAllLandsOwned());
+    EXPECT_EQ(user.IndexOfFirstOpenLand(), -1);
+    EXPECT_EQ(user.GetLandAt(0), nullptr);
+
+    user.LandDataList = {{1, 1, 0, 0}, {2, 0, 0, 0}, {3, 2, 0, 0}, {4, 1, 0, 0}};
+    EXPECT_FALSE(user.AreAllLandsOwned());
+    EXPECT_EQ(user.IndexOfFirstOpenLand(), 2);
+    EXPECT_EQ(user.CountOwnedLands(), 2);
+    EXPECT_EQ(user.IndexOfLand(4), 3);
+    EXPECT_EQ(user.IndexOfLand(9), -1);
+    EXPECT_EQ(user.FindLand(9), nullptr);
+    EXPECT_EQ(user.FindLand(3)->LandOwnType, 2);
+    EXPECT_EQ(user.GetLandAt(-1), nullptr);
+    EXPECT_EQ(user.GetLandAt(4), nullptr);
+}
+
+TEST(KXLocalUserDataTest, LandsOpenInAGrowingSquare) {
+    std::vector<int32_t> order{0};
+    while (order.size() < 21) {
+        order.push_back(KXLocalUserData::NextOpeningIndex(order.back()));
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{0,  1,  5,  6,  2,  7, 10, 11, 12, 3, 8,
+                                           13, 15, 16, 17, 18, 4, 9,  14, 19, 20}));
+    EXPECT_EQ(KXLocalUserData::NextOpeningIndex(-3), 0);
+    EXPECT_EQ(KXLocalUserData::LandIndexToCell(13), std::make_pair(3, 2));
+}
+
+TEST(KXLocalTutorialDataTest, IdsAreKeptOnce) {
+    KXLocalTutorialData tutorials;
+    EXPECT_TRUE(tutorials.Add(5));
+    EXPECT_FALSE(tutorials.Add(5));
+    EXPECT_TRUE(tutorials.Add(6));
+    EXPECT_EQ(tutorials.CompleteTutorialIDCount(), 2);
+    EXPECT_EQ(tutorials.GetAt(1), 6u);
+    EXPECT_EQ(tutorials.GetAt(2), 0u);
+    EXPECT_EQ(tutorials.GetAt(-1), 0u);
+    EXPECT_TRUE(tutorials.Remove(5));
+    EXPECT_FALSE(tutorials.Remove(5));
+    EXPECT_FALSE(tutorials.Contains(5));
+}
+
+TEST(KXLocalData_AccountTest, ResetEmptiesEverythingAndValidityFollowsTheUserId) {
+    KXLocalData_Account account;
+    EXPECT_FALSE(account.IsValidUserData());
+    account.UserData.UserID = "n1";
+    account.TutorialData.Add(3);
+    account.OnlyClientData.TodayDailyRewardIdx = 4;
+    EXPECT_TRUE(account.IsValidUserData());
+
+    account.Reset();
+    EXPECT_FALSE(account.IsValidUserData());
+    EXPECT_EQ(account.TutorialData.CompleteTutorialIDCount(), 0);
+    EXPECT_EQ(account.OnlyClientData, KXLocalOnlyClientData{});
+    EXPECT_EQ(account.UserData.FreeBuildingMakeMaxCountUpgradeLevel, 1);
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "foundation/time/TimeHelper.h"
+#include "localserver/save/AccountJson.h"
+#include "localserver/save/CipherKeyTable.h"
+#include "localserver/save/SaveDataCipher.h"
+#include "tests/localserver/SaveTestSupport.h"
+
+namespace kx {
+namespace {
+
+using test::ReadBytes;
+using test::SampleAccount;
+using test::WriteBytes;
+
+class LocalSaveManagerTest : public test::SaveFixture {};
+
+TEST_F(LocalSaveManagerTest, InitMakesTheSaveFolderAndOneLoadStep) {
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Saves"));
+    EXPECT_EQ(MainPath(), folder.Path() / "Saves" / "account.zsv");
+    EXPECT_EQ(manager.LoadStepCount(), 1);
+    manager.Load();
+    EXPECT_EQ(manager.LoadDoneCount(), 1);
+}
+
+TEST_F(LocalSaveManagerTest, SavedAccountLoadsBackWhole) {
+    KXLocalData_Account account = SampleAccount("n42", 1234);
+    account.TutorialData.Add(9);
+    SaveAccount(account);
+    Reload();
+
+    EXPECT_EQ(manager.GetAccount(), account);
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_TRUE(events.Events().empty());
+}
+
+TEST_F(LocalSaveManagerTest, FileIsTheScrambledJsonText) {
+    KXLocalData_Account account = SampleAccount("n1", 5);
+    SaveAccount(account);
+
+    std::vector<uint8_t> bytes = ReadBytes(MainPath());
+    SaveDataCipher::Scramble(bytes, CipherKeyTable::GetSaveScrambleKey());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), AccountJson::Write(account));
+}
+
+TEST_F(LocalSaveManagerTest, ChangesOfOneFrameAreWrittenOnceOnTheNextTick) {
+    manager.GetAccount().UserData.UserID = "n1";
+    manager.MarkDirty();
+    manager.MarkDirty();
+    EXPECT_FALSE(std::filesystem::exists(MainPath()));
+    manager.Tick();
+    EXPECT_TRUE(std::filesystem::exists(MainPath()));
+    EXPECT_FALSE(manager.IsDirty());
+
+    std::filesystem::remove(MainPath());
+    manager.Tick();
+    EXPECT_FALSE(std::filesystem::exists(MainPath()));
+}
+
+TEST_F(LocalSaveManagerTest, PendingChangeIsWrittenOnPauseQuitAndRelease) {
+    manager.GetAccount().UserData.UserID = "n1";
+    manager.MarkDirty();
+    manager.OnApplicationPause(false);
+    EXPECT_FALSE(std::filesystem::exists(MainPath()));
+    manager.OnApplicationPause(true);
+    EXPECT_TRUE(std::filesystem::exists(MainPath()));
+
+    manager.GetAccount().UserData.Gold = 7;
+    manager.MarkDirty();
+    manager.OnApplicationQuit();
+    Reload();
+    EXPECT_EQ(manager.GetAccount().UserData.Gold, 7);
+
+    manager.GetAccount().UserData.Gold = 8;
+    manager.MarkDirty();
+    manager.Release();
+    EXPECT_FALSE(manager.GetAccount().IsValidUserData());
+    Reload();
+    EXPECT_EQ(manager.GetAccount().UserData.Gold, 8);
+}
+
+TEST_F(LocalSaveManagerTest, EachWriteKeepsThePreviousSaveAsBackup) {
+    SaveAccount(SampleAccount("n1", 1));
+    SaveAccount(SampleAccount("n1", 2));
+    EXPECT_EQ(LocalSaveManager::DecodeAccount(ReadBytes(BackupPath()), CipherKeyTable::GetSaveScrambleKey())
+                  .UserData.Gold,
+              1);
+    EXPECT_FALSE(std::filesystem::exists(MainPath().string() + ".tmp"));
+}
+
+TEST_F(LocalSaveManagerTest, MissingOrEmptyFileGivesNoAccountWithoutEvent) {
+    manager.Load();
+    EXPECT_FALSE(manager.GetAccount().IsValidUserData());
+    WriteBytes(MainPath(), {});
+    Reload();
+    EXPECT_FALSE(manager.GetAccount().IsValidUserData());
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_TRUE(events.Events().empty());
+}
+
+TEST_F(LocalSaveManagerTest, MissingMainFileAfterAnInterruptedWriteLoadsTheBackup) {
+    SaveAccount(SampleAccount("n1", 1));
+    SaveAccount(SampleAccount("n1", 2));
+    std::filesystem::remove(MainPath());
+    Reload();
+    EXPECT_EQ(manager.GetAccount().UserData.Gold, 1);
+    EXPECT_TRUE(manager.IsRecoveredFromBackup());
+    EXPECT_FALSE(manager.IsLoadFailed());
+}
+
+TEST_F(LocalSaveManagerTest, TextThatIsNotJsonIsMovedAsideAndAnEmptyAccountWritten) {
+    std::vector<uint8_t> damaged{'n', 'o', 't', ' ', 'j', 's', 'o', 'n'};
+    WriteBytes(MainPath(), damaged);
+    manager.Load();
+
+    EXPECT_TRUE(manager.IsLoadFailed());
+    EXPECT_FALSE(manager.GetAccount().IsValidUserData());
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"dev_LoadLocalDataError", "dev_HackingLocalData"}));
+    const auto& error = events.Events()[0].parameters;
+    EXPECT_EQ(error.at("Exception"), "FormatException");
+    EXPECT_EQ(error.at("Version"), "1.4.0");
+    EXPECT_EQ(error.at("InstallMode"), "Store");
+    EXPECT_EQ(error.at("Permission"), "False");
+    EXPECT_NE(error.at("Message").find("account.zsv"), std::string::npos);
+    EXPECT_EQ(events.Events()[1].parameters.at("ID"), "");
+
+    ASSERT_EQ(manager.DamagedFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(manager.DamagedFiles()[0]), damaged);
+    EXPECT_FALSE(LocalSaveManager::DecodeAccount(ReadBytes(MainPath()), CipherKeyTable::GetSaveScrambleKey())
+                     .IsValidUserData());
+}
+
+TEST_F(LocalSaveManagerTest, DamagedFileWithAGoodBackupKeepsThePlayersAccount) {
+    SaveAccount(SampleAccount("n7", 100));
+    SaveAccount(SampleAccount("n7", 200));
+    WriteBytes(MainPath(), {0x01, 0x02});
+    Reload();
+
+    EXPECT_TRUE(manager.IsLoadFailed());
+    EXPECT_TRUE(manager.IsRecoveredFromBackup());
+    EXPECT_EQ(manager.GetAccount(), SampleAccount("n7", 100));
+    EXPECT_EQ(events.Events().back().parameters.at("ID"), "n7");
+    // The recovered account is the main file again.
+    Reload();
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_EQ(manager.GetAccount().UserData.Gold, 100);
+}
+
+TEST_F(LocalSaveManagerTest, UnreadableFileIsNeitherDamagedNorWrittenOver) {
+    std::filesystem::create_directories(MainPath());  // reading a folder fails with an I/O error
+    manager.Load();
+
+    EXPECT_TRUE(manager.IsReadBlocked());
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"dev_LoadLocalDataError"}));
+    EXPECT_EQ(events.Events()[0].parameters.at("Exception"), "Exception");
+
+    // A new account made now is not saved over the unread file.
+    manager.GetAccount().UserData.UserID = "n-new";
+    manager.MarkDirty();
+    manager.Tick();
+    EXPECT_TRUE(std::filesystem::is_directory(MainPath()));
+    EXPECT_TRUE(manager.IsSaveFailed());
+    EXPECT_EQ(events.Names().back(), "dev_SaveLocalDataError");
+}
+
+TEST_F(LocalSaveManagerTest, ClockEarlierThanTheLastLoginIsReportedOnly) {
+    KXLocalData_Account account = SampleAccount("n1", 1);
+    account.OnlyClientData.LastLoginGlobalUtcNowTimeSec = TimeHelper::GetUtcNowSeconds() + 60;
+    SaveAccount(account);
+    Reload();
+    EXPECT_TRUE(manager.IsClockRolledBack());
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"dev_HackingTimeData"}));
+    EXPECT_EQ(manager.GetAccount().UserData.UserID, "n1");
+
+    account.OnlyClientData.LastLoginGlobalUtcNowTimeSec = 0;
+    SaveAccount(account);
+    Reload();
+    EXPECT_FALSE(manager.IsClockRolledBack());
+}
+
+TEST_F(LocalSaveManagerTest, FailedWriteIsReportedOnceAndKeepsTheAccountInMemory) {
+    std::filesystem::remove_all(folder.Path() / "Saves");
+    WriteBytes(folder.Path() / "Saves", {'x'});  // the folder cannot be made
+    KXLocalData_Account account = SampleAccount("n1", 3);
+    SaveAccount(account);
+    SaveAccount(account);
+
+    EXPECT_TRUE(manager.IsSaveFailed());
+    EXPECT_FALSE(manager.IsDiskFull());
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"dev_SaveLocalDataError"}));
+    const auto& parameters = events.Events()[0].parameters;
+    EXPECT_EQ(parameters.at("SavePath"), MainPath().string());
+    EXPECT_EQ(parameters.at("DeviceModel"), "unknown");
+    EXPECT_EQ(manager.GetAccount(), account);
+
+    manager.ClearSaveFailedFlag();
+    EXPECT_FALSE(manager.IsSaveFailed());
+}
+
+TEST_F(LocalSaveManagerTest, ResetDataClearsFlagsAndAccount) {
+    WriteBytes(MainPath(), {'{'});
+    manager.Load();
+    manager.MarkDirty();
+    manager.ResetData();
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_FALSE(manager.IsDirty());
+    EXPECT_EQ(manager.LoadDoneCount(), 0);
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "localserver/save/CipherKeyTable.h"
+#include "localserver/save/SaveDataChecksum.h"
+#include "localserver/save/SaveDataCipher.h"
+
+namespace kx {
+namespace {
+
+struct ScrambleVector {
+    int32_t key;
+    std::vector<uint8_t> plain;
+    std::vector<uint8_t> scrambled;
+};
+
+class SaveDataCipherVectorTest : public ::testing::TestWithParam<ScrambleVector> {};
+
+TEST_P(SaveDataCipherVectorTest, ScramblesToTheVectorAndBack) {
+    std::vector<uint8_t> bytes = GetParam().plain;
+    EXPECT_EQ(SaveDataCipher::Scramble(bytes, GetParam().key), GetParam().scrambled);
+    EXPECT_EQ(SaveDataCipher::Scramble(bytes, GetParam().key), GetParam().plain);
+}
+
+// Byte i is XORed with the low byte of key % (i + 1), which takes the key's sign.
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, SaveDataCipherVectorTest,
+    ::testing::Values(
+        // 1000 % 1..6 = 0, 0, 1, 0, 0, 4
+        ScrambleVector{1000, {'A', 'B', 'C', 'D', 'E', 'F'}, {'A', 'B', 'B', 'D', 'E', 'B'}},
+        // 300 % 7 = 6, 300 % 8 = 4, 300 % 9 = 3, 300 % 11 = 3: bytes 6, 7, 8, 10 change
+        ScrambleVector{300, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 6, 4, 3, 0, 3}},
+        // -7 % 1..5 = 0, -1, -1, -3, -2: a remainder of -1 flips all eight bits
+        ScrambleVector{-7, {0x00, 0x00, 0x0F, 0x00, 0xFF}, {0x00, 0xFF, 0xF0, 0xFD, 0x01}},
+        // INT32_MIN % 3 = -2 (0xFE), % 2 = 0
+        ScrambleVector{INT32_MIN, {0x10, 0x10, 0x10}, {0x10, 0x10, 0xEE}}, ScrambleVector{12345, {}, {}}));
+
+TEST(SaveDataChecksumTest, SumsUnsignedBytes) {
+    EXPECT_EQ(SaveDataChecksum::Compute({}), 0);
+    EXPECT_EQ(SaveDataChecksum::Compute({0xFF, 0xFF, 1}), 511);
+}
+
+TEST(CipherKeyTableTest, KeysAreSettingsWithDefaultValues) {
+    CipherKeyTable::ResetToDefaults();
+    const int32_t defaultKey = CipherKeyTable::GetSaveScrambleKey();
+    const std::string defaultText = CipherKeyTable::GetKeyText(2);
+    EXPECT_NE(defaultKey, 0);
+    for (int i = 0; i < CipherKeyTable::kKeyTextCount; ++i) {
+        EXPECT_EQ(CipherKeyTable::GetKeyText(i).size(), 16u) << i;
+    }
+
+    CipherKeyTable::Configure({{"SaveScrambleKey", "-123456789"}, {"CipherKeyText01", "0123456789abcdef"}});
+    EXPECT_EQ(CipherKeyTable::GetSaveScrambleKey(), -123456789);
+    EXPECT_EQ(CipherKeyTable::GetPairKey(1), "0123456789abcdef");
+    EXPECT_EQ(CipherKeyTable::GetPairKey(2), defaultText);
+
+    CipherKeyTable::ResetToDefaults();
+    EXPECT_EQ(CipherKeyTable::GetSaveScrambleKey(), defaultKey);
+}
+
+TEST(CipherKeyTableTest, AnUnparsableScramblerKeyIsZero) {
+    for (const char* text : {"", "12ab", "99999999999", " 5"}) {
+        EXPECT_EQ(CipherKeyTable::ParseScrambleKey(text), 0) << text;
+    }
+    EXPECT_EQ(CipherKeyTable::ParseScrambleKey("738194625"), 738194625);
+}
+
+}  // namespace
+}  // namespace kx

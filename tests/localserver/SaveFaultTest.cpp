@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "tests/localserver/SaveTestSupport.h"
+
+namespace kx {
+namespace {
+
+using test::ReadBytes;
+using test::SampleAccount;
+using test::WriteBytes;
+
+class SaveFaultTest : public test::SaveFixture {};
+
+// Saves ever larger gold amounts, starting after what the file holds, until killed.
+[[noreturn]] void SaveForever(const std::filesystem::path& dataFolder) {
+    LocalSaveManager child;
+    child.Init(dataFolder);
+    child.Load();
+    int64_t gold = child.GetAccount().UserData.Gold;
+    for (;;) {
+        child.GetAccount() = SampleAccount("n-fault", ++gold);
+        child.MarkDirty();
+        child.Tick();
+        if (child.IsSaveFailed()) {
+            ::_exit(3);
+        }
+    }
+}
+
+TEST_F(SaveFaultTest, KilledAtAnyPointWhileSavingTheOldOrTheNewAccountLoadsWhole) {
+    SaveAccount(SampleAccount("n-fault", 0));
+    std::mt19937 random(20240501);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+    int64_t lastGold = 0;
+    int kills = 0;
+    int fromBackup = 0;
+
+    for (int round = 0; round < 220; ++round) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SaveForever(folder.Path());
+        }
+        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself with " << status;
+        ++kills;
+
+        Reload();
+        ASSERT_FALSE(manager.IsLoadFailed()) << "round " << round << ": " << manager.LoadFailureText();
+        ASSERT_TRUE(manager.GetAccount().IsValidUserData()) << "round " << round << " loaded nothing";
+        const int64_t gold = manager.GetAccount().UserData.Gold;
+        ASSERT_GE(gold, lastGold) << "round " << round << " went back past the last whole save";
+        ASSERT_EQ(manager.GetAccount(), SampleAccount("n-fault", gold))
+            << "round " << round << " is not whole";
+        fromBackup += manager.IsRecoveredFromBackup() ? 1 : 0;
+        lastGold = gold;
+    }
+    EXPECT_GE(kills, 200);
+    EXPECT_GT(lastGold, 0) << "the child never completed a save";
+    RecordProperty("LoadsFromBackup", fromBackup);
+}
+
+struct Damage {
+    const char* name;
+    void (*apply)(std::vector<uint8_t>& bytes);
+};
+
+class SaveDamageTest : public test::SaveFixture, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SaveDamageTest, IsReportedNamingTheFileAndThePlayersDataIsKept) {
+    SaveAccount(SampleAccount("n-keep", 500));
+    SaveAccount(SampleAccount("n-keep", 600));
+    std::vector<uint8_t> bytes = ReadBytes(MainPath());
+    GetParam().apply(bytes);
+    WriteBytes(MainPath(), bytes);
+    events.Clear();
+
+    Reload();
+
+    EXPECT_TRUE(manager.IsLoadFailed());
+    EXPECT_NE(manager.LoadFailureText().find(MainPath().string()), std::string::npos)
+        << manager.LoadFailureText();
+    EXPECT_EQ(manager.GetAccount(), SampleAccount("n-keep", 500));
+    ASSERT_EQ(manager.DamagedFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(manager.DamagedFiles()[0]), bytes);
+    EXPECT_EQ(events.Names(), (std::vector<std::string>{"dev_LoadLocalDataError", "dev_HackingLocalData"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveDamageTest,
+    ::testing::Values(Damage{"TruncatedToHalf", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
+                      Damage{"TruncatedToOneByte", [](std::vector<uint8_t>& b) { b.resize(1); }},
+                      Damage{"FirstByteFlipped", [](std::vector<uint8_t>& b) { b.front() ^= 0x80; }},
+                      Damage{"MiddleByteFlipped", [](std::vector<uint8_t>& b) { b[b.size() / 2] ^= 0x80; }},
+                      Damage{"LastByteFlipped", [](std::vector<uint8_t>& b) { b.back() ^= 0x80; }},
+                      Damage{"GarbageAppended", [](std::vector<uint8_t>& b) { b.insert(b.end(), 3, 0x7B); }},
+                      Damage{"ZeroedBlock",
+                             [](std::vector<uint8_t>& b) { std::fill_n(b.begin() + 10, 16, 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDamageTest, BothFilesDamagedKeepsBothAsideAndStartsEmpty) {
+    SaveAccount(SampleAccount("n-keep", 1));
+    SaveAccount(SampleAccount("n-keep", 2));
+    WriteBytes(MainPath(), {'{'});
+    WriteBytes(BackupPath(), {'['});
+    Reload();
+
+    EXPECT_TRUE(manager.IsLoadFailed());
+    EXPECT_FALSE(manager.GetAccount().IsValidUserData());
+    ASSERT_EQ(manager.DamagedFiles().size(), 2u);
+    EXPECT_EQ(ReadBytes(manager.DamagedFiles()[0]), std::vector<uint8_t>{'{'});
+    EXPECT_EQ(ReadBytes(manager.DamagedFiles()[1]), std::vector<uint8_t>{'['});
+
+    // A later damage does not overwrite the first damaged copy.
+    WriteBytes(MainPath(), {'x'});
+    Reload();
+    EXPECT_EQ(ReadBytes(manager.DamagedFiles()[0]), std::vector<uint8_t>{'x'});
+    EXPECT_EQ(ReadBytes(MainPath().string() + ".damaged-1"), std::vector<uint8_t>{'{'});
+}
+
+}  // namespace
+}  // namespace kx
