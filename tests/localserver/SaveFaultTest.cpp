@@ -17,12 +17,17 @@ using test::WriteBytes;
 
 class SaveFaultTest : public test::SaveFixture {};
 
-// Saves ever larger gold amounts, starting after what the file holds, until killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& dataFolder) {
+// Saves ever larger gold amounts, starting after what the file holds, until killed. One byte on
+// `ready` tells the parent the start-up is over, so the kill lands while saving whatever the build's speed.
+[[noreturn]] void SaveForever(const std::filesystem::path& dataFolder, int ready) {
     LocalSaveManager child;
     child.Init(dataFolder);
     child.Load();
     int64_t gold = child.GetAccount().UserData.Gold;
+    const char started = 1;
+    if (::write(ready, &started, 1) != 1) {
+        ::_exit(4);
+    }
     for (;;) {
         child.GetAccount() = SampleAccount("n-fault", ++gold);
         child.MarkDirty();
@@ -42,11 +47,18 @@ TEST_F(SaveFaultTest, KilledAtAnyPointWhileSavingTheOldOrTheNewAccountLoadsWhole
     int fromBackup = 0;
 
     for (int round = 0; round < 220; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            SaveForever(folder.Path());
+            ::close(ready[0]);
+            SaveForever(folder.Path(), ready[1]);
         }
+        ::close(ready[1]);
+        char started = 0;
+        ASSERT_EQ(::read(ready[0], &started, 1), 1) << "the saving child did not start";
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         ::kill(pid, SIGKILL);
         int status = 0;
