@@ -4,7 +4,8 @@
 #include <string_view>
 
 const char* LaunchUsage() {
-    return "usage: kxgame [--headless] [--frames N] [--data-dir DIR] [--tool-mode]";
+    return "usage: kxgame [--headless] [--frames N] [--data-dir DIR] [--tool-mode] [--ui-demo] [--screenshot "
+           "FILE.png]";
 }
 
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {
@@ -21,6 +22,18 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
             options.headless = true;
         } else if (arg == "--tool-mode") {
             options.toolMode = true;
+        } else if (arg == "--ui-demo") {
+            options.uiDemo = true;
+        } else if (arg == "--screenshot") {
+            const char* value = needValue(arg);
+            if (!value) {
+                return false;
+            }
+            if (*value == '\0') {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            options.screenshotPath = value;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

@@ -12,6 +12,10 @@ struct LaunchOptions {
     // Overrides SDL's preference folder as the persistent data folder.
     std::string dataDir;
     bool toolMode = false;
+    // Shows the toolkit's sample screen instead of the game.
+    bool uiDemo = false;
+    // Saves the last frame as PNG (offscreen when headless).
+    std::string screenshotPath;
     bool help = false;
 };
 

@@ -8,7 +8,14 @@ namespace engine {
 class Engine;
 }
 
-// Runs frames in an SDL window until the window closes, the game quits, `stop` is set or `frames` frames
-// ran. False with `error` when no window can be opened.
-bool RunWindowLoop(engine::Engine& engine, std::optional<std::int64_t> frames, const volatile int& stop,
+struct WindowLoopSettings {
+    // Frames to run; none: until the window closes or the game quits.
+    std::optional<std::int64_t> frames;
+    // Where to save the last frame as PNG; empty: no picture.
+    std::string screenshotPath;
+};
+
+// Runs frames in an SDL window that draws the UI until the window closes, the game quits, `stop` is set
+// or the frames ran. False with `error` when no window can be opened or the picture cannot be saved.
+bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, const volatile int& stop,
                    std::string& error);

@@ -16,6 +16,8 @@
 #include "engine/SceneManager.h"
 #include "engine/SdlDeviceInfo.h"
 #include "engine/Time.h"
+#include "engine/ui/demo/UiDemoScene.h"
+#include "engine/ui/sdl/RenderToPng.h"
 #include "main/BootScene.h"
 #include "main/LaunchOptions.h"
 #include "main/WindowLoop.h"
@@ -57,7 +59,11 @@ bool PrepareApplication(const LaunchOptions& options, std::string& error) {
     return true;
 }
 
-void RunHeadless(engine::Engine& engine, const LaunchOptions& options) {
+// The reference screen that headless pictures are drawn at.
+constexpr int kReferenceWidth = 720;
+constexpr int kReferenceHeight = 1280;
+
+bool RunHeadless(engine::Engine& engine, const LaunchOptions& options, std::string& error) {
     engine::HeadlessBackend backend(engine);
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (stopRequested || engine::Application::IsQuitRequested()) {
@@ -65,6 +71,8 @@ void RunHeadless(engine::Engine& engine, const LaunchOptions& options) {
         }
         backend.Step();
     }
+    return options.screenshotPath.empty() ||
+           engine::ui::sdl::RenderToPng(options.screenshotPath, kReferenceWidth, kReferenceHeight, &error);
 }
 
 }  // namespace
@@ -91,9 +99,13 @@ int main(int argc, char** argv) {
     if (!engine::SceneManager::LoadScene(kBootSceneName)) {
         return BootError(std::string("cannot load the first scene ") + kBootSceneName);
     }
-    if (options.headless) {
-        RunHeadless(engine, options);
-    } else if (!RunWindowLoop(engine, options.frames, stopRequested, error)) {
+    if (options.uiDemo) {
+        engine::ui::BuildUiDemoScene();
+    }
+    const bool ran = options.headless ? RunHeadless(engine, options, error)
+                                      : RunWindowLoop(engine, {options.frames, options.screenshotPath},
+                                                      stopRequested, error);
+    if (!ran) {
         return BootError(error);
     }
     engine.Shutdown();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "BruteForceReference.h"
 #include "board/MatchFinder.h"
 #include "ingame/IngameRandom.h"

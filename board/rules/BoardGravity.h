@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/BlockSpawnEntry.h"
+#include "board/BoardModel.h"
+#include "board/IRandomSource.h"
+#include "board/MatchFinder.h"
+#include "board/MatchShapeResult.h"
+#include "board/rules/BlockSpawnRule.h"
+#include "board/rules/BoardRulesSettings.h"
+#include "board/rules/IBoardRulesSession.h"
+#include "board/rules/IRulesEventLog.h"
+
+namespace kx {
+
+// Lets blocks fall into emptied cells and refills the supply positions, in turns: in one turn every block
+// that can move moves one cell (straight, through a portal or diagonally) and every empty supply position
+// receives one new block. Each move is recorded in the moved block's fall path for the presentation. Also
+// holds the spawn rules, the queue of stage-start blocks and the initial fill.
+class BoardGravity {
+public:
+    static constexpr std::int32_t kTurnLimit = 999;
+
+    BoardGravity();
+
+    bool DiagonalRightFirst = true;  // flips after every step-down that moved something
+
+    bool Init(BoardModel* board, IRandomSource* random, IBoardRulesSession* session,
+              const BoardRulesSettings* settings = nullptr, IRulesEventLog* eventLog = nullptr);
+    void Release();
+    void Reset();
+    // Straight down: every position falls from the one above it; the top row from above the board.
+    void LinkDefaultFall();
+    void ResetStepDownState();
+    bool FullStepDown();
+
+    // Spawn rules and refill.
+    BlockSpawnRule* AddSpawnRule(SpawnMode mode, std::int32_t x, std::int32_t y);
+    // x and y are ignored for Global.
+    BlockSpawnRule* FindSpawnRule(SpawnMode mode, std::int32_t x = 0, std::int32_t y = 0) const;
+    std::int32_t SpawnRuleCount() const { return static_cast<std::int32_t>(spawnRules_.size()); }
+    void ResetSpawnRules();
+    bool QueueSpawnEntry(BlockType blockType, GimmickType gimmickType, PropType propType,
+                         std::int32_t gimmickHp, std::int32_t propHp, std::int32_t level, std::int32_t value2,
+                         std::int32_t value3);
+    std::size_t QueuedEntryCount() const { return queuedEntries_.size(); }
+    std::optional<BlockSpawnEntry> PickSpawnEntry(std::int32_t x, std::int32_t y, bool useQueue);
+    BoardCell* SpawnInto(std::int32_t x, std::int32_t y);
+    bool RefillPass(std::int32_t turn);
+    void SettleInitialBoard();
+    bool RemoveInitialMatches();
+    bool IsInLineOfThree(std::int32_t x, std::int32_t y) const;
+    void CollectShuffledCandidates(std::int32_t x, std::int32_t y);
+    const std::vector<BlockSpawnEntry>& Candidates() const { return candidates_; }
+    bool RerollNewBlockMatches(const std::vector<MatchShapeResult>& results, const MatchFinder& finder);
+
+    // Empty and not a NotFill moving-walk position.
+    bool IsEmptyFillable(std::int32_t x, std::int32_t y) const;
+    bool IsSupplyPosition(std::int32_t x, std::int32_t y) const;
+    // How far up the straight chain above (x, y) the next block is; -1 when nothing can come.
+    std::int32_t ChainDistance(std::int32_t x, std::int32_t y) const;
+
+private:
+    bool FallPass(std::int32_t turn);
+    bool CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, bool onlyVisited, bool followChain);
+    void TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y, std::int32_t side, FulldownDirType dir,
+                     std::int32_t turn, bool& needDiagonal, bool& moved);
+    bool ReserveChain(std::int32_t x, std::int32_t y);
+    bool PortalGuard(const BoardCell& empty, const BoardCell& source) const;
+    std::int32_t ChainDistanceFrom(std::int32_t x, std::int32_t y, std::int32_t depth) const;
+    void ClearStepBlocked();
+    std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
+    void FillInitialBoard();
+    bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
+
+    IRandomSource* random_ = nullptr;
+    BoardModel* board_ = nullptr;
+    IBoardRulesSession* session_ = nullptr;
+    const BoardRulesSettings* settings_ = nullptr;
+    IRulesEventLog* eventLog_ = nullptr;
+    BoardRulesSettings defaultSettings_;
+    std::vector<BlockSpawnEntry> candidates_;
+    std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
+    std::deque<BlockSpawnEntry> queuedEntries_;
+};
+
+}  // namespace kx

@@ -1,0 +1,274 @@
+#include <utility>
+
+#include "board/rules/BoardGravity.h"
+
+namespace kx {
+
+namespace {
+void SetBlockFrom(BoardCell& cell, const BlockSpawnEntry& entry) {
+    cell.SetBlock(entry.BlockType, entry.GimmickType, entry.PropType, entry.GimmickHp, entry.PropHp,
+                  entry.Level, entry.Value2, entry.Value3);
+}
+}  // namespace
+
+BlockSpawnRule* BoardGravity::AddSpawnRule(SpawnMode mode, std::int32_t x, std::int32_t y) {
+    spawnRules_.push_back(std::make_unique<BlockSpawnRule>());
+    spawnRules_.back()->Init(mode, x, y);
+    return spawnRules_.back().get();
+}
+
+BlockSpawnRule* BoardGravity::FindSpawnRule(SpawnMode mode, std::int32_t x, std::int32_t y) const {
+    for (const auto& rule : spawnRules_) {
+        if (rule->Mode == mode && (mode == SpawnMode::Global || (rule->X == x && rule->Y == y))) {
+            return rule.get();
+        }
+    }
+    return nullptr;
+}
+
+void BoardGravity::ResetSpawnRules() {
+    for (const auto& rule : spawnRules_) {
+        rule->ResetState();
+    }
+}
+
+bool BoardGravity::QueueSpawnEntry(BlockType blockType, GimmickType gimmickType, PropType propType,
+                                   std::int32_t gimmickHp, std::int32_t propHp, std::int32_t level,
+                                   std::int32_t value2, std::int32_t value3) {
+    BlockSpawnEntry entry;
+    entry.Set(SpawnMode::Global, blockType, gimmickType, propType, gimmickHp, propHp, level, value2, value3,
+              0.0f);
+    queuedEntries_.push_back(entry);
+    return true;
+}
+
+std::optional<BlockSpawnEntry> BoardGravity::PickSpawnEntry(std::int32_t x, std::int32_t y, bool useQueue) {
+    if (useQueue && !queuedEntries_.empty()) {
+        BlockSpawnEntry entry = queuedEntries_.front();
+        queuedEntries_.pop_front();
+        entry.Forced = true;
+        return entry;
+    }
+    if (!IsFinishTime() && spawnRules_.size() > 1) {
+        if (auto entry = PickFromRule(SpawnMode::Manual, x, y)) {
+            return entry;
+        }
+    }
+    return PickFromRule(SpawnMode::Global, x, y);
+}
+
+std::optional<BlockSpawnEntry> BoardGravity::PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) {
+    const BlockSpawnRule* rule = FindSpawnRule(mode, x, y);
+    if (rule == nullptr || rule->Entries.empty() || random_ == nullptr) {
+        return std::nullopt;
+    }
+    candidates_.assign(rule->Entries.begin(), rule->Entries.end());
+    float total = 0.0f;
+    for (const BlockSpawnEntry& entry : candidates_) {
+        total += entry.Rate;
+    }
+    const float draw = random_->NextFloat(total);
+    std::optional<BlockSpawnEntry> picked;
+    float sum = 0.0f;
+    for (const BlockSpawnEntry& entry : candidates_) {
+        sum += entry.Rate;
+        if (sum >= draw) {
+            picked = entry;
+            break;
+        }
+    }
+    candidates_.clear();
+    return picked;
+}
+
+BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
+    if (board_ == nullptr || !IsEmptyFillable(x, y)) {
+        return nullptr;
+    }
+    BoardCell* cell = board_->GetCell(x, y);
+    cell->Reset();
+    const std::optional<BlockSpawnEntry> entry = PickSpawnEntry(x, y, true);
+    if (!entry) {
+        return nullptr;  // no spawn table: the position stays empty
+    }
+    SetBlockFrom(*cell, *entry);
+    if (entry->Forced) {
+        cell->IsNewBlock = false;
+    }
+    return cell;
+}
+
+bool BoardGravity::RefillPass(std::int32_t turn) {
+    if (board_ == nullptr) {
+        return false;
+    }
+    bool any = false;
+    for (std::int32_t y = board_->ActiveY1 - 1; y >= board_->MinSupplyY; --y) {
+        for (std::int32_t x = 0; x < board_->SizeX; ++x) {
+            if (!IsEmptyFillable(x, y) || !IsSupplyPosition(x, y)) {
+                continue;
+            }
+            BoardCell* cell = SpawnInto(x, y);
+            if (cell == nullptr) {
+                continue;
+            }
+            const CellLayout* layout = board_->GetCellLayout(x, y);
+            cell->AddFallPathSegment(turn, layout->Upstream, {x, y}, layout->FallDir, layout->FallDir, false,
+                                     -1, false, PipeType::None);
+            cell->MoveTurn = turn;
+            cell->StepBlocked = false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+void BoardGravity::SettleInitialBoard() {
+    if (board_ == nullptr) {
+        return;
+    }
+    FillInitialBoard();
+    for (int attempt = 0; attempt < 10 && !RemoveInitialMatches(); ++attempt) {
+    }
+    for (BoardCell* cell : board_->Cells) {
+        if (cell->BlockType == BlockType::Empty || cell->BlockType == BlockType::None) {
+            cell->SetLevelValues(0, 0, 0);
+        }
+    }
+}
+
+void BoardGravity::FillInitialBoard() {
+    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
+        for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
+            BoardCell* cell = board_->GetCell(x, y);
+            const CellLayout* layout = board_->GetCellLayout(x, y);
+            if (cell == nullptr || layout == nullptr || layout->MovingWalk == MovingWalkType::NotFill ||
+                (cell->BlockType != BlockType::Empty && cell->BlockType != BlockType::None)) {
+                continue;
+            }
+            if (const auto entry = PickSpawnEntry(x, y, true)) {
+                SetBlockFrom(*cell, *entry);
+            }
+        }
+    }
+}
+
+bool BoardGravity::RemoveInitialMatches() {
+    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
+        for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
+            BoardCell* cell = board_->GetCell(x, y);
+            if (cell == nullptr || !IsInLineOfThree(x, y) || cell->IsGimmick() || !cell->IsMatchable() ||
+                !cell->IsMatchCandidate()) {
+                continue;
+            }
+            CollectShuffledCandidates(x, y);
+            for (std::size_t i = 0; i < candidates_.size() && IsInLineOfThree(x, y); ++i) {
+                SetBlockFrom(*cell, candidates_[i]);
+            }
+            candidates_.clear();
+        }
+    }
+    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
+        for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
+            if (IsInLineOfThree(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool BoardGravity::IsInLineOfThree(std::int32_t x, std::int32_t y) const {
+    const BoardCell* cell = board_->GetCell(x, y);
+    if (cell == nullptr || !cell->IsMatchable() || !cell->IsMatchCandidate()) {
+        return false;
+    }
+    const BlockType type = cell->GetMatchType();
+    const auto same = [&](BoardPoint p) {
+        const BoardCell* other = board_->GetCell(p.X, p.Y);
+        return board_->IsInActiveArea(p.X, p.Y) && other != nullptr && other->IsMatchable() &&
+               other->IsMatchCandidate() && other->GetMatchType() == type;
+    };
+    const std::pair<BoardPoint, BoardPoint> pairs[] = {
+        {{x - 1, y}, {x - 2, y}}, {{x - 1, y}, {x + 1, y}}, {{x + 1, y}, {x + 2, y}},
+        {{x, y - 1}, {x, y - 2}}, {{x, y + 1}, {x, y + 2}}, {{x, y - 1}, {x, y + 1}},
+    };
+    for (const auto& [first, second] : pairs) {
+        if (same(first) && same(second)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BoardGravity::CollectShuffledCandidates(std::int32_t x, std::int32_t y) {
+    candidates_.clear();
+    const BlockSpawnRule* rule = nullptr;
+    if (spawnRules_.size() < 2 || IsFinishTime()) {
+        rule = FindSpawnRule(SpawnMode::Global);
+    } else {
+        rule = FindSpawnRule(SpawnMode::Manual, x, y);
+        if (rule != nullptr) {
+            candidates_.assign(rule->Entries.begin(), rule->Entries.end());
+        }
+        if (rule == nullptr || candidates_.empty()) {
+            rule = FindSpawnRule(SpawnMode::Global);
+        }
+    }
+    if (rule == nullptr) {
+        return;
+    }
+    if (candidates_.empty()) {
+        candidates_.assign(rule->Entries.begin(), rule->Entries.end());
+    }
+    const std::int32_t exchanges = settings_->MaxRefulldownCheckCount;
+    if (candidates_.empty() || exchanges < 1 || random_ == nullptr) {
+        return;
+    }
+    const auto count = static_cast<std::int32_t>(candidates_.size());
+    for (std::int32_t n = 0; n < exchanges; ++n) {
+        const std::int32_t i = random_->Range(0, count);
+        const std::int32_t j = random_->Range(0, count);
+        if (i != j) {
+            std::swap(candidates_[static_cast<std::size_t>(i)], candidates_[static_cast<std::size_t>(j)]);
+        }
+    }
+}
+
+bool BoardGravity::RerollNewBlockMatches(const std::vector<MatchShapeResult>& results,
+                                         const MatchFinder& finder) {
+    if (results.empty() || board_ == nullptr) {
+        return false;
+    }
+    const float chance = session_ != nullptr ? session_->GetSpawnMatchChance() : 0.0f;
+    for (const MatchShapeResult& result : results) {
+        if (result.Shape == MatchShapeType::MaxCount || result.Count() == 0 || chance <= 0.0f ||
+            random_ == nullptr) {
+            continue;
+        }
+        if (random_->NextFloat(1.0f) > chance) {
+            continue;
+        }
+        for (const BoardPoint q : result.Cells) {
+            BoardCell* cell = board_->GetCell(q.X, q.Y);
+            if (cell == nullptr || !cell->IsNewBlock || !cell->IsMatchable() || !cell->IsMatchCandidate() ||
+                cell->FallPath.empty()) {
+                continue;
+            }
+            CollectShuffledCandidates(q.X, q.Y);
+            if (!finder.HasShapeAt(cell, q)) {
+                continue;
+            }
+            for (const BlockSpawnEntry& candidate : candidates_) {
+                SetBlockFrom(*cell, candidate);
+                if (!finder.HasShapeAt(cell, q)) {
+                    break;
+                }
+            }
+        }
+    }
+    candidates_.clear();
+    return true;
+}
+
+}  // namespace kx

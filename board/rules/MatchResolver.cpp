@@ -1,0 +1,437 @@
+#include "board/rules/MatchResolver.h"
+
+#include <algorithm>
+
+#include "boardview/core/MakeSpecialBlockDirectData.h"
+#include "boardview/core/NoticeDirectData.h"
+
+namespace kx {
+
+MatchResolver::MatchResolver() {
+    towerDirects_.reserve(32);
+    shuffleCells_.reserve(256);
+    matchedSnapshots_.reserve(128);
+    makeRequests_.resize(32);
+    shapeResults_.reserve(32);
+    towerTargets_.reserve(16);
+    chargedPowerPlants_.reserve(128);
+    plantTargets_.reserve(16);
+    hintPoints_.reserve(64);
+    matchPoints_.reserve(32);
+    hintGroups_.reserve(16);
+    neighbours_.reserve(4);
+    hitCells_.reserve(4);
+    singleCell_.reserve(1);
+    roundCells_.reserve(256);
+}
+
+bool MatchResolver::Init(BoardModel* board, IBoardRulesSession* session, BoardGravity* gravity,
+                         IRenderManager* renderManager, MatchFinder* finder, IRandomSource* random,
+                         const BoardRulesSettings* settings) {
+    board_ = board;
+    session_ = session;
+    gravity_ = gravity;
+    renderManager_ = renderManager;
+    finder_ = finder;
+    random_ = random;
+    settings_ = settings != nullptr ? settings : &defaultSettings_;
+    listPool_.Init();
+    return true;
+}
+
+void MatchResolver::Release() {
+    ClearWorkLists();
+    shapeResults_.clear();
+    for (auto& snapshot : matchedSnapshots_) {
+        BlockSnapshot::Release(std::move(snapshot));
+    }
+    matchedSnapshots_.clear();
+    listPool_.Release();
+    board_ = nullptr;
+    session_ = nullptr;
+    gravity_ = nullptr;
+    renderManager_ = nullptr;
+    finder_ = nullptr;
+    random_ = nullptr;
+}
+
+void MatchResolver::ResetTurn() {
+    ClearWorkLists();
+    for (auto& snapshot : matchedSnapshots_) {
+        BlockSnapshot::Release(std::move(snapshot));
+    }
+    matchedSnapshots_.clear();
+    for (std::size_t i = 0; i < makeCount_; ++i) {
+        BlockSnapshot::Release(std::move(makeRequests_[i].Snapshot));
+    }
+    makeCount_ = 0;
+    hintIndex_ = 0;
+}
+
+void MatchResolver::ClearWorkLists() {
+    for (auto& snapshot : chargedPowerPlants_) {
+        BlockSnapshot::Release(std::move(snapshot));
+    }
+    chargedPowerPlants_.clear();
+    hintPoints_.clear();
+    matchPoints_.clear();
+    listPool_.ResetAll();
+}
+
+bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
+    if (board_->GetCell(a.X, a.Y) == nullptr || board_->GetCell(b.X, b.Y) == nullptr) {
+        return false;
+    }
+    std::int32_t made = 0;
+    for (std::int32_t i = 0; i < finder_->ShapeCount(); ++i) {
+        const MatchShape& shape = *finder_->GetShape(i);
+        const BoardCell* ca = board_->GetCell(a.X, a.Y);
+        if (const MatchPattern* offsets = shape.FindPatternAt(a, ca->GetMatchType())) {
+            MakeMerge(shape, *offsets, a, a, b, ca->Level, false);
+            ++made;
+        }
+        const BoardCell* cb = board_->GetCell(b.X, b.Y);
+        if (const MatchPattern* offsets = shape.FindPatternAt(b, cb->GetMatchType())) {
+            MakeMerge(shape, *offsets, b, b, a, cb->Level, false);
+            ++made;
+        }
+    }
+    if (made > 0) {
+        FlushPass();
+    }
+    return made > 0;
+}
+
+bool MatchResolver::ResolveMovedMerges() {
+    CollectMatchPoints();
+    std::int32_t made = 0;
+    for (std::int32_t i = 0; i < finder_->ShapeCount(); ++i) {
+        const MatchShape& shape = *finder_->GetShape(i);
+        for (const BoardPoint p : matchPoints_) {
+            const BoardCell* cell = board_->GetCell(p.X, p.Y);
+            if (cell == nullptr || !cell->IsMatchable()) {
+                continue;
+            }
+            if (const MatchPattern* offsets = shape.FindPatternAt(p, cell->GetMatchType())) {
+                MakeMerge(shape, *offsets, p, BoardPoint::None(), BoardPoint::None(), cell->Level, true);
+                ++made;
+            }
+        }
+    }
+    if (made > 0) {
+        FlushPass();
+    }
+    return made > 0;
+}
+
+void MatchResolver::CollectMatchPoints() {
+    board_->ClearMatchFlags();
+    matchPoints_.clear();
+    finder_->MarkPatternCells(board_->ActiveX0, board_->ActiveX1, board_->ActiveY0, board_->ActiveY1,
+                              matchPoints_);
+    board_->ClearMatchFlags();
+}
+
+bool MatchResolver::CheckMatchPoints() {
+    CollectMatchPoints();
+    const bool any = !matchPoints_.empty();
+    matchPoints_.clear();
+    return any;
+}
+
+void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin,
+                              BoardPoint swapA, BoardPoint swapB, std::int32_t level, bool countChain) {
+    std::vector<BoardCell*>& cells = listPool_.TakeCellList();
+    cells.push_back(board_->GetCell(origin.X, origin.Y));
+    for (const BoardPoint offset : offsets) {
+        const BoardPoint p = BoardPoint::Add(origin, offset);
+        cells.push_back(board_->GetCell(p.X, p.Y));
+    }
+    std::erase(cells, nullptr);
+    for (BoardCell* cell : cells) {
+        cell->SetGimmickHpClamped(0);
+    }
+    std::optional<BlockCreateSpec> spec =
+        MatchShape::MergeBlockSpecForCount(level, static_cast<std::int32_t>(cells.size()));
+    BoardCell* target = finder_->PickMergeTargetCell(swapA, swapB, &cells);
+    const bool makes = target != nullptr && spec.has_value();
+    if (makes) {
+        target->MarkMadeThisStep();
+        std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*target, 0.0f);
+        snapshot->SetGimmickType(spec->GimmickType);
+        spec->SetBlockId(target->BlockId);
+        if (makeCount_ == makeRequests_.size()) {
+            makeRequests_.emplace_back();
+        }
+        PendingMake& make = makeRequests_[makeCount_++];
+        make.Snapshot = std::move(snapshot);
+        make.Spec = *spec;
+        make.Points.clear();
+        for (const BoardCell* cell : cells) {
+            make.Points.push_back(cell->Position);
+        }
+        if (auto record = renderManager_->GetDirectData<DirectIngameMakeBuildingData>()) {
+            record->Set(target->Position, spec->Level);
+            Queue(std::move(record));
+        }
+    }
+    if (target != nullptr && countChain && session_ != nullptr) {
+        session_->IncChainStep();
+    }
+    for (BoardCell* cell : cells) {
+        cell->Matched = true;
+        std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
+        snapshot->SetSkipHit(makes);
+        snapshot->SetCreateSpec(spec);
+        matchedSnapshots_.push_back(std::move(snapshot));
+    }
+}
+
+void MatchResolver::FlushPass() {
+    DestroyMatchedBlocks();
+    ApplyMakeRequests();
+    matchedSnapshots_.clear();
+    makeCount_ = 0;
+}
+
+const MatchResolver::PendingMake* MatchResolver::FindPendingMake(std::uint32_t blockId) const {
+    for (std::size_t i = 0; i < makeCount_; ++i) {
+        if (makeRequests_[i].Snapshot && makeRequests_[i].Snapshot->BlockId == blockId) {
+            return &makeRequests_[i];
+        }
+    }
+    return nullptr;
+}
+
+void MatchResolver::DestroyMatchedBlocks() {
+    if (matchedSnapshots_.empty()) {
+        return;
+    }
+    // Queued first so that it plays before the hits it causes; filled below while it waits.
+    DirectMatchedBlockDestroyListData* record =
+        Queue(renderManager_->GetDirectData<DirectMatchedBlockDestroyListData>());
+    for (auto& snapshot : matchedSnapshots_) {
+        BoardCell* cell = board_->GetCell(snapshot->Position.X, snapshot->Position.Y);
+        if (cell == nullptr) {
+            continue;
+        }
+        HitNeighbours(cell, 0.0f);
+        if (cell->IsVezidErereBlock()) {
+            cell->Matched = false;
+        }
+        HitProp(cell);
+        if (const PendingMake* make = FindPendingMake(cell->BlockId)) {
+            snapshot->SetMakesBlock(true);
+            snapshot->SetCreateSpec(make->Spec);
+            const bool counted = cell->MissionCounted;
+            FinishDestroyedCell(cell, 0.0f);
+            cell->MissionCounted = counted;
+        } else {
+            FinishDestroyedCell(cell, 0.0f);
+            snapshot->SetGimmickAndPropHp(cell->GimmickHp, cell->PropHp);
+        }
+    }
+    for (auto& snapshot : matchedSnapshots_) {
+        if (record != nullptr) {
+            record->AddBlock(std::move(snapshot));
+        } else {
+            BlockSnapshot::Release(std::move(snapshot));
+        }
+    }
+}
+
+void MatchResolver::ApplyMakeRequests() {
+    if (makeCount_ == 0) {
+        return;
+    }
+    auto record = renderManager_->GetDirectData<DirectMakeSpecialBlockData>();
+    const float delay = settings_->MakeSpecialBlockStartDelayTime + settings_->MakeSpecialBlockMoveTime;
+    for (std::size_t i = 0; i < makeCount_; ++i) {
+        PendingMake& make = makeRequests_[i];
+        BoardCell* cell = board_->GetCell(make.Snapshot->Position.X, make.Snapshot->Position.Y);
+        if (cell != nullptr) {
+            const std::int32_t previous = make.Snapshot->ShownLevel;
+            const BlockCreateSpec& spec = make.Spec;
+            cell->SetBlock(spec.BlockType, spec.GimmickType, spec.PropType, spec.GimmickHp, spec.PropHp,
+                           spec.Level, spec.Value2, spec.Value3);
+            CountMissionBlockAndReward(cell, delay, true, previous);
+            cell->Matched = true;
+        }
+        if (record) {
+            record->AddRequest(std::move(make.Snapshot), make.Spec, make.Points);
+        } else {
+            BlockSnapshot::Release(std::move(make.Snapshot));
+        }
+    }
+    if (record) {
+        Queue(std::move(record));
+    }
+}
+
+void MatchResolver::ReleaseCellLists() {
+    board_->ClearMatchFlags();
+    listPool_.ResetAll();
+}
+
+void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOnce, std::int32_t madeLevel) {
+    if (cell == nullptr || session_ == nullptr) {
+        return;
+    }
+    const std::int32_t index =
+        session_->FindMissionIndex(cell->BlockType, cell->GimmickType, cell->PropType, cell->Level);
+    if (index < 0 || session_->IsMissionComplete(index)) {
+        return;
+    }
+    if (countOnce) {
+        if (cell->MissionCounted) {
+            return;
+        }
+        cell->MissionCounted = true;
+    }
+    session_->TryIncMissionCount(index);
+    std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
+    float extra = 0.0f;
+    const std::int32_t mergeLevel = session_->GetMissionMergeLevel(index);
+    if (countOnce && IsValidMergeLevel(mergeLevel)) {
+        snapshot->SetShownLevel(mergeLevel);
+        const std::int32_t steps = mergeLevel - madeLevel - 1;
+        if (steps >= 1) {
+            extra = settings_->MakeSpecialBlockNextMakeTime * static_cast<float>(steps);
+        }
+    }
+    auto record = renderManager_->GetDirectData<DirectMoveTargetMissionBlockData>();
+    if (!record) {
+        BlockSnapshot::Release(std::move(snapshot));
+        return;
+    }
+    record->Delay = 0.0f;
+    record->Set(delay + extra, std::move(snapshot), index, false);
+    Queue(std::move(record));
+}
+
+void MatchResolver::CountMissionBlockAndReward(BoardCell* cell, float delay, bool countOnce,
+                                               std::int32_t madeLevel) {
+    CountMissionBlock(cell, delay, countOnce, madeLevel);
+    if (cell != nullptr) {
+        AddGradePoint(cell->Level, delay);
+    }
+}
+
+void MatchResolver::AddGradePoint(std::int32_t level, float delay) {
+    if (session_ == nullptr) {
+        return;
+    }
+    const std::int64_t points = session_->GetBlockPoint(level);
+    if (points < 1) {
+        return;
+    }
+    session_->AddScore(points);
+    if (auto record = renderManager_->GetDirectData<DirectGradePointPlusData>()) {
+        record->Delay = delay;
+        record->GradePoints = session_->GetScore();
+        Queue(std::move(record));
+    }
+}
+
+void MatchResolver::OfferLevelReward(std::int32_t level, std::int32_t x, std::int32_t y, float delay) {
+    OfferRewardMaterial(settings_->GetStageEndBuildingReward(level), x, y, delay);
+}
+
+void MatchResolver::OfferRewardMaterial(std::int32_t amount, std::int32_t x, std::int32_t y, float delay) {
+    if (session_ == nullptr || !session_->TryAddRewardMaterial(amount)) {
+        return;
+    }
+    if (auto record = renderManager_->GetDirectData<DirectMakeRewardMaterialData>()) {
+        record->Delay = delay;
+        record->Set(x, y, amount);
+        Queue(std::move(record));
+    }
+}
+
+// A building that cannot be destroyed (no hit points) gives no reward and does not count as done: otherwise
+// the finish-time phase would offer its reward again on every pass and never end.
+bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
+    std::vector<BoardCell*>& cells = listPool_.TakeCellList();
+    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
+        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
+            BoardCell* cell = board_->GetCell(x, y);
+            if (cell != nullptr && !cell->HasProp() && cell->IsLeveledBlock()) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    if (cells.empty()) {
+        return false;
+    }
+    std::sort(cells.begin(), cells.end(),
+              [](const BoardCell* a, const BoardCell* b) { return a->Level > b->Level; });
+    std::int32_t destroyed = 0;
+    for (BoardCell* cell : cells) {
+        const std::int32_t level = cell->Level;
+        const BoardPoint position = cell->Position;
+        const float delay = settings_->FinishTimeDirectTimeIntervalPerBlock * static_cast<float>(destroyed);
+        if (HitCell(cell, delay, false)) {
+            OfferLevelReward(level, position.X, position.Y, delay);
+            ++destroyed;
+        }
+    }
+    ReleaseCellLists();
+    return destroyed > 0;
+}
+
+bool MatchResolver::FindBoardMerges() {
+    board_->ClearMatchFlags();
+    matchPoints_.clear();
+    finder_->CollectNewPatternCells(board_->ActiveX0, board_->ActiveX1, board_->ActiveY0, board_->ActiveY1,
+                                    matchPoints_);
+    board_->ClearMatchFlags();
+    for (MatchShapeResult& result : shapeResults_) {
+        result.Clear();
+    }
+    std::size_t used = 0;
+    for (std::int32_t i = 0; i < finder_->ShapeCount(); ++i) {
+        const MatchShape& shape = *finder_->GetShape(i);
+        for (const BoardPoint p : matchPoints_) {
+            const BoardCell* cell = board_->GetCell(p.X, p.Y);
+            if (cell == nullptr || !cell->IsNewBlock || !cell->IsMatchCandidate() || cell->FallPath.empty()) {
+                continue;
+            }
+            const MatchPattern* offsets = shape.FindPatternAt(p, cell->GetMatchType());
+            if (offsets == nullptr) {
+                continue;
+            }
+            if (used == shapeResults_.size()) {
+                shapeResults_.emplace_back();
+            }
+            MatchShapeResult& result = shapeResults_[used++];
+            result.Clear();
+            result.SetShape(shape.GetShapeType());
+            result.Add(p);
+            for (const BoardPoint offset : *offsets) {
+                result.Add(BoardPoint::Add(p, offset));
+            }
+        }
+    }
+    if (used > 0) {
+        board_->ClearMatchFlags();
+        if (gravity_ != nullptr) {
+            gravity_->RerollNewBlockMatches(shapeResults_, *finder_);
+        }
+    }
+    board_->ClearMatchFlags();
+    return true;
+}
+
+bool MatchResolver::RunMovingWalks() {
+    if (!board_->HasMovingWalks()) {
+        return false;
+    }
+    board_->ResetStepDownState();
+    if (!board_->StepMovingWalks()) {
+        return false;
+    }
+    renderManager_->QueueMovingWalkDirect();
+    return true;
+}
+
+}  // namespace kx

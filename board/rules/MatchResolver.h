@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/BlockCreateSpec.h"
+#include "board/BlockSnapshot.h"
+#include "board/BoardModel.h"
+#include "board/CellListPool.h"
+#include "board/IRandomSource.h"
+#include "board/MatchFinder.h"
+#include "board/MatchShapeResult.h"
+#include "board/rules/BoardGravity.h"
+#include "board/rules/BoardRulesSettings.h"
+#include "board/rules/IBoardRulesSession.h"
+#include "boardview/core/IRenderManager.h"
+#include "boardview/core/SnapshotDirectData.h"
+
+namespace kx {
+
+// Turns the patterns standing on the board into their results: one merge block per pattern, the matched
+// blocks destroyed, the neighbours hit, missions and grade points counted, and every visible change queued
+// as a direct. Also applies gimmick hits, shuffles the board and shows move hints. It owns no board state;
+// its lists are per-pass work lists allocated once.
+class MatchResolver {
+public:
+    MatchResolver();
+    MatchResolver(const MatchResolver&) = delete;
+    MatchResolver& operator=(const MatchResolver&) = delete;
+
+    bool Init(BoardModel* board, IBoardRulesSession* session, BoardGravity* gravity,
+              IRenderManager* renderManager, MatchFinder* finder, IRandomSource* random,
+              const BoardRulesSettings* settings = nullptr);
+    void Release();
+    void ResetTurn();
+
+    // Patterns and their results.
+    bool ResolveSwapMerge(BoardPoint a, BoardPoint b);
+    bool ResolveMovedMerges();
+    void ReleaseCellLists();
+    void EndResolve() { ReleaseCellLists(); }
+    void CountMissionBlock(BoardCell* cell, float delay, bool countOnce, std::int32_t madeLevel);
+    void CountMissionBlockAndReward(BoardCell* cell, float delay, bool countOnce, std::int32_t madeLevel);
+    void AddGradePoint(std::int32_t level, float delay);
+    void OfferLevelReward(std::int32_t level, std::int32_t x, std::int32_t y, float delay);
+    void OfferRewardMaterial(std::int32_t amount, std::int32_t x, std::int32_t y, float delay);
+    bool ProcessFinishDirectSpecialBlockAll();
+    bool FindBoardMerges();
+    bool RunMovingWalks();
+
+    // Gimmick hits.
+    void HitNeighbours(BoardCell* cell, float delay);
+    bool HitProp(BoardCell* cell);
+    bool HitGimmick(BoardCell* cell, float delay);
+    void ChargeGimmick(BoardCell* cell, float delay);
+    bool HitCell(BoardCell* cell, float delay, bool flag);
+    void DestroyBlock(BoardCell* cell, float delay);
+    void DestroyCell(BoardCell* cell, float delay);
+    void DestroyCells(const std::vector<BoardCell*>& cells, float delay);
+    bool FinishDestroyedCell(BoardCell* cell, float delay);
+    bool ProcessPendingMakes();
+    void OpenAllPresentBoxes();
+    void HitAllGimmicks();
+
+    // Shuffle and hints.
+    bool ShuffleAll(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1, bool settingBoard);
+    bool Shuffle(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1, bool settingBoard);
+    bool ShufflePass();
+    bool HasPossibleMove();
+    void ShowPossibleMatches(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+
+    std::int32_t HintIndex() const { return hintIndex_; }
+    std::size_t ChargedPowerPlantCount() const { return chargedPowerPlants_.size(); }
+
+private:
+    // A made block waiting for the end of its pass; reused so that its point list keeps its room.
+    struct PendingMake {
+        std::unique_ptr<BlockSnapshot> Snapshot;
+        BlockCreateSpec Spec;
+        std::vector<BoardPoint> Points;
+    };
+    struct HintGroup {
+        MatchShapeType Shape = MatchShapeType::MaxCount;
+        BoardPoint From;
+        BoardPoint To;
+        BoardPoint Anchor;
+        const MatchPattern* Offsets = nullptr;
+    };
+
+    // Queues the record; the answer is the record while it may still be filled, none when it was refused.
+    template <typename T>
+    T* Queue(std::unique_ptr<T> record);
+
+    void ClearWorkLists();
+    void MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin, BoardPoint swapA,
+                   BoardPoint swapB, std::int32_t level, bool countChain);
+    void FlushPass();
+    void DestroyMatchedBlocks();
+    void ApplyMakeRequests();
+    const PendingMake* FindPendingMake(std::uint32_t blockId) const;
+    void CollectMatchPoints();
+    bool CheckMatchPoints();
+    void HitWholeProp(BoardCell* cell);
+    bool FirePowerPlants();
+    bool FireTransmissionTowers();
+    void FireTransmissionTower(BoardCell* tower);
+    bool ShuffleCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                           bool settingBoard, bool plainOrLeveledOnly);
+
+    std::vector<std::unique_ptr<DirectGimmickChangeTransmissionTowerData>> towerDirects_;
+    std::vector<BoardCell*> shuffleCells_;
+    BoardModel* board_ = nullptr;
+    IBoardRulesSession* session_ = nullptr;
+    BoardGravity* gravity_ = nullptr;
+    IRenderManager* renderManager_ = nullptr;
+    MatchFinder* finder_ = nullptr;
+    IRandomSource* random_ = nullptr;
+    const BoardRulesSettings* settings_ = nullptr;
+    BoardRulesSettings defaultSettings_;
+    CellListPool listPool_;
+    std::vector<std::unique_ptr<BlockSnapshot>> matchedSnapshots_;
+    std::vector<PendingMake> makeRequests_;
+    std::size_t makeCount_ = 0;
+    std::vector<MatchShapeResult> shapeResults_;
+    std::vector<BoardCell*> towerTargets_;
+    std::vector<std::unique_ptr<BlockSnapshot>> chargedPowerPlants_;
+    std::vector<BoardCell*> plantTargets_;
+    std::vector<BoardPoint> hintPoints_;
+    std::vector<BoardPoint> matchPoints_;
+    std::vector<HintGroup> hintGroups_;
+    std::int32_t hintIndex_ = 0;
+    // Work lists of the hits; none of them is in use across a nested call of another.
+    std::vector<BoardCell*> neighbours_;
+    std::vector<BoardCell*> hitCells_;
+    std::vector<BoardCell*> singleCell_;
+    std::vector<BoardCell*> roundCells_;
+};
+
+template <typename T>
+T* MatchResolver::Queue(std::unique_ptr<T> record) {
+    T* raw = record.get();
+    return renderManager_->EnqueueDirect(std::move(record)) ? raw : nullptr;
+}
+
+}  // namespace kx

@@ -1,0 +1,358 @@
+#include "board/rules/MatchResolver.h"
+
+namespace kx {
+
+namespace {
+constexpr std::int32_t kTowerRaiseCount = 5;
+}  // namespace
+
+void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
+    if (cell == nullptr || !cell->IsMovableBlock() || (cell->IsGimmick() && !cell->IsVezidErereBlock()) ||
+        cell->HasProp()) {
+        return;
+    }
+    neighbours_.clear();
+    hitCells_.clear();
+    finder_->CollectGimmickNeighbours(cell, neighbours_);
+    for (BoardCell* neighbour : neighbours_) {
+        if (!neighbour->Matched && neighbour->IsHpGimmick() && HitGimmick(neighbour, delay)) {
+            hitCells_.push_back(neighbour);
+        }
+    }
+    DestroyCells(hitCells_, delay);
+
+    neighbours_.clear();
+    hitCells_.clear();
+    finder_->CollectPropNeighbours(cell, neighbours_);
+    for (BoardCell* neighbour : neighbours_) {
+        if (!neighbour->Matched && neighbour->HasBubbleOrIce() && HitProp(neighbour)) {
+            hitCells_.push_back(neighbour);
+        }
+    }
+    DestroyCells(hitCells_, delay);
+}
+
+bool MatchResolver::HitProp(BoardCell* cell) {
+    if (cell == nullptr || !cell->HasProp() || cell->PropHp < 1) {
+        return false;
+    }
+    cell->AddPropHp(-1);
+    if (cell->PropHp < 1) {
+        cell->PropBroken = true;
+    }
+    return true;
+}
+
+bool MatchResolver::HitGimmick(BoardCell* cell, float delay) {
+    if (cell == nullptr || cell->HasProp() || !cell->IsGimmick() || cell->PresentBoxTriggered ||
+        cell->GimmickHp < 1) {
+        return false;
+    }
+    if (cell->CanBeHit()) {
+        cell->AddGimmickHp(-1);
+        if (cell->GimmickHp < 1) {
+            cell->Matched = true;
+            if (cell->GimmickType == GimmickType::G_Brick) {
+                CountMissionBlock(cell, delay, false, 0);
+                AddGradePoint(cell->Level, delay);
+            } else if (cell->GimmickType == GimmickType::G_PresentBox) {
+                cell->PresentBoxTriggered = true;
+            }
+        }
+        if (auto record = renderManager_->GetDirectData<DirectGimmickHitData>()) {
+            record->Delay = delay;
+            record->Set(BlockSnapshot::Create(*cell, 0.0f));
+            Queue(std::move(record));
+        }
+    }
+    ChargeGimmick(cell, delay);
+    return true;
+}
+
+void MatchResolver::ChargeGimmick(BoardCell* cell, float delay) {
+    bool changed = false;
+    if (cell->GimmickType == GimmickType::G_TransmissionTower) {
+        if (cell->ShownLevel >= 1) {
+            cell->SetShownLevel(cell->ShownLevel - 1);
+            changed = true;
+        }
+    } else if (cell->GimmickType == GimmickType::G_Powerplant) {
+        if (cell->ShownLevel == 0) {
+            chargedPowerPlants_.push_back(BlockSnapshot::Create(*cell, 0.0f));
+            cell->SetShownLevel(1);
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return;
+    }
+    if (auto record = renderManager_->GetDirectData<DirectGimmickTransmissionTowerDecValueData>()) {
+        record->Delay = delay;
+        record->Set(BlockSnapshot::Create(*cell, 0.0f));
+        Queue(std::move(record));
+    }
+}
+
+// A plain block is destroyed only when no prop or gimmick took the hit: a skill hit on an iced block removes
+// the ice and leaves the block.
+bool MatchResolver::HitCell(BoardCell* cell, float delay, bool) {
+    if (cell == nullptr) {
+        return false;
+    }
+    bool result = false;
+    if (cell->HasProp() && cell->PropHp > 0) {
+        const std::int32_t hits = cell->PropHp;
+        bool landed = false;
+        for (std::int32_t i = 0; i < hits; ++i) {
+            landed = HitProp(cell) || landed;
+        }
+        if (landed) {
+            cell->Matched = false;
+            DestroyCell(cell, delay);
+            result = true;
+        }
+    }
+    if (cell->IsGimmick() && cell->GimmickHp > 0) {
+        const std::int32_t hits = cell->GimmickHp;
+        bool landed = false;
+        for (std::int32_t i = 0; i < hits; ++i) {
+            landed = HitGimmick(cell, delay) || landed;
+        }
+        if (landed) {
+            DestroyCell(cell, delay);
+            result = true;
+        }
+    }
+    if (!result && cell->IsPlainBlock()) {
+        cell->Matched = false;
+        DestroyBlock(cell, delay);
+        return true;
+    }
+    return result;
+}
+
+void MatchResolver::DestroyBlock(BoardCell* cell, float delay) {
+    if (cell == nullptr) {
+        return;
+    }
+    if (auto record = renderManager_->GetDirectData<DirectBlockDestroyListData>()) {
+        record->Delay = delay;
+        record->AddBlock(BlockSnapshot::Create(*cell, 0.0f));
+        Queue(std::move(record));
+    }
+    FinishDestroyedCell(cell, delay);
+}
+
+void MatchResolver::DestroyCell(BoardCell* cell, float delay) {
+    singleCell_.clear();
+    singleCell_.push_back(cell);
+    DestroyCells(singleCell_, delay);
+    singleCell_.clear();
+}
+
+void MatchResolver::DestroyCells(const std::vector<BoardCell*>& cells, float delay) {
+    if (cells.empty()) {
+        return;
+    }
+    DirectBlockDestroyListData* record = nullptr;
+    if (auto taken = renderManager_->GetDirectData<DirectBlockDestroyListData>()) {
+        taken->Delay = delay;
+        record = Queue(std::move(taken));
+    }
+    for (BoardCell* cell : cells) {
+        if (cell == nullptr || cell->GetMatchType() == BlockType::Empty) {
+            continue;
+        }
+        if (record != nullptr) {
+            record->AddBlock(BlockSnapshot::Create(*cell, 0.0f));
+        }
+        FinishDestroyedCell(cell, delay);
+    }
+}
+
+bool MatchResolver::FinishDestroyedCell(BoardCell* cell, float delay) {
+    if (cell == nullptr) {
+        return false;
+    }
+    if (cell->HasProp()) {
+        if (cell->PropHp >= 1) {
+            return true;
+        }
+        if (cell->HasBubbleOrIce()) {
+            CountMissionBlockAndReward(cell, delay, false, 0);
+        }
+        cell->PropType = PropType::None;
+        cell->ClearPropHp();
+        if (cell->IsLeveledBlock()) {
+            AddGradePoint(cell->Level, 0.0f);
+        }
+        if (cell->BlockType == BlockType::OnlyProp) {
+            board_->ResetCell(cell);
+        }
+        return true;
+    }
+    if ((cell->IsGimmick() && cell->GimmickHp > 0) || cell->PresentBoxTriggered) {
+        return false;
+    }
+    if (cell->IsPlainBlock() && !cell->IsLeveledBlock()) {
+        CountMissionBlockAndReward(cell, delay, false, 0);
+    }
+    cell->Matched = true;
+    return board_->ResetCell(cell);
+}
+
+bool MatchResolver::ProcessPendingMakes() {
+    const bool plants = FirePowerPlants();
+    const bool towers = FireTransmissionTowers();
+    return plants || towers;
+}
+
+bool MatchResolver::FirePowerPlants() {
+    if (chargedPowerPlants_.empty()) {
+        return false;
+    }
+    bool did = false;
+    for (const auto& plant : chargedPowerPlants_) {
+        BoardCell* cell = board_->GetCell(plant->Position.X, plant->Position.Y);
+        if (cell == nullptr) {
+            continue;
+        }
+        cell->SetShownLevel(0);
+        plantTargets_.clear();
+        for (std::int32_t x = cell->Position.X - 1; x <= cell->Position.X + 1; ++x) {
+            for (std::int32_t y = cell->Position.Y - 1; y <= cell->Position.Y + 1; ++y) {
+                BoardCell* target = board_->GetCell(x, y);
+                if (target != nullptr && target->IsLeveledBlock() && !target->IsMaxLevelBlock()) {
+                    plantTargets_.push_back(target);
+                }
+            }
+        }
+        if (plantTargets_.empty()) {
+            if (auto record = renderManager_->GetDirectData<DirectGimmickChangePowerplantData>()) {
+                record->Set(BlockSnapshot::Copy(*plant), nullptr);
+                Queue(std::move(record));
+            }
+            continue;
+        }
+        for (BoardCell* target : plantTargets_) {
+            const std::int32_t previous = target->ShownLevel;
+            target->SetLevel(previous + 1);
+            CountMissionBlockAndReward(target, settings_->GimmickChangeBlockTypeDuration, true, previous);
+            if (auto record = renderManager_->GetDirectData<DirectGimmickChangePowerplantData>()) {
+                record->Set(BlockSnapshot::Copy(*plant), BlockSnapshot::Create(*target, 0.0f));
+                Queue(std::move(record));
+            }
+        }
+        did = true;
+    }
+    for (auto& plant : chargedPowerPlants_) {
+        BlockSnapshot::Release(std::move(plant));
+    }
+    chargedPowerPlants_.clear();
+    plantTargets_.clear();
+    return did;
+}
+
+// A tower whose full count is below 1 can never charge; letting it fire would keep every turn's chain going.
+bool MatchResolver::FireTransmissionTowers() {
+    if (!board_->HasTransmissionTowers()) {
+        return false;
+    }
+    towerDirects_.clear();
+    bool did = false;
+    for (BoardCell* tower : board_->TransmissionTowers) {
+        if (tower->ShownLevel < 1 && tower->Level >= 1) {
+            tower->SyncShownLevel();
+            FireTransmissionTower(tower);
+            did = true;
+        }
+    }
+    if (!towerDirects_.empty()) {
+        const bool flag = CheckMatchPoints();
+        for (auto& record : towerDirects_) {
+            record->Flag = flag;
+            Queue(std::move(record));
+        }
+        towerDirects_.clear();
+    }
+    return did;
+}
+
+void MatchResolver::FireTransmissionTower(BoardCell* tower) {
+    towerTargets_.clear();
+    for (BoardCell* cell : board_->Cells) {
+        if (board_->IsInActiveArea(cell->Position.X, cell->Position.Y) && cell->IsLeveledBlock() &&
+            !cell->IsMaxLevelBlock()) {
+            towerTargets_.push_back(cell);
+        }
+    }
+    auto record = renderManager_->GetDirectData<DirectGimmickChangeTransmissionTowerData>();
+    for (std::int32_t n = 0; n < kTowerRaiseCount && !towerTargets_.empty(); ++n) {
+        const std::int32_t i = random_->Range(0, static_cast<std::int32_t>(towerTargets_.size()));
+        BoardCell* target = towerTargets_[static_cast<std::size_t>(i)];
+        const std::int32_t previous = target->ShownLevel;
+        target->SetLevel(previous + 1);
+        CountMissionBlockAndReward(target, settings_->GimmickChangeBlockTypeDuration, true, previous);
+        towerTargets_.erase(towerTargets_.begin() + i);
+        if (record) {
+            record->AddTarget(BlockSnapshot::Create(*target, 0.0f));
+        }
+    }
+    if (record) {
+        record->SetTower(BlockSnapshot::Create(*tower, 0.0f));
+        towerDirects_.push_back(std::move(record));
+    }
+}
+
+void MatchResolver::OpenAllPresentBoxes() {
+    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
+        for (std::int32_t y = 0; y < board_->ActiveY1; ++y) {
+            BoardCell* cell = board_->GetCell(x, y);
+            if (cell != nullptr && cell->GimmickType == GimmickType::G_PresentBox) {
+                cell->PresentBoxTriggered = false;
+                cell->SetGimmickHpClamped(0);
+                DestroyCell(cell, 0.0f);
+            }
+        }
+    }
+}
+
+void MatchResolver::HitWholeProp(BoardCell* cell) {
+    const std::int32_t hits = cell->PropHp;
+    bool landed = false;
+    for (std::int32_t i = 0; i < hits; ++i) {
+        landed = HitProp(cell) || landed;
+    }
+    if (landed) {
+        cell->Matched = false;
+        DestroyCell(cell, 0.0f);
+    }
+}
+
+void MatchResolver::HitAllGimmicks() {
+    roundCells_.clear();
+    for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
+        for (std::int32_t y = board_->ActiveY1 - 1; y >= board_->ActiveY0; --y) {
+            BoardCell* cell = board_->GetCell(x, y);
+            if (cell == nullptr) {
+                continue;
+            }
+            if (cell->IsWallOrPowerGimmick()) {
+                cell->SetGimmickHpClamped(0);
+                roundCells_.push_back(cell);
+            } else if (cell->GimmickType == GimmickType::G_Brick) {
+                if (cell->HasProp()) {
+                    HitWholeProp(cell);
+                } else {
+                    HitCell(cell, 0.0f, false);
+                }
+            } else if (cell->HasBubbleOrIce()) {
+                HitWholeProp(cell);
+            }
+        }
+    }
+    DestroyCells(roundCells_, 0.0f);
+    roundCells_.clear();
+}
+
+}  // namespace kx

@@ -1,0 +1,182 @@
+#include "boardview/core/HeadlessRenderManager.h"
+
+#include <algorithm>
+
+#include "boardview/core/DirectDataFactory.h"
+#include "boardview/core/MovePathData.h"
+#include "boardview/core/NoticeDirectData.h"
+#include "boardview/core/ShuffleDirectData.h"
+
+namespace kx {
+
+namespace {
+constexpr std::size_t kPendingCapacity = 128;
+}  // namespace
+
+HeadlessRenderManager::HeadlessRenderManager() {
+    pending_.reserve(kPendingCapacity);
+}
+
+HeadlessRenderManager::~HeadlessRenderManager() {
+    Release();
+}
+
+bool HeadlessRenderManager::Init(BoardModel* board, StepDownTimeScale timeScale) {
+    board_ = board;
+    timeScale_ = timeScale;
+    pool_.Init();
+    pool_.PreWarm();
+    return true;
+}
+
+void HeadlessRenderManager::Release() {
+    FlushDirects();
+    pool_.Release();
+    board_ = nullptr;
+}
+
+void HeadlessRenderManager::Reset() {
+    FlushDirects();
+    skipDirects_ = false;
+    busy_ = false;
+}
+
+std::unique_ptr<DirectData> HeadlessRenderManager::TakeDirectData(DirectKind kind) {
+    std::unique_ptr<DirectData> record = pool_.Take(kind);
+    return record ? std::move(record) : DirectDataFactory::Create(kind);
+}
+
+bool HeadlessRenderManager::EnqueueDirect(std::unique_ptr<DirectData> record) {
+    if (skipDirects_ || headless_) {
+        // Back with its snapshots: a replay queues thousands of records and must not grow memory.
+        pool_.Put(std::move(record));
+        return false;
+    }
+    busy_ = true;
+    if (!record) {
+        return false;
+    }
+    record->ResetElapsed();
+    pending_.push_back(std::move(record));
+    return true;
+}
+
+void HeadlessRenderManager::FlushDirects() {
+    for (auto& record : pending_) {
+        pool_.Put(std::move(record));
+    }
+    pending_.clear();
+    busy_ = false;
+}
+
+void HeadlessRenderManager::Tick() {
+    if (headless_) {
+        return;
+    }
+    if (pending_.empty()) {
+        busy_ = false;
+    }
+}
+
+void HeadlessRenderManager::QueueSwapSuccessDirect(std::uint32_t blockId1, std::uint32_t blockId2) {
+    if (headless_) {
+        return;
+    }
+    if (auto record = GetDirectData<DirectSwapSuccessData>()) {
+        record->Set(blockId1, blockId2);
+        EnqueueDirect(std::move(record));
+    }
+}
+
+void HeadlessRenderManager::QueueSwapFailedDirect(std::uint32_t, std::uint32_t) {}
+
+bool HeadlessRenderManager::QueueReserveSwapDirect(std::uint32_t, std::uint32_t, bool) {
+    return false;
+}
+
+float HeadlessRenderManager::StepDownTimeScaleFor(std::int32_t stepDownCount) const {
+    return 1.0f + std::min(timeScale_.MaxAdd, timeScale_.AddPerStepDown * static_cast<float>(stepDownCount));
+}
+
+void HeadlessRenderManager::QueueFullStepDownDirect(std::int32_t stepDownCount) {
+    if (headless_ || board_ == nullptr) {
+        return;
+    }
+    auto record = GetDirectData<DirectFullStepDownData>();
+    if (!record) {
+        return;
+    }
+    for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
+        for (std::int32_t y = 0; y < board_->ActiveY1; ++y) {
+            if (const BoardCell* cell = board_->GetCell(x, y)) {
+                BlockMovePath& path = record->Paths.NextPath();
+                path.SetSnapshot(BlockSnapshot::Create(*cell, 0.0f));
+                path.CopySegments(cell->FallPath);
+            }
+        }
+    }
+    record->TimeScale = StepDownTimeScaleFor(stepDownCount);
+    if (record->Paths.PathCount() > 0) {
+        EnqueueDirect(std::move(record));
+    } else {
+        pool_.Put(std::move(record));
+    }
+}
+
+void HeadlessRenderManager::QueueMovingWalkDirect() {
+    if (headless_ || board_ == nullptr) {
+        return;
+    }
+    auto record = GetDirectData<DirectMovingWalkData>();
+    if (!record) {
+        return;
+    }
+    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
+        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
+            const BoardCell* cell = board_->GetCell(x, y);
+            if (cell != nullptr && cell->GetFallPathCount() > 0) {
+                BlockMovePath& path = record->Paths.NextPath();
+                path.SetSnapshot(BlockSnapshot::Create(*cell, 0.0f));
+                path.CopySegments(cell->FallPath);
+            }
+        }
+    }
+    if (record->Paths.PathCount() > 0) {
+        EnqueueDirect(std::move(record));
+    } else {
+        pool_.Put(std::move(record));
+    }
+}
+
+void HeadlessRenderManager::QueueShuffleDirect(std::int32_t firstColumn, std::int32_t endColumn,
+                                               std::int32_t firstRow, std::int32_t endRow, float delay) {
+    if (headless_ || board_ == nullptr) {
+        return;
+    }
+    auto record = GetDirectData<DirectShuffleData>();
+    if (!record) {
+        return;
+    }
+    record->SetRect(firstColumn, endColumn, firstRow, endRow);
+    record->Delay = delay;
+    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
+        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
+            const BoardCell* cell = board_->GetCell(x, y);
+            if (cell != nullptr && cell->IsSelectable()) {
+                record->Blocks.push_back(BlockSnapshot::Create(*cell, 0.0f));
+            }
+        }
+    }
+    EnqueueDirect(std::move(record));
+}
+
+void HeadlessRenderManager::QueueGameWinDirect() {
+    if (headless_) {
+        return;
+    }
+    if (auto record = GetDirectData<DirectGameWinData>()) {
+        EnqueueDirect(std::move(record));
+    }
+}
+
+}  // namespace kx

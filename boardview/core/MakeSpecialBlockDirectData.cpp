@@ -1,0 +1,38 @@
+#include "boardview/core/MakeSpecialBlockDirectData.h"
+
+namespace kx {
+
+namespace {
+constexpr std::size_t kRequestCapacity = 32;
+}  // namespace
+
+// A request's point list keeps the room of its earlier uses, so only the first uses allocate.
+DirectMakeSpecialBlockData::DirectMakeSpecialBlockData() {
+    requests_.resize(kRequestCapacity);
+    snapshots_.reserve(kRequestCapacity);
+}
+
+void DirectMakeSpecialBlockData::AddRequest(std::unique_ptr<BlockSnapshot> snapshot,
+                                            const BlockCreateSpec& spec,
+                                            const std::vector<BoardPoint>& points) {
+    if (count_ == requests_.size()) {
+        requests_.emplace_back();
+    }
+    requests_[count_++].Set(snapshot.get(), spec, points);
+    snapshots_.push_back(std::move(snapshot));
+}
+
+void DirectMakeSpecialBlockData::Reset() {
+    DirectData::Reset();
+    ReleaseSnapshots();
+}
+
+void DirectMakeSpecialBlockData::ReleaseSnapshots() {
+    for (std::size_t i = 0; i < count_; ++i) {
+        requests_[i].SetSnapshot(nullptr);
+    }
+    count_ = 0;
+    GiveBackAll(snapshots_);
+}
+
+}  // namespace kx

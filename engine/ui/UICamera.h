@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "engine/Ref.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine::ui {
+
+// The UI's eye and event dispatcher. It maps screen pixels (origin top-left, y down) to UI world units
+// around its node, finds the top collider under a point (the one drawn last: panel sorting order, panel
+// depth, widget depth, enable order) and turns touches and the mouse into events for the components of
+// the hit nodes that implement `UIEventHandler`:
+//   press       OnPress(true) to the hit node, which becomes the selected node (OnSelect false/true)
+//   move        past the drag threshold: OnDragStart to the pressed node and OnDragOver to the node under
+//               the touch; then OnDragOut / OnDragOver as the touch crosses nodes and OnDrag (UI units)
+//   release     after a drag OnDragOut to the last node and OnDragEnd to the dragged one; OnPress(false)
+//               to the pressed node; OnClick when released over it without moving past the click
+//               threshold, otherwise OnDrop to the node under the touch
+//   mouse move  with no button down, OnHover(false) / OnHover(true) as the pointer crosses nodes
+class UICamera : public Cloneable<UICamera> {
+public:
+    enum class TouchPhase { Began, Moved, Ended, Canceled };
+
+    struct Touch {
+        int id = 0;
+        Vec2 position;
+        Vec2 delta;
+        Vec2 totalDelta;
+        Ref<Node> pressed;
+        Ref<Node> current;
+        Ref<Node> last;
+        Ref<Node> dragged;
+        bool dragStarted = false;
+        bool clickable = true;
+    };
+
+    // Colliders on layers outside the mask are not hit (bit n: layer n).
+    std::uint32_t eventReceiverMask = 0xffffffffu;
+    // In screen pixels.
+    float mouseDragThreshold = 4;
+    float mouseClickThreshold = 10;
+    float touchDragThreshold = 40;
+    float touchClickThreshold = 40;
+
+    void ProcessTouch(int id, TouchPhase phase, Vec2 screenPosition);
+    void ProcessMouseMove(Vec2 screenPosition);
+    void ProcessMouseButton(bool down, Vec2 screenPosition);
+
+    // The top collider's node under a screen point; none when nothing is hit.
+    Node* Raycast(Vec2 screenPosition) const;
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+
+    // The first enabled camera; none when there is none.
+    static UICamera* GetMain();
+    static Node* GetHoveredObject() { return hovered_.Get(); }
+    static Node* GetSelectedObject() { return selected_.Get(); }
+    // Sends OnSelect(false) to the old node and OnSelect(true) to the new one when they differ.
+    static void SetSelectedObject(Node* node);
+    // The touch whose events are being sent; none outside dispatch.
+    static const Touch* GetCurrentTouch() { return current_; }
+    static bool IsDragging();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static constexpr int kMouseId = -1;
+
+    void Press(Touch& touch, bool isMouse);
+    void Move(Touch& touch, Vec2 screenPosition, bool isMouse);
+    void Release(Touch& touch, bool canceled, bool isMouse);
+    Vec2 PixelsToUnits(Vec2 pixels) const;
+
+    std::map<int, Touch> touches_;
+    Vec2 mousePosition_;
+    static inline Ref<Node> hovered_;
+    static inline Ref<Node> selected_;
+    static inline const Touch* current_ = nullptr;
+};
+
+}  // namespace engine::ui

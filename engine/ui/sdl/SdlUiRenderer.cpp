@@ -1,0 +1,298 @@
+#include "engine/ui/sdl/SdlUiRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/sdl/PlaceholderImage.h"
+
+namespace engine::ui::sdl {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void Tint(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target) {
+    if (target.w > 0 && target.h > 0) {
+        SDL_RenderCopyF(renderer, texture, source, &target);
+    }
+}
+
+}  // namespace
+
+SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    TextMeasure::SetMeasurer([this](std::string_view text, const std::string& font, int size) {
+        return fonts_.Measure(std::string(text), font, size);
+    });
+}
+
+SdlUiRenderer::~SdlUiRenderer() {
+    TextMeasure::SetMeasurer({});
+    for (auto* cache : {&images_, &placeholders_}) {
+        for (auto& [key, texture] : *cache) {
+            if (texture) {
+                SDL_DestroyTexture(texture);
+            }
+        }
+    }
+    for (auto& [key, texture] : texts_) {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+    }
+}
+
+SdlUiRenderer::ScreenBox SdlUiRenderer::ToScreen(const Rect& world) const {
+    return {screenW_ * 0.5f + (world.x0 - centerX_) * ppu_, screenH_ * 0.5f - (world.y1 - centerY_) * ppu_,
+            world.Width() * ppu_, world.Height() * ppu_};
+}
+
+void SdlUiRenderer::Draw() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    screenW_ = static_cast<float>(width);
+    screenH_ = static_cast<float>(height);
+    const UIRoot* root = UIRoot::GetMain();
+    ppu_ = root ? root->GetPixelsPerUnit() : 1.0f;
+    centerX_ = centerY_ = 0;
+    if (const UICamera* camera = UICamera::GetMain()) {
+        const Vec3 p = camera->GetNode().GetTransform().GetPosition();
+        centerX_ = p.x;
+        centerY_ = p.y;
+    }
+    drawList_.Build();
+    for (const DrawItem& item : drawList_.GetItems()) {
+        if (item.clipped) {
+            const ScreenBox clip = ToScreen(item.clip);
+            const SDL_Rect rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                                static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+            SDL_RenderSetClipRect(renderer_, &rect);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        switch (item.widget->GetDrawKind()) {
+            case DrawKind::Sprite:
+                DrawSprite(item);
+                break;
+            case DrawKind::Texture:
+                DrawTexture(item);
+                break;
+            case DrawKind::Label:
+                DrawLabel(item);
+                break;
+            case DrawKind::None:
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Texture* SdlUiRenderer::Image(const std::string& path) {
+    if (auto it = images_.find(path); it != images_.end()) {
+        return it->second;
+    }
+    SDL_Texture* texture = nullptr;
+    if (auto file = Resources::Locate(path)) {
+        texture = IMG_LoadTexture(renderer_, file->string().c_str());
+        if (!texture) {
+            Log::Warning("image \"" + path + "\" cannot be read: " + IMG_GetError());
+        }
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    images_[path] = texture;
+    return texture;
+}
+
+SDL_Texture* SdlUiRenderer::Placeholder(const std::string& name) {
+    if (auto it = placeholders_.find(name); it != placeholders_.end()) {
+        return it->second;
+    }
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* surface = PlaceholderImage::Create(name, fonts_)) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    placeholders_[name] = texture;
+    return texture;
+}
+
+void SdlUiRenderer::DrawSprite(const DrawItem& item) {
+    const auto& sprite = static_cast<const UISprite&>(*item.widget);
+    const ScreenBox box = ToScreen(sprite.GetFilledBox(item.world));
+    const ScreenBox full = ToScreen(item.world);
+    const SpriteData* data = sprite.GetSpriteData();
+    SDL_Texture* image = data ? Image(sprite.atlas->GetTexturePath()) : nullptr;
+    if (!image) {
+        SDL_Texture* placeholder = Placeholder(sprite.spriteName);
+        if (!placeholder) {
+            return;
+        }
+        Tint(placeholder, item.color);
+        // A filled placeholder shows the matching share of the picture.
+        const float sx = full.w > 0 ? box.w / full.w : 1;
+        const float sy = full.h > 0 ? box.h / full.h : 1;
+        const int size = PlaceholderImage::kSize;
+        const SDL_Rect source{static_cast<int>((box.x - full.x) / std::max(full.w, 1.0f) * size),
+                              static_cast<int>((box.y - full.y) / std::max(full.h, 1.0f) * size),
+                              std::max(1, static_cast<int>(sx * size)),
+                              std::max(1, static_cast<int>(sy * size))};
+        Copy(renderer_, placeholder, &source, {box.x, box.y, box.w, box.h});
+        return;
+    }
+    Tint(image, item.color);
+    const SDL_Rect source{data->x, data->y, data->width, data->height};
+    const bool sliced = sprite.type == UISprite::Type::Sliced &&
+                        (data->borderLeft || data->borderRight || data->borderTop || data->borderBottom);
+    if (!sliced) {
+        if (sprite.type == UISprite::Type::Filled && full.w > 0 && full.h > 0) {
+            const SDL_Rect part{data->x + static_cast<int>((box.x - full.x) / full.w * data->width),
+                                data->y + static_cast<int>((box.y - full.y) / full.h * data->height),
+                                std::max(1, static_cast<int>(box.w / full.w * data->width)),
+                                std::max(1, static_cast<int>(box.h / full.h * data->height))};
+            Copy(renderer_, image, &part, {box.x, box.y, box.w, box.h});
+        } else {
+            Copy(renderer_, image, &source, {box.x, box.y, box.w, box.h});
+        }
+        return;
+    }
+    // Nine parts: the corners keep their size, edges stretch one way, the centre both.
+    const int sx[4] = {data->x, data->x + data->borderLeft, data->x + data->width - data->borderRight,
+                       data->x + data->width};
+    const int sy[4] = {data->y, data->y + data->borderTop, data->y + data->height - data->borderBottom,
+                       data->y + data->height};
+    const float dx[4] = {box.x, box.x + data->borderLeft * ppu_, box.x + box.w - data->borderRight * ppu_,
+                         box.x + box.w};
+    const float dy[4] = {box.y, box.y + data->borderTop * ppu_, box.y + box.h - data->borderBottom * ppu_,
+                         box.y + box.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect part{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            if (part.w > 0 && part.h > 0) {
+                Copy(renderer_, image, &part,
+                     {dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]});
+            }
+        }
+    }
+}
+
+void SdlUiRenderer::DrawTexture(const DrawItem& item) {
+    const auto& widget = static_cast<const UITexture&>(*item.widget);
+    const ScreenBox box = ToScreen(item.world);
+    SDL_Texture* image = Image(widget.texturePath);
+    if (!image) {
+        image = Placeholder(widget.texturePath.empty() ? widget.GetNode().GetName() : widget.texturePath);
+        if (!image) {
+            return;
+        }
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(image, nullptr, nullptr, &w, &h);
+    const Rect& uv = widget.uvRect;
+    const SDL_Rect source{static_cast<int>(uv.x0 * w), static_cast<int>((1 - uv.y1) * h),
+                          std::max(1, static_cast<int>(uv.Width() * w)),
+                          std::max(1, static_cast<int>(uv.Height() * h))};
+    Tint(image, item.color);
+    Copy(renderer_, image, &source, {box.x, box.y, box.w, box.h});
+}
+
+SDL_Texture* SdlUiRenderer::Text(const std::string& line, const std::string& font, int size) {
+    const auto key = std::make_tuple(line, font, size);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        return it->second;
+    }
+    SDL_Texture* texture = nullptr;
+    if (TTF_Font* ttf = fonts_.Get(font, size); ttf && !line.empty()) {
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    texts_[key] = texture;
+    return texture;
+}
+
+void SdlUiRenderer::DrawLabel(const DrawItem& item) {
+    const auto& label = static_cast<const UILabel&>(*item.widget);
+    const std::vector<std::string>& lines = label.GetLines();
+    const int unitSize = label.GetFinalFontSize();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(unitSize * ppu_)));
+    const ScreenBox box = ToScreen(item.world);
+    const Vec2 printed = label.GetPrintedSize();
+    float y = box.y + (box.h - printed.y * ppu_) * 0.5f;
+    const float lineStep = (unitSize + label.GetSpacingY()) * ppu_;
+    for (const std::string& line : lines) {
+        SDL_Texture* texture = Text(line, label.GetFont(), pixelSize);
+        if (texture) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            float x = box.x;
+            if (label.alignment == UILabel::Alignment::Center) {
+                x += (box.w - w) * 0.5f;
+            } else if (label.alignment == UILabel::Alignment::Right) {
+                x += box.w - w;
+            }
+            const float top = y + (lineStep - h) * 0.5f;
+            auto draw = [&](float ox, float oy, Color color) {
+                Tint(texture, color);
+                Copy(renderer_, texture, nullptr,
+                     {x + ox, top + oy, static_cast<float>(w), static_cast<float>(h)});
+            };
+            Color effect = label.effectColor;
+            effect.a *= item.color.a;
+            const float ex = label.effectDistance.x * ppu_;
+            const float ey = label.effectDistance.y * ppu_;
+            if (label.effectStyle == UILabel::Effect::Shadow) {
+                draw(ex, ey, effect);
+            } else if (label.effectStyle != UILabel::Effect::None) {
+                draw(-ex, -ey, effect);
+                draw(ex, -ey, effect);
+                draw(-ex, ey, effect);
+                draw(ex, ey, effect);
+                if (label.effectStyle == UILabel::Effect::Outline8) {
+                    draw(0, -ey, effect);
+                    draw(0, ey, effect);
+                    draw(-ex, 0, effect);
+                    draw(ex, 0, effect);
+                }
+            }
+            if (label.applyGradient) {
+                // Upper half in the top colour, lower half in the bottom colour.
+                const int half = h / 2;
+                const SDL_Rect upper{0, 0, w, half};
+                const SDL_Rect lower{0, half, w, h - half};
+                Tint(texture, label.gradientTop * item.color);
+                Copy(renderer_, texture, &upper, {x, top, static_cast<float>(w), static_cast<float>(half)});
+                Tint(texture, label.gradientBottom * item.color);
+                Copy(renderer_, texture, &lower,
+                     {x, top + half, static_cast<float>(w), static_cast<float>(h - half)});
+            } else {
+                draw(0, 0, item.color);
+            }
+        }
+        y += lineStep;
+    }
+}
+
+}  // namespace engine::ui::sdl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/sdl/SdlFonts.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::ui::sdl {
+
+// Draws the UI's draw list with an SDL2 renderer: sprites from their atlas image (placeholders where
+// there is none), textures, and labels through SDL2_ttf with their gradient, shadow or outline. While it
+// lives, text layout measures with the real fonts.
+class SdlUiRenderer {
+public:
+    explicit SdlUiRenderer(SDL_Renderer* renderer);
+    ~SdlUiRenderer();
+    SdlUiRenderer(const SdlUiRenderer&) = delete;
+
+    // Builds the draw list and draws it over whatever the target holds.
+    void Draw();
+    const UIDrawList& GetDrawList() const { return drawList_; }
+
+private:
+    struct ScreenBox {
+        float x, y, w, h;
+    };
+
+    ScreenBox ToScreen(const Rect& world) const;
+    void DrawSprite(const DrawItem& item);
+    void DrawTexture(const DrawItem& item);
+    void DrawLabel(const DrawItem& item);
+    SDL_Texture* Image(const std::string& path);
+    SDL_Texture* Placeholder(const std::string& name);
+    SDL_Texture* Text(const std::string& line, const std::string& font, int size);
+
+    SDL_Renderer* renderer_;
+    SdlFonts fonts_;
+    UIDrawList drawList_;
+    std::map<std::string, SDL_Texture*> images_;
+    std::map<std::string, SDL_Texture*> placeholders_;
+    std::map<std::tuple<std::string, std::string, int>, SDL_Texture*> texts_;
+    float ppu_ = 1;
+    float centerX_ = 0, centerY_ = 0;
+    float screenW_ = 0, screenH_ = 0;
+};
+
+}  // namespace engine::ui::sdl

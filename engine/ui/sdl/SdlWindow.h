@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui::sdl {
+
+class SdlUiRenderer;
+
+// The game's window: an SDL2 window and renderer that draw the UI every frame, and the frame's input:
+// touches and the mouse go to the main UI camera, Escape and Android's back key become the back key,
+// closing the window asks the application to quit.
+class SdlWindow {
+public:
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+
+    // None with `error` when SDL's video or the window cannot start. `software` picks SDL's software
+    // renderer (also what the offscreen video driver offers).
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, bool software,
+                                           std::string* error);
+
+    // Takes the engine's input and render phases.
+    void Attach(Engine& engine);
+    void PumpEvents();
+    void Render();
+    // Draws the current frame and saves it as PNG; false with `error` when it cannot.
+    bool SaveScreenshot(const std::string& path, std::string* error);
+    SDL_Renderer* GetRenderer() const { return renderer_; }
+
+private:
+    SdlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlUiRenderer> ui_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace engine::ui::sdl

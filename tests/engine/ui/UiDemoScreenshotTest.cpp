@@ -1,0 +1,79 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/demo/UiDemoScene.h"
+#include "engine/ui/sdl/PlaceholderImage.h"
+#include "engine/ui/sdl/RenderToPng.h"
+
+namespace engine::ui::testing {
+namespace {
+
+using sdl::PlaceholderImage;
+
+// The demo drawn offscreen by the software renderer at the design size, read back from the PNG.
+class UiDemoScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::Reset();
+        BuildUiDemoScene();
+        backend.Step();
+        const char* binary = std::getenv("KX_BINARY_DIR");
+        path =
+            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "ui-demo.png";
+        std::string error;
+        ASSERT_TRUE(sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
+        picture = IMG_Load(path.string().c_str());
+        ASSERT_NE(picture, nullptr) << IMG_GetError();
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(picture);
+        picture = converted;
+    }
+    void TearDown() override { SDL_FreeSurface(picture); }
+
+    // The pixel at a world point (one UI unit per pixel, origin at the centre).
+    Color At(float x, float y) const {
+        const int px = static_cast<int>(360 + x);
+        const int py = static_cast<int>(640 - y);
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch;
+        const Uint8* p = row + px * 4;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+    static void ExpectColor(Color actual, Color expected, const char* what) {
+        EXPECT_NEAR(actual.r, expected.r, 2 / 255.0f) << what;
+        EXPECT_NEAR(actual.g, expected.g, 2 / 255.0f) << what;
+        EXPECT_NEAR(actual.b, expected.b, 2 / 255.0f) << what;
+    }
+
+    Engine engine;
+    HeadlessBackend backend{engine, 0.25};
+    std::filesystem::path path;
+    SDL_Surface* picture = nullptr;
+};
+
+TEST_F(UiDemoScreenshotTest, WidgetsAreWhereTheLayoutPutsThem) {
+    ExpectColor(At(-260, -460), PlaceholderImage::ColorOf("") * UiDemoLayout::kBackgroundTint, "background");
+    ExpectColor(At(-120, -45), PlaceholderImage::ColorOf("btn_play"), "button");
+    ExpectColor(At(140, 0), PlaceholderImage::ColorOf("popup_badge"), "badge panel over the button");
+    const Rect bar = UiDemoLayout::kBar;
+    ExpectColor(At(bar.x0 + 50, bar.y0 + 10), PlaceholderImage::ColorOf("bar_fill"), "filled part");
+    ExpectColor(At(bar.x1 - 50, bar.y0 + 10), PlaceholderImage::ColorOf("bar_back"), "empty part");
+
+    const Color background = At(-260, -460);
+    int textPixels = 0;
+    for (float x = UiDemoLayout::kTitle.x0; x < UiDemoLayout::kTitle.x1; x += 2) {
+        const Color c = At(x, UiDemoLayout::kTitle.Center().y);
+        textPixels += std::abs(c.r - background.r) + std::abs(c.g - background.g) > 0.2f ? 1 : 0;
+    }
+    EXPECT_GT(textPixels, 10) << "the title is drawn";
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
