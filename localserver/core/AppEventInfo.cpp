@@ -1,19 +1,27 @@
 #include "localserver/core/AppEventInfo.h"
 
-#include "engine/Application.h"
+#include "foundation/env/AppEnvironment.h"
 
 namespace kx {
 
 std::string AppEventInfo::Version() {
-    return engine::Application::GetVersion();
+    return AppEnvironment::ApplicationVersion;
+}
+
+std::string AppEventInfo::BuildVersion() {
+    return AppEnvironment::BuildVersion;
+}
+
+std::string AppEventInfo::BuildNumber() {
+    return std::to_string(AppEnvironment::GetBuildNumber());
 }
 
 std::string AppEventInfo::InstallerName() {
-    return engine::Application::GetInstallerName();
+    return AppEnvironment::InstallerName;
 }
 
 std::string AppEventInfo::InstallModeName() {
-    switch (engine::Application::GetInstallMode()) {
+    switch (AppEnvironment::InstallMode) {
         case engine::InstallMode::Unknown:
             return "Unknown";
         case engine::InstallMode::Store:
@@ -32,6 +40,14 @@ std::string AppEventInfo::InstallModeName() {
 
 AnalyticsParameters AppEventInfo::Base() {
     return {{"Version", Version()}, {"InstallerName", InstallerName()}, {"InstallMode", InstallModeName()}};
+}
+
+AnalyticsParameters AppEventInfo::Build() {
+    return {{"AppVersion", Version()},
+            {"BuildVersion", BuildVersion()},
+            {"BuildNumber", BuildNumber()},
+            {"InstallerName", InstallerName()},
+            {"InstallMode", InstallModeName()}};
 }
 
 }  // namespace kx

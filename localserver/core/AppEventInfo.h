@@ -6,10 +6,13 @@
 
 namespace kx {
 
-// The app facts that the fault events of the save and the server carry.
+// The app facts, as start-up recorded them in the app environment, that the events of the save and the
+// server carry.
 class AppEventInfo {
 public:
     static std::string Version();
+    static std::string BuildVersion();
+    static std::string BuildNumber();
     static std::string InstallerName();
     // The install mode's member name ("Store", "DeveloperBuild" ...).
     static std::string InstallModeName();
@@ -19,6 +22,8 @@ public:
 
     // "Version", "InstallerName", "InstallMode".
     static AnalyticsParameters Base();
+    // "AppVersion", "BuildVersion", "BuildNumber", "InstallerName", "InstallMode".
+    static AnalyticsParameters Build();
 };
 
 }  // namespace kx

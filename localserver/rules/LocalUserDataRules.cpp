@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/env/AppEnvironment.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
 #include "localserver/prefs/OnceFlagPrefs.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "tables/TableSingleton.h"
 #include "tables/records/AchievementRecords.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/ShopRecords.h"
@@ -17,7 +17,7 @@ namespace kx {
 namespace {
 
 const KXContentsCommonCategory* Contents() {
-    return SingletonHelper<KXContentsCommonCategory>::Instance();
+    return TableSingleton<KXContentsCommonCategory>::Instance();
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ KXLocalData_Account& LocalUserDataRules::Account() {
 bool LocalUserDataRules::SyncWithTables() {
     KXLocalUserData& user = Account().UserData;
     bool changed = false;
-    if (const KXShopCategory* shops = SingletonHelper<KXShopCategory>::Instance()) {
+    if (const KXShopCategory* shops = TableSingleton<KXShopCategory>::Instance()) {
         if (const KXShopData* shop = shops->GetByShopType(ShopType::Building)) {
             const size_t saved = user.BuildingShopDataList.size();
             if (saved != shop->ShopItemDatas.size()) {
@@ -40,7 +40,7 @@ bool LocalUserDataRules::SyncWithTables() {
             }
         }
     }
-    if (const KXAchievementCategory* achievements = SingletonHelper<KXAchievementCategory>::Instance()) {
+    if (const KXAchievementCategory* achievements = TableSingleton<KXAchievementCategory>::Instance()) {
         for (const auto& [uid, row] : achievements->Datas) {
             const uint32_t firstStep =
                 row->AchievementItemDatas.empty() ? 0 : row->AchievementItemDatas[0]->UID;
@@ -74,7 +74,7 @@ void LocalUserDataRules::CreateNewAccount(const std::string& userId) {
 
     KXLocalUserData& user = Account().UserData;
     user.UserID = userId;
-    user.CreateVersion = engine::Application::GetVersion();
+    user.CreateVersion = AppEnvironment::ApplicationVersion;
     user.MakeFreeDefaultBuildingModifyTimeSec = TimeHelper::GetLocalNowSeconds();
     const KXContentsCommonCategory* contents = Contents();
     if (contents != nullptr) {
@@ -124,21 +124,6 @@ int32_t LocalUserDataRules::GetFreeBuildingCount() {
                                   GetFreeBuildingMaxCount(), interval);
 }
 
-int32_t LocalUserDataRules::GetFreeBuildingMaxCountAt(int32_t upgradeLevel) {
-    const KXContentsCommonCategory* contents = Contents();
-    if (contents == nullptr || contents->FreeBuildingUpgradeDataList.empty()) {
-        return 0;
-    }
-    const int32_t rows = static_cast<int32_t>(contents->FreeBuildingUpgradeDataList.size());
-    const int32_t row = std::clamp(upgradeLevel - 1, 0, rows - 1);
-    return contents->FreeBuildingUpgradeDataList[static_cast<size_t>(row)]->MaxCount +
-           Account().UserData.FreeMakeBuildingMaxBonusCount;
-}
-
-int32_t LocalUserDataRules::GetFreeBuildingMaxCount() {
-    return GetFreeBuildingMaxCountAt(Account().UserData.FreeBuildingMakeMaxCountUpgradeLevel);
-}
-
 void LocalUserDataRules::AdjustFreeBuildingTimer(int32_t n) {
     if (n == 0 || Contents() == nullptr) {
         return;
@@ -161,12 +146,6 @@ void LocalUserDataRules::AdjustFreeBuildingTimer(int32_t n) {
     if (user.MakeFreeDefaultBuildingModifyTimeSec != before) {
         LocalSaveManager::Get().MarkDirty();
     }
-}
-
-void LocalUserDataRules::StartBuildingBoostCooldown() {
-    const int64_t cooldown = Contents() == nullptr ? 0 : Contents()->BuildingBoostNextOpenTimeSec;
-    Account().UserData.NextOpenBuildingBoostTimeSec = TimeHelper::GetLocalNowSeconds() + cooldown;
-    LocalSaveManager::Get().MarkDirty();
 }
 
 }  // namespace kx

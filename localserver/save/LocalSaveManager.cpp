@@ -105,6 +105,11 @@ void LocalSaveManager::Load() {
     loadDoneCount_ = loadStepCount_;
 }
 
+engine::Routine LocalSaveManager::LoadRoutine() {
+    Load();
+    co_return;
+}
+
 void LocalSaveManager::LoadInnerStep() {
     ++loadDoneCount_;
     account_.Reset();

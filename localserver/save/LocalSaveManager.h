@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "localserver/save/KXLocalData_Account.h"
 #include "localserver/save/SaveFileStore.h"
 
@@ -39,6 +40,8 @@ public:
 
     // The load step, run to its end (the intro runs it after ResetData).
     void Load();
+    // Load as a stepped routine for the intro's log-in preparation; it is done within its first step.
+    engine::Routine LoadRoutine();
 
     KXLocalData_Account& GetAccount() { return account_; }
     const KXLocalData_Account& GetAccount() const { return account_; }

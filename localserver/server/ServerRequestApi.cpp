@@ -1,6 +1,6 @@
 #include "localserver/server/ServerRequestApi.h"
 
-#include "engine/Application.h"
+#include "foundation/env/AppEnvironment.h"
 #include "localserver/packets/AccountPackets.h"
 #include "localserver/packets/GoldPackets.h"
 #include "localserver/packets/LandPackets.h"
@@ -97,7 +97,7 @@ void ServerRequestApi::BuyCashItem(const std::string& productId, const std::stri
     request.ShopItemUID = shopItemUid;
     request.ReceiptSignature = receiptSignature;
     request.ReceiptJson = receiptJson;
-    request.Platform = static_cast<int32_t>(engine::Application::GetPlatform());
+    request.Platform = static_cast<int32_t>(AppEnvironment::GetPlatform());
     LocalServer::Send(&request, callback);
 }
 

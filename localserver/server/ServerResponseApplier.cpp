@@ -1,17 +1,24 @@
 #include "localserver/server/ServerResponseApplier.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 
-#include "foundation/singleton/SingletonHelper.h"
+#include "app/core/messages/GetAchievementRewardSuccessMessage.h"
+#include "app/core/messages/MergeBuildingSuccessMessage.h"
+#include "app/core/messages/MoveBuildingSuccessMessage.h"
+#include "app/core/messages/SwipeBuildingSuccessMessage.h"
+#include "app/core/messages/UpdateLandUIObjectAllMessage.h"
+#include "foundation/messaging/MessagePost.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/core/AppEventInfo.h"
+#include "localserver/core/EventText.h"
 #include "localserver/packets/AccountPackets.h"
 #include "localserver/packets/GoldPackets.h"
 #include "localserver/packets/LandPackets.h"
 #include "localserver/packets/StagePackets.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "localserver/server/ConsumeEarnLogger.h"
 #include "localserver/server/IResponseSideEffects.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
@@ -31,12 +38,6 @@ std::map<ServerRequestKind, std::vector<ServerResponseListener>>& Listeners() {
 IResponseSideEffects*& SideEffects() {
     static IResponseSideEffects* sideEffects = nullptr;
     return sideEffects;
-}
-
-std::string Digits(int64_t value, int width) {
-    char text[32];
-    std::snprintf(text, sizeof(text), "%0*lld", width, static_cast<long long>(value));
-    return text;
 }
 
 UserAccountData* AccountState() {
@@ -59,6 +60,33 @@ void SetBuilding(UserAccountData& account, int32_t landId, uint32_t buildingId, 
     }
 }
 
+void SendMove(int32_t fromLand, int32_t toLand) {
+    auto message = std::make_shared<MoveBuildingSuccessMessage>();
+    message->SourceLandId = fromLand;
+    message->TargetLandId = toLand;
+    MessagePost::Send(message);
+}
+
+void PostLandsChanged() {
+    MessagePost::Post(std::make_shared<UpdateLandUIObjectAllMessage>());
+}
+
+void UseRune(UserAccountData& account, uint32_t itemId) {
+    switch (GameDataQuery::GetConsumeItemIndex(itemId)) {
+        case 0:
+            account.AddRuneCount01(-1);
+            break;
+        case 1:
+            account.AddRuneCount02(-1);
+            break;
+        case 2:
+            account.AddRuneCount03(-1);
+            break;
+        default:
+            break;
+    }
+}
+
 void ClearBuilding(UserAccountData& account, int32_t landId) {
     if (UserLandRecord* land = account.FindLand(landId)) {
         land->ClearBuilding();
@@ -70,7 +98,7 @@ const std::string& SavedUserId() {
 }
 
 std::string ClearLevelText() {
-    return Digits(LocalSaveManager::Get().GetAccount().UserData.BestNormalClearLevel, 4);
+    return ZeroPadded(LocalSaveManager::Get().GetAccount().UserData.BestNormalClearLevel, 4);
 }
 
 void ApplyLogin(UserAccountData& account, const LoginResponse& r) {
@@ -93,12 +121,8 @@ void ApplyLogin(UserAccountData& account, const LoginResponse& r) {
     }
     AnalyticsService::InitializeUser(r.UserID);
     AnalyticsService::SetProperty(AnalyticsEventNames::CreateVersion, r.CreateVersion);
-    AnalyticsParameters parameters = AppEventInfo::Base();
+    AnalyticsParameters parameters = AppEventInfo::Build();
     parameters["UserID"] = r.UserID;
-    parameters["AppVersion"] = AppEventInfo::Version();
-    parameters.erase("Version");
-    parameters["BuildVersion"] = AppEventInfo::Version();
-    parameters["BuildNumber"] = "0";
     parameters["CreatedVersion"] = r.CreateVersion;
     parameters["UtcTimeSec"] = std::to_string(TimeHelper::GetUtcNowSeconds());
     parameters["OffsetSec"] = std::to_string(TimeHelper::GetUtcOffsetSeconds());
@@ -170,30 +194,31 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
             ApplyLogin(*account, static_cast<LoginResponse&>(response));
             break;
         case ServerRequestKind::CreateAccount: {
-            AnalyticsParameters parameters = AppEventInfo::Base();
-            parameters.erase("Version");
+            AnalyticsParameters parameters = AppEventInfo::Build();
             parameters["UserID"] = static_cast<CreateAccountResponse&>(response).UserID;
-            parameters["AppVersion"] = AppEventInfo::Version();
-            parameters["BuildVersion"] = AppEventInfo::Version();
-            parameters["BuildNumber"] = "0";
             AnalyticsService::LogEvent(AnalyticsEventNames::usr_CreateGuest, parameters);
             break;
         }
         case ServerRequestKind::GetAchievementReward: {
             auto& r = static_cast<GetAchievementRewardResponse&>(response);
             GrantInMemory(*account, r.RewardInfo);
+            ConsumeEarnLogger::LogEarn(&r.RewardInfo, "achieve");
             AnalyticsService::LogEvent(AnalyticsEventNames::usr_CompleteAchieve,
                                        {{"UserID", SavedUserId()},
                                         {"AchievementID", std::to_string(r.AchievementID)},
                                         {"AchievementItemID", std::to_string(r.AchievementItemID)}});
-            if (effects) {
-                effects->SendAchievementRewardSuccess(r.AchievementID, r.AchievementItemID);
-            }
+            auto message = std::make_shared<GetAchievementRewardSuccessMessage>();
+            message->AchievementId = r.AchievementID;
+            message->AchievementItemId = r.AchievementItemID;
+            MessagePost::Send(message);
             break;
         }
-        case ServerRequestKind::GetDailyReward:
-            GrantInMemory(*account, static_cast<GetDailyRewardResponse&>(response).DailyRewardInfo);
+        case ServerRequestKind::GetDailyReward: {
+            const GrantedRewardInfo& reward = static_cast<GetDailyRewardResponse&>(response).DailyRewardInfo;
+            GrantInMemory(*account, reward);
+            ConsumeEarnLogger::LogEarn(&reward, "dailyReward");
             break;
+        }
         case ServerRequestKind::ClearTutorial:
             if (auto* tutorials = UserDataStore::Instance()->GetSection<UserTutorialProgress>()) {
                 tutorials->SetStateIfExists(static_cast<ClearTutorialResponse&>(response).TutorialID,
@@ -204,7 +229,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
             auto& r = static_cast<EnterNormalStageResponse&>(response);
             account->Gold = r.Gold;
             AnalyticsService::LogEvent(AnalyticsEventNames::lvl_Enter,
-                                       {{"Level", Digits(r.Level, 4)}, {"IngameType", "Normal"}});
+                                       {{"Level", ZeroPadded(r.Level, 4)}, {"IngameType", "Normal"}});
             break;
         }
         case ServerRequestKind::EndNormalStage: {
@@ -214,7 +239,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
                 account->BestNormalClearLevel = r.BestNormalClearLevel;
             }
             AnalyticsService::LogEvent(AnalyticsEventNames::lvl_Clear,
-                                       {{"Level", Digits(r.Level, 4)},
+                                       {{"Level", ZeroPadded(r.Level, 4)},
                                         {"MoveTurn", std::to_string(r.MoveTurn)},
                                         {"IngameType", "Normal"}});
             break;
@@ -236,6 +261,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
                 effects->HideBanner();
             }
             GrantInMemory(*account, r.RewardInfo);
+            ConsumeEarnLogger::LogEarn(&r.RewardInfo, "inapp");
             break;
         }
         case ServerRequestKind::BuyLand: {
@@ -256,9 +282,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
                  {"OwnLandCount",
                   std::to_string(LocalSaveManager::Get().GetAccount().UserData.CountOwnedLands())},
                  {"ClearLevel", ClearLevelText()}});
-            if (effects) {
-                effects->PostUpdateLandUIObjectAll();
-            }
+            PostLandsChanged();
             break;
         }
         case ServerRequestKind::MergeLand: {
@@ -270,32 +294,34 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
             AnalyticsService::LogEvent(
                 AnalyticsEventNames::usr_MergeLand,
                 {{"UserID", SavedUserId()},
-                 {"MergeBuildingLevel", Digits(GameDataQuery::GetBuildingLevel(
-                                                   GameDataQuery::GetBuildingGradeOfItem(r.ToBuildingID)),
-                                               4)},
-                 {"BestBuildingLevel", Digits(after, 4)},
+                 {"MergeBuildingLevel", ZeroPadded(GameDataQuery::GetBuildingLevel(
+                                                       GameDataQuery::GetBuildingGradeOfItem(r.ToBuildingID)),
+                                                   4)},
+                 {"BestBuildingLevel", ZeroPadded(after, 4)},
                  {"ClearLevel", ClearLevelText()}});
-            if (effects) {
-                effects->SendMergeBuildingSuccess(before, after, r.FromLandID, r.ToLandID);
-            }
+            auto message = std::make_shared<MergeBuildingSuccessMessage>();
+            message->BestLevelBefore = before;
+            message->BestLevelAfter = after;
+            message->SourceLandId = r.FromLandID;
+            message->TargetLandId = r.ToLandID;
+            MessagePost::Send(message);
             break;
         }
         case ServerRequestKind::SwapLand: {
             auto& r = static_cast<SwapLandResponse&>(response);
             SetBuilding(*account, r.FromLandID, r.FromBuildingID, r.FromStartMakeGoldTimeSec);
             SetBuilding(*account, r.ToLandID, r.ToBuildingID, r.ToStartMakeGoldTimeSec);
-            if (effects) {
-                effects->SendSwipeBuildingSuccess(r.FromLandID, r.ToLandID);
-            }
+            auto message = std::make_shared<SwipeBuildingSuccessMessage>();
+            message->SourceLandId = r.FromLandID;
+            message->TargetLandId = r.ToLandID;
+            MessagePost::Send(message);
             break;
         }
         case ServerRequestKind::MoveLand: {
             auto& r = static_cast<MoveLandResponse&>(response);
             ClearBuilding(*account, r.FromLandID);
             SetBuilding(*account, r.ToLandID, r.ToBuildingID, r.ToStartMakeGoldTimeSec);
-            if (effects) {
-                effects->SendMoveBuildingSuccess(r.FromLandID, r.ToLandID);
-            }
+            SendMove(r.FromLandID, r.ToLandID);
             break;
         }
         case ServerRequestKind::MoveLandTest: {
@@ -305,9 +331,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
             for (int32_t landId : r.ClearLandList) {
                 ClearBuilding(*account, landId);
             }
-            if (effects) {
-                effects->SendMoveBuildingSuccess(r.FromLandID, r.ToLandID);
-            }
+            SendMove(r.FromLandID, r.ToLandID);
             break;
         }
         case ServerRequestKind::MakeDefaultBuilding: {
@@ -325,7 +349,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
             account->Material = r.Material;
             AnalyticsService::LogEvent(
                 AnalyticsEventNames::usr_FreeBuildingUpgrade,
-                {{"UserID", SavedUserId()}, {"UpgradeLevel", Digits(r.UpgradeLevel, 6)}});
+                {{"UserID", SavedUserId()}, {"UpgradeLevel", ZeroPadded(r.UpgradeLevel, 6)}});
             break;
         }
         case ServerRequestKind::BuyBuilding: {
@@ -345,14 +369,16 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
             if (UserLandRecord* land = account->FindLand(r.LandID)) {
                 land->StartMakeGoldTimeSec = r.GoldStartTimeSec;
             }
-            if (effects) {
-                effects->PostUpdateLandUIObjectAll();
-            }
+            PostLandsChanged();
             break;
         }
-        case ServerRequestKind::GetBuildingBoost:
-            GrantInMemory(*account, static_cast<GetBuildingBoostResponse&>(response).BoostRewardInfo);
+        case ServerRequestKind::GetBuildingBoost: {
+            const GrantedRewardInfo& reward =
+                static_cast<GetBuildingBoostResponse&>(response).BoostRewardInfo;
+            GrantInMemory(*account, reward);
+            ConsumeEarnLogger::LogEarn(&reward, "rewardads");
             break;
+        }
         case ServerRequestKind::GetGoldBoost:
             account->Gold = static_cast<GetGoldBoostResponse&>(response).TotalGold;
             break;
@@ -362,6 +388,16 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
         case ServerRequestKind::UseGold:
             account->Gold = static_cast<UseGoldResponse&>(response).Gold;
             break;
+        case ServerRequestKind::UseConsumeItem: {
+            auto& r = static_cast<UseConsumeItemResponse&>(response);
+            UseRune(*account, r.ItemID);
+            AnalyticsService::LogEvent(
+                AnalyticsEventNames::usr_UseConsume,
+                {{"Level", ZeroPadded(r.Level, 4)},
+                 {"IngameType", r.StageKindValue == StageKind::NormalRandom ? "NormalRandom" : "Normal"},
+                 {"ItemID", std::to_string(r.ItemID)}});
+            break;
+        }
         case ServerRequestKind::CheatKey: {
             auto& r = static_cast<CheatKeyResponse&>(response);
             if (r.CheatKind == CheatKeyKind::Material) {

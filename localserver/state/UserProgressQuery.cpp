@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "app/core/GameConstants.h"
 #include "localserver/rules/GameDataQuery.h"
+#include "localserver/save/LocalSaveManager.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
+#include "tables/TableSingleton.h"
+#include "tables/records/AchievementRecords.h"
 
 namespace kx {
 namespace {
@@ -18,6 +22,14 @@ const UserAccountData* Account() {
 
 int32_t UserProgressQuery::GetBestClearLevel() {
     return Account() ? Account()->BestNormalClearLevel : 0;
+}
+
+int32_t UserProgressQuery::GetNextStageLevel() {
+    return std::min(GetBestClearLevel() + 1, GameConstants::LastNormalFieldLevel);
+}
+
+bool UserProgressQuery::CanBuyLand() {
+    return LocalSaveManager::Get().GetAccount().UserData.IsCanBuyLand == 1;
 }
 
 int64_t UserProgressQuery::GetGold() {
@@ -42,6 +54,26 @@ int32_t UserProgressQuery::GetBestBuildingLevel() {
         }
     }
     return highestGrade + 1;
+}
+
+BuildingGradeType UserProgressQuery::GetAchievedBestBuildingGrade() {
+    constexpr auto kNone = static_cast<BuildingGradeType>(0);
+    const uint32_t uid = GameConstants::BestBuildingAchievementUID;
+    KXLocalAchievementData* saved = LocalSaveManager::Get().GetAccount().UserData.FindAchievement(uid);
+    const KXAchievementCategory* achievements = TableSingleton<KXAchievementCategory>::Instance();
+    const KXAchievementData* row = achievements == nullptr ? nullptr : achievements->GetByID(uid);
+    if (saved == nullptr || row == nullptr) {
+        return kNone;
+    }
+    const uint32_t lastDone = saved->IsAllComplete
+                                  ? saved->DuringItemUID
+                                  : row->GetPrevAchievementItemDataByID(saved->DuringItemUID);
+    const KXAchievementItemData* step = lastDone == 0 ? nullptr : row->GetAchievementItemDataByID(lastDone);
+    return step == nullptr ? kNone : GameDataQuery::LevelToBuildingGrade(step->GoalValue01);
+}
+
+bool UserProgressQuery::IsAllStagesCleared() {
+    return GetBestClearLevel() >= GameConstants::LastNormalFieldLevel;
 }
 
 }  // namespace kx

@@ -1,12 +1,12 @@
 #include "localserver/state/UserTutorialProgress.h"
 
-#include "foundation/singleton/SingletonHelper.h"
+#include "tables/TableSingleton.h"
 
 namespace kx {
 namespace {
 
 const KXTutorialData* FindTutorialRow(uint32_t tutorialId) {
-    const KXTutorialCategory* category = SingletonHelper<KXTutorialCategory>::Instance();
+    const KXTutorialCategory* category = TableSingleton<KXTutorialCategory>::Instance();
     return category == nullptr ? nullptr : category->GetDataByUID(tutorialId);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/core/AnalyticsService.h"
 
-#include "engine/Application.h"
+#include "foundation/env/AppEnvironment.h"
 #include "foundation/singleton/SingletonHelper.h"
 
 namespace kx {
@@ -53,7 +53,7 @@ void AnalyticsService::LogEvent(const std::string& name, const AnalyticsParamete
 }
 
 void AnalyticsService::LogEvent(const std::string& name) {
-    LogEvent(name, {{"Version", engine::Application::GetVersion()}});
+    LogEvent(name, {{"Version", AppEnvironment::ApplicationVersion}});
 }
 
 void AnalyticsService::LogPayment(const std::string& title, const std::string& productId, int32_t quantity,

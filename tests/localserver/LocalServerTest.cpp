@@ -74,7 +74,12 @@ TEST_F(LocalServerTest, CreateAccountMakesTheStartingAccountAndSavesIt) {
     // Lands 1, 2 and 6 are owned (indexes 0, 1, 5), land 7 (index 6) is open next.
     EXPECT_EQ(owners, (std::vector<int32_t>{1, 1, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(events.Names(), (std::vector<std::string>{"usr_CreateGuest"}));
-    EXPECT_EQ(events.Events()[0].parameters.at("UserID"), userId);
+    EXPECT_EQ(events.Events()[0].parameters, (AnalyticsParameters{{"UserID", userId},
+                                                                  {"AppVersion", "2.1.0"},
+                                                                  {"BuildVersion", "2.1.0.7"},
+                                                                  {"BuildNumber", "7"},
+                                                                  {"InstallerName", "com.android.vending"},
+                                                                  {"InstallMode", "Store"}}));
 }
 
 TEST_F(LocalServerTest, GuestIdTakesTheLastTenDigits) {
@@ -109,6 +114,12 @@ TEST_F(LocalServerTest, LoginAnswersTheSavedAccountAndFillsThePlayerState) {
     const auto& login = events.Events()[0].parameters;
     EXPECT_EQ(login.at("UserID"), savedUser().UserID);
     EXPECT_EQ(login.at("CreatedVersion"), "2.1.0");
+    EXPECT_EQ(login.at("AppVersion"), "2.1.0");
+    EXPECT_EQ(login.at("BuildVersion"), "2.1.0.7");
+    EXPECT_EQ(login.at("BuildNumber"), "7");
+    EXPECT_EQ(login.at("InstallerName"), "com.android.vending");
+    EXPECT_EQ(login.at("UtcTimeSec"), std::to_string(TimeHelper::GetUtcNowSeconds()));
+    EXPECT_EQ(login.size(), 9u);
     EXPECT_EQ(login.at("InstallMode"), "Store");
     EXPECT_EQ(events.Properties(),
               (std::vector<std::pair<std::string, std::string>>{{"CreateVersion", "2.1.0"}}));

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/FakeClock.h"
+#include "foundation/env/AppEnvironment.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "tests/localserver/EventLog.h"
 #include "tests/localserver/TempFolder.h"
@@ -41,9 +42,15 @@ protected:
         info.installMode = engine::InstallMode::Store;
         info.persistentDataPath = folder.Path().string();
         engine::Application::SetInfo(info);
+        AppEnvironment::ApplicationVersion = info.version;
+        AppEnvironment::InstallerName = info.installerName;
+        AppEnvironment::InstallMode = info.installMode;
         manager.Init();
     }
-    ~SaveFixture() override { engine::Application::Reset(); }
+    ~SaveFixture() override {
+        AppEnvironment::Reset();
+        engine::Application::Reset();
+    }
 
     std::filesystem::path MainPath() const { return manager.SaveFilePath(); }
     std::filesystem::path BackupPath() const { return manager.SaveFilePath().string() + ".bak"; }

@@ -2,10 +2,11 @@
 
 #include "app/core/GameConstants.h"
 #include "engine/PlayerPrefs.h"
-#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/env/AppEnvironment.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
 #include "localserver/state/UserTutorialProgress.h"
+#include "tables/TableSingleton.h"
 #include "tables/records/AchievementRecords.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/ShopRecords.h"
@@ -54,17 +55,17 @@ struct TableFixture {
         AddTutorial(102, TutorialStartConditionType::OnlyExplain, 0);
         AddTutorial(103, TutorialStartConditionType::BuyLand, 0);
 
-        SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
-        SingletonHelper<KXShopCategory>::SetInstance(&shops);
-        SingletonHelper<KXAchievementCategory>::SetInstance(&achievements);
-        SingletonHelper<KXTutorialCategory>::SetInstance(&tutorials);
+        TableSingleton<KXContentsCommonCategory>::SetInstance(&contents);
+        TableSingleton<KXShopCategory>::SetInstance(&shops);
+        TableSingleton<KXAchievementCategory>::SetInstance(&achievements);
+        TableSingleton<KXTutorialCategory>::SetInstance(&tutorials);
         GameConstants::LastNormalFieldLevel = 50;
     }
     ~TableFixture() {
-        SingletonHelper<KXContentsCommonCategory>::ClearInstance();
-        SingletonHelper<KXShopCategory>::ClearInstance();
-        SingletonHelper<KXAchievementCategory>::ClearInstance();
-        SingletonHelper<KXTutorialCategory>::ClearInstance();
+        TableSingleton<KXContentsCommonCategory>::SetInstance(nullptr);
+        TableSingleton<KXShopCategory>::SetInstance(nullptr);
+        TableSingleton<KXAchievementCategory>::SetInstance(nullptr);
+        TableSingleton<KXTutorialCategory>::SetInstance(nullptr);
     }
 
     void AddTutorial(uint32_t uid, TutorialStartConditionType type, uint32_t value1) {
@@ -91,6 +92,11 @@ protected:
         info.installMode = engine::InstallMode::Store;
         info.persistentDataPath = folder.Path().string();
         engine::Application::SetInfo(info);
+        AppEnvironment::ApplicationVersion = info.version;
+        AppEnvironment::BuildVersion = "2.1.0.7";
+        AppEnvironment::AndroidBuildNumber = 7;
+        AppEnvironment::InstallerName = "com.android.vending";
+        AppEnvironment::InstallMode = info.installMode;
         engine::PlayerPrefs::UseMemory();
         save().Init();
         save().ResetData();
@@ -101,6 +107,7 @@ protected:
         UserDataStore::Instance()->Release();
         UserDataStore::Destroy();
         save().ResetData();
+        AppEnvironment::Reset();
         engine::Application::Reset();
     }
 

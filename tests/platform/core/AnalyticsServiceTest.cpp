@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
+#include "foundation/env/AppEnvironment.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "platform/core/KXAnalytics_Firebase.h"
 #include "tests/platform/core/RecordingBackEnds.h"
@@ -13,15 +13,13 @@ namespace {
 class AnalyticsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ApplicationInfo info;
-        info.version = "1.2.3";
-        engine::Application::SetInfo(info);
+        AppEnvironment::ApplicationVersion = "1.2.3";
         AnalyticsService::UseBackEnds({flurry, firebase});
     }
     void TearDown() override {
         AnalyticsService::Release();
         AnalyticsService::UseBackEnds({});
-        engine::Application::Reset();
+        AppEnvironment::Reset();
     }
 
     KXAnalytics_Firebase& FirebaseObject() {
