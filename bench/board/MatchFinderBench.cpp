@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "bench/common/AllocationCounter.h"
 #include "BruteForceReference.h"
 #include "board/MatchFinder.h"
 #include "ingame/IngameRandom.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace kx::bench {
 namespace {
@@ -103,14 +103,14 @@ std::vector<std::unique_ptr<Table>>& Tables(bool deadlocked) {
 template <typename Body>
 void Run(benchmark::State& state, Body body) {
     auto& tables = Tables(state.range(0) != 0);
-    const long before = AllocationCount();
+    const long before = testsupport::AllocationCount();
     for (auto _ : state) {
         for (auto& table : tables) {
             body(*table);
         }
     }
-    state.counters["allocs_per_iter"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_iter"] = static_cast<double>(testsupport::AllocationCount() - before) /
+                                        static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kBoards);
 }
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "bench/common/AllocationCounter.h"
 #include "board/MatchFinder.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
 #include "boardview/core/HeadlessRenderManager.h"
 #include "ingame/IngameRandom.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace kx::bench {
 namespace {
@@ -134,12 +134,13 @@ void BM_CompleteMove(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         stage.PlayMove();
     }
-    const long before = AllocationCount();
+    const long before = testsupport::AllocationCount();
     for (auto _ : state) {
         stage.PlayMove();
     }
-    state.counters["allocs_per_move"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
-                                                           static_cast<double>(state.iterations()));
+    state.counters["allocs_per_move"] =
+        benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CompleteMove)->Arg(0)->Arg(1);
 

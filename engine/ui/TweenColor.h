@@ -1,30 +1,18 @@
 #pragma once
 
 #include "engine/ui/Color.h"
-#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/ValueTween.h"
 
 namespace engine::ui {
 
 // Tints the widget on its node between two colours.
-class TweenColor : public Cloneable<TweenColor, UITweener> {
+class TweenColor : public ValueTween<TweenColor, Color> {
 public:
-    Color from = Color::White();
-    Color to = Color::White();
+    TweenColor() : ValueTween(Color::White()) {}
 
     Color GetValue() const;
     void SetValue(Color value);
-
-    static TweenColor* Begin(Node& node, float duration, Color to, float delay = 0) {
-        auto* tween = UITweener::Begin<TweenColor>(node, duration, delay);
-        tween->from = tween->GetValue();
-        tween->to = to;
-        tween->FinishIfInstant();
-        return tween;
-    }
-
-protected:
-    void OnUpdate(float value, bool isFinished) override { SetValue(Color::Lerp(from, to, value)); }
 };
 
 }  // namespace engine::ui

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UITweener.h"
+#include "engine/ui/ValueTween.h"
 
 namespace engine::ui {
 
 // Runs the fill amount of the sprite on its node between two values.
-class TweenFill : public Cloneable<TweenFill, UITweener> {
+class TweenFill : public ValueTween<TweenFill, float> {
 public:
-    float from = 1;
-    float to = 1;
+    TweenFill() : ValueTween(1) {}
 
     float GetValue() const {
         const auto* sprite = GetNode().GetComponent<UISprite>();
@@ -20,17 +19,6 @@ public:
             sprite->SetFillAmount(value);
         }
     }
-
-    static TweenFill* Begin(Node& node, float duration, float to, float delay = 0) {
-        auto* tween = UITweener::Begin<TweenFill>(node, duration, delay);
-        tween->from = tween->GetValue();
-        tween->to = to;
-        tween->FinishIfInstant();
-        return tween;
-    }
-
-protected:
-    void OnUpdate(float value, bool isFinished) override { SetValue(from + (to - from) * value); }
 };
 
 }  // namespace engine::ui

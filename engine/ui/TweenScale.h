@@ -2,29 +2,17 @@
 
 #include "engine/Math.h"
 #include "engine/Transform.h"
-#include "engine/ui/UITweener.h"
+#include "engine/ui/ValueTween.h"
 
 namespace engine::ui {
 
 // Scales its node between two local scales.
-class TweenScale : public Cloneable<TweenScale, UITweener> {
+class TweenScale : public ValueTween<TweenScale, Vec3> {
 public:
-    Vec3 from{1, 1, 1};
-    Vec3 to{1, 1, 1};
+    TweenScale() : ValueTween(Vec3{1, 1, 1}) {}
 
     Vec3 GetValue() const;
     void SetValue(Vec3 value);
-
-    static TweenScale* Begin(Node& node, float duration, Vec3 to, float delay = 0) {
-        auto* tween = UITweener::Begin<TweenScale>(node, duration, delay);
-        tween->from = tween->GetValue();
-        tween->to = to;
-        tween->FinishIfInstant();
-        return tween;
-    }
-
-protected:
-    void OnUpdate(float value, bool isFinished) override { SetValue(from + (to - from) * value); }
 };
 
 }  // namespace engine::ui

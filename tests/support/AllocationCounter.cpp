@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -27,10 +27,10 @@ void operator delete(void* p, std::size_t) noexcept {
 }
 #pragma GCC diagnostic pop
 
-namespace kx::bench {
+namespace kx::testsupport {
 
 long AllocationCount() {
     return g_allocations.load(std::memory_order_relaxed);
 }
 
-}  // namespace kx::bench
+}  // namespace kx::testsupport

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kx::testsupport {
+
+// Allocations made by this program since it started: linking this file replaces the global operator
+// new with one that counts, so tests and benchmarks can show that a hot path allocates nothing.
+long AllocationCount();
+
+}  // namespace kx::testsupport
