@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "engine/ui/UITools.h"
 
 namespace engine::ui {
 
 std::vector<Node*> UIGrid::GetChildList() const {
-    std::vector<Node*> children;
-    const Node& node = GetNode();
-    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        Node* child = node.GetChild(i);
-        if (!hideInactive || child->IsActiveSelf()) {
-            children.push_back(child);
-        }
-    }
+    std::vector<Node*> children = UITools::GetChildren(GetNode(), hideInactive);
     auto byName = [](const Node* a, const Node* b) { return a->GetName() < b->GetName(); };
     auto byX = [](const Node* a, const Node* b) {
         return a->GetTransform().GetLocalPosition().x < b->GetTransform().GetLocalPosition().x;

@@ -8,15 +8,7 @@
 namespace engine::ui {
 
 std::vector<Node*> UITable::GetChildList() const {
-    std::vector<Node*> children;
-    const Node& node = GetNode();
-    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        Node* child = node.GetChild(i);
-        if (!hideInactive || child->IsActiveSelf()) {
-            children.push_back(child);
-        }
-    }
-    return children;
+    return UITools::GetChildren(GetNode(), hideInactive);
 }
 
 void UITable::Reposition() {

@@ -39,4 +39,15 @@ std::optional<Rect> UITools::CalculateRelativeWidgetBounds(const Node& relativeT
     return bounds;
 }
 
+std::vector<Node*> UITools::GetChildren(const Node& node, bool activeOnly) {
+    std::vector<Node*> children;
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        Node* child = node.GetChild(i);
+        if (!activeOnly || child->IsActiveSelf()) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
 }  // namespace engine::ui

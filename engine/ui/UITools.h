@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/ui/Geometry.h"
 
@@ -19,6 +20,9 @@ public:
     // none when there is no such widget.
     static std::optional<Rect> CalculateRelativeWidgetBounds(const Node& relativeTo, const Node& content,
                                                              bool includeInactive = false);
+    // The node's children in order, leaving out those switched off when `activeOnly` is set: what grids
+    // and tables lay out.
+    static std::vector<Node*> GetChildren(const Node& node, bool activeOnly);
 };
 
 }  // namespace engine::ui
