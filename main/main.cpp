@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/BuildSettings.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FilePrefsStorage.h"
@@ -18,6 +19,7 @@
 #include "engine/Time.h"
 #include "engine/ui/demo/UiDemoScene.h"
 #include "engine/ui/sdl/RenderToPng.h"
+#include "localserver/save/CipherKeyTable.h"
 #include "main/BootScene.h"
 #include "main/LaunchOptions.h"
 #include "main/WindowLoop.h"
@@ -54,6 +56,11 @@ bool PrepareApplication(const LaunchOptions& options, std::string& error) {
     engine::PlayerPrefs::UseStorage(std::make_unique<engine::FilePrefsStorage>(info.persistentDataPath));
     engine::Application::SetInfo(std::move(info));
     engine::Resources::UseDefaultRoots(KX_SOURCE_DIR, KX_BINARY_DIR);
+    // The keys live in the build settings, never in the code.
+    if (!engine::BuildSettings::Load("Settings/BuildSettings", &error)) {
+        return false;
+    }
+    kx::CipherKeyTable::Configure(engine::BuildSettings::Values());
     engine::Random::InitState(
         static_cast<std::uint64_t>(engine::Clock::Current().UtcNow().time_since_epoch().count()));
     return true;

@@ -5,38 +5,19 @@
 #include <stdexcept>
 
 namespace kx {
-namespace {
-
-constexpr const char* kDefaultKeyTexts[CipherKeyTable::kKeyTextCount] = {
-    "Q7hT2mXc9LpB4sVe", "n3KfR8wZ1yDu6JqA", "Hs5Vb0PeMx2Lc9Tg", "r4WzY7kNd1QaF8Ju", "Bm6Ep3SxGv9Kt2Lh",
-    "c8Dq1ZrU5yWn7PfM", "Tj2Xa9Hk4Le6Vs0B", "g5Nu8Rc3Fy1Mw7Qd", "Kp0Lb6Ez2Tv9Sh4X", "w1Ja7Mf5Qn3Dg8Yr",
-};
-constexpr const char* kDefaultScrambleKey = "738194625";
-
-}  // namespace
-
 std::string CipherKeyTable::KeyTextSetting(int index) {
     char name[32];
     std::snprintf(name, sizeof(name), "CipherKeyText%02d", index + 1);
     return name;
 }
 
-CipherKeyTable::Table CipherKeyTable::Defaults() {
-    Table table;
-    for (int i = 0; i < kKeyTextCount; ++i) {
-        table.KeyTexts[static_cast<size_t>(i)] = kDefaultKeyTexts[i];
-    }
-    table.ScrambleKey = ParseScrambleKey(kDefaultScrambleKey);
-    return table;
-}
-
 CipherKeyTable::Table& CipherKeyTable::Current() {
-    static Table table = Defaults();
+    static Table table;
     return table;
 }
 
 void CipherKeyTable::Configure(const std::map<std::string, std::string>& settings) {
-    Table table = Defaults();
+    Table table;
     for (int i = 0; i < kKeyTextCount; ++i) {
         auto it = settings.find(KeyTextSetting(i));
         if (it != settings.end()) {
@@ -50,8 +31,8 @@ void CipherKeyTable::Configure(const std::map<std::string, std::string>& setting
     Current() = table;
 }
 
-void CipherKeyTable::ResetToDefaults() {
-    Current() = Defaults();
+void CipherKeyTable::Clear() {
+    Current() = Table{};
 }
 
 const std::string& CipherKeyTable::GetKeyText(int index) {

@@ -7,8 +7,8 @@
 
 namespace kx {
 
-// The cipher keys and the save scrambler key. They are settings read at start (Configure); until then,
-// and for every setting left out, the build's default values hold.
+// The cipher keys and the save scrambler key. They are build settings read at start (Configure), never
+// literals in the code: a key left out of the settings is empty, and a scrambler key left out is 0.
 class CipherKeyTable {
 public:
     static constexpr int kKeyTextCount = 10;
@@ -18,8 +18,8 @@ public:
 
     static void EnsureLoaded() {}
     static void Configure(const std::map<std::string, std::string>& settings);
-    // Back to the default values.
-    static void ResetToDefaults();
+    // Forgets every key.
+    static void Clear();
 
     // Key text 0..9; pairs (0,1), (2,3) ... are AES key and initialisation vector.
     static const std::string& GetKeyText(int index);
@@ -38,7 +38,6 @@ private:
         int32_t ScrambleKey = 0;
     };
     static Table& Current();
-    static Table Defaults();
 };
 
 }  // namespace kx

@@ -12,7 +12,6 @@ class KXAnalytics_Flurry final : public KXAnalytics_Object {
 public:
     // The setting that holds the 20-character key of the app, and its default.
     static constexpr const char* kApiKeyParameter = "FlurryApiKey";
-    static constexpr const char* kDefaultApiKey = "KX7FLURRY2Q9M4T6B8ZD";
 
     explicit KXAnalytics_Flurry(std::shared_ptr<IFlurryBackEnd> backEnd);
 
@@ -30,7 +29,8 @@ public:
 
 private:
     std::shared_ptr<IFlurryBackEnd> backEnd_;
-    std::string apiKey_ = kDefaultApiKey;
+    // A build setting handed over at start; never a literal here.
+    std::string apiKey_;
 };
 
 }  // namespace kx

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "engine/BuildSettings.h"
 #include "engine/CloneMap.h"
 #include "engine/Log.h"
 #include "engine/ResourcePath.h"
@@ -154,6 +155,34 @@ TEST_F(ResourcesTest, TemplateIsReadWithoutInstantiatingAndClonedWithItsSettings
     EXPECT_EQ(Resources::LoadTemplate("Prefab/UI/Popup"), prototype);
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(Resources::Instantiate("Prefab/UI/Missing"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(ResourcesTest, BuildSettingsReadTextsAndRefuseADamagedFileNamingIt) {
+    Write("source/Settings/Good.json", R"({"SmtpHost": "mail.example", "SmtpPort": "587"})");
+    Write("source/Settings/Number.json", R"({"SmtpPort": 587})");
+    Write("source/Settings/Broken.json", R"({"SmtpHost": )");
+    std::string error;
+
+    ASSERT_TRUE(BuildSettings::Load("Settings/Good", &error)) << error;
+    EXPECT_EQ(BuildSettings::Get("SmtpHost"), "mail.example");
+    EXPECT_EQ(BuildSettings::Get("Missing", "fallback"), "fallback");
+
+    EXPECT_FALSE(BuildSettings::Load("Settings/Number", &error));
+    EXPECT_NE(error.find("Number.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("SmtpPort"), std::string::npos) << error;
+    EXPECT_TRUE(BuildSettings::Values().empty());
+
+    EXPECT_FALSE(BuildSettings::Load("Settings/Broken", &error));
+    EXPECT_NE(error.find("Broken.json"), std::string::npos) << error;
+
+    EXPECT_TRUE(BuildSettings::Load("Settings/Absent", &error));
+    EXPECT_TRUE(BuildSettings::Values().empty());
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/SaveDataChecksum.h"
 #include "localserver/save/SaveDataCipher.h"
@@ -39,22 +46,32 @@ TEST(SaveDataChecksumTest, SumsUnsignedBytes) {
     EXPECT_EQ(SaveDataChecksum::Compute({0xFF, 0xFF, 1}), 511);
 }
 
-TEST(CipherKeyTableTest, KeysAreSettingsWithDefaultValues) {
-    CipherKeyTable::ResetToDefaults();
-    const int32_t defaultKey = CipherKeyTable::GetSaveScrambleKey();
-    const std::string defaultText = CipherKeyTable::GetKeyText(2);
-    EXPECT_NE(defaultKey, 0);
-    for (int i = 0; i < CipherKeyTable::kKeyTextCount; ++i) {
-        EXPECT_EQ(CipherKeyTable::GetKeyText(i).size(), 16u) << i;
-    }
+TEST(CipherKeyTableTest, KeysComeOnlyFromTheSettings) {
+    CipherKeyTable::Clear();
+    EXPECT_EQ(CipherKeyTable::GetSaveScrambleKey(), 0);
+    EXPECT_EQ(CipherKeyTable::GetPairKey(1), "");
 
     CipherKeyTable::Configure({{"SaveScrambleKey", "-123456789"}, {"CipherKeyText01", "0123456789abcdef"}});
     EXPECT_EQ(CipherKeyTable::GetSaveScrambleKey(), -123456789);
     EXPECT_EQ(CipherKeyTable::GetPairKey(1), "0123456789abcdef");
-    EXPECT_EQ(CipherKeyTable::GetPairKey(2), defaultText);
+    EXPECT_EQ(CipherKeyTable::GetPairKey(2), "");
+    CipherKeyTable::Clear();
+}
 
-    CipherKeyTable::ResetToDefaults();
-    EXPECT_EQ(CipherKeyTable::GetSaveScrambleKey(), defaultKey);
+// The build's settings file carries every key the game needs, in the form the table reads.
+TEST(CipherKeyTableTest, TheShippedSettingsHoldTenKeyTextsAndANineDigitScramblerKey) {
+    const char* source = std::getenv("KX_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream file(std::filesystem::path(source) / "assets/Settings/BuildSettings.json");
+    const auto settings = nlohmann::json::parse(file).get<std::map<std::string, std::string>>();
+
+    CipherKeyTable::Configure(settings);
+    for (int i = 0; i < CipherKeyTable::kKeyTextCount; ++i) {
+        EXPECT_EQ(CipherKeyTable::GetKeyText(i).size(), 16u) << CipherKeyTable::KeyTextSetting(i);
+    }
+    EXPECT_EQ(settings.at(CipherKeyTable::kScrambleKeySetting).size(), 9u);
+    EXPECT_NE(CipherKeyTable::GetSaveScrambleKey(), 0);
+    CipherKeyTable::Clear();
 }
 
 TEST(CipherKeyTableTest, AnUnparsableScramblerKeyIsZero) {

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/FakeClock.h"
 #include "foundation/env/AppEnvironment.h"
+#include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "tests/localserver/EventLog.h"
 #include "tests/localserver/TempFolder.h"
@@ -45,9 +46,12 @@ protected:
         AppEnvironment::ApplicationVersion = info.version;
         AppEnvironment::InstallerName = info.installerName;
         AppEnvironment::InstallMode = info.installMode;
+        // A negative key, so the saves under test are scrambled with the sign rule too.
+        CipherKeyTable::Configure({{CipherKeyTable::kScrambleKeySetting, "-738194625"}});
         manager.Init();
     }
     ~SaveFixture() override {
+        CipherKeyTable::Clear();
         AppEnvironment::Reset();
         engine::Application::Reset();
     }

@@ -34,11 +34,11 @@ protected:
 TEST_F(AnalyticsServiceTest, CallsBeforeInitializeOrAfterReleaseAreDropped) {
     AnalyticsService::LogEvent("usr_Login", {{"UserID", "n1"}});
     AnalyticsService::SetProperty("CreateVersion", "1.0.0");
-    AnalyticsService::Initialize();
+    AnalyticsService::Initialize({{"FlurryApiKey", std::string("KEY")}});
     AnalyticsService::Release();
     AnalyticsService::LogEvent("usr_Login", {{"UserID", "n1"}});
 
-    EXPECT_EQ(flurry->calls, (std::vector<std::string>{"start KX7FLURRY2Q9M4T6B8ZD"}));
+    EXPECT_EQ(flurry->calls, (std::vector<std::string>{"start KEY"}));
 }
 
 TEST_F(AnalyticsServiceTest, SecondInitializeMakesNoSecondSetOfObjects) {
