@@ -3,11 +3,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/kinds/BoardPoint.h"
+#include "foundation/display/LabelColorStyle.h"
 #include "foundation/kinds/BlockKinds.h"
 #include "foundation/kinds/ViewKinds.h"
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+}  // namespace engine::ui
 
 namespace kx {
 
@@ -41,8 +48,17 @@ public:
                                               VezidErereBlockType mergeLevel);
     static int32_t GetMergeLevelFlag(VezidErereBlockType level);
 
-    // Atlases.
+    // Atlases. Only the block type decides the atlas.
     static std::string GetBlockAtlasPath(BlockType block);
+    // Gives the sprite the block's atlas from the resource cache, when it loads; nothing for none.
+    static void SetBlockAtlas(engine::ui::UISprite* sprite, BlockType block, GimmickType gimmick,
+                              PropType prop);
+    // Sprites of "Atlas/IngameAtlas" (exactly) show at 0.8, all others at 1.
+    static void FitSpriteScaleForAtlas(engine::ui::UISprite* sprite, std::string_view atlasPath);
+
+    // Label looks: font size, colour, gradient flag and colours, effect style and colour.
+    static LabelColorStyle CaptureLabelStyle(const engine::ui::UILabel& label);
+    static void ApplyLabelStyle(engine::ui::UILabel& label, const LabelColorStyle& style);
 
     // Cell decoration sprites; none where the cell shows no decoration.
     static std::optional<std::string> GetCellDecoSpriteName(CellBlockNotExistType corners);

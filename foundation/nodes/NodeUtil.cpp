@@ -2,6 +2,7 @@
 
 #include "engine/Destroy.h"
 #include "engine/Node.h"
+#include "engine/ui/UITools.h"
 
 namespace kx {
 
@@ -24,7 +25,7 @@ engine::Node* NodeUtil::Instantiate(const engine::Node* templateNode, engine::Ve
 
 void NodeUtil::SetActive(engine::Node& node, bool active) {
     if (node.IsActiveSelf() != active) {
-        node.SetActive(active);
+        engine::ui::UITools::SetActive(node, active);
     }
 }
 
