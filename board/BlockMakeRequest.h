@@ -11,16 +11,17 @@ namespace kx {
 // Ties a snapshot (not owned) to the block that a match makes from it.
 class BlockMakeRequest {
 public:
-    void Set(BlockSnapshot* snapshot, const BlockCreateSpec& spec, const std::vector<BoardPoint>& points) {
+    void Set(BlockSnapshot* snapshot, const BlockCreateSpec& createSpec,
+             const std::vector<BoardPoint>& points) {
         snapshot_ = snapshot;
-        spec_ = spec;
+        spec_ = createSpec;
         points_ = points;
     }
 
     BlockSnapshot* GetSnapshot() const { return snapshot_; }
     void SetSnapshot(BlockSnapshot* snapshot) { snapshot_ = snapshot; }
     const BlockCreateSpec& GetSpec() const { return spec_; }
-    void SetSpec(const BlockCreateSpec& spec) { spec_ = spec; }
+    void SetSpec(const BlockCreateSpec& createSpec) { spec_ = createSpec; }
     const std::vector<BoardPoint>& GetPoints() const { return points_; }
     void SetPoints(const std::vector<BoardPoint>& points) { points_ = points; }
 

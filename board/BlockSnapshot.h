@@ -54,7 +54,7 @@ public:
     void SetShownLevel(std::int32_t level) { ShownLevel = level; }
     void SetMakesBlock(bool makesBlock) { MakesBlock = makesBlock; }
     void SetSkipHit(bool skipHit) { SkipHit = skipHit; }
-    void SetCreateSpec(std::optional<BlockCreateSpec> spec) { CreateSpec = spec; }
+    void SetCreateSpec(std::optional<BlockCreateSpec> createSpec) { CreateSpec = createSpec; }
 
 private:
     static std::unique_ptr<BlockSnapshot> Take();

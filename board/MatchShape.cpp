@@ -124,10 +124,10 @@ bool MatchShape::SwapTest(BoardPoint to, BoardPoint from, const BoardCell* toCel
 }
 
 BlockCreateSpec MatchShape::MakeMergeBlockSpec(std::int32_t level, std::int32_t increment) {
-    BlockCreateSpec spec;
-    spec.Set(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::None, 1,
-             MatchScan::AddMergeLevel(level, increment), 0, 0, 0);
-    return spec;
+    BlockCreateSpec createSpec;
+    createSpec.Set(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::None, 1,
+                   MatchScan::AddMergeLevel(level, increment), 0, 0, 0);
+    return createSpec;
 }
 
 std::optional<BlockCreateSpec> MatchShape::MergeBlockSpecForCount(std::int32_t level, std::int32_t count) {

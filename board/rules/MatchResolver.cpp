@@ -151,27 +151,27 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
     for (BoardCell* cell : cells) {
         cell->SetGimmickHpClamped(0);
     }
-    std::optional<BlockCreateSpec> spec =
+    std::optional<BlockCreateSpec> createSpec =
         MatchShape::MergeBlockSpecForCount(level, static_cast<std::int32_t>(cells.size()));
     BoardCell* target = finder_->PickMergeTargetCell(swapA, swapB, &cells);
-    const bool makes = target != nullptr && spec.has_value();
+    const bool makes = target != nullptr && createSpec.has_value();
     if (makes) {
         target->MarkMadeThisStep();
         std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*target, 0.0f);
-        snapshot->SetGimmickType(spec->GimmickType);
-        spec->SetBlockId(target->BlockId);
+        snapshot->SetGimmickType(createSpec->GimmickType);
+        createSpec->SetBlockId(target->BlockId);
         if (makeCount_ == makeRequests_.size()) {
             makeRequests_.emplace_back();
         }
         PendingMake& make = makeRequests_[makeCount_++];
         make.Snapshot = std::move(snapshot);
-        make.Spec = *spec;
+        make.Spec = *createSpec;
         make.Points.clear();
         for (const BoardCell* cell : cells) {
             make.Points.push_back(cell->Position);
         }
         if (auto record = renderManager_->GetDirectData<DirectIngameMakeBuildingData>()) {
-            record->Set(target->Position, spec->Level);
+            record->Set(target->Position, createSpec->Level);
             Queue(std::move(record));
         }
     }
@@ -182,7 +182,7 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         cell->Matched = true;
         std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
         snapshot->SetSkipHit(makes);
-        snapshot->SetCreateSpec(spec);
+        snapshot->SetCreateSpec(createSpec);
         matchedSnapshots_.push_back(std::move(snapshot));
     }
 }
@@ -251,9 +251,10 @@ void MatchResolver::ApplyMakeRequests() {
         BoardCell* cell = board_->GetCell(make.Snapshot->Position.X, make.Snapshot->Position.Y);
         if (cell != nullptr) {
             const std::int32_t previous = make.Snapshot->ShownLevel;
-            const BlockCreateSpec& spec = make.Spec;
-            cell->SetBlock(spec.BlockType, spec.GimmickType, spec.PropType, spec.GimmickHp, spec.PropHp,
-                           spec.Level, spec.Value2, spec.Value3);
+            const BlockCreateSpec& createSpec = make.Spec;
+            cell->SetBlock(createSpec.BlockType, createSpec.GimmickType, createSpec.PropType,
+                           createSpec.GimmickHp, createSpec.PropHp, createSpec.Level, createSpec.Value2,
+                           createSpec.Value3);
             CountMissionBlockAndReward(cell, delay, true, previous);
             cell->Matched = true;
         }

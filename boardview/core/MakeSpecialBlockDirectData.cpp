@@ -13,12 +13,12 @@ DirectMakeSpecialBlockData::DirectMakeSpecialBlockData() {
 }
 
 void DirectMakeSpecialBlockData::AddRequest(std::unique_ptr<BlockSnapshot> snapshot,
-                                            const BlockCreateSpec& spec,
+                                            const BlockCreateSpec& createSpec,
                                             const std::vector<BoardPoint>& points) {
     if (count_ == requests_.size()) {
         requests_.emplace_back();
     }
-    requests_[count_++].Set(snapshot.get(), spec, points);
+    requests_[count_++].Set(snapshot.get(), createSpec, points);
     snapshots_.push_back(std::move(snapshot));
 }
 

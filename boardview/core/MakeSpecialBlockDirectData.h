@@ -16,7 +16,7 @@ class DirectMakeSpecialBlockData final : public DirectDataOf<DirectKind::MakeSpe
 public:
     DirectMakeSpecialBlockData();
 
-    void AddRequest(std::unique_ptr<BlockSnapshot> snapshot, const BlockCreateSpec& spec,
+    void AddRequest(std::unique_ptr<BlockSnapshot> snapshot, const BlockCreateSpec& createSpec,
                     const std::vector<BoardPoint>& points);
     std::size_t RequestCount() const { return count_; }
     const BlockMakeRequest& GetRequest(std::size_t index) const { return requests_[index]; }

@@ -38,13 +38,13 @@ bool NullAudioBackend::IsPlaying(int channel) const {
 
 bool NullAudioBackend::Decode(const std::string& file, AudioClip& clip, std::string* error) {
     // The length is known for WAV files; other formats play with an unknown length.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
-        const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-        clip.SetLength(frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / frameBytes / spec.freq
-                                                       : 0);
+    if (SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes)) {
+        const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+        clip.SetLength(
+            frameBytes > 0 && format.freq > 0 ? static_cast<float>(bytes) / frameBytes / format.freq : 0);
         SDL_FreeWAV(buffer);
     }
     return true;

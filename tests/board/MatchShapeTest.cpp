@@ -92,21 +92,21 @@ TEST(MatchShape, OnlyTheLineShapesJoinTheMoveSearch) {
 struct SpecCase {
     std::int32_t level;
     std::int32_t count;
-    std::int32_t expectedLevel;  // 0: no spec
+    std::int32_t expectedLevel;  // 0: nothing to make
 };
 
 TEST(MatchShape, MergeBlockSpecRaisesTheLevelByMatchSize) {
     const SpecCase cases[] = {{0, 2, 0}, {0, 3, 1},   {0, 4, 2},  {0, 5, 3},
                               {5, 7, 8}, {19, 4, 20}, {18, 5, 20}};
     for (const auto& c : cases) {
-        const auto spec = MatchShape::MergeBlockSpecForCount(c.level, c.count);
-        ASSERT_EQ(spec.has_value(), c.expectedLevel != 0) << c.level << "/" << c.count;
-        if (spec) {
-            EXPECT_EQ(spec->Level, c.expectedLevel);
-            EXPECT_EQ(spec->BlockType, BlockType::Gimmick);
-            EXPECT_EQ(spec->GimmickType, GimmickType::G_VezidErere);
-            EXPECT_EQ(spec->GimmickHp, 1);
-            EXPECT_EQ(spec->BlockId, 0u);
+        const auto createSpec = MatchShape::MergeBlockSpecForCount(c.level, c.count);
+        ASSERT_EQ(createSpec.has_value(), c.expectedLevel != 0) << c.level << "/" << c.count;
+        if (createSpec) {
+            EXPECT_EQ(createSpec->Level, c.expectedLevel);
+            EXPECT_EQ(createSpec->BlockType, BlockType::Gimmick);
+            EXPECT_EQ(createSpec->GimmickType, GimmickType::G_VezidErere);
+            EXPECT_EQ(createSpec->GimmickHp, 1);
+            EXPECT_EQ(createSpec->BlockId, 0u);
         }
     }
 }
