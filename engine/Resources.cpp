@@ -201,6 +201,14 @@ void Resources::UnloadUnused() {
     std::erase_if(State().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void Resources::Unload(std::string_view path) {
+    const auto canonical = ResourcePath::Normalize(path);
+    if (!canonical) {
+        return;
+    }
+    std::erase_if(State().cache, [&](const auto& entry) { return entry.first.second == *canonical; });
+}
+
 void Resources::Reset() {
     ResourceState& state = State();
     state.roots.clear();

@@ -81,6 +81,8 @@ public:
     }
     // Forgets cached typed assets that nobody else holds.
     static void UnloadUnused();
+    // Forgets the cached assets of one path, whatever their type (a file read once, such as a table).
+    static void Unload(std::string_view path);
 
     // Back to no roots, no cached assets and only the built-in loaders (tests).
     static void Reset();

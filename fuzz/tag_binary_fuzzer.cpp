@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kx::ByteReader reader(std::span<const uint8_t>(data + 1, size - 1), "fuzz");
     kx::TagBinaryReader binary;
     kx::TagStringTable table;
-    table.Init(kx::TableLanguage::ENG, data[0] & 0x10, 0);
+    table.Init(kx::LanguageType::ENG, data[0] & 0x10, 0);
     binary.SetStringTable(&table);
     try {
         switch (data[0] % 5) {
             case 0:
-                binary.ReadRoot(reader, kx::TableLanguage::ENG, 0);
+                binary.ReadRoot(reader, kx::LanguageType::ENG, 0);
                 break;
             case 1:
                 binary.ReadStringFile(table, reader);

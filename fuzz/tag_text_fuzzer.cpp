@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         switch (data[0] % 3) {
             case 0:
-                reader.ParseRoot(text, kx::TableLanguage::ENG, editing, 0, "fuzz");
+                reader.ParseRoot(text, kx::LanguageType::ENG, editing, 0, "fuzz");
                 break;
             case 1: {
                 kx::TagStringTable table;
-                table.Init(kx::TableLanguage::ENG, editing, 0);
+                table.Init(kx::LanguageType::ENG, editing, 0);
                 reader.LoadStringTableText(table, text, "fuzz");
                 break;
             }
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 // The reader resolves translations against the root's string table, so the root stays alive.
                 auto root =
                     reader.ParseRoot("{\"Name\":\"R\"\"Version\":0\"CategoryCount\":0\"CategoryList\"{}",
-                                     kx::TableLanguage::ENG, editing, 0);
+                                     kx::LanguageType::ENG, editing, 0);
                 reader.ReadCategory(text, "fuzz");
                 break;
             }

@@ -7,13 +7,15 @@
 
 namespace kx {
 
-// Table files by resources-relative path ("/" and "\\" are the same separator). The game wires this to
-// its resource loader; the tools use TableFileStore.
+// Table files by resources-relative path ("/" and "\\" are the same separator). The game reads them
+// through the resource loader (ResourceTableSource); the tools use TableFileStore.
 class ITableFileSource {
 public:
     virtual ~ITableFileSource() = default;
     // None when there is no such file.
     virtual std::optional<std::vector<uint8_t>> Read(const std::string& path) = 0;
+    // The root file, whose path may still be in the form the tools write.
+    virtual std::optional<std::vector<uint8_t>> ReadRoot(const std::string& path) { return Read(path); }
 };
 
 class ITableFileSink {

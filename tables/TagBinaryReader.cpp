@@ -37,7 +37,7 @@ TagScalar ReadPlain(ByteReader& reader, TagPropertyType kind) {
 }
 }  // namespace
 
-std::unique_ptr<TagRootData> TagBinaryReader::ReadRoot(ByteReader& reader, TableLanguage language,
+std::unique_ptr<TagRootData> TagBinaryReader::ReadRoot(ByteReader& reader, LanguageType language,
                                                        uint8_t categoryByte) {
     std::string name = reader.ReadText("the root name");
     uint32_t version = reader.ReadUInt32("the root version");

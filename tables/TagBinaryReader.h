@@ -17,7 +17,7 @@ class TagClassInfo;
 // repeated map key) throws TagFormatError naming the file, the byte offset and what was expected.
 class TagBinaryReader {
 public:
-    std::unique_ptr<TagRootData> ReadRoot(ByteReader& reader, TableLanguage language, uint8_t categoryByte);
+    std::unique_ptr<TagRootData> ReadRoot(ByteReader& reader, LanguageType language, uint8_t categoryByte);
     bool ReadStringFile(TagStringTable& table, ByteReader& reader) { return table.ReadBinary(reader); }
     // None when the file names no registered category type.
     std::unique_ptr<DataCategory> ReadCategory(ByteReader& reader);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "foundation/singleton/SingletonHelper.h"
+#include "tables/ResourceTableSource.h"
 #include "tables/TagBinaryWriter.h"
 #include "tables/TagFormatError.h"
 #include "tables/TagTextReader.h"
@@ -27,7 +29,7 @@ namespace {
 
 template <class T>
 void PublishAs(TagDataLoader& loader, const char* name) {
-    TableSingleton<T>::SetInstance(dynamic_cast<T*>(loader.GetCategory(name)));
+    SingletonHelper<T>::SetInstance(dynamic_cast<T*>(loader.GetCategory(name)));
 }
 
 std::string AsText(const std::vector<uint8_t>& bytes) {
@@ -36,8 +38,19 @@ std::string AsText(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-TagDataLoader::TagDataLoader(ITableFileSource& source) : m_Source(source) {
+TagDataLoader::TagDataLoader()
+    : m_OwnedSource(std::make_unique<ResourceTableSource>()), m_Source(m_OwnedSource.get()) {
     TagTypeRegistration::Initialize();
+}
+
+TagDataLoader::TagDataLoader(ITableFileSource& source) : m_Source(&source) {
+    TagTypeRegistration::Initialize();
+}
+
+TagDataLoader::~TagDataLoader() {
+    if (m_Published) {
+        UnregisterCategorySingletons();
+    }
 }
 
 bool TagDataLoader::Fail(const std::string& error) {
@@ -49,24 +62,24 @@ bool TagDataLoader::Fail(const std::string& error) {
     return false;
 }
 
-std::optional<std::vector<uint8_t>> TagDataLoader::ReadFile(const std::string& path) {
-    auto bytes = m_Source.Read(path);
+std::optional<std::vector<uint8_t>> TagDataLoader::ReadFile(const std::string& path, bool root) {
+    auto bytes = root ? m_Source->ReadRoot(path) : m_Source->Read(path);
     if (!bytes) {
         Fail(path + ": the table file is missing");
     }
     return bytes;
 }
 
-bool TagDataLoader::LoadBinaryRoot(const std::string& rootPath, TableLanguage language, bool,
+bool TagDataLoader::LoadBinaryRoot(const std::string& rootPath, LanguageType language, bool,
                                    uint8_t categoryByte) {
     Release();
     m_LastError.clear();
-    m_LoadType = TableLoadType::Release;
+    m_LoadType = BuildMode::Release;
     m_RootPath = rootPath;
     m_Reader = std::make_unique<TagBinaryReader>();
     TablePath path = TablePath::Split(rootPath);
     try {
-        auto rootBytes = ReadFile(rootPath);
+        auto rootBytes = ReadFile(rootPath, true);
         if (!rootBytes) {
             return false;
         }
@@ -135,7 +148,7 @@ bool TagDataLoader::Publish() {
     return true;
 }
 
-TagRootData* TagDataLoader::LoadBinaryAllSync(const std::string& rootPath, TableLanguage language) {
+TagRootData* TagDataLoader::LoadBinaryAllSync(const std::string& rootPath, LanguageType language) {
     if (!LoadBinaryRoot(rootPath, language, false, 0)) {
         return nullptr;
     }
@@ -144,21 +157,21 @@ TagRootData* TagDataLoader::LoadBinaryAllSync(const std::string& rootPath, Table
     return FinishBinaryLoad() ? m_Root.get() : nullptr;
 }
 
-TagRootData* TagDataLoader::LoadTextAll(TableLanguage language, bool editing, uint8_t categoryByte) {
+TagRootData* TagDataLoader::LoadTextAll(LanguageType language, bool editing, uint8_t categoryByte) {
     LoadedCategoryCount = TotalCategoryCount;
     return LoadText(TextRootPath, language, editing, categoryByte);
 }
 
-TagRootData* TagDataLoader::LoadText(const std::string& rootPath, TableLanguage language, bool editing,
+TagRootData* TagDataLoader::LoadText(const std::string& rootPath, LanguageType language, bool editing,
                                      uint8_t categoryByte) {
     Release();
     m_LastError.clear();
-    m_LoadType = TableLoadType::Debug;
+    m_LoadType = BuildMode::Debug;
     m_RootPath = rootPath;
     TablePath path = TablePath::Split(rootPath);
     TagTextReader reader;
     try {
-        auto rootBytes = ReadFile(rootPath);
+        auto rootBytes = ReadFile(rootPath, true);
         if (!rootBytes) {
             return nullptr;
         }
@@ -200,14 +213,14 @@ TagRootData* TagDataLoader::LoadText(const std::string& rootPath, TableLanguage 
     return Publish() ? m_Root.get() : nullptr;
 }
 
-TagRootData* TagDataLoader::ReloadBinaryStringTable(TableLanguage language, bool editing,
+TagRootData* TagDataLoader::ReloadBinaryStringTable(LanguageType language, bool editing,
                                                     uint8_t categoryByte) {
     LoadedCategoryCount = TotalCategoryCount;
     if (!m_Root) {
         return nullptr;
     }
     TablePath path = TablePath::Split(m_RootPath);
-    auto bytes = m_Source.Read(path.StringFile());
+    auto bytes = m_Source->Read(path.StringFile());
     if (!bytes) {
         m_LastError = path.StringFile() + ": the table file is missing";
         return nullptr;
@@ -226,13 +239,12 @@ TagRootData* TagDataLoader::ReloadBinaryStringTable(TableLanguage language, bool
     return m_Root.get();
 }
 
-TagRootData* TagDataLoader::ReloadTextStringTable(TableLanguage language, bool editing,
-                                                  uint8_t categoryByte) {
+TagRootData* TagDataLoader::ReloadTextStringTable(LanguageType language, bool editing, uint8_t categoryByte) {
     if (!m_Root) {
         return nullptr;
     }
     TablePath path = TablePath::Split(m_RootPath);
-    auto bytes = m_Source.Read(path.StringFile());
+    auto bytes = m_Source->Read(path.StringFile());
     if (!bytes) {
         m_LastError = path.StringFile() + ": the table file is missing";
         return nullptr;
@@ -273,31 +285,35 @@ void TagDataLoader::RegisterCategorySingletons() {
     PublishAs<KXAchievementCategory>(*this, "AchievementCategory");
     PublishAs<KXFestivalCategory>(*this, "FestivalCategory");
     PublishAs<KXChestCategory>(*this, "ChestCategory");
+    SingletonHelper<ITranslationSource>::SetInstance(this);
 }
 
 void TagDataLoader::UnregisterCategorySingletons() {
-    TableSingleton<KXFestivalCategory>::SetInstance(nullptr);
-    TableSingleton<KXAchievementCategory>::SetInstance(nullptr);
-    TableSingleton<KXDailyRewardCategory>::SetInstance(nullptr);
-    TableSingleton<KXChestCategory>::SetInstance(nullptr);
-    TableSingleton<KXQuestCategory>::SetInstance(nullptr);
-    TableSingleton<KXSkillCategory>::SetInstance(nullptr);
-    TableSingleton<KXStageCategory>::SetInstance(nullptr);
-    TableSingleton<KXFieldCategory>::SetInstance(nullptr);
-    TableSingleton<KXItemCategory>::SetInstance(nullptr);
-    TableSingleton<KXRewardDropCategory>::SetInstance(nullptr);
-    TableSingleton<KXRouletteCategory>::SetInstance(nullptr);
-    TableSingleton<KXAICategory>::SetInstance(nullptr);
-    TableSingleton<KXSoundCategory>::SetInstance(nullptr);
-    TableSingleton<KXShopCategory>::SetInstance(nullptr);
-    TableSingleton<KXContentsCommonCategory>::SetInstance(nullptr);
-    TableSingleton<KXIngameCommonCategory>::SetInstance(nullptr);
-    TableSingleton<KXTutorialCategory>::SetInstance(nullptr);
-    TableSingleton<KXLoadingCategory>::SetInstance(nullptr);
+    if (SingletonHelper<ITranslationSource>::Instance() == this) {
+        SingletonHelper<ITranslationSource>::SetInstance(nullptr);
+    }
+    SingletonHelper<KXFestivalCategory>::SetInstance(nullptr);
+    SingletonHelper<KXAchievementCategory>::SetInstance(nullptr);
+    SingletonHelper<KXDailyRewardCategory>::SetInstance(nullptr);
+    SingletonHelper<KXChestCategory>::SetInstance(nullptr);
+    SingletonHelper<KXQuestCategory>::SetInstance(nullptr);
+    SingletonHelper<KXSkillCategory>::SetInstance(nullptr);
+    SingletonHelper<KXStageCategory>::SetInstance(nullptr);
+    SingletonHelper<KXFieldCategory>::SetInstance(nullptr);
+    SingletonHelper<KXItemCategory>::SetInstance(nullptr);
+    SingletonHelper<KXRewardDropCategory>::SetInstance(nullptr);
+    SingletonHelper<KXRouletteCategory>::SetInstance(nullptr);
+    SingletonHelper<KXAICategory>::SetInstance(nullptr);
+    SingletonHelper<KXSoundCategory>::SetInstance(nullptr);
+    SingletonHelper<KXShopCategory>::SetInstance(nullptr);
+    SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
+    SingletonHelper<KXIngameCommonCategory>::SetInstance(nullptr);
+    SingletonHelper<KXTutorialCategory>::SetInstance(nullptr);
+    SingletonHelper<KXLoadingCategory>::SetInstance(nullptr);
 }
 
 bool TagDataLoader::BuildDerivedCaches() {
-    if (auto* items = TableSingleton<KXItemCategory>::Instance()) {
+    if (auto* items = SingletonHelper<KXItemCategory>::Instance()) {
         items->BuildingItemList.clear();
         for (const auto& [uid, item] : items->Datas) {
             if (item->itemType == ItemType::Building) {
@@ -415,7 +431,7 @@ bool TagDataLoader::AddCategory(std::unique_ptr<DataCategory> category) {
     return m_Root && m_Root->AddCategory(std::move(category), true);
 }
 
-void TagDataLoader::SetText(TableLanguage language, uint32_t uid, const std::string& text) {
+void TagDataLoader::SetText(LanguageType language, uint32_t uid, const std::string& text) {
     if (TagStringTable* table = GetStringTable()) {
         table->SetText(language, uid, text);
     }

@@ -4,44 +4,46 @@
 #include <memory>
 #include <string>
 
+#include "foundation/env/AppKinds.h"
+#include "foundation/text/ITranslationTable.h"
 #include "tables/IDerivedTableValues.h"
 #include "tables/ITableFileSource.h"
 #include "tables/TablePath.h"
-#include "tables/TableSingleton.h"
 #include "tables/TagBinaryReader.h"
 #include "tables/TagRootData.h"
 
 namespace kx {
 
-enum class TableLoadType { Release, Debug };
-
-// Owner of the loaded table set and publisher of the category singletons. A load that meets a missing
-// or damaged file keeps the reason in LastError() and publishes nothing.
-class TagDataLoader {
+// Owner of the loaded table set and publisher of the category singletons; while the set is published
+// it is also the translation source of text lookup. A load that meets a missing or damaged file keeps
+// the reason in LastError() and publishes nothing.
+class TagDataLoader : public ITranslationSource {
 public:
     static constexpr const char* BinaryRootPath = "Exteral Resources/Tag/Binary/TagRoot";
-    static constexpr const char* TextRootPath = "Exteral Resources/Tag/TagRoot.txt";
+    static constexpr const char* TextRootPath = "Assets/Exteral Resources/Tag/TagRoot.txt";
     static constexpr int32_t TotalCategoryCount = 19;
 
+    // Reads the tables through the resource loader.
+    TagDataLoader();
     explicit TagDataLoader(ITableFileSource& source);
-
-    static TagDataLoader* Instance() { return TableSingleton<TagDataLoader>::Instance(); }
-    static void SetInstance(TagDataLoader* loader) { TableSingleton<TagDataLoader>::SetInstance(loader); }
+    ~TagDataLoader() override;
+    TagDataLoader(const TagDataLoader&) = delete;
+    TagDataLoader& operator=(const TagDataLoader&) = delete;
 
     // Binary load at boot: the root and the string file now, then one category per step, then the
     // finishing step. Each answers false once the load has failed.
-    bool LoadBinaryRoot(const std::string& rootPath, TableLanguage language, bool editing,
+    bool LoadBinaryRoot(const std::string& rootPath, LanguageType language, bool editing,
                         uint8_t categoryByte);
     // Reads the next category file; false when no category is left or the load failed.
     bool LoadNextBinaryCategory();
     bool FinishBinaryLoad();
     // Everything at once, from the binary files or the text files.
-    TagRootData* LoadBinaryAllSync(const std::string& rootPath, TableLanguage language);
-    TagRootData* LoadTextAll(TableLanguage language, bool editing, uint8_t categoryByte);
-    TagRootData* LoadText(const std::string& rootPath, TableLanguage language, bool editing,
+    TagRootData* LoadBinaryAllSync(const std::string& rootPath, LanguageType language);
+    TagRootData* LoadTextAll(LanguageType language, bool editing, uint8_t categoryByte);
+    TagRootData* LoadText(const std::string& rootPath, LanguageType language, bool editing,
                           uint8_t categoryByte);
-    TagRootData* ReloadBinaryStringTable(TableLanguage language, bool editing, uint8_t categoryByte);
-    TagRootData* ReloadTextStringTable(TableLanguage language, bool editing, uint8_t categoryByte);
+    TagRootData* ReloadBinaryStringTable(LanguageType language, bool editing, uint8_t categoryByte);
+    TagRootData* ReloadTextStringTable(LanguageType language, bool editing, uint8_t categoryByte);
 
     void RegisterCategorySingletons();
     void UnregisterCategorySingletons();
@@ -49,7 +51,7 @@ public:
     void SetDerivedValues(IDerivedTableValues* derived) { m_Derived = derived; }
 
     DataCategory* GetCategory(const std::string& name) const;
-    TagStringTable* GetStringTable() const { return m_Root ? m_Root->StringTable() : nullptr; }
+    TagStringTable* GetStringTable() const override { return m_Root ? m_Root->StringTable() : nullptr; }
     TagRootData* Root() const { return m_Root.get(); }
     void Release();
 
@@ -59,7 +61,7 @@ public:
     bool SaveCategoryText(const std::string& name, ITableFileSink& sink);
     void PruneStageSet();
     bool AddCategory(std::unique_ptr<DataCategory> category);
-    void SetText(TableLanguage language, uint32_t uid, const std::string& text);
+    void SetText(LanguageType language, uint32_t uid, const std::string& text);
     void NoteHighestIndex(uint8_t categoryByte, uint32_t index);
     uint32_t CreateUID(uint8_t categoryByte);
 
@@ -67,15 +69,16 @@ public:
     const std::string& RootPath() const { return m_RootPath; }
     const std::string& LastError() const { return m_LastError; }
     bool IsLoaded() const { return m_Published; }
-    TableLoadType LoadType() const { return m_LoadType; }
-    ITableFileSource& Source() const { return m_Source; }
+    BuildMode LoadType() const { return m_LoadType; }
+    ITableFileSource& Source() const { return *m_Source; }
 
 private:
     bool Fail(const std::string& error);
-    std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);
+    std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, bool root = false);
     bool Publish();
 
-    ITableFileSource& m_Source;
+    std::unique_ptr<ITableFileSource> m_OwnedSource;
+    ITableFileSource* m_Source;
     IDerivedTableValues* m_Derived = nullptr;
     std::string m_RootPath;
     std::unique_ptr<TagRootData> m_Root;
@@ -84,7 +87,7 @@ private:
     size_t m_NextCategory = 0;
     std::string m_LastError;
     bool m_Published = false;
-    TableLoadType m_LoadType = TableLoadType::Release;
+    BuildMode m_LoadType = BuildMode::Release;
 };
 
 }  // namespace kx

@@ -4,7 +4,7 @@
 
 namespace kx {
 
-bool TagRootData::Init(TableLanguage language, bool editing, uint8_t categoryByte) {
+bool TagRootData::Init(LanguageType language, bool editing, uint8_t categoryByte) {
     Release();
     if (!m_StringTable) {
         m_StringTable = std::make_unique<TagStringTable>();

@@ -16,7 +16,7 @@ public:
     explicit TagRootData(std::string name)
         : m_StringTable(std::make_unique<TagStringTable>()), m_Name(std::move(name)) {}
 
-    bool Init(TableLanguage language, bool editing, uint8_t categoryByte);
+    bool Init(LanguageType language, bool editing, uint8_t categoryByte);
     void Release();
 
     DataCategory* FindCategory(const std::string& name) const;

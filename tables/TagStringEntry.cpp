@@ -4,10 +4,10 @@
 
 namespace kx {
 
-TagStringEntryMulti::TagStringEntryMulti(TableLanguage current)
+TagStringEntryMulti::TagStringEntryMulti(LanguageType current)
     : TagStringEntry(TagStringMode::EditorTranslate), m_Language(current) {
-    for (int32_t i = 0; i < kTableLanguageCount; ++i) {
-        m_Texts.emplace_back(static_cast<TableLanguage>(i), std::string());
+    for (int32_t i = 0; i < static_cast<int32_t>(LanguageType::Max_Count); ++i) {
+        m_Texts.emplace_back(static_cast<LanguageType>(i), std::string());
     }
 }
 
@@ -20,7 +20,7 @@ std::optional<std::string> TagStringEntryMulti::GetText() const {
     return std::string(TagStringTable::EmptyText);
 }
 
-const std::string& TagStringEntryMulti::GetTextFor(TableLanguage language) {
+const std::string& TagStringEntryMulti::GetTextFor(LanguageType language) {
     for (auto& [l, text] : m_Texts) {
         if (l == language) {
             return text;
@@ -30,7 +30,7 @@ const std::string& TagStringEntryMulti::GetTextFor(TableLanguage language) {
     return m_Texts.back().second;
 }
 
-void TagStringEntryMulti::SetTextFor(TableLanguage language, const std::string& text) {
+void TagStringEntryMulti::SetTextFor(LanguageType language, const std::string& text) {
     for (auto& [l, t] : m_Texts) {
         if (l == language) {
             t = text;

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tables/TableLanguage.h"
+#include "foundation/env/AppKinds.h"
 
 namespace kx {
 
@@ -40,23 +40,23 @@ private:
 // The editing entry: a text per language, in insertion order.
 class TagStringEntryMulti : public TagStringEntry {
 public:
-    explicit TagStringEntryMulti(TableLanguage current);
+    explicit TagStringEntryMulti(LanguageType current);
     std::optional<std::string> GetText() const override;
     void SetText(const std::string& text) override { SetTextFor(m_Language, text); }
     void Clear() override { m_Texts.clear(); }
 
-    const std::string& GetTextFor(TableLanguage language);
-    void SetTextFor(TableLanguage language, const std::string& text);
+    const std::string& GetTextFor(LanguageType language);
+    void SetTextFor(LanguageType language, const std::string& text);
     int32_t LanguageCount() const { return static_cast<int32_t>(m_Texts.size()); }
     std::string GetKeyText() const;
-    const std::vector<std::pair<TableLanguage, std::string>>& GetTexts() const { return m_Texts; }
-    void SetLanguage(TableLanguage language) { m_Language = language; }
+    const std::vector<std::pair<LanguageType, std::string>>& GetTexts() const { return m_Texts; }
+    void SetLanguage(LanguageType language) { m_Language = language; }
 
     uint32_t UID = 0;
 
 private:
-    std::vector<std::pair<TableLanguage, std::string>> m_Texts;
-    TableLanguage m_Language;
+    std::vector<std::pair<LanguageType, std::string>> m_Texts;
+    LanguageType m_Language;
 };
 
 }  // namespace kx

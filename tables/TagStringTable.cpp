@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tables/TagFormatError.h"
+#include "tables/TagLanguageNames.h"
 #include "tables/TagTextEscape.h"
 #include "tables/TagUID.h"
 
@@ -23,7 +24,7 @@ std::string ReplaceBackslashN(std::string text) {
 }
 }  // namespace
 
-bool TagStringTable::Init(TableLanguage language, bool editing, uint8_t categoryByte) {
+bool TagStringTable::Init(LanguageType language, bool editing, uint8_t categoryByte) {
     Release();
     m_Language = language;
     m_Editing = editing;
@@ -71,7 +72,7 @@ TagStringEntry& TagStringTable::GetOrAddEntry(uint32_t uid) {
     return *m_Entries.back().second;
 }
 
-void TagStringTable::SetLanguage(TableLanguage language) {
+void TagStringTable::SetLanguage(LanguageType language) {
     if (language == m_Language) {
         return;
     }
@@ -89,7 +90,7 @@ void TagStringTable::SetText(uint32_t uid, const std::string& text) {
     }
 }
 
-void TagStringTable::SetText(TableLanguage language, uint32_t uid, const std::string& text) {
+void TagStringTable::SetText(LanguageType language, uint32_t uid, const std::string& text) {
     if (!m_Editing) {
         return;
     }
@@ -153,8 +154,7 @@ uint32_t TagStringTable::AddText(const std::string& text) {
     return id;
 }
 
-uint32_t TagStringTable::AddText(TableLanguage language, const std::string& keyText,
-                                 const std::string& text) {
+uint32_t TagStringTable::AddText(LanguageType language, const std::string& keyText, const std::string& text) {
     if (!m_Editing) {
         return NoId;
     }
@@ -204,10 +204,10 @@ bool TagStringTable::ReadBinary(ByteReader& reader) {
             int32_t language = reader.ReadInt32("a language");
             std::string text = reader.ReadText("a translated text");
             if (m_Editing) {
-                if (language < 0 || language >= kTableLanguageCount) {
+                if (!IsKnownLanguage(language)) {
                     reader.Fail("a language from 0 to 16, found " + std::to_string(language));
                 }
-                static_cast<TagStringEntryMulti&>(entry).SetTextFor(static_cast<TableLanguage>(language),
+                static_cast<TagStringEntryMulti&>(entry).SetTextFor(static_cast<LanguageType>(language),
                                                                     text);
             } else if (language == static_cast<int32_t>(m_Language)) {
                 entry.SetText(text);
@@ -305,7 +305,7 @@ bool TagStringTable::ParseText(const std::string& text, const std::string& fileN
             if (q2 == std::string::npos) {
                 fail(q1, "a closing double quote after the language name");
             }
-            auto language = TableLanguageFromName(std::string_view(text).substr(q1 + 1, q2 - q1 - 1));
+            auto language = TagLanguageNames::FromName(std::string_view(text).substr(q1 + 1, q2 - q1 - 1));
             if (!language) {
                 return false;
             }
@@ -368,10 +368,10 @@ std::string TagStringTable::ToText() {
         out += "\t{\n";
         for (auto& [uid, entry] : groups[byte]) {
             out += "\t\t" + std::to_string(uid) + ":{\n";
-            for (int32_t l = 0; l < kTableLanguageCount; ++l) {
-                auto language = static_cast<TableLanguage>(l);
+            for (int32_t l = 0; l < static_cast<int32_t>(LanguageType::Max_Count); ++l) {
+                auto language = static_cast<LanguageType>(l);
                 out += "\t\t\t\"";
-                out += TableLanguageName(language);
+                out += TagLanguageNames::Name(language);
                 out += "\":`" + EscapeBackquoted(ReplaceBackslashN(entry->GetTextFor(language))) + "`\n";
             }
             out += "\t\t}\n";

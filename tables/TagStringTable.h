@@ -8,40 +8,41 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/env/AppKinds.h"
+#include "foundation/text/ITranslationTable.h"
 #include "tables/ByteReader.h"
 #include "tables/ByteWriter.h"
-#include "tables/TableLanguage.h"
 #include "tables/TagStringEntry.h"
 
 namespace kx {
 
 // The translation texts of a table set by translation id. At run time one text per id in the current
 // language; in editing mode all languages, new ids and both file forms.
-class TagStringTable {
+class TagStringTable : public ITranslationTable {
 public:
     static constexpr const char* EmptyText = "[EmptyString]";
-    static constexpr TableLanguage KeyLanguage = TableLanguage::ENG;
+    static constexpr LanguageType KeyLanguage = LanguageType::ENG;
     static constexpr uint32_t NoId = 0xFFFFFFFF;
 
-    bool Init(TableLanguage language, bool editing, uint8_t categoryByte);
+    bool Init(LanguageType language, bool editing, uint8_t categoryByte);
     void Release();
 
     // EmptyText for an id without entry; none for an entry without text in the current language.
-    std::optional<std::string> GetText(uint32_t uid) const;
+    std::optional<std::string> GetText(uint32_t uid) const override;
     TagStringEntry& GetOrAddEntry(uint32_t uid);
     bool Contains(uint32_t uid) const { return m_Index.count(uid) != 0; }
     int32_t Count() const { return static_cast<int32_t>(m_Entries.size()); }
-    TableLanguage GetLanguage() const { return m_Language; }
-    void SetLanguage(TableLanguage language);
+    LanguageType GetLanguage() const { return m_Language; }
+    void SetLanguage(LanguageType language);
     bool IsEditing() const { return m_Editing; }
 
     void SetText(uint32_t uid, const std::string& text);
-    void SetText(TableLanguage language, uint32_t uid, const std::string& text);
+    void SetText(LanguageType language, uint32_t uid, const std::string& text);
     void RemoveEntry(uint32_t uid);
     // Throws std::logic_error("Is Not EditorMode") outside editing mode.
     uint32_t CreateUID();
     uint32_t AddText(const std::string& text);
-    uint32_t AddText(TableLanguage language, const std::string& keyText, const std::string& text);
+    uint32_t AddText(LanguageType language, const std::string& keyText, const std::string& text);
     TagStringEntry* GetEntryByText(const std::string& text);
 
     bool ReadBinary(ByteReader& reader);
@@ -63,7 +64,7 @@ private:
     std::unordered_map<uint32_t, size_t> m_Index;
     std::unordered_map<std::string, uint32_t> m_TextIds;
     std::map<uint8_t, uint32_t> m_HighestIndex;
-    TableLanguage m_Language = TableLanguage::KOR;
+    LanguageType m_Language = LanguageType::KOR;
     bool m_Editing = false;
     uint8_t m_CategoryByte = 0;
     uint32_t m_HeaderWord = 0;

@@ -62,7 +62,7 @@ void TagTextReader::Fail(size_t at, const std::string& expected) const {
     throw TagFormatError(m_File, TextPosition(*m_Text, at), expected);
 }
 
-std::unique_ptr<TagRootData> TagTextReader::ParseRoot(const std::string& text, TableLanguage language,
+std::unique_ptr<TagRootData> TagTextReader::ParseRoot(const std::string& text, LanguageType language,
                                                       bool editing, uint8_t categoryByte,
                                                       const std::string& fileName) {
     m_Text = &text;

@@ -19,7 +19,7 @@ class TagPropertyInfo;
 class TagTextReader {
 public:
     // None when the text is cut short before the last category name.
-    std::unique_ptr<TagRootData> ParseRoot(const std::string& text, TableLanguage language, bool editing,
+    std::unique_ptr<TagRootData> ParseRoot(const std::string& text, LanguageType language, bool editing,
                                            uint8_t categoryByte, const std::string& fileName = {});
     bool LoadStringTableText(TagStringTable& table, const std::string& text,
                              const std::string& fileName = {});

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/core/GameConstants.h"
-#include "tables/TableSingleton.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "tables/TagDataLoader.h"
 #include "tables/records/AchievementRecords.h"
 #include "tables/records/FieldRecords.h"
@@ -19,7 +19,7 @@ int32_t GameConstantsBuilder::GetBuildingLevel(int32_t grade) {
 }
 
 uint32_t GameConstantsBuilder::GetFirstAssignedItemId(uint32_t rewardDropId) {
-    auto* drops = TableSingleton<KXRewardDropCategory>::Instance();
+    auto* drops = SingletonHelper<KXRewardDropCategory>::Instance();
     auto* drop = drops != nullptr ? dynamic_cast<KXRewardDropAssign*>(drops->GetByID(rewardDropId)) : nullptr;
     if (drop == nullptr || drop->Datas.empty() || drop->Datas.front()->Datas.empty()) {
         return 0;
@@ -28,11 +28,11 @@ uint32_t GameConstantsBuilder::GetFirstAssignedItemId(uint32_t rewardDropId) {
 }
 
 bool GameConstantsBuilder::Build(TagDataLoader&, std::string* error) {
-    auto* fields = TableSingleton<KXFieldCategory>::Instance();
-    auto* shops = TableSingleton<KXShopCategory>::Instance();
-    auto* items = TableSingleton<KXItemCategory>::Instance();
-    auto* skills = TableSingleton<KXSkillCategory>::Instance();
-    auto* achievements = TableSingleton<KXAchievementCategory>::Instance();
+    auto* fields = SingletonHelper<KXFieldCategory>::Instance();
+    auto* shops = SingletonHelper<KXShopCategory>::Instance();
+    auto* items = SingletonHelper<KXItemCategory>::Instance();
+    auto* skills = SingletonHelper<KXSkillCategory>::Instance();
+    auto* achievements = SingletonHelper<KXAchievementCategory>::Instance();
     if (fields == nullptr || shops == nullptr || items == nullptr || skills == nullptr ||
         achievements == nullptr) {
         *error = "the Field, Shop, Item, Skill and Achievement categories must all be loaded";

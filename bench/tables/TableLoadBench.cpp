@@ -7,6 +7,7 @@
 #include <map>
 #include <numeric>
 
+#include "foundation/singleton/SingletonHelper.h"
 #include "tables/TableFileStore.h"
 #include "tables/TagDataLoader.h"
 
@@ -43,10 +44,10 @@ MemoryFiles& Fixtures() {
             memory.Write("Text/" + name, *store.Read(name));
         }
         kx::TagDataLoader loader(memory);
-        kx::TagDataLoader::SetInstance(&loader);
-        loader.LoadText("Text/TagRoot.txt", kx::TableLanguage::KOR, true, 0);
+        kx::SingletonHelper<kx::TagDataLoader>::SetInstance(&loader);
+        loader.LoadText("Text/TagRoot.txt", kx::LanguageType::KOR, true, 0);
         loader.SaveAllBinary(kx::TagDataLoader::BinaryRootPath, memory);
-        kx::TagDataLoader::SetInstance(nullptr);
+        kx::SingletonHelper<kx::TagDataLoader>::SetInstance(nullptr);
         return memory;
     }();
     return files;
@@ -81,7 +82,7 @@ void BM_LoadBinaryTables(benchmark::State& state) {
     for (auto _ : state) {
         kx::TagDataLoader loader(files);
         benchmark::DoNotOptimize(
-            loader.LoadBinaryAllSync(kx::TagDataLoader::BinaryRootPath, kx::TableLanguage::ENG));
+            loader.LoadBinaryAllSync(kx::TagDataLoader::BinaryRootPath, kx::LanguageType::ENG));
     }
     ReportPerMB(state, bytes);
 }
@@ -106,7 +107,7 @@ void BM_LoadTextTables(benchmark::State& state) {
     size_t bytes = files.TotalBytes("Text/");
     for (auto _ : state) {
         kx::TagDataLoader loader(files);
-        benchmark::DoNotOptimize(loader.LoadText("Text/TagRoot.txt", kx::TableLanguage::ENG, false, 0));
+        benchmark::DoNotOptimize(loader.LoadText("Text/TagRoot.txt", kx::LanguageType::ENG, false, 0));
     }
     ReportPerMB(state, bytes);
 }

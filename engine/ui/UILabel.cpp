@@ -51,33 +51,51 @@ void UILabel::SetHeight(int height) {
     }
 }
 
+namespace {
+
+UILabel::FontResolver& Resolver() {
+    static UILabel::FontResolver resolver;
+    return resolver;
+}
+
+}  // namespace
+
+void UILabel::SetFontResolver(FontResolver resolver) {
+    Resolver() = std::move(resolver);
+}
+
+std::string UILabel::GetPrintFont() const {
+    return Resolver() ? Resolver()(font_) : font_;
+}
+
 void UILabel::Process() const {
     if (!dirty_) {
         return;
     }
     dirty_ = false;
+    const std::string printFont = GetPrintFont();
     const float width = static_cast<float>(GetWidth());
     const float height = static_cast<float>(GetHeight());
     finalSize_ = fontSize_;
     switch (overflow_) {
         case Overflow::ResizeFreely:
-            layout_ = TextLayout::Build(text_, font_, fontSize_, 0, maxLineCount_, spacingY_);
+            layout_ = TextLayout::Build(text_, printFont, fontSize_, 0, maxLineCount_, spacingY_);
             break;
         case Overflow::ResizeHeight:
-            layout_ = TextLayout::Build(text_, font_, fontSize_, width, maxLineCount_, spacingY_);
+            layout_ = TextLayout::Build(text_, printFont, fontSize_, width, maxLineCount_, spacingY_);
             break;
         case Overflow::ClampContent: {
-            layout_ = TextLayout::Build(text_, font_, fontSize_, width, maxLineCount_, spacingY_);
+            layout_ = TextLayout::Build(text_, printFont, fontSize_, width, maxLineCount_, spacingY_);
             const int lineHeight = fontSize_ + spacingY_;
             const int fitting = std::max(1, static_cast<int>((height + spacingY_) / std::max(lineHeight, 1)));
             if (static_cast<int>(layout_.lines.size()) > fitting) {
-                layout_ = TextLayout::Build(text_, font_, fontSize_, width, fitting, spacingY_);
+                layout_ = TextLayout::Build(text_, printFont, fontSize_, width, fitting, spacingY_);
             }
             break;
         }
         case Overflow::ShrinkContent:
             for (; finalSize_ >= 1; --finalSize_) {
-                layout_ = TextLayout::Build(text_, font_, finalSize_, width, maxLineCount_, spacingY_);
+                layout_ = TextLayout::Build(text_, printFont, finalSize_, width, maxLineCount_, spacingY_);
                 if (finalSize_ == 1 || (layout_.height <= height && layout_.width <= width)) {
                     break;
                 }

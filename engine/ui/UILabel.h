@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Color.h"
@@ -25,6 +27,11 @@ public:
     void SetText(std::string text);
     const std::string& GetFont() const { return font_; }
     void SetFont(std::string font);
+    // The font file the label prints with. A name that several labels share (a font the game swaps per
+    // language) goes through the resolver the game installs; without one the label's own font is used.
+    using FontResolver = std::function<std::string(std::string_view font)>;
+    static void SetFontResolver(FontResolver resolver);
+    std::string GetPrintFont() const;
     int GetFontSize() const { return fontSize_; }
     void SetFontSize(int size);
     Overflow GetOverflow() const { return overflow_; }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/core/GameConstants.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "foundation/util/Crc32.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/FieldRecords.h"
 #include "tables/records/ItemRecords.h"
@@ -19,7 +19,7 @@ namespace kx {
 namespace {
 
 const KXContentsCommonCategory* Contents() {
-    return TableSingleton<KXContentsCommonCategory>::Instance();
+    return SingletonHelper<KXContentsCommonCategory>::Instance();
 }
 
 template <class T>
@@ -44,7 +44,7 @@ uint8_t LayoutByte(int32_t value, const KXStageData& stage, size_t blockIndex, c
 }  // namespace
 
 const KXItemData_Building* GameDataQuery::GetBuildingItemByGrade(BuildingGradeType grade) {
-    const KXItemCategory* items = TableSingleton<KXItemCategory>::Instance();
+    const KXItemCategory* items = SingletonHelper<KXItemCategory>::Instance();
     if (items == nullptr) {
         return nullptr;
     }
@@ -76,7 +76,7 @@ BuildingGradeType GameDataQuery::LevelToBuildingGrade(int64_t level) {
 }
 
 BuildingGradeType GameDataQuery::GetBuildingGradeOfItem(uint32_t itemId) {
-    const KXItemCategory* items = TableSingleton<KXItemCategory>::Instance();
+    const KXItemCategory* items = SingletonHelper<KXItemCategory>::Instance();
     const auto* building =
         items == nullptr ? nullptr : dynamic_cast<const KXItemData_Building*>(items->GetItemByUID(itemId));
     return building == nullptr ? BuildingGradeType::MaxCount : building->BuildingGradeType;
@@ -128,7 +128,7 @@ int32_t GameDataQuery::GetClearBonusMaterial(int32_t material) {
 }
 
 uint32_t GameDataQuery::GetFirstAssignedItemId(uint32_t rewardDropId) {
-    const KXRewardDropCategory* drops = TableSingleton<KXRewardDropCategory>::Instance();
+    const KXRewardDropCategory* drops = SingletonHelper<KXRewardDropCategory>::Instance();
     const auto* drop =
         drops == nullptr ? nullptr : dynamic_cast<const KXRewardDropAssign*>(drops->GetByID(rewardDropId));
     if (drop == nullptr || drop->Datas.empty() || drop->Datas[0] == nullptr ||

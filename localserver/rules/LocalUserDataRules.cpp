@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "foundation/env/AppEnvironment.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
 #include "localserver/prefs/OnceFlagPrefs.h"
 #include "localserver/save/LocalSaveManager.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/AchievementRecords.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/ShopRecords.h"
@@ -17,7 +17,7 @@ namespace kx {
 namespace {
 
 const KXContentsCommonCategory* Contents() {
-    return TableSingleton<KXContentsCommonCategory>::Instance();
+    return SingletonHelper<KXContentsCommonCategory>::Instance();
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ KXLocalData_Account& LocalUserDataRules::Account() {
 bool LocalUserDataRules::SyncWithTables() {
     KXLocalUserData& user = Account().UserData;
     bool changed = false;
-    if (const KXShopCategory* shops = TableSingleton<KXShopCategory>::Instance()) {
+    if (const KXShopCategory* shops = SingletonHelper<KXShopCategory>::Instance()) {
         if (const KXShopData* shop = shops->GetByShopType(ShopType::Building)) {
             const size_t saved = user.BuildingShopDataList.size();
             if (saved != shop->ShopItemDatas.size()) {
@@ -40,7 +40,7 @@ bool LocalUserDataRules::SyncWithTables() {
             }
         }
     }
-    if (const KXAchievementCategory* achievements = TableSingleton<KXAchievementCategory>::Instance()) {
+    if (const KXAchievementCategory* achievements = SingletonHelper<KXAchievementCategory>::Instance()) {
         for (const auto& [uid, row] : achievements->Datas) {
             const uint32_t firstStep =
                 row->AchievementItemDatas.empty() ? 0 : row->AchievementItemDatas[0]->UID;

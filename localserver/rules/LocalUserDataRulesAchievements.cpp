@@ -1,12 +1,12 @@
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/AchievementRecords.h"
 
 namespace kx {
 namespace {
 
 const KXAchievementData* AchievementRow(uint32_t achievementId) {
-    const KXAchievementCategory* achievements = TableSingleton<KXAchievementCategory>::Instance();
+    const KXAchievementCategory* achievements = SingletonHelper<KXAchievementCategory>::Instance();
     return achievements == nullptr ? nullptr : achievements->GetByID(achievementId);
 }
 
@@ -46,7 +46,7 @@ AchievementState LocalUserDataRules::GetAchievementState(uint32_t achievementId)
 }
 
 bool LocalUserDataRules::HasAchievementGoal() {
-    const KXAchievementCategory* achievements = TableSingleton<KXAchievementCategory>::Instance();
+    const KXAchievementCategory* achievements = SingletonHelper<KXAchievementCategory>::Instance();
     if (achievements == nullptr) {
         return false;
     }

@@ -1,14 +1,14 @@
 #include <algorithm>
 
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/ContentsRecords.h"
 
 namespace kx {
 namespace {
 
 const std::vector<std::unique_ptr<KXFreeBuildingUpgradeData>>* UpgradeRows() {
-    const KXContentsCommonCategory* contents = TableSingleton<KXContentsCommonCategory>::Instance();
+    const KXContentsCommonCategory* contents = SingletonHelper<KXContentsCommonCategory>::Instance();
     return contents == nullptr ? nullptr : &contents->FreeBuildingUpgradeDataList;
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/rules/LocalUserDataRules.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/ShopRecords.h"
 
 namespace kx {
@@ -52,7 +52,7 @@ bool LocalUserDataRules::IsAppEvaluated() {
 }
 
 int32_t LocalUserDataRules::GetBuildingShopPrice(uint32_t shopItemUid) {
-    const KXShopCategory* shops = TableSingleton<KXShopCategory>::Instance();
+    const KXShopCategory* shops = SingletonHelper<KXShopCategory>::Instance();
     const KXShopItemData* item = shops == nullptr ? nullptr : shops->GetShopItemDataByItemUID(shopItemUid);
     const KXLocalBuildingShopData* saved = Account().UserData.FindBuildingShop(shopItemUid);
     if (item == nullptr || saved == nullptr) {
@@ -62,7 +62,7 @@ int32_t LocalUserDataRules::GetBuildingShopPrice(uint32_t shopItemUid) {
 }
 
 int32_t LocalUserDataRules::GetBuildingShopFreeCount(uint32_t shopItemUid) {
-    const KXShopCategory* shops = TableSingleton<KXShopCategory>::Instance();
+    const KXShopCategory* shops = SingletonHelper<KXShopCategory>::Instance();
     const KXLocalBuildingShopData* saved = Account().UserData.FindBuildingShop(shopItemUid);
     if (shops == nullptr || shops->GetShopItemDataByItemUID(shopItemUid) == nullptr || saved == nullptr) {
         return 0;

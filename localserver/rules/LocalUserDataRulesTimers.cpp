@@ -1,15 +1,15 @@
+#include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/state/UserProgressQuery.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/ContentsRecords.h"
 
 namespace kx {
 namespace {
 
 const KXContentsCommonCategory* Contents() {
-    return TableSingleton<KXContentsCommonCategory>::Instance();
+    return SingletonHelper<KXContentsCommonCategory>::Instance();
 }
 
 int64_t Now() {

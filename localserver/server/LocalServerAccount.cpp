@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "app/core/GameConstants.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/packets/AccountPackets.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/LocalServer.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/TutorialRecords.h"
 
@@ -48,7 +48,7 @@ void LocalServer::HandleLogin(const ServerCallback& callback) {
         user.MakeFreeDefaultBuildingModifyTimeSec = now;
         save.MarkDirty();
     }
-    if (const auto* contents = TableSingleton<KXContentsCommonCategory>::Instance()) {
+    if (const auto* contents = SingletonHelper<KXContentsCommonCategory>::Instance()) {
         const auto rows = static_cast<int32_t>(contents->FreeBuildingUpgradeDataList.size());
         if (user.FreeBuildingMakeMaxCountUpgradeLevel > rows) {
             user.FreeBuildingMakeMaxCountUpgradeLevel = rows;
@@ -59,7 +59,7 @@ void LocalServer::HandleLogin(const ServerCallback& callback) {
         LocalUserDataRules::StartBuildingBoostCooldown();
     }
 
-    const KXTutorialCategory* tutorials = TableSingleton<KXTutorialCategory>::Instance();
+    const KXTutorialCategory* tutorials = SingletonHelper<KXTutorialCategory>::Instance();
     std::vector<uint32_t>& completed = account.TutorialData.CompleteTutorialIDList;
     const auto removed = std::remove_if(completed.begin(), completed.end(), [&](uint32_t id) {
         return tutorials == nullptr || tutorials->GetDataByUID(id) == nullptr;

@@ -3,7 +3,6 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserTutorialProgress.h"
-#include "tables/TableSingleton.h"
 
 namespace kx {
 
@@ -29,7 +28,7 @@ void UserDataStore::Reset() {
     for (auto& section : sections_) {
         section->Reset();
     }
-    const KXTutorialCategory* tutorials = TableSingleton<KXTutorialCategory>::Instance();
+    const KXTutorialCategory* tutorials = SingletonHelper<KXTutorialCategory>::Instance();
     UserTutorialProgress* progress = GetSection<UserTutorialProgress>();
     if (tutorials == nullptr || progress == nullptr) {
         return;

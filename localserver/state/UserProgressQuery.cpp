@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/core/GameConstants.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/AchievementRecords.h"
 
 namespace kx {
@@ -60,7 +60,7 @@ BuildingGradeType UserProgressQuery::GetAchievedBestBuildingGrade() {
     constexpr auto kNone = static_cast<BuildingGradeType>(0);
     const uint32_t uid = GameConstants::BestBuildingAchievementUID;
     KXLocalAchievementData* saved = LocalSaveManager::Get().GetAccount().UserData.FindAchievement(uid);
-    const KXAchievementCategory* achievements = TableSingleton<KXAchievementCategory>::Instance();
+    const KXAchievementCategory* achievements = SingletonHelper<KXAchievementCategory>::Instance();
     const KXAchievementData* row = achievements == nullptr ? nullptr : achievements->GetByID(uid);
     if (saved == nullptr || row == nullptr) {
         return kNone;

@@ -1,12 +1,12 @@
 #include "localserver/state/UserTutorialProgress.h"
 
-#include "tables/TableSingleton.h"
+#include "foundation/singleton/SingletonHelper.h"
 
 namespace kx {
 namespace {
 
 const KXTutorialData* FindTutorialRow(uint32_t tutorialId) {
-    const KXTutorialCategory* category = TableSingleton<KXTutorialCategory>::Instance();
+    const KXTutorialCategory* category = SingletonHelper<KXTutorialCategory>::Instance();
     return category == nullptr ? nullptr : category->GetDataByUID(tutorialId);
 }
 

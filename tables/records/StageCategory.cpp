@@ -1,5 +1,6 @@
 #include "tables/records/StageCategory.h"
 
+#include "foundation/singleton/SingletonHelper.h"
 #include "tables/TagBinaryReader.h"
 #include "tables/TagBinaryWriter.h"
 #include "tables/TagDataLoader.h"
@@ -36,8 +37,8 @@ KXStageData* KXStageCategory::GetStageByUID(uint32_t stageMapUID) {
 
 std::unique_ptr<KXStageData> KXStageCategory::LoadStageDataRuntime(uint32_t stageMapUID) const {
     auto stage = std::make_unique<KXStageData>();
-    TagDataLoader* loader = TagDataLoader::Instance();
-    if (loader == nullptr || loader->LoadType() != TableLoadType::Release) {
+    TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance();
+    if (loader == nullptr || loader->LoadType() != BuildMode::Release) {
         return stage;
     }
     std::string path = StageFilePath(stageMapUID);
@@ -68,7 +69,7 @@ KXStageVersionInfo* KXStageCategory::GetSaveVersionInfo(int32_t version) const {
 
 bool KXStageCategory::SaveBinaryStageDataAll(ITableFileSink& sink) {
     TagBinaryWriter writer;
-    TagDataLoader* loader = TagDataLoader::Instance();
+    TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance();
     writer.SetStringTable(loader != nullptr ? loader->GetStringTable() : nullptr);
     for (const auto& [uid, stage] : Datas) {
         ByteWriter bytes;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "foundation/singleton/SingletonHelper.h"
 #include "tables/TableFileStore.h"
 #include "tables/TagDataLoader.h"
 
@@ -13,8 +14,8 @@ int Convert(const std::filesystem::path& dataDir, const std::filesystem::path& a
     kx::TableFileStore source(dataDir);
     kx::TableFileStore assets(assetsDir);
     kx::TagDataLoader loader(source);
-    kx::TagDataLoader::SetInstance(&loader);
-    if (loader.LoadText("TagRoot.txt", kx::TableLanguage::KOR, true, 0) == nullptr) {
+    kx::SingletonHelper<kx::TagDataLoader>::SetInstance(&loader);
+    if (loader.LoadText("TagRoot.txt", kx::LanguageType::KOR, true, 0) == nullptr) {
         std::cerr << "table error: " << loader.LastError() << "\n";
         return 1;
     }
@@ -23,23 +24,23 @@ int Convert(const std::filesystem::path& dataDir, const std::filesystem::path& a
         return 1;
     }
     // The text tables go beside them for builds that load the text form.
+    const kx::TablePath textRoot = kx::TablePath::Split(kx::TagDataLoader::TextRootPath);
     for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
         if (entry.path().extension() == ".txt") {
             auto bytes = source.Read(entry.path().filename().string());
-            if (!bytes ||
-                !assets.Write("Exteral Resources/Tag/" + entry.path().filename().string(), *bytes)) {
+            if (!bytes || !assets.Write(textRoot.Join(entry.path().filename().string()), *bytes)) {
                 std::cerr << "table error: could not copy " << entry.path() << "\n";
                 return 1;
             }
         }
     }
     kx::TagDataLoader check(assets);
-    kx::TagDataLoader::SetInstance(&check);
-    if (check.LoadBinaryAllSync(kx::TagDataLoader::BinaryRootPath, kx::TableLanguage::KOR) == nullptr) {
+    kx::SingletonHelper<kx::TagDataLoader>::SetInstance(&check);
+    if (check.LoadBinaryAllSync(kx::TagDataLoader::BinaryRootPath, kx::LanguageType::KOR) == nullptr) {
         std::cerr << "table error: the written binary tables do not read back: " << check.LastError() << "\n";
         return 1;
     }
-    kx::TagDataLoader::SetInstance(nullptr);
+    kx::SingletonHelper<kx::TagDataLoader>::SetInstance(nullptr);
     return 0;
 }
 

@@ -112,6 +112,12 @@ TEST_F(ResourcesTest, TypedAssetsAreSharedUntilUnused) {
     Write("source/Text/Hello.txt", "changed");
     auto again = Resources::Load<TextAsset>("Text/Hello");
     EXPECT_EQ(again->GetText(), "changed");
+
+    // One path can be forgotten even while held; the holder keeps its copy.
+    Resources::Unload("Text\\Hello");
+    Write("source/Text/Hello.txt", "changed twice");
+    EXPECT_EQ(Resources::Load<TextAsset>("Text/Hello")->GetText(), "changed twice");
+    EXPECT_EQ(again->GetText(), "changed");
 }
 
 // A configured component that points at a child of its own template.

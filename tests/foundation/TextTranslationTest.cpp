@@ -16,6 +16,7 @@
 #include "foundation/text/ITranslationTable.h"
 #include "foundation/text/LanguageFonts.h"
 #include "foundation/text/SharedUIFonts.h"
+#include "tests/support/TempFolder.h"
 
 namespace kx {
 namespace {
@@ -136,8 +137,7 @@ TEST_F(TextTranslationTest, ANodeWithoutLabelIsTolerated) {
 class LanguageFontsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("kx_fonts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        root = folder.Path();
         std::filesystem::create_directories(root / "Font");
         std::ofstream(root / "Font" / "NotoSerifThai-Bold.ttf") << "font";
         std::ofstream(root / "Font" / "NotoSans-Bold.ttf") << "font";
@@ -148,9 +148,9 @@ protected:
         engine::Resources::Reset();
         SharedUIFonts::Reset();
         AppEnvironment::Reset();
-        std::filesystem::remove_all(root);
     }
 
+    testsupport::TempFolder folder;
     std::filesystem::path root;
 };
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "tables/records/FieldRecords.h"
 #include "tables/records/ItemRecords.h"
@@ -53,13 +54,13 @@ protected:
             items.Datas.Insert(uid, std::move(building));
         }
         AddDrops();
-        TableSingleton<KXItemCategory>::SetInstance(&items);
-        TableSingleton<KXRewardDropCategory>::SetInstance(&drops);
+        SingletonHelper<KXItemCategory>::SetInstance(&items);
+        SingletonHelper<KXRewardDropCategory>::SetInstance(&drops);
         GameConstants::ConsumeItemUIDs = {3001, 3002, 3003};
     }
     ~GameDataQueryTest() override {
-        TableSingleton<KXItemCategory>::SetInstance(nullptr);
-        TableSingleton<KXRewardDropCategory>::SetInstance(nullptr);
+        SingletonHelper<KXItemCategory>::SetInstance(nullptr);
+        SingletonHelper<KXRewardDropCategory>::SetInstance(nullptr);
         GameConstants::ConsumeItemUIDs.clear();
     }
 

@@ -9,7 +9,7 @@
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "tests/localserver/EventLog.h"
-#include "tests/localserver/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace kx::test {
 
@@ -70,7 +70,7 @@ protected:
         manager.Load();
     }
 
-    TempFolder folder;
+    testsupport::TempFolder folder;
     engine::FakeClock clock;
     EventLog events;
     LocalSaveManager manager;

@@ -14,7 +14,6 @@
 #include "localserver/packets/StagePackets.h"
 #include "localserver/server/IResponseSideEffects.h"
 #include "localserver/server/ServerResponseApplier.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/ItemRecords.h"
 #include "tests/localserver/ServerTestSupport.h"
 
@@ -98,12 +97,12 @@ protected:
             building->BuildingGradeType = static_cast<BuildingGradeType>(grade);
             items.Datas.Insert(uid, std::move(building));
         }
-        TableSingleton<KXItemCategory>::SetInstance(&items);
+        SingletonHelper<KXItemCategory>::SetInstance(&items);
         GameConstants::ConsumeItemUIDs = {3001, 3002, 3003};
     }
     ~ServerResponseApplierTest() override {
         ServerResponseApplier::SetSideEffects(nullptr);
-        TableSingleton<KXItemCategory>::SetInstance(nullptr);
+        SingletonHelper<KXItemCategory>::SetInstance(nullptr);
         GameConstants::ConsumeItemUIDs.clear();
         SingletonHelper<MessageDispatcher>::Destroy();
     }

@@ -3,10 +3,10 @@
 #include "app/core/GameConstants.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/env/AppEnvironment.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
 #include "localserver/state/UserTutorialProgress.h"
-#include "tables/TableSingleton.h"
 #include "tables/records/AchievementRecords.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/ShopRecords.h"
@@ -55,17 +55,17 @@ struct TableFixture {
         AddTutorial(102, TutorialStartConditionType::OnlyExplain, 0);
         AddTutorial(103, TutorialStartConditionType::BuyLand, 0);
 
-        TableSingleton<KXContentsCommonCategory>::SetInstance(&contents);
-        TableSingleton<KXShopCategory>::SetInstance(&shops);
-        TableSingleton<KXAchievementCategory>::SetInstance(&achievements);
-        TableSingleton<KXTutorialCategory>::SetInstance(&tutorials);
+        SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
+        SingletonHelper<KXShopCategory>::SetInstance(&shops);
+        SingletonHelper<KXAchievementCategory>::SetInstance(&achievements);
+        SingletonHelper<KXTutorialCategory>::SetInstance(&tutorials);
         GameConstants::LastNormalFieldLevel = 50;
     }
     ~TableFixture() {
-        TableSingleton<KXContentsCommonCategory>::SetInstance(nullptr);
-        TableSingleton<KXShopCategory>::SetInstance(nullptr);
-        TableSingleton<KXAchievementCategory>::SetInstance(nullptr);
-        TableSingleton<KXTutorialCategory>::SetInstance(nullptr);
+        SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
+        SingletonHelper<KXShopCategory>::SetInstance(nullptr);
+        SingletonHelper<KXAchievementCategory>::SetInstance(nullptr);
+        SingletonHelper<KXTutorialCategory>::SetInstance(nullptr);
     }
 
     void AddTutorial(uint32_t uid, TutorialStartConditionType type, uint32_t value1) {
@@ -118,7 +118,7 @@ protected:
         return *UserDataStore::Instance()->GetSection<UserTutorialProgress>();
     }
 
-    TempFolder folder;
+    testsupport::TempFolder folder;
     engine::FakeClock clock;
     EventLog events;
     TableFixture tables;

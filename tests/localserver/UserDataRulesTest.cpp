@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/state/UserProgressQuery.h"
@@ -22,7 +23,7 @@ protected:
             building->BuildingGradeType = static_cast<BuildingGradeType>(grade);
             items.Datas.Insert(uid, std::move(building));
         }
-        TableSingleton<KXItemCategory>::SetInstance(&items);
+        SingletonHelper<KXItemCategory>::SetInstance(&items);
 
         KXAchievementData& gold = *tables.achievements.GetByID(700);
         gold.AchievementType = AchievementType::AccumGold;
@@ -38,7 +39,7 @@ protected:
             savedUser().LandDataList[static_cast<size_t>(i)].LandID = i + 1;
         }
     }
-    ~UserDataRulesTest() override { TableSingleton<KXItemCategory>::SetInstance(nullptr); }
+    ~UserDataRulesTest() override { SingletonHelper<KXItemCategory>::SetInstance(nullptr); }
 
     static KXLocalLandData& Land(int32_t index) {
         return savedUser().LandDataList[static_cast<size_t>(index)];

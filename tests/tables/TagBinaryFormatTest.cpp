@@ -152,7 +152,7 @@ TEST_F(TagBinaryFormatTest, RepeatedMapKeyIsDamage) {
 
 TEST_F(TagBinaryFormatTest, TranslationsResolveFromTheStringTable) {
     TagStringTable table;
-    table.Init(TableLanguage::ENG, false, 0);
+    table.Init(LanguageType::ENG, false, 0);
     table.GetOrAddEntry(5).SetText("Gold");
     struct Case {
         uint32_t id;

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include <unistd.h>
+
+#include "engine/Resources.h"
+#include "foundation/resources/ResourceLoader.h"
+#include "foundation/text/TextLookup.h"
+
+#include "foundation/singleton/SingletonHelper.h"
 #include "tables/TableFileStore.h"
-#include "tables/TableSingleton.h"
 #include "tables/TagBinaryWriter.h"
 #include "tables/TagDataLoader.h"
 #include "tables/TagTextWriter.h"
@@ -24,8 +31,8 @@ protected:
         ASSERT_NE(source, nullptr);
         data = std::make_unique<TableFileStore>(std::string(source) + "/data");
         TagDataLoader text(*data);
-        TagDataLoader::SetInstance(&text);
-        ASSERT_NE(text.LoadText("TagRoot.txt", TableLanguage::ENG, true, 0), nullptr) << text.LastError();
+        SingletonHelper<TagDataLoader>::SetInstance(&text);
+        ASSERT_NE(text.LoadText("TagRoot.txt", LanguageType::ENG, true, 0), nullptr) << text.LastError();
         for (int32_t i = 0; i < text.Root()->GetCategoryCount(); ++i) {
             DataCategory* category = text.Root()->GetCategoryAt(i);
             if (category->Name != "StageCategory") {
@@ -33,9 +40,9 @@ protected:
             }
         }
         ASSERT_TRUE(text.SaveAllBinary(TagDataLoader::BinaryRootPath, files));
-        TagDataLoader::SetInstance(nullptr);
+        SingletonHelper<TagDataLoader>::SetInstance(nullptr);
     }
-    void TearDown() override { TagDataLoader::SetInstance(nullptr); }
+    void TearDown() override { SingletonHelper<TagDataLoader>::SetInstance(nullptr); }
 
     std::unique_ptr<TableFileStore> data;
     test::MemoryTableFiles files;
@@ -46,9 +53,9 @@ const std::string kBinary = "Exteral Resources/Tag/Binary/";
 
 TEST_F(TagDataLoaderTest, BinaryLoadRoundTripsEveryCategory) {
     TagDataLoader loader(files);
-    TagDataLoader::SetInstance(&loader);
-    ASSERT_TRUE(loader.LoadBinaryRoot(TagDataLoader::BinaryRootPath, TableLanguage::ENG, false, 0));
-    EXPECT_EQ(TableSingleton<KXItemCategory>::Instance(), nullptr);
+    SingletonHelper<TagDataLoader>::SetInstance(&loader);
+    ASSERT_TRUE(loader.LoadBinaryRoot(TagDataLoader::BinaryRootPath, LanguageType::ENG, false, 0));
+    EXPECT_EQ(SingletonHelper<KXItemCategory>::Instance(), nullptr);
     int steps = 1;
     while (loader.LoadNextBinaryCategory()) {
         ++steps;
@@ -61,7 +68,7 @@ TEST_F(TagDataLoaderTest, BinaryLoadRoundTripsEveryCategory) {
         ASSERT_NE(category, nullptr) << name;
         EXPECT_EQ(TagTextWriter().CategoryToText(*loader.Root(), *category), text) << name;
     }
-    KXItemCategory* items = TableSingleton<KXItemCategory>::Instance();
+    KXItemCategory* items = SingletonHelper<KXItemCategory>::Instance();
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->GetItemByUID(TagUID::Pack(1, 10))->Name, "Gold");
     EXPECT_EQ(items->BuildingItemList.size(), 2u);
@@ -69,9 +76,9 @@ TEST_F(TagDataLoaderTest, BinaryLoadRoundTripsEveryCategory) {
 
 TEST_F(TagDataLoaderTest, StagesLoadOnDemandOnce) {
     TagDataLoader loader(files);
-    TagDataLoader::SetInstance(&loader);
-    ASSERT_NE(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, TableLanguage::ENG), nullptr);
-    KXStageCategory* stages = TableSingleton<KXStageCategory>::Instance();
+    SingletonHelper<TagDataLoader>::SetInstance(&loader);
+    ASSERT_NE(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr);
+    KXStageCategory* stages = SingletonHelper<KXStageCategory>::Instance();
     ASSERT_NE(stages, nullptr);
     uint32_t id = TagUID::Pack(1, 60);
     KXStageData* first = stages->GetStageByUID(id);
@@ -103,11 +110,11 @@ TEST_F(TagDataLoaderTest, MissingOrDamagedFilesFailWithoutPublishing) {
             broken.Files[c.file].resize(broken.Files[c.file].size() / 2);
         }
         TagDataLoader loader(broken);
-        EXPECT_EQ(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, TableLanguage::ENG), nullptr)
+        EXPECT_EQ(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr)
             << c.file;
         EXPECT_NE(loader.LastError().find(c.message), std::string::npos) << loader.LastError();
         EXPECT_FALSE(loader.IsLoaded());
-        EXPECT_EQ(TableSingleton<KXSkillCategory>::Instance(), nullptr);
+        EXPECT_EQ(SingletonHelper<KXSkillCategory>::Instance(), nullptr);
         EXPECT_EQ(loader.GetStringTable(), nullptr);
     }
 }
@@ -121,20 +128,106 @@ TEST_F(TagDataLoaderTest, CategoryNameCannotLeaveTheTableFolder) {
     TagBinaryWriter().WriteRoot(root, writer);
     files.Files[kBinary + "TagRoot"] = writer.Bytes();
     TagDataLoader loader(files);
-    EXPECT_EQ(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, TableLanguage::ENG), nullptr);
+    EXPECT_EQ(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr);
     EXPECT_NE(loader.LastError().find("escape"), std::string::npos);
 }
 
 TEST_F(TagDataLoaderTest, LanguageChangeRefillsTranslationsInPlace) {
     TagDataLoader loader(files);
-    ASSERT_NE(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, TableLanguage::ENG), nullptr);
-    KXItemCategory* items = TableSingleton<KXItemCategory>::Instance();
-    ASSERT_NE(loader.ReloadBinaryStringTable(TableLanguage::KOR, false, 0), nullptr);
-    EXPECT_EQ(TableSingleton<KXItemCategory>::Instance(), items);
+    ASSERT_NE(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr);
+    KXItemCategory* items = SingletonHelper<KXItemCategory>::Instance();
+    ASSERT_NE(loader.ReloadBinaryStringTable(LanguageType::KOR, false, 0), nullptr);
+    EXPECT_EQ(SingletonHelper<KXItemCategory>::Instance(), items);
     EXPECT_EQ(items->GetItemByUID(TagUID::Pack(1, 10))->Name, "골드");
     loader.Release();
     EXPECT_EQ(loader.GetStringTable(), nullptr);
-    EXPECT_EQ(TableSingleton<KXItemCategory>::Instance(), nullptr);
+    EXPECT_EQ(SingletonHelper<KXItemCategory>::Instance(), nullptr);
+}
+
+TEST_F(TagDataLoaderTest, ServesTextLookupOnlyWhileTheSetIsPublished) {
+    auto loader = std::make_unique<TagDataLoader>(files);
+    EXPECT_EQ(TextLookup::GetText(257), std::nullopt);
+    ASSERT_TRUE(loader->LoadBinaryRoot(TagDataLoader::BinaryRootPath, LanguageType::ENG, false, 0));
+    EXPECT_EQ(TextLookup::GetText(257), std::nullopt);
+    while (loader->LoadNextBinaryCategory()) {
+    }
+    ASSERT_TRUE(loader->FinishBinaryLoad());
+    EXPECT_EQ(SingletonHelper<ITranslationSource>::Instance(), loader.get());
+    EXPECT_EQ(TextLookup::GetText(0), "");
+    EXPECT_EQ(TextLookup::GetText(257), "Gold");
+    EXPECT_EQ(TextLookup::GetText(TagUID::Pack(1, 99999)), "[EmptyString]");
+    ASSERT_NE(loader->ReloadBinaryStringTable(LanguageType::JPN, false, 0), nullptr);
+    EXPECT_EQ(TextLookup::GetText(257), "[EmptyString] 257");
+
+    loader->Release();
+    EXPECT_EQ(TextLookup::GetText(257), std::nullopt);
+    ASSERT_NE(loader->LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr);
+    // Another loader failing leaves the published one in place; the published one going clears it.
+    test::MemoryTableFiles empty;
+    TagDataLoader other(empty);
+    EXPECT_EQ(other.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr);
+    EXPECT_EQ(SingletonHelper<ITranslationSource>::Instance(), loader.get());
+    loader.reset();
+    EXPECT_EQ(SingletonHelper<ITranslationSource>::Instance(), nullptr);
+    EXPECT_EQ(SingletonHelper<KXItemCategory>::Instance(), nullptr);
+}
+
+// Both forms read from an asset folder through the resource loader, as the game reads them.
+class TagDataLoaderResourcesTest : public TagDataLoaderTest {
+protected:
+    void SetUp() override {
+        TagDataLoaderTest::SetUp();
+        assets = std::filesystem::temp_directory_path() / ("kx-tables-assets-" + std::to_string(getpid()));
+        std::filesystem::remove_all(assets);
+        TableFileStore store(assets);
+        for (const auto& [path, bytes] : files.Files) {
+            ASSERT_TRUE(store.Write(path, bytes));
+        }
+        const TablePath textRoot = TablePath::Split(TagDataLoader::TextRootPath);
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(std::getenv("KX_SOURCE_DIR")) / "data")) {
+            std::string name = entry.path().filename().string();
+            ASSERT_TRUE(store.Write(textRoot.Join(name), *data->Read(name)));
+        }
+        engine::Resources::SetRoots({assets});
+        ResourceLoader::Init();
+        SingletonHelper<TagDataLoader>::Create();
+    }
+    void TearDown() override {
+        if (TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance()) {
+            loader->Release();
+        }
+        SingletonHelper<TagDataLoader>::Destroy();
+        engine::Resources::Reset();
+        std::filesystem::remove_all(assets);
+    }
+
+    std::filesystem::path assets;
+};
+
+TEST_F(TagDataLoaderResourcesTest, LoadsTheBinarySetAndItsStages) {
+    TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr)
+        << loader->LastError();
+    EXPECT_EQ(TextLookup::GetText(257), "Gold");
+    ASSERT_NE(SingletonHelper<KXStageCategory>::Instance(), nullptr);
+    EXPECT_NE(SingletonHelper<KXStageCategory>::Instance()->GetStageByUID(TagUID::Pack(1, 60)), nullptr);
+}
+
+TEST_F(TagDataLoaderResourcesTest, LoadsTheTextSet) {
+    TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance();
+    ASSERT_NE(loader->LoadTextAll(LanguageType::KOR, false, 0), nullptr) << loader->LastError();
+    EXPECT_EQ(TextLookup::GetText(257), "골드");
+    EXPECT_EQ(loader->Root()->GetCategoryCount(), 18);
+}
+
+TEST_F(TagDataLoaderResourcesTest, MissingCategoryFileIsReportedByName) {
+    std::filesystem::remove(assets / "Exteral Resources/Tag/Binary/TagRoot_SoundCategory");
+    TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance();
+    EXPECT_EQ(loader->LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr);
+    EXPECT_NE(loader->LastError().find("TagRoot_SoundCategory"), std::string::npos) << loader->LastError();
+    EXPECT_EQ(TextLookup::GetText(257), std::nullopt);
 }
 
 TEST(TableFileStoreTest, RefusesPathsOutsideTheRoot) {

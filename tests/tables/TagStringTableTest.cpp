@@ -18,17 +18,17 @@ TEST(TagStringTableTest, OnlyTheCurrentLanguageIsKeptAtRunTime) {
     writer.WriteInt32(1);
     writer.WriteInt32(2);
     writer.WriteUInt32(257);
-    writer.WriteInt32(static_cast<int32_t>(TableLanguage::KOR));
+    writer.WriteInt32(static_cast<int32_t>(LanguageType::KOR));
     writer.WriteText("골드");
-    writer.WriteInt32(static_cast<int32_t>(TableLanguage::ENG));
+    writer.WriteInt32(static_cast<int32_t>(LanguageType::ENG));
     writer.WriteText("Gold");
 
     struct Case {
-        TableLanguage language;
+        LanguageType language;
         std::optional<std::string> expected;
     };
-    for (const Case& c : {Case{TableLanguage::ENG, "Gold"}, Case{TableLanguage::KOR, "골드"},
-                          Case{TableLanguage::JPN, std::nullopt}}) {
+    for (const Case& c : {Case{LanguageType::ENG, "Gold"}, Case{LanguageType::KOR, "골드"},
+                          Case{LanguageType::JPN, std::nullopt}}) {
         TagStringTable table;
         table.Init(c.language, false, 0);
         ByteReader reader(writer.Bytes(), "TagRoot_S");
@@ -43,14 +43,14 @@ TEST(TagStringTableTest, NewIdsFollowTheHighestIndexSeen) {
     std::string text = "{\n\t{\n" + Entry(TagUID::Pack(1, 1), "a", "a") +
                        Entry(TagUID::Pack(1, 2), "b", "b") + Entry(TagUID::Pack(1, 7), "c", "c") + "\t}\n}\n";
     TagStringTable parsed;
-    parsed.Init(TableLanguage::KOR, true, 1);
+    parsed.Init(LanguageType::KOR, true, 1);
     ASSERT_TRUE(parsed.ParseText(text));
     EXPECT_EQ(TagUID::Index(parsed.CreateUID()), 8u);
 
     ByteWriter writer;
     parsed.WriteBinary(writer);
     TagStringTable binary;
-    binary.Init(TableLanguage::KOR, true, 1);
+    binary.Init(LanguageType::KOR, true, 1);
     ByteReader reader(writer.Bytes(), "TagRoot_S");
     binary.ReadBinary(reader);
     EXPECT_EQ(TagUID::Index(binary.CreateUID()), 3u);
@@ -58,41 +58,41 @@ TEST(TagStringTableTest, NewIdsFollowTheHighestIndexSeen) {
 
 TEST(TagStringTableTest, EqualTextsShareAnId) {
     TagStringTable table;
-    table.Init(TableLanguage::KOR, true, 1);
+    table.Init(LanguageType::KOR, true, 1);
     uint32_t id = table.AddText("House");
     EXPECT_EQ(table.AddText("House"), id);
     EXPECT_NE(table.AddText("house"), id);
 
     TagStringTable running;
-    running.Init(TableLanguage::KOR, false, 0);
+    running.Init(LanguageType::KOR, false, 0);
     EXPECT_EQ(running.AddText("House"), TagStringTable::NoId);
     EXPECT_THROW(running.CreateUID(), std::logic_error);
 }
 
 TEST(TagStringTableTest, TextFormRoundTripsAwkwardTexts) {
     TagStringTable table;
-    table.Init(TableLanguage::KOR, true, 1);
-    table.SetText(TableLanguage::KOR, 257, "a`b}c\\d");
-    table.SetText(TableLanguage::ENG, 257, "line\\nbreak");
-    table.SetText(TableLanguage::JPN, 257, "\"}");
+    table.Init(LanguageType::KOR, true, 1);
+    table.SetText(LanguageType::KOR, 257, "a`b}c\\d");
+    table.SetText(LanguageType::ENG, 257, "line\\nbreak");
+    table.SetText(LanguageType::JPN, 257, "\"}");
     std::string text = table.ToText();
 
     for (bool editing : {true, false}) {
         TagStringTable back;
-        back.Init(TableLanguage::KOR, editing, 1);
+        back.Init(LanguageType::KOR, editing, 1);
         ASSERT_TRUE(back.ParseText(text));
         EXPECT_EQ(back.GetText(257), std::string("a`b}c\\d"));
         if (editing) {
             auto& entry = static_cast<TagStringEntryMulti&>(back.GetOrAddEntry(257));
-            EXPECT_EQ(entry.GetTextFor(TableLanguage::ENG), "line\nbreak");
-            EXPECT_EQ(entry.GetTextFor(TableLanguage::JPN), "\"}");
+            EXPECT_EQ(entry.GetTextFor(LanguageType::ENG), "line\nbreak");
+            EXPECT_EQ(entry.GetTextFor(LanguageType::JPN), "\"}");
         }
     }
 }
 
 TEST(TagStringTableTest, MalformedTextFormsAnswerFalseOrThrow) {
     TagStringTable table;
-    table.Init(TableLanguage::KOR, false, 0);
+    table.Init(LanguageType::KOR, false, 0);
     EXPECT_TRUE(table.ParseText(""));
     EXPECT_TRUE(table.ParseText("no braces"));
     EXPECT_FALSE(table.ParseText("{ 5:{ \"XX\":`a` } }"));

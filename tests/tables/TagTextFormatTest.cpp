@@ -32,7 +32,7 @@ const char* kRoot =
     "\t}\n}\n";
 
 TEST_F(TagTextFormatTest, RootTextGivesNameVersionAndCategories) {
-    auto root = TagTextReader().ParseRoot(kRoot, TableLanguage::KOR, false, 0);
+    auto root = TagTextReader().ParseRoot(kRoot, LanguageType::KOR, false, 0);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->Name(), "TagRoot");
     EXPECT_EQ(root->Version().Value, 65793u);
@@ -40,11 +40,11 @@ TEST_F(TagTextFormatTest, RootTextGivesNameVersionAndCategories) {
 
     std::string text = kRoot;
     std::string cut = text.substr(0, text.find("ItemCategory\"") + 13);
-    EXPECT_EQ(TagTextReader().ParseRoot(cut, TableLanguage::KOR, false, 0), nullptr);
+    EXPECT_EQ(TagTextReader().ParseRoot(cut, LanguageType::KOR, false, 0), nullptr);
 
     std::string spaced = text;
     spaced.replace(spaced.find(":65793"), 6, ": 65793");
-    EXPECT_THROW(TagTextReader().ParseRoot(spaced, TableLanguage::KOR, false, 0), TagFormatError);
+    EXPECT_THROW(TagTextReader().ParseRoot(spaced, LanguageType::KOR, false, 0), TagFormatError);
 }
 
 TEST_F(TagTextFormatTest, WriterProducesTheRootLayout) {
@@ -107,7 +107,7 @@ TEST_F(TagTextFormatTest, EnumNamesAndUnknownNames) {
 template <class T>
 std::unique_ptr<T> RoundTrip(T& category, std::string* text = nullptr) {
     TagRootData root("TagRoot");
-    root.Init(TableLanguage::KOR, false, 0);
+    root.Init(LanguageType::KOR, false, 0);
     std::string written = TagTextWriter().CategoryToText(root, category);
     if (text != nullptr) {
         *text = written;
@@ -188,7 +188,7 @@ TEST_F(TagTextFormatTest, EditorModeTracksHighestUniqueIds) {
     std::string text = TagTextWriter().CategoryToText(root, items);
     for (bool editing : {true, false}) {
         TagTextReader reader;
-        reader.ParseRoot(kRoot, TableLanguage::KOR, editing, 0);
+        reader.ParseRoot(kRoot, LanguageType::KOR, editing, 0);
         ASSERT_NE(reader.ReadCategory(text), nullptr);
         if (editing) {
             EXPECT_EQ(reader.GetHighestIndexPerCategory(), (std::map<uint8_t, uint32_t>{{4, 2}, {5, 3}}));

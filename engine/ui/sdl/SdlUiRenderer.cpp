@@ -243,7 +243,7 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
     float y = box.y + (box.h - printed.y * ppu_) * 0.5f;
     const float lineStep = (unitSize + label.GetSpacingY()) * ppu_;
     for (const std::string& line : lines) {
-        SDL_Texture* texture = Text(line, label.GetFont(), pixelSize);
+        SDL_Texture* texture = Text(line, label.GetPrintFont(), pixelSize);
         if (texture) {
             int w = 0, h = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

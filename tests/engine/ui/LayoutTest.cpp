@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -187,6 +188,27 @@ TEST_F(LayoutTest, LabelWrapsShrinksAndClamps) {
         EXPECT_EQ(label->GetPrintedSize(), c.printed) << c.text;
         EXPECT_EQ(label->GetFinalFontSize(), c.finalSize) << c.text;
     }
+}
+
+TEST_F(LayoutTest, LabelMeasuresWithTheFontItsSharedNameResolvesTo) {
+    std::vector<std::string> measuredFonts;
+    TextMeasure::SetMeasurer([&](std::string_view text, const std::string& font, int size) {
+        measuredFonts.push_back(font);
+        return TextMeasure::Estimate(text, size);
+    });
+    UILabel::SetFontResolver(
+        [](std::string_view font) { return font == "Font/Shared" ? "Font/Korean" : std::string(font); });
+    auto* label = root->CreateChild("Label")->AddComponent<UILabel>();
+    label->SetFont("Font/Shared");
+    label->SetText("ab");
+    label->GetLines();
+
+    EXPECT_EQ(label->GetPrintFont(), "Font/Korean");
+    ASSERT_FALSE(measuredFonts.empty());
+    EXPECT_EQ(measuredFonts.back(), "Font/Korean");
+    UILabel::SetFontResolver({});
+    TextMeasure::SetMeasurer({});
+    EXPECT_EQ(label->GetPrintFont(), "Font/Shared");
 }
 
 TEST_F(LayoutTest, ProgressBarFillsSpritesAndSizesOtherWidgets) {

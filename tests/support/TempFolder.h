@@ -6,15 +6,16 @@
 #include <filesystem>
 #include <string>
 
-namespace kx::test {
+namespace kx::testsupport {
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards. Named after the process and the test, so tests that ctest
+// runs in parallel processes never share one.
 class TempFolder {
 public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("kx_ls_") + std::to_string(::getpid()) + "_" +
-                           info->test_suite_name() + "_" + info->name();
+        std::string name = std::string("kx_") + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                           "_" + info->name();
         for (char& c : name) {
             if (c == '/') {
                 c = '_';
@@ -37,4 +38,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace kx::test
+}  // namespace kx::testsupport
