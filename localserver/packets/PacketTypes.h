@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ingame/setup/StageKind.h"
 #include "localserver/save/KXLocalLandData.h"
 #include "tables/records/TableEnums.h"
 
@@ -28,7 +29,6 @@ enum class PurchaseFailType : int32_t {
 enum class UseGoldPlace : int32_t { GoldBox = 0 };
 enum class CheatKeyKind : int32_t { Gold = 0, Material = 1 };
 enum class SaveLocalDataKind : int32_t { AppEvaluation = 0 };
-enum class StageKind : int32_t { Normal = 0, NormalRandom = 1 };
 enum class TutorialState : int32_t { Ing = 0, ConditionComplete = 1, Complete = 2 };
 
 struct LandInfo {

@@ -1,0 +1,52 @@
+#include "board/ai/AutoPlayBlockAdvisor.h"
+
+#include "board/ai/AutoInputGenerator.h"
+
+namespace kx {
+
+namespace {
+constexpr std::size_t kGeneratorCapacity = 4;
+}  // namespace
+
+AutoPlayBlockAdvisor::AutoPlayBlockAdvisor() : AutoPlayAdvisorBase(AdvisorKind::Block) {
+    generators_.reserve(kGeneratorCapacity);
+}
+
+bool AutoPlayBlockAdvisor::OnInit() {
+    generators_.push_back(std::make_unique<AutoInputGenerator>());
+    for (auto& generator : generators_) {
+        generator->Init(context_, evaluator_);
+    }
+    return true;
+}
+
+void AutoPlayBlockAdvisor::OnRelease() {
+    for (auto& generator : generators_) {
+        generator->Release();
+    }
+    generators_.clear();
+}
+
+bool AutoPlayBlockAdvisor::OnStep() {
+    MatchFinder* finder = context_.Finder;
+    const BoardModel* board = context_.Board;
+    if (finder == nullptr || board == nullptr) {
+        return false;
+    }
+    const MatchGroupList& groups =
+        finder->GetPossibleSwaps(board->ActiveX0, board->ActiveX1, board->ActiveY0, board->GetActiveBottom());
+    bool queued = false;
+    if (!groups.empty()) {
+        for (auto& generator : generators_) {
+            if (generator->Generate(groups)) {
+                queued = true;
+                break;
+            }
+        }
+    }
+    // Every record goes back to the pool before the turn goes on.
+    finder->ReleaseGroups();
+    return queued;
+}
+
+}  // namespace kx

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/MatchGroup.h"
+#include "board/kinds/BlockKinds.h"
+#include "board/rules/IBoardRulesSession.h"
+
+namespace kx {
+
+// The score of one candidate move. Every adder also pays the mission bonus when the move serves an
+// incomplete mission of the current round.
+class MoveTally {
+public:
+    MoveTally(const MatchGroup* group, const IBoardRulesSession* session, std::int32_t missionAddBount)
+        : Group(group), Session(session), MissionAddBount(missionAddBount) {}
+
+    const MatchGroup* Group;  // a record of the finder's groups, not owned
+    const IBoardRulesSession* Session;
+    std::int32_t MissionAddBount;
+    // Orders equal totals; not part of the total.
+    std::int32_t TieBreak = 0;
+    std::int32_t LowRowPoints = 0;
+    std::int32_t MissionPoints = 0;
+    std::array<std::int32_t, kMaxMergeLevel + 1> MadeLevelPoints{};
+    std::int32_t BubblePoints = 0;
+    std::int32_t IcePoints = 0;
+    std::int32_t PresentBoxPoints = 0;
+    std::int32_t BrickPoints = 0;
+    std::int32_t PowerplantPoints = 0;
+    std::int32_t TransmissionTowerPoints = 0;
+
+    void AddMissionBonus(BlockType blockType, GimmickType gimmickType, PropType propType, std::int32_t level);
+    void AddMadeBlock(std::int32_t level, std::int32_t points);
+    void AddPropHit(PropType prop, std::int32_t points);
+    void AddGimmickHit(GimmickType gimmick, std::int32_t points);
+    void AddLowRowBonus(std::int32_t points) { LowRowPoints += points; }
+
+    // Wide, so that table values near the int32 limits still rank correctly.
+    std::int64_t GetTotal() const;
+};
+
+}  // namespace kx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/StageCellEntry.h"
+#include "ingame/session/MissionEntry.h"
+#include "ingame/setup/StageSetupEntries.h"
+
+namespace kx {
+
+// One round of the stage: its rows of the board, spawn table, supply cells and missions.
+class RoundMissionSet {
+public:
+    std::int32_t StartY = 0;
+    std::int32_t Height = 0;
+    const std::vector<StageBlockEntry>* SpawnEntries = nullptr;
+    const std::vector<StageCellLayerEntry>* SupplyCells = nullptr;
+    std::vector<MissionEntry> Missions;
+
+    bool HasMissions() const { return !Missions.empty(); }
+    // False for a round without missions.
+    bool AllComplete() const;
+    MissionEntry* GetMission(std::int32_t index);
+    const MissionEntry* GetMission(std::int32_t index) const;
+    // A merge mission is tested by level first, then every mission by kind; -1 when none matches.
+    std::int32_t FindMissionIndex(BlockType blockType, GimmickType gimmickType, PropType propType,
+                                  VezidErereBlockType mergeLevel) const;
+    MissionEntry* FindMission(BlockType blockType, GimmickType gimmickType, PropType propType,
+                              VezidErereBlockType mergeLevel);
+};
+
+}  // namespace kx

@@ -1,0 +1,109 @@
+#include "board/ai/AutoPlayController.h"
+
+#include <gtest/gtest.h>
+
+#include "AutoPlayFixture.h"
+#include "board/MatchFinder.h"
+#include "ingame/IngameRandom.h"
+
+namespace kx {
+namespace {
+
+class AutoPlayControllerTest : public ::testing::Test {
+protected:
+    void Build(const std::vector<std::string>& rows) {
+        testing::FillBoard(board, rows);
+        finder.Init(&board, nullptr);
+        random.Init(7);
+    }
+    void InitController(bool withSkill = true, bool withBlock = true) {
+        controller.Init({&session, &board, &random, &finder, &input, &table}, withSkill, withBlock);
+    }
+    std::size_t PossibleSwapCount() {
+        const std::size_t count =
+            finder.GetPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom())
+                .size();
+        finder.ReleaseGroups();
+        return count;
+    }
+
+    BoardModel board;
+    MatchFinder finder;
+    IngameRandom random;
+    testing::FakeSession session;
+    testing::FakeInput input;
+    AITable table;
+    AutoPlayController controller;
+};
+
+// One swap: the red at (3, 0) moves onto the green at (2, 0).
+const std::vector<std::string> kOneSwap = {"RRGR", "PYSP", "SGPY"};
+
+TEST_F(AutoPlayControllerTest, AsksTheSkillAdvisorFirstThenTheBlockAdvisor) {
+    EXPECT_TRUE(controller.Enabled);
+    Build(kOneSwap);
+    InitController();
+    ASSERT_EQ(controller.Advisors().size(), 2u);
+    EXPECT_EQ(controller.Advisors()[0]->GetKind(), AdvisorKind::Skill);
+    EXPECT_EQ(controller.Advisors()[1]->GetKind(), AdvisorKind::Block);
+    controller.Release();
+    EXPECT_TRUE(controller.Advisors().empty());
+}
+
+TEST_F(AutoPlayControllerTest, OnlyTheBlockAdvisorWantsToAct) {
+    Build(kOneSwap);
+    InitController(true, false);
+    EXPECT_FALSE(controller.EvaluateAdvisors());
+    EXPECT_FALSE(controller.StepAdvisors());
+    InitController(true, true);
+    EXPECT_TRUE(controller.EvaluateAdvisors());
+    EXPECT_TRUE(finder.Groups().empty());
+}
+
+TEST_F(AutoPlayControllerTest, QueuesTheOnlyPossibleSwap) {
+    Build(kOneSwap);
+    ASSERT_EQ(PossibleSwapCount(), 1u);
+    const std::vector<BoardCell*> before = board.Cells;
+    InitController();
+    ASSERT_TRUE(controller.EvaluateAdvisors());
+    ASSERT_TRUE(controller.StepAdvisors());
+    ASSERT_EQ(input.Swaps.size(), 1u);
+    EXPECT_EQ(input.Swaps[0].first, board.GetCell(3, 0)->BlockId);
+    EXPECT_EQ(input.Swaps[0].second, board.GetCell(2, 0)->BlockId);
+    EXPECT_TRUE(finder.Groups().empty());
+    EXPECT_EQ(board.Cells, before);
+}
+
+TEST_F(AutoPlayControllerTest, DoesNothingWithoutAPossibleSwapInTheActiveWindow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::int32_t activeRows;
+    };
+    const Case cases[] = {
+        {"no swap on the board", {"RGPY", "GPYS", "PYSR"}, 3},
+        {"swap only below the window", {"RGPY", "GPYS", "RRGR"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.rows);
+        board.SetActiveWindow(0, 0, 0, c.activeRows);
+        InitController();
+        EXPECT_FALSE(controller.StepAdvisors());
+        EXPECT_TRUE(input.Swaps.empty());
+        EXPECT_TRUE(finder.Groups().empty());
+    }
+}
+
+TEST_F(AutoPlayControllerTest, OffersOnlyTheSwapInsideTheWindow) {
+    Build({"RRGR", "PYSP", "GGPG"});
+    board.SetActiveWindow(0, 0, 0, 2);
+    InitController();
+    ASSERT_TRUE(controller.StepAdvisors());
+    ASSERT_EQ(input.Swaps.size(), 1u);
+    EXPECT_EQ(input.Swaps[0].first, board.GetCell(3, 0)->BlockId);
+    EXPECT_EQ(input.Swaps[0].second, board.GetCell(2, 0)->BlockId);
+}
+
+}  // namespace
+}  // namespace kx
