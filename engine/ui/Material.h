@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/ui/Color.h"
+
+namespace engine::ui {
+
+// What a renderer draws with: a shader by name, a main colour and named float parameters. Renderers and
+// sprites share one material by holding the same pointer.
+struct Material {
+    std::string name;
+    std::string shader;
+    Color color = Color::White();
+    std::map<std::string, float, std::less<>> floats;
+
+    float GetFloat(const std::string& key) const {
+        auto found = floats.find(key);
+        return found == floats.end() ? 0.0f : found->second;
+    }
+    void SetFloat(const std::string& key, float value) { floats[key] = value; }
+};
+
+}  // namespace engine::ui
