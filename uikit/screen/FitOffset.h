@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math.h"
+#include "engine/Node.h"
 #include "uikit/screen/ScreenMetrics.h"
 
 namespace kx {
@@ -14,6 +16,16 @@ inline float FitOffset(bool adjustForNotch, bool includeBanner) {
         offset += static_cast<float>(ScreenMetrics::GetBannerHeightUI());
     }
     return offset;
+}
+
+// Puts a region resizer's offset node at its start position, shifted by half the fit offset: down for a
+// list at the top of the screen, up for one at the bottom.
+inline void PlaceOffsetNode(engine::Node* offsetNode, engine::Vec3 start, float shift, bool atTop) {
+    if (!offsetNode) {
+        return;
+    }
+    start.y += atTop ? -shift * 0.5f : shift * 0.5f;
+    offsetNode->GetTransform().SetLocalPosition(start);
 }
 
 }  // namespace kx

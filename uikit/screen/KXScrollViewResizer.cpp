@@ -27,12 +27,8 @@ void KXScrollViewResizer::UpdateScrollviewRegion() {
     const float add = UIRootAccess::GetResolutionHeightGap() - fit * m_AdjustIphoneXRegionHeightMulFactor;
     clip.height = baseHeight_ + add;
     panel->SetBaseClipRegion(clip);
-    if (engine::Node* offset = m_OffsetTransform.Get()) {
-        const float shift = fit * 0.5f * m_AdjustIphoneXPosMulFactor;
-        engine::Vec3 position = offsetStart_;
-        position.y += m_IsTopPosScrollView ? -shift : shift;
-        offset->GetTransform().SetLocalPosition(position);
-    }
+    PlaceOffsetNode(m_OffsetTransform.Get(), offsetStart_, fit * m_AdjustIphoneXPosMulFactor,
+                    m_IsTopPosScrollView);
 }
 
 void KXScrollViewResizer::RemapReferences(const engine::CloneMap& map) {

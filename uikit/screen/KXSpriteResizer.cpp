@@ -22,11 +22,7 @@ void KXSpriteResizer::Resize() {
     }
     const float fit = FitOffset(m_AdjustIPhoneXPos, m_AdsBannerAdjustPos);
     sprite->SetHeight(static_cast<int>(baseHeight_ + UIRootAccess::GetResolutionHeightGap() - fit));
-    if (engine::Node* offset = m_OffsetTransform.Get()) {
-        engine::Vec3 position = offsetStart_;
-        position.y += m_IsTopPosScrollView ? -fit * 0.5f : fit * 0.5f;
-        offset->GetTransform().SetLocalPosition(position);
-    }
+    PlaceOffsetNode(m_OffsetTransform.Get(), offsetStart_, fit, m_IsTopPosScrollView);
 }
 
 void KXSpriteResizer::RemapReferences(const engine::CloneMap& map) {

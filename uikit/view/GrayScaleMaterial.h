@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Material.h"
+
+namespace kx {
+
+// The parameter of the greyscale shader that the converters drive.
+inline constexpr const char* kGrayScaleIntensity = "_Intensity";
+
+// One new greyscale material, shared by every sprite a converter owns.
+std::shared_ptr<engine::ui::Material> MakeGrayScaleMaterial(float intensity);
+
+}  // namespace kx
