@@ -1,0 +1,82 @@
+#include "ingame/player/IngamePlayerManager.h"
+
+#include "ingame/player/IngamePlayerData.h"
+
+namespace kx {
+
+namespace {
+constexpr std::size_t kPlayerCapacity = 2;
+}
+
+IngamePlayerManager::IngamePlayerManager() {
+    Players.reserve(kPlayerCapacity);
+}
+
+bool IngamePlayerManager::AddPlayer(std::unique_ptr<IngamePlayer> player) {
+    if (player == nullptr || ContainsId(player->Inventory.PlayerId)) {
+        return false;
+    }
+    Players.push_back(std::move(player));
+    return true;
+}
+
+IngamePlayer* IngamePlayerManager::FindById(const std::string& playerId) const {
+    for (const auto& player : Players) {
+        if (player->Inventory.PlayerId == playerId) {
+            return player.get();
+        }
+    }
+    return nullptr;
+}
+
+IngamePlayer* IngamePlayerManager::FindBySide(PlayerSide side) const {
+    for (const auto& player : Players) {
+        if (player->Inventory.Side == side) {
+            return player.get();
+        }
+    }
+    return nullptr;
+}
+
+IngamePlayer* IngamePlayerManager::GetPlayerAt(std::int32_t index) const {
+    return index >= 0 && index < GetPlayerCount() ? Players[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void IngamePlayerManager::Tick() {
+    for (const auto& player : Players) {
+        player->Tick();
+    }
+}
+
+void IngamePlayerManager::ReleaseAll() {
+    for (const auto& player : Players) {
+        player->Release();
+    }
+    Players.clear();
+}
+
+IngamePlayer* IngamePlayerManager::BuildLocalPlayer(const IngamePlayerData& data) {
+    ReleaseAll();
+    auto player = std::make_unique<IngamePlayer>();
+    player->Init(PlayerSide::Me, data.PlayerId);
+    for (const StartItemEntry& entry : data.StartItems) {
+        auto item = std::make_unique<IngameItemSlot>();
+        if (!item->Init(entry.ItemUID, entry.Count)) {
+            continue;
+        }
+        const std::uint32_t skillUID = item->GetSkillRefUID();
+        if (!player->Inventory.AddItem(std::move(item))) {
+            continue;
+        }
+        auto skill = std::make_unique<IngameSkillSlot>();
+        if (skill->Init(skillUID, skillUID)) {
+            player->Inventory.AddSkill(std::move(skill));
+        }
+    }
+    IngamePlayer* built = player.get();
+    AddPlayer(std::move(player));
+    ResetCurrentPlayer();
+    return built;
+}
+
+}  // namespace kx
