@@ -35,6 +35,11 @@ public:
     static int32_t GetFreeBuildingUpgradePrice();
     static bool IsFreeBuildingUpgradeMaxed();
 
+    // The list index of a land for a new building b: an owned empty land, else an owned land holding b,
+    // each chosen at random; -1 when there is none.
+    static int32_t PickLandForBuilding(uint32_t buildingId);
+    static bool IsNoLandForBuilding(uint32_t buildingId);
+
     static bool HasAnyBuilding();
     static int32_t CountBuildings();
     static int32_t CountOwnedLands();

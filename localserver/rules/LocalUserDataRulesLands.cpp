@@ -1,11 +1,38 @@
 #include <algorithm>
+#include <vector>
 
+#include "engine/Random.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "tables/records/ShopRecords.h"
 
 namespace kx {
+
+int32_t LocalUserDataRules::PickLandForBuilding(uint32_t buildingId) {
+    const auto& lands = Account().UserData.LandDataList;
+    std::vector<int32_t> empty;
+    std::vector<int32_t> same;
+    for (size_t i = 0; i < lands.size(); ++i) {
+        if (!lands[i].IsOwn()) {
+            continue;
+        }
+        if (lands[i].BuildingID == 0) {
+            empty.push_back(static_cast<int32_t>(i));
+        } else if (lands[i].BuildingID == buildingId) {
+            same.push_back(static_cast<int32_t>(i));
+        }
+    }
+    const std::vector<int32_t>& pool = empty.empty() ? same : empty;
+    if (pool.empty()) {
+        return -1;
+    }
+    return pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
+}
+
+bool LocalUserDataRules::IsNoLandForBuilding(uint32_t buildingId) {
+    return PickLandForBuilding(buildingId) < 0;
+}
 
 bool LocalUserDataRules::HasAnyBuilding() {
     return CountBuildings() > 0;

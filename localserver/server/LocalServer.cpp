@@ -4,20 +4,13 @@
 #include "localserver/packets/GoldPackets.h"
 #include "localserver/packets/LandPackets.h"
 #include "localserver/packets/StagePackets.h"
+#include "localserver/server/BuildingRules.h"
+#include "localserver/server/EconomyRules.h"
+#include "localserver/server/LandRules.h"
+#include "localserver/server/ProgressRules.h"
 #include "localserver/server/ServerResponseApplier.h"
 
 namespace kx {
-namespace {
-
-// The rules of these kinds are not in the game yet: they answer as their failure.
-template <class Request, class Response>
-void AnswerNotAvailable(const ServerPacket& request, const ServerCallback& callback) {
-    (void)dynamic_cast<const Request&>(request);
-    Response response;
-    LocalServer::Fail(response, callback);
-}
-
-}  // namespace
 
 void LocalServer::Respond(ServerPacket& response, const ServerCallback& callback) {
     ServerResponseApplier::Receive(&response, callback);
@@ -47,73 +40,86 @@ void LocalServer::Send(const ServerPacket* request, const ServerCallback& callba
         case ServerRequestKind::CheatKey:
             return HandleCheatKey(dynamic_cast<const CheatKeyRequest&>(r), callback);
         case ServerRequestKind::UpdateDailyContents:
-            return AnswerNotAvailable<UpdateDailyContentsRequest, UpdateDailyContentsResponse>(r, callback);
+            return ProgressRules::HandleUpdateDailyContents(
+                dynamic_cast<const UpdateDailyContentsRequest&>(r), callback);
         case ServerRequestKind::GetAchievementReward:
-            return AnswerNotAvailable<GetAchievementRewardRequest, GetAchievementRewardResponse>(r, callback);
+            return ProgressRules::HandleGetAchievementReward(
+                dynamic_cast<const GetAchievementRewardRequest&>(r), callback);
         case ServerRequestKind::GetDailyReward:
-            return AnswerNotAvailable<GetDailyRewardRequest, GetDailyRewardResponse>(r, callback);
+            return ProgressRules::HandleGetDailyReward(dynamic_cast<const GetDailyRewardRequest&>(r),
+                                                       callback);
         case ServerRequestKind::StartTutorial:
-            return AnswerNotAvailable<StartTutorialRequest, StartTutorialResponse>(r, callback);
+            return ProgressRules::HandleStartTutorial(dynamic_cast<const StartTutorialRequest&>(r), callback);
         case ServerRequestKind::ClearTutorial:
-            return AnswerNotAvailable<ClearTutorialRequest, ClearTutorialResponse>(r, callback);
+            return ProgressRules::HandleClearTutorial(dynamic_cast<const ClearTutorialRequest&>(r), callback);
         case ServerRequestKind::EnterNormalStage:
-            return AnswerNotAvailable<EnterNormalStageRequest, EnterNormalStageResponse>(r, callback);
+            return ProgressRules::HandleEnterNormalStage(dynamic_cast<const EnterNormalStageRequest&>(r),
+                                                         callback);
         case ServerRequestKind::EndNormalStage:
-            return AnswerNotAvailable<EndNormalStageRequest, EndNormalStageResponse>(r, callback);
+            return ProgressRules::HandleEndNormalStage(dynamic_cast<const EndNormalStageRequest&>(r),
+                                                       callback);
         case ServerRequestKind::EnterNormalRandomStage:
-            return AnswerNotAvailable<EnterNormalRandomStageRequest, EnterNormalRandomStageResponse>(
-                r, callback);
+            return ProgressRules::HandleEnterNormalRandomStage(
+                dynamic_cast<const EnterNormalRandomStageRequest&>(r), callback);
         case ServerRequestKind::EndNormalRandomStage:
-            return AnswerNotAvailable<EndNormalRandomStageRequest, EndNormalRandomStageResponse>(r, callback);
-        case ServerRequestKind::GetCashShopItemList:
-            return AnswerNotAvailable<GetCashShopItemListRequest, GetCashShopItemListResponse>(r, callback);
-        case ServerRequestKind::RestoreCashItem:
-            return AnswerNotAvailable<RestoreCashItemRequest, RestoreCashItemResponse>(r, callback);
-        case ServerRequestKind::BuyCashItem:
-            return AnswerNotAvailable<BuyCashItemRequest, BuyCashItemResponse>(r, callback);
-        case ServerRequestKind::BuyLand:
-            return AnswerNotAvailable<BuyLandRequest, BuyLandResponse>(r, callback);
-        case ServerRequestKind::MergeLand:
-            return AnswerNotAvailable<MergeLandRequest, MergeLandResponse>(r, callback);
-        case ServerRequestKind::SwapLand:
-            return AnswerNotAvailable<SwapLandRequest, SwapLandResponse>(r, callback);
-        case ServerRequestKind::MoveLand:
-            return AnswerNotAvailable<MoveLandRequest, MoveLandResponse>(r, callback);
-        case ServerRequestKind::MoveLandTest:
-            return AnswerNotAvailable<MoveLandTestRequest, MoveLandTestResponse>(r, callback);
-        case ServerRequestKind::AddMakeDefaultBuildingTime:
-            return AnswerNotAvailable<AddMakeDefaultBuildingTimeRequest, AddMakeDefaultBuildingTimeResponse>(
-                r, callback);
-        case ServerRequestKind::MakeDefaultBuilding:
-            return AnswerNotAvailable<MakeDefaultBuildingRequest, MakeDefaultBuildingResponse>(r, callback);
-        case ServerRequestKind::MakeDefaultBuildingTest:
-            return AnswerNotAvailable<MakeDefaultBuildingTestRequest, MakeDefaultBuildingTestResponse>(
-                r, callback);
-        case ServerRequestKind::UpgradeMakeFreeBuilding:
-            return AnswerNotAvailable<UpgradeMakeFreeBuildingRequest, UpgradeMakeFreeBuildingResponse>(
-                r, callback);
-        case ServerRequestKind::BuyBuilding:
-            return AnswerNotAvailable<BuyBuildingRequest, BuyBuildingResponse>(r, callback);
-        case ServerRequestKind::GetAdsBuildingShopReward:
-            return AnswerNotAvailable<GetAdsBuildingShopRewardRequest, GetAdsBuildingShopRewardResponse>(
-                r, callback);
-        case ServerRequestKind::MakeAdsBuildingShopBuilding:
-            return AnswerNotAvailable<MakeAdsBuildingShopBuildingRequest,
-                                      MakeAdsBuildingShopBuildingResponse>(r, callback);
-        case ServerRequestKind::GetLandGold:
-            return AnswerNotAvailable<GetLandGoldRequest, GetLandGoldResponse>(r, callback);
-        case ServerRequestKind::GetBuildingBoost:
-            return AnswerNotAvailable<GetBuildingBoostRequest, GetBuildingBoostResponse>(r, callback);
-        case ServerRequestKind::GetGoldBoost:
-            return AnswerNotAvailable<GetGoldBoostRequest, GetGoldBoostResponse>(r, callback);
+            return ProgressRules::HandleEndNormalRandomStage(
+                dynamic_cast<const EndNormalRandomStageRequest&>(r), callback);
         case ServerRequestKind::GetClearBonusReward:
-            return AnswerNotAvailable<GetClearBonusRewardRequest, GetClearBonusRewardResponse>(r, callback);
+            return ProgressRules::HandleGetClearBonusReward(
+                dynamic_cast<const GetClearBonusRewardRequest&>(r), callback);
+        case ServerRequestKind::GetCashShopItemList:
+            return EconomyRules::HandleGetCashShopItemList(dynamic_cast<const GetCashShopItemListRequest&>(r),
+                                                           callback);
+        case ServerRequestKind::RestoreCashItem:
+            return EconomyRules::HandleRestoreCashItem(dynamic_cast<const RestoreCashItemRequest&>(r),
+                                                       callback);
+        case ServerRequestKind::BuyCashItem:
+            return EconomyRules::HandleBuyCashItem(dynamic_cast<const BuyCashItemRequest&>(r), callback);
+        case ServerRequestKind::GetLandGold:
+            return EconomyRules::HandleGetLandGold(dynamic_cast<const GetLandGoldRequest&>(r), callback);
+        case ServerRequestKind::GetBuildingBoost:
+            return EconomyRules::HandleGetBuildingBoost(dynamic_cast<const GetBuildingBoostRequest&>(r),
+                                                        callback);
+        case ServerRequestKind::GetGoldBoost:
+            return EconomyRules::HandleGetGoldBoost(dynamic_cast<const GetGoldBoostRequest&>(r), callback);
         case ServerRequestKind::UseGold:
-            return AnswerNotAvailable<UseGoldRequest, UseGoldResponse>(r, callback);
+            return EconomyRules::HandleUseGold(dynamic_cast<const UseGoldRequest&>(r), callback);
         case ServerRequestKind::UseChangeTicket:
-            return AnswerNotAvailable<UseChangeTicketRequest, UseChangeTicketResponse>(r, callback);
+            return EconomyRules::HandleUseChangeTicket(dynamic_cast<const UseChangeTicketRequest&>(r),
+                                                       callback);
         case ServerRequestKind::UseConsumeItem:
-            return AnswerNotAvailable<UseConsumeItemRequest, UseConsumeItemResponse>(r, callback);
+            return EconomyRules::HandleUseConsumeItem(dynamic_cast<const UseConsumeItemRequest&>(r),
+                                                      callback);
+        case ServerRequestKind::BuyLand:
+            return LandRules::HandleBuyLand(dynamic_cast<const BuyLandRequest&>(r), callback);
+        case ServerRequestKind::MergeLand:
+            return LandRules::HandleMergeLand(dynamic_cast<const MergeLandRequest&>(r), callback);
+        case ServerRequestKind::SwapLand:
+            return LandRules::HandleSwapLand(dynamic_cast<const SwapLandRequest&>(r), callback);
+        case ServerRequestKind::MoveLand:
+            return LandRules::HandleMoveLand(dynamic_cast<const MoveLandRequest&>(r), callback);
+        case ServerRequestKind::MoveLandTest:
+            return LandRules::HandleMoveLandTest(dynamic_cast<const MoveLandTestRequest&>(r), callback);
+        case ServerRequestKind::AddMakeDefaultBuildingTime:
+            return BuildingRules::HandleAddMakeDefaultBuildingTime(
+                dynamic_cast<const AddMakeDefaultBuildingTimeRequest&>(r), callback);
+        case ServerRequestKind::MakeDefaultBuilding:
+            return BuildingRules::HandleMakeDefaultBuilding(
+                dynamic_cast<const MakeDefaultBuildingRequest&>(r), callback);
+        case ServerRequestKind::MakeDefaultBuildingTest:
+            return BuildingRules::HandleMakeDefaultBuildingTest(
+                dynamic_cast<const MakeDefaultBuildingTestRequest&>(r), callback);
+        case ServerRequestKind::UpgradeMakeFreeBuilding:
+            return BuildingRules::HandleUpgradeMakeFreeBuilding(
+                dynamic_cast<const UpgradeMakeFreeBuildingRequest&>(r), callback);
+        case ServerRequestKind::BuyBuilding:
+            return BuildingRules::HandleBuyBuilding(dynamic_cast<const BuyBuildingRequest&>(r), callback);
+        case ServerRequestKind::GetAdsBuildingShopReward:
+            return BuildingRules::HandleGetAdsBuildingShopReward(
+                dynamic_cast<const GetAdsBuildingShopRewardRequest&>(r), callback);
+        case ServerRequestKind::MakeAdsBuildingShopBuilding:
+            return BuildingRules::HandleMakeAdsBuildingShopBuilding(
+                dynamic_cast<const MakeAdsBuildingShopBuildingRequest&>(r), callback);
         case ServerRequestKind::None:
             return;
     }

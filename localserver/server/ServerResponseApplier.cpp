@@ -17,6 +17,7 @@
 #include "localserver/packets/LandPackets.h"
 #include "localserver/packets/StagePackets.h"
 #include "localserver/rules/GameDataQuery.h"
+#include "localserver/rules/GameUtil.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/ConsumeEarnLogger.h"
 #include "localserver/server/IResponseSideEffects.h"
@@ -43,14 +44,6 @@ IResponseSideEffects*& SideEffects() {
 UserAccountData* AccountState() {
     UserDataStore* store = UserDataStore::Instance();
     return store == nullptr ? nullptr : store->GetSection<UserAccountData>();
-}
-
-void GrantInMemory(UserAccountData& account, const GrantedRewardInfo& reward) {
-    account.AddGold(reward.AddGold);
-    account.AddMaterial(reward.AddMaterial);
-    account.AddRuneCount01(reward.AddRuneCount01);
-    account.AddRuneCount02(reward.AddRuneCount02);
-    account.AddRuneCount03(reward.AddRuneCount03);
 }
 
 void SetBuilding(UserAccountData& account, int32_t landId, uint32_t buildingId, int64_t startTime) {
@@ -201,7 +194,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
         }
         case ServerRequestKind::GetAchievementReward: {
             auto& r = static_cast<GetAchievementRewardResponse&>(response);
-            GrantInMemory(*account, r.RewardInfo);
+            GameUtil::ApplyGrantedReward(*account, r.RewardInfo);
             ConsumeEarnLogger::LogEarn(&r.RewardInfo, "achieve");
             AnalyticsService::LogEvent(AnalyticsEventNames::usr_CompleteAchieve,
                                        {{"UserID", SavedUserId()},
@@ -215,7 +208,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
         }
         case ServerRequestKind::GetDailyReward: {
             const GrantedRewardInfo& reward = static_cast<GetDailyRewardResponse&>(response).DailyRewardInfo;
-            GrantInMemory(*account, reward);
+            GameUtil::ApplyGrantedReward(*account, reward);
             ConsumeEarnLogger::LogEarn(&reward, "dailyReward");
             break;
         }
@@ -260,7 +253,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
             if (r.IsAdsRemoved && effects) {
                 effects->HideBanner();
             }
-            GrantInMemory(*account, r.RewardInfo);
+            GameUtil::ApplyGrantedReward(*account, r.RewardInfo);
             ConsumeEarnLogger::LogEarn(&r.RewardInfo, "inapp");
             break;
         }
@@ -375,7 +368,7 @@ void ServerResponseApplier::Apply(ServerPacket& response) {
         case ServerRequestKind::GetBuildingBoost: {
             const GrantedRewardInfo& reward =
                 static_cast<GetBuildingBoostResponse&>(response).BoostRewardInfo;
-            GrantInMemory(*account, reward);
+            GameUtil::ApplyGrantedReward(*account, reward);
             ConsumeEarnLogger::LogEarn(&reward, "rewardads");
             break;
         }

@@ -212,59 +212,6 @@ TEST_F(LocalServerTest, RequestWhoseClassDoesNotMatchItsKindIsRefused) {
     EXPECT_THROW(LocalServer::Send(&request, nullptr), std::bad_cast);
 }
 
-// Kinds whose rules the game does not have yet answer as their failure, at once.
-TEST_F(LocalServerTest, KindsWithoutRulesAnswerFailureAtOnce) {
-    CreateAccountAndLogin();
-    const int64_t gold = state().Gold;
-    std::vector<std::function<void(const ServerCallback&)>> sends = {
-        [](auto& cb) { ServerRequestApi::UpdateDailyContents(cb); },
-        [](auto& cb) { ServerRequestApi::GetAchievementReward(700, 701, cb); },
-        [](auto& cb) { ServerRequestApi::GetDailyReward(false, cb); },
-        [](auto& cb) { ServerRequestApi::StartTutorial(101, cb); },
-        [](auto& cb) { ServerRequestApi::ClearTutorial(101, cb); },
-        [](auto& cb) { ServerRequestApi::EnterNormalStage(1, cb); },
-        [](auto& cb) { ServerRequestApi::EndNormalStage(1, 5, 10, true, cb); },
-        [](auto& cb) { ServerRequestApi::EnterNormalRandomStage(0, cb); },
-        [](auto& cb) { ServerRequestApi::EndNormalRandomStage(10, true, cb); },
-        [](auto& cb) { ServerRequestApi::GetCashShopItemList(cb); },
-        [](auto& cb) { ServerRequestApi::BuyCashItem("p", "r", 0, 1, 2, "s", "j", cb); },
-        [](auto& cb) { ServerRequestApi::RestoreCashItem(1, "r", cb); },
-        [](auto& cb) { ServerRequestApi::BuyLand(7, cb); },
-        [](auto& cb) { ServerRequestApi::MergeLand(1, 2, cb); },
-        [](auto& cb) { ServerRequestApi::SwapLand(1, 2, cb); },
-        [](auto& cb) { ServerRequestApi::MoveLand(1, 2, cb); },
-        [](auto& cb) { ServerRequestApi::AddMakeDefaultBuildingTime(cb); },
-        [](auto& cb) { ServerRequestApi::MakeDefaultBuilding(cb); },
-        [](auto& cb) { ServerRequestApi::MakeDefaultBuildingTest(5, cb); },
-        [](auto& cb) { ServerRequestApi::UpgradeMakeFreeBuilding(cb); },
-        [](auto& cb) { ServerRequestApi::BuyBuilding(901, cb); },
-        [](auto& cb) { ServerRequestApi::GetAdsBuildingShopReward(cb); },
-        [](auto& cb) { ServerRequestApi::MakeAdsBuildingShopBuilding(cb); },
-        [](auto& cb) { ServerRequestApi::GetLandGold(1, cb); },
-        [](auto& cb) { ServerRequestApi::GetBuildingBoost(cb); },
-        [](auto& cb) { ServerRequestApi::GetGoldBoost(cb); },
-        [](auto& cb) { ServerRequestApi::GetClearBonusReward(10, cb); },
-        [](auto& cb) { ServerRequestApi::UseGold(UseGoldPlace::GoldBox, 10, cb); },
-        [](auto& cb) {
-            ServerRequestApi::UseConsumeItem(1, 1, StageKind::Normal, StageDifficulty::Normal, cb);
-        },
-    };
-    events.Clear();
-    for (size_t i = 0; i < sends.size(); ++i) {
-        Answer answer;
-        sends[i](answer.Callback());
-        EXPECT_EQ(answer.calls, 1) << i;
-        EXPECT_FALSE(answer.success) << i;
-    }
-    MoveLandTestRequest moveTest;
-    Answer answer;
-    LocalServer::Send(&moveTest, answer.Callback());
-    EXPECT_FALSE(answer.success);
-    EXPECT_EQ(answer.kind, ServerRequestKind::MoveLandTest);
-    EXPECT_EQ(state().Gold, gold);
-    EXPECT_TRUE(events.Events().empty());
-}
-
 TEST_F(LocalServerTest, RequestWithoutCallbackIsStillApplied) {
     ServerRequestApi::CreateAccount(nullptr);
     ServerRequestApi::Login(nullptr);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace kx {
+
+// AES-128-CBC with PKCS7 padding between UTF-8 text and Base64 cipher text. Keys and initialisation
+// vectors are 16-character texts from the cipher key table; they are never logged or put in messages.
+class AesStringCipher {
+public:
+    // Any failure answers the failure's message in place of the cipher text.
+    static std::string EncryptString(const std::string& text, const std::string& key, const std::string& iv);
+    // Throws std::runtime_error for bad Base64, bad padding or a key or iv of the wrong length.
+    static std::string DecryptString(const std::string& base64, const std::string& key,
+                                     const std::string& iv);
+};
+
+}  // namespace kx
