@@ -20,8 +20,8 @@ class ISkillDirectDataSource {
 public:
     virtual ~ISkillDirectDataSource() = default;
     // No script gives none and time 0.
-    virtual SkillDirectLookup GetSkillDirectData(SkillEffectType effectType,
-                                                 std::int32_t directType) const = 0;
+    virtual SkillDirectLookup LookUpSkillDirect(SkillEffectType effectType,
+                                                std::int32_t directType) const = 0;
 };
 
 }  // namespace kx

@@ -118,7 +118,7 @@ SkillDirectLookup SkillEffectBase::LookUpDirect(const IngameSkillSlot& skillSlot
     if (source == nullptr) {
         return {};
     }
-    return source->GetSkillDirectData(skillSlot.GetBehaviourType(), skillSlot.GetDirectType());
+    return source->LookUpSkillDirect(skillSlot.GetBehaviourType(), skillSlot.GetDirectType());
 }
 
 void SkillEffectBase::QueueBlockTypeChange(const IngameSkillSlot& skillSlot, SkillEffectType effectType,
@@ -126,7 +126,7 @@ void SkillEffectBase::QueueBlockTypeChange(const IngameSkillSlot& skillSlot, Ski
                                            SkillUseContext context, std::int32_t previousShownLevel) {
     const ISkillDirectDataSource* source = SingletonHelper<ISkillDirectDataSource>::Instance();
     const SkillDirectLookup direct =
-        source != nullptr ? source->GetSkillDirectData(effectType, directType) : SkillDirectLookup{};
+        source != nullptr ? source->LookUpSkillDirect(effectType, directType) : SkillDirectLookup{};
     if (refs_.RenderManager != nullptr) {
         if (auto data = refs_.RenderManager->GetDirectData<SkillBlockTypeChangeDirectData>()) {
             data->Set(skillSlot, context, direct.Data, BlockSnapshot::Create(cell, 0.0f), nullptr, position);
