@@ -213,23 +213,35 @@ TagRootData* TagDataLoader::LoadText(const std::string& rootPath, LanguageType l
     return Publish() ? m_Root.get() : nullptr;
 }
 
-TagRootData* TagDataLoader::ReloadBinaryStringTable(LanguageType language, bool editing,
-                                                    uint8_t categoryByte) {
-    LoadedCategoryCount = TotalCategoryCount;
+std::optional<std::vector<uint8_t>> TagDataLoader::ReadStringFileForReload(LanguageType language,
+                                                                           bool editing,
+                                                                           uint8_t categoryByte) {
     if (!m_Root) {
-        return nullptr;
+        return std::nullopt;
     }
-    TablePath path = TablePath::Split(m_RootPath);
-    auto bytes = m_Source->Read(path.StringFile());
+    const std::string file = TablePath::Split(m_RootPath).StringFile();
+    auto bytes = m_Source->Read(file);
     if (!bytes) {
-        m_LastError = path.StringFile() + ": the table file is missing";
-        return nullptr;
+        m_LastError = file + ": the table file is missing";
+        return std::nullopt;
     }
     TagStringTable& table = *m_Root->StringTable();
     table.Release();
     table.Init(language, editing, categoryByte);
+    return bytes;
+}
+
+TagRootData* TagDataLoader::ReloadBinaryStringTable(LanguageType language, bool editing,
+                                                    uint8_t categoryByte) {
+    LoadedCategoryCount = TotalCategoryCount;
+    auto bytes = ReadStringFileForReload(language, editing, categoryByte);
+    if (!bytes) {
+        return nullptr;
+    }
+    TagStringTable& table = *m_Root->StringTable();
+    const std::string path = TablePath::Split(m_RootPath).StringFile();
     try {
-        ByteReader reader(*bytes, path.StringFile());
+        ByteReader reader(*bytes, path);
         table.ReadBinary(reader);
     } catch (const std::exception& e) {
         m_LastError = e.what();
@@ -240,21 +252,15 @@ TagRootData* TagDataLoader::ReloadBinaryStringTable(LanguageType language, bool 
 }
 
 TagRootData* TagDataLoader::ReloadTextStringTable(LanguageType language, bool editing, uint8_t categoryByte) {
-    if (!m_Root) {
-        return nullptr;
-    }
-    TablePath path = TablePath::Split(m_RootPath);
-    auto bytes = m_Source->Read(path.StringFile());
+    auto bytes = ReadStringFileForReload(language, editing, categoryByte);
     if (!bytes) {
-        m_LastError = path.StringFile() + ": the table file is missing";
         return nullptr;
     }
     TagStringTable& table = *m_Root->StringTable();
-    table.Release();
-    table.Init(language, editing, categoryByte);
+    const std::string path = TablePath::Split(m_RootPath).StringFile();
     try {
-        if (!table.ParseText(AsText(*bytes), path.StringFile())) {
-            m_LastError = path.StringFile() + ": expected string entries";
+        if (!table.ParseText(AsText(*bytes), path)) {
+            m_LastError = path + ": expected string entries";
             return nullptr;
         }
     } catch (const std::exception& e) {

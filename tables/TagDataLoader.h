@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/env/AppKinds.h"
 #include "foundation/text/ITranslationTable.h"
@@ -73,6 +75,10 @@ public:
     ITableFileSource& Source() const { return *m_Source; }
 
 private:
+    // The string file of the loaded set, with the string table emptied for the new language; none (and the
+    // error set) when nothing is loaded or the file is missing.
+    std::optional<std::vector<uint8_t>> ReadStringFileForReload(LanguageType language, bool editing,
+                                                                uint8_t categoryByte);
     bool Fail(const std::string& error);
     std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, bool root = false);
     bool Publish();

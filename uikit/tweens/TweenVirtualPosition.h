@@ -1,28 +1,14 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/ui/UITweener.h"
+#include "uikit/tweens/VirtualVec3Tween.h"
 
 namespace kx {
 
-// A position that only exists for other code to read; not clamped, so an overshooting curve overshoots it.
-class TweenVirtualPosition : public engine::Cloneable<TweenVirtualPosition, engine::ui::UITweener> {
+// A position that only exists for other code to read.
+class TweenVirtualPosition : public VirtualVec3Tween<TweenVirtualPosition> {
 public:
-    engine::Vec3 from;
-    engine::Vec3 to;
-
-    engine::Vec3 GetValue() const { return current_; }
-    void SetValue(engine::Vec3 value) { current_ = value; }
-    engine::Vec3 Getposition() const { return current_; }
-    void Setposition(engine::Vec3 value) { current_ = value; }
-    void SetStartToCurrentValue() { from = current_; }
-    void SetEndToCurrentValue() { to = current_; }
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override { current_ = from * (1 - factor) + to * factor; }
-
-private:
-    engine::Vec3 current_;
+    engine::Vec3 Getposition() const { return GetValue(); }
+    void Setposition(engine::Vec3 value) { SetValue(value); }
 };
 
 }  // namespace kx

@@ -1,28 +1,14 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/ui/UITweener.h"
+#include "uikit/tweens/VirtualVec3Tween.h"
 
 namespace kx {
 
-// A scale that only exists for other code to read; not clamped, so an overshooting curve overshoots it.
-class TweenVirtualScale : public engine::Cloneable<TweenVirtualScale, engine::ui::UITweener> {
+// A scale that only exists for other code to read.
+class TweenVirtualScale : public VirtualVec3Tween<TweenVirtualScale> {
 public:
-    engine::Vec3 from;
-    engine::Vec3 to;
-
-    engine::Vec3 GetValue() const { return current_; }
-    void SetValue(engine::Vec3 value) { current_ = value; }
-    engine::Vec3 GetScale() const { return current_; }
-    void SetScale(engine::Vec3 value) { current_ = value; }
-    void SetStartToCurrentValue() { from = current_; }
-    void SetEndToCurrentValue() { to = current_; }
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override { current_ = from * (1 - factor) + to * factor; }
-
-private:
-    engine::Vec3 current_;
+    engine::Vec3 GetScale() const { return GetValue(); }
+    void SetScale(engine::Vec3 value) { SetValue(value); }
 };
 
 }  // namespace kx
