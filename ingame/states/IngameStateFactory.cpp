@@ -2,9 +2,12 @@
 
 #include "ingame/states/IngameStateEndGame.h"
 #include "ingame/states/IngameStateEndTurn.h"
+#include "ingame/states/IngameStateFinishTimeDirect.h"
+#include "ingame/states/IngameStateInputIdle.h"
 #include "ingame/states/IngameStatePreEndTurn.h"
 #include "ingame/states/IngameStatePreStartTurn.h"
 #include "ingame/states/IngameStateProcessBlockLoop.h"
+#include "ingame/states/IngameStateResultGame.h"
 #include "ingame/states/IngameStateStartGame.h"
 #include "ingame/states/IngameStateStartTurn.h"
 
@@ -30,6 +33,9 @@ std::unique_ptr<IngameStateBase> IngameStateFactory::Create(IngameState state) {
         case IngameState::ProcessBlockLoop:
             made = std::make_unique<IngameStateProcessBlockLoop>();
             break;
+        case IngameState::InputIdle:
+            made = std::make_unique<IngameStateInputIdle>();
+            break;
         case IngameState::PreEndTurn:
             made = std::make_unique<IngameStatePreEndTurn>();
             break;
@@ -38,6 +44,12 @@ std::unique_ptr<IngameStateBase> IngameStateFactory::Create(IngameState state) {
             break;
         case IngameState::EndGame:
             made = std::make_unique<IngameStateEndGame>();
+            break;
+        case IngameState::FinishTimeDirect:
+            made = std::make_unique<IngameStateFinishTimeDirect>();
+            break;
+        case IngameState::ResultGame:
+            made = std::make_unique<IngameStateResultGame>();
             break;
         default:
             return nullptr;

@@ -1,0 +1,427 @@
+#include "ingame/states/IngameStateInputIdle.h"
+
+#include <cstdio>
+#include <string>
+
+#include "board/BoardModel.h"
+#include "board/MatchFinder.h"
+#include "board/rules/MatchResolver.h"
+#include "boardview/core/IRenderManager.h"
+#include "boardview/core/NoticeDirectData.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/sound/IngameSoundType.h"
+#include "foundation/time/TimeHelper.h"
+#include "ingame/commands/IngameCommandQueue.h"
+#include "ingame/input/IngameInputSelection.h"
+#include "ingame/player/IngamePlayer.h"
+#include "ingame/player/IngamePlayerManager.h"
+#include "ingame/session/IngameSessionInfo.h"
+#include "ingame/skills/SkillManager.h"
+#include "ingame/states/IInputIdleServices.h"
+#include "ingame/states/IStageResumeStore.h"
+#include "ingame/states/IngameStateMachine.h"
+#include "platform/core/AnalyticsService.h"
+#include "tables/settings/KXGamePropertyData.h"
+
+namespace kx {
+
+namespace {
+constexpr float kSwapWarningInterval = 1.0f;
+
+float FirstHintDelay() {
+    const auto* game = SingletonHelper<KXGamePropertyData>::Instance();
+    return game != nullptr ? game->m_FindPossibleSwapBlockCheckTime
+                           : GamePropertyValues{}.m_FindPossibleSwapBlockCheckTime;
+}
+
+float NextHintDelay() {
+    const auto* game = SingletonHelper<KXGamePropertyData>::Instance();
+    return game != nullptr ? game->m_FindPossibleSwapBlockCheckTimeInterval
+                           : GamePropertyValues{}.m_FindPossibleSwapBlockCheckTimeInterval;
+}
+
+bool AreNeighbours(BoardPoint a, BoardPoint b) {
+    const std::int32_t dx = a.X > b.X ? a.X - b.X : b.X - a.X;
+    const std::int32_t dy = a.Y > b.Y ? a.Y - b.Y : b.Y - a.Y;
+    return dx + dy == 1;
+}
+
+const char* StageKindName(StageKind kind) {
+    return kind == StageKind::NormalRandom ? "NormalRandom" : "Normal";
+}
+
+std::string FourDigits(std::int32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%04d", value);
+    return text;
+}
+}  // namespace
+
+bool IngameStateInputIdle::OnEnter(const IngameStateParam*) {
+    awaitingChoice_ = false;
+    if (!Refs().InputSelection->IsTurnDecided()) {
+        RestartHints();
+    }
+    // Leaves the board's match flags cleared for the turn.
+    Refs().Resolver->HasPossibleMove();
+    return true;
+}
+
+void IngameStateInputIdle::OnExit() {
+    StopHints();
+}
+
+void IngameStateInputIdle::OnStep() {
+    if (Refs().InputSelection->IsTurnDecided()) {
+        SetNext(IngameState::PreEndTurn);
+        Finish();
+        return;
+    }
+    if (!IsReplaying()) {
+        TickHints();
+        if (!awaitingChoice_) {
+            if (!Refs().Resolver->HasPossibleMove()) {
+                ShowUseGoldBoxQuestion();
+            } else {
+                CheckAutoPlayer();
+            }
+        }
+        return;
+    }
+    if (!ExecuteCommand(Refs().CommandQueue->PeekReplay())) {
+        FailResume();
+    }
+}
+
+IngamePlayer* IngameStateInputIdle::CurrentPlayer() const {
+    return Refs().PlayerManager != nullptr ? Refs().PlayerManager->GetCurrentPlayer() : nullptr;
+}
+
+bool IngameStateInputIdle::IsInputOpen() const {
+    const IngamePlayer* player = CurrentPlayer();
+    return !Refs().RenderManager->IsBusy() && !Refs().InputSelection->IsTurnDecided() &&
+           !Refs().Machine->IsEnding() && player != nullptr && player->Inventory.Side == PlayerSide::Me;
+}
+
+bool IngameStateInputIdle::IsMoveAllowed() const {
+    return IsInputOpen() && !Refs().Session->IsBlockSelectMode;
+}
+
+bool IngameStateInputIdle::IsPlayerAutoPlay() const {
+    const IngamePlayer* player = CurrentPlayer();
+    return player != nullptr && player->IsAutoPlay();
+}
+
+bool IngameStateInputIdle::IsSwappablePosition(BoardPoint point, const BoardCell& cell) const {
+    const CellLayout* layout = Refs().Board->GetCellLayout(point.X, point.Y);
+    const bool notFillWalk = layout != nullptr && layout->MovingWalk == MovingWalkType::NotFill;
+    return cell.IsEmptyOrMovable() && !notFillWalk;
+}
+
+void IngameStateInputIdle::SwapBlock(std::uint32_t blockId1, std::uint32_t blockId2) {
+    if (blockId1 == 0 || blockId1 == blockId2 || Refs().Session->IsBlockSelectMode ||
+        Refs().Machine->IsEnding()) {
+        return;
+    }
+    if (Refs().InputSelection->IsTurnDecided() || Refs().RenderManager->IsBusy()) {
+        ReserveSwap(blockId1, blockId2);
+        return;
+    }
+    TrySwap(blockId1, blockId2);
+}
+
+void IngameStateInputIdle::ReserveSwap(std::uint32_t blockId1, std::uint32_t blockId2) {
+    const BoardModel& board = *Refs().Board;
+    const BoardPoint p1 = board.GetPositionById(blockId1);
+    const BoardPoint p2 = board.GetPositionById(blockId2);
+    if (!board.IsInActiveAreaClamped(p1.X, p1.Y) || !board.IsInActiveAreaClamped(p2.X, p2.Y)) {
+        return;
+    }
+    const BoardCell* c1 = board.GetCell(p1.X, p1.Y);
+    const BoardCell* c2 = board.GetCell(p2.X, p2.Y);
+    if (c1 == nullptr || c2 == nullptr || c1->BlockType == BlockType::Empty ||
+        c2->BlockType == BlockType::Empty) {
+        return;
+    }
+    if (!IsSwappablePosition(p1, *c1) || !IsSwappablePosition(p2, *c2) || !AreNeighbours(p1, p2)) {
+        return;
+    }
+    Refs().RenderManager->QueueReserveSwapDirect(blockId1, blockId2, true);
+}
+
+bool IngameStateInputIdle::TrySwap(std::uint32_t blockId1, std::uint32_t blockId2) {
+    if (blockId1 == 0 || blockId1 == blockId2 || !IsMoveAllowed()) {
+        return false;
+    }
+    const BoardModel& board = *Refs().Board;
+    const BoardPoint p1 = board.GetPositionById(blockId1);
+    const BoardPoint p2 = board.GetPositionById(blockId2);
+    if (p1 == p2) {
+        return false;
+    }
+    const bool autoPlay = IsPlayerAutoPlay();
+    if (!autoPlay && (!board.IsInActiveAreaClamped(p1.X, p1.Y) || !board.IsInActiveAreaClamped(p2.X, p2.Y))) {
+        return false;
+    }
+    const BoardCell* c1 = board.GetCell(p1.X, p1.Y);
+    const BoardCell* c2 = board.GetCell(p2.X, p2.Y);
+    if (c1 == nullptr || c2 == nullptr || (!autoPlay && c1->BlockType == BlockType::Empty) ||
+        (c2->BlockType == BlockType::Empty && !c1->IsEmptyOrMovable())) {
+        return false;
+    }
+    if (!IsSwappablePosition(p1, *c1) || !IsSwappablePosition(p2, *c2) || !AreNeighbours(p1, p2)) {
+        return false;
+    }
+    MatchFinder& finder = *Refs().Finder;
+    const bool forms = finder.CanSwapMerge(p1, p2) || finder.CanSwapMatch(p1, p2);
+    const IngamePlayer* player = CurrentPlayer();
+    Refs().Machine->RequestSwap(player->Inventory.PlayerId, p1, p2, forms);
+    return true;
+}
+
+bool IngameStateInputIdle::ExecuteSwap(BoardPoint from, BoardPoint to) {
+    if (Refs().InputSelection->IsTurnDecided()) {
+        return false;
+    }
+    StopHints();
+    RestartHints();
+    BoardModel& board = *Refs().Board;
+    const BoardCell* c1 = board.GetCell(from.X, from.Y);
+    const BoardCell* c2 = board.GetCell(to.X, to.Y);
+    if (c1 == nullptr || c2 == nullptr) {
+        return false;
+    }
+    MatchFinder& finder = *Refs().Finder;
+    if (finder.CanSwapMerge(from, to)) {
+        // The block loop resolves the merge from the swap pair; the board stays as it is.
+        AcceptSwap(from, to, *c1, *c2);
+        return true;
+    }
+    if (!finder.CanSwapMatch(from, to)) {
+        Refs().InputSelection->ClearPoints();
+        Refs().RenderManager->QueueSwapFailedDirect(c1->BlockId, c2->BlockId);
+        return false;
+    }
+    const std::uint32_t id1 = c1->BlockId;
+    const std::uint32_t id2 = c2->BlockId;
+    if (!board.SwapCells(from.X, from.Y, to.X, to.Y)) {
+        return false;
+    }
+    Refs().RenderManager->QueueSwapSuccessDirect(id1, id2);
+    // After the exchange the records sit at each other's positions.
+    AcceptSwap(from, to, *board.GetCell(to.X, to.Y), *board.GetCell(from.X, from.Y));
+    return true;
+}
+
+void IngameStateInputIdle::AcceptSwap(BoardPoint from, BoardPoint to, const BoardCell& cell1,
+                                      const BoardCell& cell2) {
+    PushCommand(IngameCommandType::SwapBlock, cell1.BlockId, cell2.BlockId, 0);
+    IngameInputSelection& selection = *Refs().InputSelection;
+    selection.SetSwapPair(from, to);
+    selection.ClearSwapSource();
+    EndInput(TurnRule::DecTurn);
+}
+
+void IngameStateInputIdle::EndInput(TurnRule rule) {
+    if (rule == TurnRule::DecTurn) {
+        Refs().Session->IncTurnUseCount();
+    }
+    Refs().InputSelection->TurnRule = rule;
+    SetNext(IngameState::ProcessBlockLoop);
+    Finish();
+}
+
+void IngameStateInputIdle::PushCommand(IngameCommandType type, std::uint32_t arg1, std::uint32_t arg2,
+                                       std::uint32_t arg3) {
+    Refs().CommandQueue->AddToLog(type, arg1, arg2, arg3);
+}
+
+void IngameStateInputIdle::SrcSelectSwapBlock(std::uint32_t blockId) {
+    if (!IsMoveAllowed() || TimeHelper::GetTime() - lastWarningTime_ < kSwapWarningInterval) {
+        return;
+    }
+    const BoardModel& board = *Refs().Board;
+    const BoardPoint point = board.GetPositionById(blockId);
+    if (!board.IsInActiveArea(point.X, point.Y) || board.IsInActiveAreaClamped(point.X, point.Y)) {
+        return;
+    }
+    if (auto warning = Refs().RenderManager->GetDirectData<DirectImpossibleSwapBlockWarningData>()) {
+        warning->Set(point);
+        Refs().RenderManager->EnqueueDirect(std::move(warning));
+    }
+    lastWarningTime_ = TimeHelper::GetTime();
+}
+
+bool IngameStateInputIdle::ExecuteCommand(const IngameCommand* command) {
+    if (command == nullptr || IsPlayerAutoPlay()) {
+        return false;
+    }
+    bool done = false;
+    switch (command->Type) {
+        case IngameCommandType::SwapBlock: {
+            const BoardModel& board = *Refs().Board;
+            const BoardPoint p1 = board.GetPositionById(command->Arg1);
+            const BoardPoint p2 = board.GetPositionById(command->Arg2);
+            done = p1 != BoardPoint::None() && p2 != BoardPoint::None() && ExecuteSwap(p1, p2);
+            break;
+        }
+        case IngameCommandType::UseGoldBox:
+        case IngameCommandType::UsePresentBox:
+            // Repeats the draws live play made when the popup was filled.
+            Refs().Session->RefreshOfferedSkills(*Refs().Random, *Refs().Skills);
+            UseBoxSkill(command->Arg1, engine::Vec3{},
+                        command->Type == IngameCommandType::UseGoldBox ? SkillBoxType::GoldBox
+                                                                       : SkillBoxType::PresentBox);
+            done = true;
+            break;
+        default:
+            break;
+    }
+    if (done && Refs().CommandQueue->Mode != StartMode::None) {
+        Refs().CommandQueue->ConsumeReplay();
+    }
+    return done;
+}
+
+void IngameStateInputIdle::FailResume() {
+    if (Refs().ResumeStore != nullptr) {
+        Refs().ResumeStore->ClearStageInfo();
+    }
+    AnalyticsService::LogEvent("dev_FailedLoadLastStage",
+                               {{"FieldLevel", std::to_string(Refs().Session->FieldLevel)}});
+    // The rest of the stage is played live rather than failing again every frame.
+    Refs().CommandQueue->ClearReplay();
+    Refs().CommandQueue->Mode = StartMode::None;
+}
+
+void IngameStateInputIdle::RestartHints() {
+    hintsOn_ = true;
+    if (!Refs().Machine->IsAutoMode()) {
+        hintClock_ = TimeHelper::GetTime();
+        hintDelay_ = FirstHintDelay();
+    }
+}
+
+void IngameStateInputIdle::StopHints() {
+    if (services_ != nullptr) {
+        services_->StopPossibleSwapHints();
+    }
+    hintsOn_ = false;
+}
+
+void IngameStateInputIdle::TickHints() {
+    if (Refs().Machine->IsAutoMode() || !hintsOn_) {
+        return;
+    }
+    const float now = TimeHelper::GetTime();
+    if (now - hintClock_ < hintDelay_) {
+        return;
+    }
+    hintDelay_ = NextHintDelay();
+    hintClock_ = now;
+    if (services_ != nullptr) {
+        services_->StopPossibleSwapHints();
+    }
+    const BoardModel& board = *Refs().Board;
+    Refs().Resolver->ShowPossibleMatches(board.ActiveX0, board.ActiveX1, board.ActiveY0,
+                                         board.GetActiveBottom());
+}
+
+void IngameStateInputIdle::CheckAutoPlayer() {
+    IngamePlayer* player = CurrentPlayer();
+    if (player == nullptr || !player->IsAutoPlay() || Refs().Session->HasPendingDirects()) {
+        return;
+    }
+    if (!player->EvaluateAdvisors() || !player->StepAdvisors()) {
+        Refs().InputSelection->TurnRule = TurnRule::DecTurn;
+        SetNext(IngameState::PreEndTurn);
+        Finish();
+    }
+}
+
+void IngameStateInputIdle::ShowUseGoldBoxQuestion() {
+    if (services_ == nullptr) {
+        return;
+    }
+    awaitingChoice_ = true;
+    const IngameSessionInfo& session = *Refs().Session;
+    services_->ShowUseGoldBoxQuestion(session.BoxSkillUseCount, session.GetBoxPriceCount(),
+                                      session.GetNextBoxPrice(), [this](bool yes) { OnGoldBoxAnswer(yes); });
+}
+
+void IngameStateInputIdle::OnGoldBoxAnswer(bool yes) {
+    awaitingChoice_ = false;
+    if (!yes) {
+        SetNext(IngameState::EndGame);
+        Finish();
+        LogStageEvent("lvl_Failed");
+        return;
+    }
+    const IngameSessionInfo& session = *Refs().Session;
+    AnalyticsService::LogEvent("usr_CardBuy",
+                               {{"Level", FourDigits(session.FieldLevel)},
+                                {"IngameType", StageKindName(session.StageKind)},
+                                {"UseGoldBoxCount", std::to_string(session.BoxSkillUseCount + 1)}});
+    const std::int32_t price = session.GetNextBoxPrice();
+    Refs().Machine->TryGoInputIdle();
+    Refs().Machine->SelectSkillByGoldBox(price);
+}
+
+void IngameStateInputIdle::SelectSkillByGoldBox(std::int32_t price) {
+    ShowSelectSkillUI(SkillBoxType::GoldBox, engine::Vec3{}, price);
+}
+
+void IngameStateInputIdle::ShowSelectSkillUI(SkillBoxType boxType, engine::Vec3 position,
+                                             std::int32_t price) {
+    if (services_ == nullptr) {
+        return;
+    }
+    awaitingChoice_ = true;
+    const std::vector<std::uint32_t>& candidates =
+        Refs().Session->RefreshOfferedSkills(*Refs().Random, *Refs().Skills);
+    services_->ShowSkillSelect(
+        position, candidates,
+        [this, boxType, price](bool confirmed, std::uint32_t skillUID, engine::Vec3 target) {
+            awaitingChoice_ = false;
+            if (!confirmed) {
+                return;
+            }
+            UseBoxSkill(skillUID, target, boxType);
+            const IngameSessionInfo& session = *Refs().Session;
+            AnalyticsService::LogEvent("usr_UseSkill", {{"Level", FourDigits(session.FieldLevel)},
+                                                        {"IngameType", StageKindName(session.StageKind)},
+                                                        {"SkillID", std::to_string(skillUID)}});
+            if (boxType == SkillBoxType::GoldBox && price > 0) {
+                services_->UseGold(UseGoldPlace::GoldBox, price);
+            }
+        });
+}
+
+void IngameStateInputIdle::UseBoxSkill(std::uint32_t skillUID, engine::Vec3 position, SkillBoxType boxType) {
+    IngameSessionInfo& session = *Refs().Session;
+    session.HideSkillAfterUse(skillUID);
+    if (boxType == SkillBoxType::PresentBox) {
+        PushCommand(IngameCommandType::UsePresentBox, skillUID, 0, 0);
+    } else {
+        session.IncBoxSkillUseCount();
+        PushCommand(IngameCommandType::UseGoldBox, skillUID, 0, 0);
+    }
+    IngameSkillSlot& slot = ScratchSkill();
+    slot.Release();
+    slot.Init(skillUID, skillUID);
+    if (Refs().Skills->Execute(&slot, 0, 0, position, SkillUseContext::UseSkill)) {
+        if (auto sound = Refs().RenderManager->GetDirectData<DirectPlaySoundData>()) {
+            sound->Set(static_cast<std::int32_t>(IngameSoundType::Common_ItemUse));
+            Refs().RenderManager->EnqueueDirect(std::move(sound));
+        }
+    }
+    EndInput(TurnRule::KeepTurn);
+}
+
+void IngameStateInputIdle::LogStageEvent(const char* name) const {
+    const IngameSessionInfo& session = *Refs().Session;
+    AnalyticsService::LogEvent(
+        name, {{"Level", FourDigits(session.FieldLevel)}, {"IngameType", StageKindName(session.StageKind)}});
+}
+
+}  // namespace kx

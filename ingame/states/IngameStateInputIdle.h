@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/kinds/BoardPoint.h"
+#include "engine/Math.h"
+#include "ingame/commands/IngameCommand.h"
+#include "ingame/input/TurnRule.h"
+#include "ingame/states/IInputIdleRequests.h"
+#include "ingame/states/IngameStateBase.h"
+
+namespace kx {
+
+class BoardCell;
+class IInputIdleServices;
+class IngamePlayer;
+
+enum class SkillBoxType : std::int32_t { GoldBox = 0, PresentBox = 1 };
+
+// The state in which the player makes the move of a turn: exactly one swap or box skill per turn, each
+// recorded as a command. Swaps tried while the previous move still plays out only show a preview. While a
+// resumed stage is replayed, the move comes from the replay queue instead.
+class IngameStateInputIdle final : public IngameStateBase, public IInputIdleRequests {
+public:
+    // The view, popups and server side; none leaves hints, gold box and box skills without presentation.
+    void SetServices(IInputIdleServices* services) { services_ = services; }
+
+    void SwapBlock(std::uint32_t blockId1, std::uint32_t blockId2) override;
+    void SrcSelectSwapBlock(std::uint32_t blockId) override;
+    void SelectBlock(std::uint32_t) override {}
+    void SelectItem(std::uint32_t) override {}
+    void CancelSelectBlockMode() override {}
+    void RequestSwap(BoardPoint cell1, BoardPoint cell2) override { ExecuteSwap(cell1, cell2); }
+    void ExecuteItem(std::uint32_t, BoardPoint, BoardPoint) override {}
+    void SelectSkillByGoldBox(std::int32_t price) override;
+
+    bool TrySwap(std::uint32_t blockId1, std::uint32_t blockId2);
+    bool ExecuteSwap(BoardPoint from, BoardPoint to);
+    bool ExecuteCommand(const IngameCommand* command);
+
+    bool IsAwaitingChoice() const { return awaitingChoice_; }
+    bool AreHintsOn() const { return hintsOn_; }
+
+protected:
+    bool OnInit() override { return true; }
+    void OnRelease() override {}
+    bool OnEnter(const IngameStateParam* param) override;
+    void OnExit() override;
+    void OnStep() override;
+
+private:
+    IngamePlayer* CurrentPlayer() const;
+    bool IsInputOpen() const;
+    bool IsMoveAllowed() const;
+    bool IsPlayerAutoPlay() const;
+    bool IsSwappablePosition(BoardPoint point, const BoardCell& cell) const;
+
+    void ReserveSwap(std::uint32_t blockId1, std::uint32_t blockId2);
+    void AcceptSwap(BoardPoint from, BoardPoint to, const BoardCell& cell1, const BoardCell& cell2);
+    void EndInput(TurnRule rule);
+    void PushCommand(IngameCommandType type, std::uint32_t arg1, std::uint32_t arg2, std::uint32_t arg3);
+    void FailResume();
+
+    void RestartHints();
+    void StopHints();
+    void TickHints();
+    void CheckAutoPlayer();
+
+    void ShowUseGoldBoxQuestion();
+    void OnGoldBoxAnswer(bool yes);
+    void ShowSelectSkillUI(SkillBoxType boxType, engine::Vec3 position, std::int32_t price);
+    void UseBoxSkill(std::uint32_t skillUID, engine::Vec3 position, SkillBoxType boxType);
+    void LogStageEvent(const char* name) const;
+
+    IInputIdleServices* services_ = nullptr;
+    bool hintsOn_ = true;
+    float hintDelay_ = 0.0f;
+    float hintClock_ = 0.0f;
+    float lastWarningTime_ = 0.0f;
+    bool awaitingChoice_ = false;
+};
+
+}  // namespace kx
