@@ -42,7 +42,7 @@ using MakeSpecialBlockCallback = std::function<void(std::uint32_t, BlockType, Gi
 
 struct BlockActionParam_MakeSpecialBlock : BlockActionParam {
     RenderBlockPool* pool = nullptr;
-    BlockCreateSpec spec;
+    BlockCreateSpec createSpec;
     float delay = 0.0f;
     float moveTime = 0.0f;
     bool makesBlock = false;

@@ -15,7 +15,7 @@ bool BlockActionState_MakeSpecialBlock::HandleParam(BlockActionParam* record) {
     delay_ = param->delay;
     moveTime_ = param->moveTime;
     pool_ = param->pool;
-    spec_ = param->spec;
+    spec_ = param->createSpec;
     makesBlock_ = param->makesBlock;
     onMade_ = param->onMade;
 

@@ -49,12 +49,12 @@ protected:
     void AddGroup(BoardPoint from, BoardPoint to, MatchPattern offsets,
                   std::optional<std::int32_t> madeLevel = std::nullopt) {
         patterns.push_back(std::move(offsets));
-        std::optional<BlockCreateSpec> spec;
+        std::optional<BlockCreateSpec> createSpec;
         if (madeLevel) {
-            spec = MatchShape::MakeMergeBlockSpec(*madeLevel, 0);
+            createSpec = MatchShape::MakeMergeBlockSpec(*madeLevel, 0);
         }
         std::unique_ptr<MatchGroup> group = MatchGroup::Take();
-        group->Set(MatchShapeType::Line3, spec, 0, from, to, &patterns.back());
+        group->Set(MatchShapeType::Line3, createSpec, 0, from, to, &patterns.back());
         groups.push_back(std::move(group));
     }
     // Three reds in row 0 once the red at (3, 0) moves left onto (2, 0).

@@ -201,9 +201,9 @@ protected:
         auto* param =
             actor->GetActionParam<BlockActionParam_MakeSpecialBlock>(BlockActionStateType::MakeSpecialBlock);
         param->pool = &pool;
-        param->spec = {};
-        param->spec.BlockId = targetId;
-        param->spec.Level = 4;
+        param->createSpec = {};
+        param->createSpec.BlockId = targetId;
+        param->createSpec.Level = 4;
         param->delay = 0.1f;
         param->moveTime = 0.2f;
         param->makesBlock = makesBlock;
