@@ -10,6 +10,7 @@
 #include "boardview/core/NoticeDirectData.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/sound/IngameSoundType.h"
+#include "foundation/text/TextLookup.h"
 #include "foundation/time/TimeHelper.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/input/IngameInputSelection.h"
@@ -17,6 +18,7 @@
 #include "ingame/player/IngamePlayerManager.h"
 #include "ingame/session/IngameSessionInfo.h"
 #include "ingame/skills/SkillManager.h"
+#include "ingame/states/IIngameStateUI.h"
 #include "ingame/states/IInputIdleServices.h"
 #include "ingame/states/IStageResumeStore.h"
 #include "ingame/states/IngameStateMachine.h"
@@ -27,6 +29,7 @@ namespace kx {
 
 namespace {
 constexpr float kSwapWarningInterval = 1.0f;
+constexpr std::uint32_t kNoSelectableBlockTextId = 506626;
 
 float FirstHintDelay() {
     const auto* game = SingletonHelper<KXGamePropertyData>::Instance();
@@ -62,13 +65,17 @@ bool IngameStateInputIdle::OnEnter(const IngameStateParam*) {
     if (!Refs().InputSelection->IsTurnDecided()) {
         RestartHints();
     }
-    // Leaves the board's match flags cleared for the turn.
-    Refs().Resolver->HasPossibleMove();
+    if (!SelectSkillByPresentBoxPlayer()) {
+        // Leaves the board's match flags cleared for the turn.
+        Refs().Resolver->HasPossibleMove();
+    }
     return true;
 }
 
 void IngameStateInputIdle::OnExit() {
+    ClearTapSelection();
     StopHints();
+    CancelSelectBlockMode();
 }
 
 void IngameStateInputIdle::OnStep() {
@@ -265,6 +272,34 @@ bool IngameStateInputIdle::ExecuteCommand(const IngameCommand* command) {
             done = p1 != BoardPoint::None() && p2 != BoardPoint::None() && ExecuteSwap(p1, p2);
             break;
         }
+        case IngameCommandType::UseItem: {
+            const IngameItemSlot* item =
+                CurrentPlayer() != nullptr
+                    ? CurrentPlayer()->Inventory.GetItemAt(static_cast<std::int32_t>(command->Arg1))
+                    : nullptr;
+            const BoardModel& board = *Refs().Board;
+            const BoardPoint t1 =
+                command->Arg2 != 0 ? board.GetPositionById(command->Arg2) : BoardPoint::None();
+            const BoardPoint t2 =
+                command->Arg3 != 0 ? board.GetPositionById(command->Arg3) : BoardPoint::None();
+            // A recorded target that is gone would turn the use into one without that target.
+            const bool targetsFound = (command->Arg2 == 0 || t1 != BoardPoint::None()) &&
+                                      (command->Arg3 == 0 || t2 != BoardPoint::None());
+            done = item != nullptr && targetsFound && UseItem(item->GetItemUID(), t1, t2);
+            break;
+        }
+        case IngameCommandType::BuyItemConsumeItemShop:
+        case IngameCommandType::BuyItemCashShop: {
+            const IngameItemSlot* item =
+                CurrentPlayer() != nullptr
+                    ? CurrentPlayer()->Inventory.GetItemAt(static_cast<std::int32_t>(command->Arg1))
+                    : nullptr;
+            const auto count = static_cast<std::int32_t>(command->Arg2);
+            done = item != nullptr && (command->Type == IngameCommandType::BuyItemConsumeItemShop
+                                           ? AddBoughtItemsEndTurn(item->GetItemUID(), count)
+                                           : AddBoughtItems(item->GetItemUID(), count, command->Type));
+            break;
+        }
         case IngameCommandType::UseGoldBox:
         case IngameCommandType::UsePresentBox:
             // Repeats the draws live play made when the popup was filled.
@@ -422,6 +457,324 @@ void IngameStateInputIdle::LogStageEvent(const char* name) const {
     const IngameSessionInfo& session = *Refs().Session;
     AnalyticsService::LogEvent(
         name, {{"Level", FourDigits(session.FieldLevel)}, {"IngameType", StageKindName(session.StageKind)}});
+}
+
+bool IngameStateInputIdle::FindItemSkill(std::uint32_t itemUID, IngameItemSlot*& item,
+                                         IngameSkillSlot*& skill) const {
+    const IngamePlayer* player = CurrentPlayer();
+    item = player != nullptr ? player->Inventory.FindItem(itemUID) : nullptr;
+    skill = item != nullptr ? player->Inventory.FindSkill(item->GetSkillRefUID()) : nullptr;
+    return skill != nullptr;
+}
+
+bool IngameStateInputIdle::IsTargetCandidate(const IngameSkillSlot& skill, const BoardCell& cell) const {
+    return cell.HasBlock() &&
+           (skill.GetBehaviourType() != SkillEffectType::BlockExchange || cell.IsMovableBlock());
+}
+
+void IngameStateInputIdle::SelectItem(std::uint32_t itemUID) {
+    if (!IsInputOpen()) {
+        return;
+    }
+    if (itemUID == selectedItemUID_) {
+        CancelSelectBlockMode();
+        return;
+    }
+    IngameItemSlot* item = nullptr;
+    IngameSkillSlot* skill = nullptr;
+    const bool hasSkill = FindItemSkill(itemUID, item, skill);
+    if (item == nullptr) {
+        return;
+    }
+    if (item->GetTotalCount() < 1) {
+        if (Refs().Session->IsFinishTime()) {
+            return;
+        }
+        if (selectedItemUID_ != 0) {
+            CancelSelectBlockMode();
+        }
+        if (services_ != nullptr) {
+            services_->OpenInAppShop(itemUID);
+        }
+        return;
+    }
+    if (hasSkill) {
+        const bool immediate =
+            IsReplaying() || (services_ != nullptr && services_->IsUseGoldBoxQuestionShown());
+        SendExecuteItem(itemUID, immediate);
+    }
+}
+
+void IngameStateInputIdle::SendExecuteItem(std::uint32_t itemUID, bool immediate) {
+    IngameItemSlot* item = nullptr;
+    IngameSkillSlot* skill = nullptr;
+    if (Refs().Machine->IsEnding() || Refs().InputSelection->IsTurnDecided() || services_ == nullptr ||
+        !FindItemSkill(itemUID, item, skill)) {
+        return;
+    }
+    const std::string& playerId = CurrentPlayer()->Inventory.PlayerId;
+    if (!skill->IsImmediate()) {
+        if (EnterBlockSelectMode(*skill, itemUID, immediate)) {
+            selectedItemUID_ = itemUID;
+            awaitingChoice_ = true;
+            services_->CloseUseGoldBoxQuestion();
+            StopHints();
+        } else {
+            services_->ShowSelfHidingMessage(TextLookup::GetText(kNoSelectableBlockTextId).value_or(""));
+        }
+        return;
+    }
+    if (Refs().Skills->CanUse(skill, 0, 0)) {
+        services_->SendExecuteItem(playerId, itemUID, BoardPoint::None(), BoardPoint::None());
+    }
+}
+
+bool IngameStateInputIdle::EnterBlockSelectMode(const IngameSkillSlot& skill, std::uint32_t itemUID,
+                                                bool immediate) {
+    targetCells_.clear();
+    grayCells_.clear();
+    Refs().Skills->CollectTargets(&skill, targetCells_, grayCells_);
+    if (targetCells_.empty()) {
+        grayCells_.clear();
+        return false;
+    }
+    services_->StartBlockSelectMode(itemUID, immediate);
+    Refs().Session->IsBlockSelectMode = true;
+    services_->SetGrayMode(grayCells_);
+    ClearTapSelection();
+    targetCells_.clear();
+    grayCells_.clear();
+    return true;
+}
+
+void IngameStateInputIdle::CancelSelectBlockMode() {
+    if (!Refs().Session->IsBlockSelectMode) {
+        return;
+    }
+    targetBlockId_ = 0;
+    selectedItemUID_ = 0;
+    ClearTapSelection();
+    Refs().Session->IsBlockSelectMode = false;
+    if (services_ != nullptr) {
+        services_->EndBlockSelectMode();
+        const BoardModel& board = *Refs().Board;
+        services_->ClearGrayMode(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.ActiveY1);
+    }
+    RestartHints();
+    awaitingChoice_ = false;
+}
+
+bool IngameStateInputIdle::SelectItemTarget(std::uint32_t blockId) {
+    if (selectedItemUID_ == 0) {
+        return false;
+    }
+    IngameItemSlot* item = nullptr;
+    IngameSkillSlot* skill = nullptr;
+    if (!FindItemSkill(selectedItemUID_, item, skill) || item->GetTotalCount() == 0 || services_ == nullptr) {
+        CancelSelectBlockMode();
+        return false;
+    }
+    const BoardModel& board = *Refs().Board;
+    const BoardCell* target = board.FindCellById(blockId);
+    if (target == nullptr) {
+        return false;
+    }
+    if (!IsTargetCandidate(*skill, *target) ||
+        !board.IsInActiveAreaClamped(target->Position.X, target->Position.Y)) {
+        WarnOnBlock(*target);
+        return false;
+    }
+    SkillManager& skills = *Refs().Skills;
+    if (skill->IsTwoTarget()) {
+        if (blockId == targetBlockId_) {
+            WarnOnBlock(*target);
+            return true;
+        }
+        if (targetBlockId_ == 0 || !skills.CheckSecondTarget(skill, targetBlockId_, blockId)) {
+            if (targetBlockId_ == 0 && !skills.CheckFirstTarget(skill, blockId)) {
+                WarnOnBlock(*target);
+            } else {
+                targetBlockId_ = blockId;
+                services_->HighlightBlock(target->Position);
+            }
+            return true;
+        }
+    }
+    const BoardCell* first = targetBlockId_ != 0 ? board.FindCellById(targetBlockId_) : nullptr;
+    if (targetBlockId_ != 0 && (first == nullptr || !IsTargetCandidate(*skill, *first))) {
+        WarnOnBlock(*target);
+        return false;
+    }
+    if (!skills.CanUse(skill, blockId, targetBlockId_)) {
+        WarnOnBlock(*target);
+        return false;
+    }
+    services_->EndBlockSelectMode();
+    const std::uint32_t itemUID = selectedItemUID_;
+    ClearTapSelection();
+    targetBlockId_ = 0;
+    selectedItemUID_ = 0;
+    awaitingChoice_ = false;
+    services_->SendExecuteItem(CurrentPlayer()->Inventory.PlayerId, itemUID, target->Position,
+                               first != nullptr ? first->Position : BoardPoint::None());
+    return true;
+}
+
+bool IngameStateInputIdle::UseItem(std::uint32_t itemUID, BoardPoint target1, BoardPoint target2) {
+    if (Refs().InputSelection->IsTurnDecided()) {
+        return false;
+    }
+    const BoardModel& board = *Refs().Board;
+    const auto idAt = [&board](BoardPoint point) -> std::uint32_t {
+        if (point.X == -1 || point.Y == -1) {
+            return 0;
+        }
+        const BoardCell* cell = board.GetCell(point.X, point.Y);
+        return cell != nullptr ? cell->BlockId : 0;
+    };
+    const std::uint32_t id1 = idAt(target1);
+    const std::uint32_t id2 = idAt(target2);
+    IngameItemSlot* item = nullptr;
+    IngameSkillSlot* skill = nullptr;
+    if (!FindItemSkill(itemUID, item, skill) || item->GetTotalCount() <= 0) {
+        return false;
+    }
+    StopHints();
+    RestartHints();
+    const engine::Vec3 position =
+        services_ != nullptr ? services_->GetItemIconWorldPos(itemUID) : engine::Vec3{};
+    if (!Refs().Skills->Execute(skill, id1, id2, position, SkillUseContext::UseSkill)) {
+        return false;
+    }
+    item->UseOne();
+    if (Refs().MainUI != nullptr && !IsReplaying()) {
+        Refs().MainUI->SetItemCountByID(itemUID, item->GetTotalCount(), item->FreeCount);
+    }
+    const auto index = static_cast<std::uint32_t>(CurrentPlayer()->Inventory.IndexOfItem(itemUID));
+    PushCommand(IngameCommandType::UseItem, index, id1, id2);
+    EndInput(TurnRule::KeepTurn);
+    return true;
+}
+
+void IngameStateInputIdle::WarnOnBlock(const BoardCell& cell) {
+    if (auto warning = Refs().RenderManager->GetDirectData<DirectImpossibleSelectBlockWarningData>()) {
+        warning->Set(cell.Position);
+        Refs().RenderManager->EnqueueDirect(std::move(warning));
+    }
+}
+
+void IngameStateInputIdle::ClearTapSelection() {
+    if (services_ != nullptr) {
+        services_->StopBlockHighlight();
+    }
+    tapBlockId_ = 0;
+}
+
+void IngameStateInputIdle::SelectBlock(std::uint32_t blockId) {
+    if (!IsInputOpen() || SelectItemTarget(blockId) || selectedItemUID_ != 0) {
+        return;
+    }
+    if (!ShowBuildingInfo(blockId)) {
+        TapSwap(blockId);
+    }
+}
+
+bool IngameStateInputIdle::ShowBuildingInfo(std::uint32_t blockId) {
+    const BoardCell* cell = Refs().Board->FindCellById(blockId);
+    if (cell == nullptr || services_ == nullptr || cell->BlockType == BlockType::Empty ||
+        !cell->IsLeveledBlock() || !Refs().Board->IsInActiveArea(cell->Position.X, cell->Position.Y)) {
+        return false;
+    }
+    services_->ShowBuildingBalloon(*cell);
+    return true;
+}
+
+bool IngameStateInputIdle::TapSwap(std::uint32_t blockId) {
+    const BoardCell* cell = Refs().Board->FindCellById(blockId);
+    if (cell == nullptr) {
+        return false;
+    }
+    const bool empty = cell->BlockType == BlockType::Empty;
+    if ((!empty && !cell->IsEmptyOrMovable()) || (empty && tapBlockId_ == 0) ||
+        !Refs().Board->IsInActiveAreaClamped(cell->Position.X, cell->Position.Y)) {
+        return false;
+    }
+    if (blockId == tapBlockId_ || (tapBlockId_ != 0 && (TrySwap(tapBlockId_, blockId) || empty))) {
+        ClearTapSelection();
+        return true;
+    }
+    if ((!cell->HasProp() && !cell->IsGimmick()) || cell->IsVezidErereBlock()) {
+        SelectTapBlock(*cell);
+    }
+    return false;
+}
+
+void IngameStateInputIdle::SelectTapBlock(const BoardCell& cell) {
+    tapBlockId_ = cell.BlockId;
+    if (services_ != nullptr) {
+        services_->HighlightBlock(cell.Position);
+    }
+}
+
+bool IngameStateInputIdle::SelectSkillByPresentBoxPlayer() {
+    BoardModel& board = *Refs().Board;
+    presentBoxCells_.clear();
+    for (std::int32_t x = 0; x < board.SizeX; ++x) {
+        for (std::int32_t y = board.ActiveY0; y < board.ActiveY1; ++y) {
+            BoardCell* cell = board.GetCell(x, y);
+            if (cell != nullptr && cell->PresentBoxTriggered &&
+                cell->GimmickType == GimmickType::G_PresentBox) {
+                presentBoxCells_.push_back(cell);
+            }
+        }
+    }
+    if (presentBoxCells_.empty()) {
+        return false;
+    }
+    const auto count = static_cast<std::int32_t>(presentBoxCells_.size());
+    BoardCell* box = presentBoxCells_[static_cast<std::size_t>(Refs().Random->Range(0, count))];
+    presentBoxCells_.clear();
+    const engine::Vec3 position =
+        services_ != nullptr ? services_->GetBlockWorldPos(box->BlockId) : engine::Vec3{};
+    box->PresentBoxTriggered = false;
+    Refs().Resolver->DestroyBlock(box, 0.0f);
+    if (IsReplaying()) {
+        const IngameCommand* command = Refs().CommandQueue->PeekReplay();
+        if (command == nullptr || command->Type != IngameCommandType::UsePresentBox ||
+            !ExecuteCommand(command)) {
+            FailResume();
+            return false;
+        }
+        return true;
+    }
+    ShowSelectSkillUI(SkillBoxType::PresentBox, position, 0);
+    return true;
+}
+
+bool IngameStateInputIdle::AddBoughtItems(std::uint32_t itemUID, std::int32_t count, IngameCommandType type) {
+    const IngamePlayer* player = CurrentPlayer();
+    IngameItemSlot* item = player != nullptr ? player->Inventory.FindItem(itemUID) : nullptr;
+    if (item == nullptr) {
+        return false;
+    }
+    item->AddBought(count);
+    if (Refs().MainUI != nullptr) {
+        Refs().MainUI->SetItemCountByID(itemUID, item->GetTotalCount(), item->FreeCount);
+        Refs().MainUI->UpdateItemButtonActiveAll();
+    }
+    PushCommand(type, static_cast<std::uint32_t>(player->Inventory.IndexOfItem(itemUID)),
+                static_cast<std::uint32_t>(count), 0);
+    return true;
+}
+
+bool IngameStateInputIdle::AddBoughtItemsEndTurn(std::uint32_t itemUID, std::int32_t count) {
+    if (!AddBoughtItems(itemUID, count, IngameCommandType::BuyItemConsumeItemShop)) {
+        return false;
+    }
+    Refs().InputSelection->TurnRule = TurnRule::KeepTurn;
+    SetNext(IngameState::PreEndTurn);
+    Finish();
+    return true;
 }
 
 }  // namespace kx

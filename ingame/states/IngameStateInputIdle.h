@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "board/kinds/BoardPoint.h"
 #include "engine/Math.h"
@@ -13,33 +14,51 @@ namespace kx {
 
 class BoardCell;
 class IInputIdleServices;
+class IngameItemSlot;
 class IngamePlayer;
+class IngameSkillSlot;
 
 enum class SkillBoxType : std::int32_t { GoldBox = 0, PresentBox = 1 };
 
-// The state in which the player makes the move of a turn: exactly one swap or box skill per turn, each
-// recorded as a command. Swaps tried while the previous move still plays out only show a preview. While a
-// resumed stage is replayed, the move comes from the replay queue instead.
+// The state in which the player makes the move of a turn: exactly one swap, item use or box skill per turn,
+// each recorded as a command. Swaps tried while the previous move still plays out only show a preview. While
+// a resumed stage is replayed, the move comes from the replay queue instead.
 class IngameStateInputIdle final : public IngameStateBase, public IInputIdleRequests {
 public:
-    // The view, popups and server side; none leaves hints, gold box and box skills without presentation.
+    // The view, popups and server side; without them there are no hints, boxes, item uses or taps.
     void SetServices(IInputIdleServices* services) { services_ = services; }
 
     void SwapBlock(std::uint32_t blockId1, std::uint32_t blockId2) override;
     void SrcSelectSwapBlock(std::uint32_t blockId) override;
-    void SelectBlock(std::uint32_t) override {}
-    void SelectItem(std::uint32_t) override {}
-    void CancelSelectBlockMode() override {}
+    void SelectBlock(std::uint32_t blockId) override;
+    void SelectItem(std::uint32_t itemUID) override;
+    void CancelSelectBlockMode() override;
     void RequestSwap(BoardPoint cell1, BoardPoint cell2) override { ExecuteSwap(cell1, cell2); }
-    void ExecuteItem(std::uint32_t, BoardPoint, BoardPoint) override {}
+    void ExecuteItem(std::uint32_t itemUID, BoardPoint cell1, BoardPoint cell2) override {
+        UseItem(itemUID, cell1, cell2);
+    }
     void SelectSkillByGoldBox(std::int32_t price) override;
 
     bool TrySwap(std::uint32_t blockId1, std::uint32_t blockId2);
     bool ExecuteSwap(BoardPoint from, BoardPoint to);
     bool ExecuteCommand(const IngameCommand* command);
+    // Targets are (-1, -1) when the skill has none.
+    bool UseItem(std::uint32_t itemUID, BoardPoint target1, BoardPoint target2);
+    bool SelectItemTarget(std::uint32_t blockId);
+    bool TapSwap(std::uint32_t blockId);
+    bool ShowBuildingInfo(std::uint32_t blockId);
+    // Opens one triggered present box; false when none is triggered or its replayed command failed.
+    bool SelectSkillByPresentBoxPlayer();
+    // Bought items that arrive while another state is current (cash shop).
+    bool AddBoughtItems(std::uint32_t itemUID, std::int32_t count, IngameCommandType type);
+    // Bought items that arrive while this state is current; the turn goes on without a move.
+    bool AddBoughtItemsEndTurn(std::uint32_t itemUID, std::int32_t count);
 
     bool IsAwaitingChoice() const { return awaitingChoice_; }
     bool AreHintsOn() const { return hintsOn_; }
+    std::uint32_t GetSelectedItemUID() const { return selectedItemUID_; }
+    std::uint32_t GetTargetBlockId() const { return targetBlockId_; }
+    std::uint32_t GetTapBlockId() const { return tapBlockId_; }
 
 protected:
     bool OnInit() override { return true; }
@@ -54,6 +73,15 @@ private:
     bool IsMoveAllowed() const;
     bool IsPlayerAutoPlay() const;
     bool IsSwappablePosition(BoardPoint point, const BoardCell& cell) const;
+
+    // The item slot and the skill it carries; false when either is missing.
+    bool FindItemSkill(std::uint32_t itemUID, IngameItemSlot*& item, IngameSkillSlot*& skill) const;
+    bool IsTargetCandidate(const IngameSkillSlot& skill, const BoardCell& cell) const;
+    void SendExecuteItem(std::uint32_t itemUID, bool immediate);
+    bool EnterBlockSelectMode(const IngameSkillSlot& skill, std::uint32_t itemUID, bool immediate);
+    void WarnOnBlock(const BoardCell& cell);
+    void ClearTapSelection();
+    void SelectTapBlock(const BoardCell& cell);
 
     void ReserveSwap(std::uint32_t blockId1, std::uint32_t blockId2);
     void AcceptSwap(BoardPoint from, BoardPoint to, const BoardCell& cell1, const BoardCell& cell2);
@@ -78,6 +106,12 @@ private:
     float hintClock_ = 0.0f;
     float lastWarningTime_ = 0.0f;
     bool awaitingChoice_ = false;
+    std::uint32_t targetBlockId_ = 0;
+    std::uint32_t selectedItemUID_ = 0;
+    std::uint32_t tapBlockId_ = 0;
+    std::vector<BoardCell*> targetCells_;
+    std::vector<BoardCell*> grayCells_;
+    std::vector<BoardCell*> presentBoxCells_;
 };
 
 }  // namespace kx

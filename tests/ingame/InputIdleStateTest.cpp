@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,11 +26,13 @@ public:
     explicit RecordingRenderManager(IRenderManager& inner) : inner_(inner) {}
     bool Busy = false;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> Reserved, Failed, Succeeded;
+    std::vector<DirectKind> Enqueued;
 
     std::unique_ptr<DirectData> TakeDirectData(DirectKind kind) override {
         return inner_.TakeDirectData(kind);
     }
     bool EnqueueDirect(std::unique_ptr<DirectData> record) override {
+        Enqueued.push_back(record->Kind());
         return inner_.EnqueueDirect(std::move(record));
     }
     void FlushDirects() override { inner_.FlushDirects(); }
@@ -74,6 +77,35 @@ struct FakeServices final : IInputIdleServices {
         Choice = std::move(choice);
     }
     void UseGold(UseGoldPlace, std::int32_t amount) override { GoldPaid.push_back(amount); }
+
+    struct ItemRequest {
+        std::uint32_t ItemUID;
+        BoardPoint Target1;
+        BoardPoint Target2;
+    };
+    std::vector<ItemRequest> ItemRequests;
+    std::vector<std::uint32_t> ShopOpened;
+    std::vector<std::string> Messages;
+    std::vector<BoardPoint> Highlights;
+    int BalloonCount = 0;
+    bool InBlockSelectMode = false;
+    std::size_t GrayCount = 0;
+    bool IsUseGoldBoxQuestionShown() const override { return false; }
+    void CloseUseGoldBoxQuestion() override {}
+    void SendExecuteItem(const std::string&, std::uint32_t itemUID, BoardPoint t1, BoardPoint t2) override {
+        ItemRequests.push_back({itemUID, t1, t2});
+    }
+    void OpenInAppShop(std::uint32_t itemUID) override { ShopOpened.push_back(itemUID); }
+    void StartBlockSelectMode(std::uint32_t, bool) override { InBlockSelectMode = true; }
+    void EndBlockSelectMode() override { InBlockSelectMode = false; }
+    void SetGrayMode(const std::vector<BoardCell*>& cells) override { GrayCount = cells.size(); }
+    void ClearGrayMode(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { GrayCount = 0; }
+    void HighlightBlock(BoardPoint position) override { Highlights.push_back(position); }
+    void StopBlockHighlight() override {}
+    void ShowBuildingBalloon(const BoardCell&) override { ++BalloonCount; }
+    void ShowSelfHidingMessage(const std::string& text) override { Messages.push_back(text); }
+    engine::Vec3 GetItemIconWorldPos(std::uint32_t) const override { return {}; }
+    engine::Vec3 GetBlockWorldPos(std::uint32_t) const override { return {}; }
 };
 
 // R G R P / P R G Y / G Y P S / Y S G P: no match stands; swapping (1,0) with (1,1) lines up three reds.
@@ -91,6 +123,7 @@ protected:
         selection.Init(nullptr);
         auto player = std::make_unique<IngamePlayer>();
         player->Init(PlayerSide::Me, IngamePlayerManager::kFirstPlayerId);
+        me = player.get();
         players.AddPlayer(std::move(player));
         IngameStateRefs refs;
         refs.Machine = &machine;
@@ -121,6 +154,29 @@ protected:
         machine.Tick();
     }
     std::uint32_t Id(std::int32_t x, std::int32_t y) { return board.IdAt(x, y); }
+    // Gives the player an item of that skill; answers the item UID.
+    std::uint32_t GiveItem(SkillEffectType effect, SkillApplyType apply, std::int32_t count = 1) {
+        const auto itemUID = static_cast<std::uint32_t>(9000 + me->Inventory.GetItemCount());
+        const std::uint32_t skillUID = itemUID + 500;
+        board.tables.AddSkill(skillUID, effect, apply);
+        board.tables.AddConsumeItem(itemUID, skillUID);
+        auto item = std::make_unique<IngameItemSlot>();
+        EXPECT_TRUE(item->Init(itemUID, count));
+        me->Inventory.AddItem(std::move(item));
+        auto skill = std::make_unique<IngameSkillSlot>();
+        EXPECT_TRUE(skill->Init(skillUID, skillUID));
+        me->Inventory.AddSkill(std::move(skill));
+        return itemUID;
+    }
+    // What the local server does once it settled the last item request.
+    void SettleItem() {
+        ASSERT_FALSE(services.ItemRequests.empty());
+        const FakeServices::ItemRequest request = services.ItemRequests.back();
+        machine.ExecuteItem(me->Inventory.PlayerId, request.ItemUID, request.Target1, request.Target2);
+    }
+    std::size_t Queued(DirectKind kind) const {
+        return static_cast<std::size_t>(std::count(render.Enqueued.begin(), render.Enqueued.end(), kind));
+    }
 
     test::SkillBoardFixture board;
     RecordingRenderManager render{board.render};
@@ -131,6 +187,7 @@ protected:
     IngameStateFactory factory;
     StageStateMachine machine;
     IngameStateInputIdle* state = nullptr;
+    IngamePlayer* me = nullptr;
 };
 
 TEST_F(InputIdleStateTest, MatchingSwapIsRecordedAndEndsTheInputWithOneTurnUsed) {
@@ -276,6 +333,240 @@ TEST_F(InputIdleStuckBoardTest, CancelledSkillSelectPaysNothingAndAsksAgain) {
     EXPECT_TRUE(services.GoldPaid.empty());
     Frame();
     EXPECT_EQ(services.GoldQuestions, 2);
+}
+
+TEST_F(InputIdleStateTest, OneTargetItemIsRequestedForTheTappedBlockAndRecordedAfterSettling) {
+    const std::uint32_t item = GiveItem(SkillEffectType::BlockExchange, SkillApplyType::BlockTouchAll);
+    machine.SelectItem(item);
+    EXPECT_TRUE(board.session.IsBlockSelectMode);
+    EXPECT_TRUE(services.InBlockSelectMode);
+    EXPECT_TRUE(state->IsAwaitingChoice());
+    EXPECT_FALSE(state->AreHintsOn());
+
+    const std::uint32_t target = Id(2, 1);
+    machine.SelectBlock(target);
+    ASSERT_EQ(services.ItemRequests.size(), 1u);
+    EXPECT_EQ(services.ItemRequests[0].Target1, (BoardPoint{2, 1}));
+    EXPECT_EQ(services.ItemRequests[0].Target2, BoardPoint::None());
+    EXPECT_FALSE(services.InBlockSelectMode);
+    EXPECT_EQ(state->GetSelectedItemUID(), 0u);
+    EXPECT_EQ(queue.GetLoggedCount(), 0) << "nothing is recorded before the server settled the use";
+}
+
+TEST_F(InputIdleStateTest, TwoTargetItemExecutesOnTheLastTapThenTheFirst) {
+    const std::uint32_t item =
+        GiveItem(SkillEffectType::BlockExchange, SkillApplyType::BlockTouchTwiceAll, 2);
+    const std::uint32_t a = Id(0, 0);
+    const std::uint32_t b = Id(3, 3);
+    machine.SelectItem(item);
+    machine.SelectBlock(a);
+    EXPECT_EQ(state->GetTargetBlockId(), a);
+    machine.SelectBlock(a);
+    EXPECT_EQ(Queued(DirectKind::ImpossibleSelectBlockWarning), 1u) << "the first target tapped again warns";
+    EXPECT_TRUE(services.ItemRequests.empty());
+
+    machine.SelectBlock(b);
+    ASSERT_EQ(services.ItemRequests.size(), 1u);
+    EXPECT_EQ(services.ItemRequests[0].Target1, (BoardPoint{3, 3}));
+    EXPECT_EQ(services.ItemRequests[0].Target2, (BoardPoint{0, 0}));
+
+    SettleItem();
+    ASSERT_EQ(queue.GetLoggedCount(), 1);
+    EXPECT_EQ(*queue.GetLoggedAt(0), IngameCommand::Create(IngameCommandType::UseItem, 0, b, a));
+    EXPECT_EQ(board.IdAt(0, 0), b);
+    EXPECT_EQ(board.IdAt(3, 3), a);
+    EXPECT_EQ(me->Inventory.FindItem(item)->GetTotalCount(), 1);
+    EXPECT_EQ(selection.TurnRule, TurnRule::KeepTurn);
+    EXPECT_EQ(state->GetNext(), IngameState::ProcessBlockLoop);
+    EXPECT_EQ(board.session.TurnUseCount, 0) << "an item use keeps the turn";
+}
+
+TEST_F(InputIdleStateTest, ImmediateItemIsRequestedWithoutTargets) {
+    const std::uint32_t item = GiveItem(SkillEffectType::ShuffleBlockAndBuilding, SkillApplyType::Immediate);
+    machine.SelectItem(item);
+    ASSERT_EQ(services.ItemRequests.size(), 1u);
+    EXPECT_EQ(services.ItemRequests[0].Target1, BoardPoint::None());
+    EXPECT_EQ(services.ItemRequests[0].Target2, BoardPoint::None());
+    EXPECT_FALSE(board.session.IsBlockSelectMode);
+}
+
+TEST_F(InputIdleStateTest, TappingTheWaitingItemAgainCancelsTheBlockSelectMode) {
+    const std::uint32_t item = GiveItem(SkillEffectType::BlockExchange, SkillApplyType::BlockTouchTwiceAll);
+    machine.SelectItem(item);
+    machine.SelectBlock(Id(0, 0));
+    machine.SelectItem(item);
+
+    EXPECT_FALSE(board.session.IsBlockSelectMode);
+    EXPECT_FALSE(services.InBlockSelectMode);
+    EXPECT_EQ(services.GrayCount, 0u);
+    EXPECT_EQ(state->GetSelectedItemUID(), 0u);
+    EXPECT_EQ(state->GetTargetBlockId(), 0u);
+    EXPECT_FALSE(state->IsAwaitingChoice());
+    EXPECT_TRUE(state->AreHintsOn());
+    EXPECT_TRUE(services.ItemRequests.empty());
+}
+
+TEST_F(InputIdleStateTest, UsedUpItemOpensTheShopExceptInTheFinishTime) {
+    const std::uint32_t item = GiveItem(SkillEffectType::BlockExchange, SkillApplyType::BlockTouchAll, 0);
+    board.session.SetFinishTime(true);
+    machine.SelectItem(item);
+    EXPECT_TRUE(services.ShopOpened.empty());
+
+    board.session.SetFinishTime(false);
+    machine.SelectItem(item);
+    EXPECT_EQ(services.ShopOpened, std::vector<std::uint32_t>{item});
+    EXPECT_FALSE(board.session.IsBlockSelectMode);
+}
+
+TEST_F(InputIdleStateTest, ItemWithoutSelectableBlockShowsTheMessage) {
+    for (std::int32_t y = 0; y < 4; ++y) {
+        for (std::int32_t x = 0; x < 4; ++x) {
+            board.At(x, y).SetBlock(BlockType::Empty, GimmickType::Normal, PropType::None, 0, 0, 0, 0, 0);
+        }
+    }
+    const std::uint32_t item = GiveItem(SkillEffectType::BlockDestroyOnce, SkillApplyType::BlockTouchAll);
+    machine.SelectItem(item);
+    EXPECT_EQ(services.Messages.size(), 1u);
+    EXPECT_FALSE(board.session.IsBlockSelectMode);
+    EXPECT_EQ(state->GetSelectedItemUID(), 0u);
+}
+
+TEST_F(InputIdleStateTest, ReplayedItemCommandExchangesTheSameBlocks) {
+    const std::uint32_t item = GiveItem(SkillEffectType::BlockExchange, SkillApplyType::BlockTouchTwiceAll);
+    const std::uint32_t a = Id(0, 0);
+    const std::uint32_t b = Id(3, 3);
+    const IngameCommand use = IngameCommand::Create(IngameCommandType::UseItem, 0, b, a);
+    queue.Mode = StartMode::LoadLastStage;
+    queue.EnqueueReplay(use);
+    Frame();
+
+    EXPECT_TRUE(queue.IsReplayDone());
+    ASSERT_EQ(queue.GetLoggedCount(), 1);
+    EXPECT_EQ(*queue.GetLoggedAt(0), use);
+    EXPECT_EQ(board.IdAt(0, 0), b);
+    EXPECT_EQ(board.IdAt(3, 3), a);
+    EXPECT_EQ(me->Inventory.FindItem(item)->GetTotalCount(), 0);
+    EXPECT_TRUE(services.ItemRequests.empty()) << "a replayed use is not settled again";
+}
+
+struct ReplayCase {
+    const char* name;
+    IngameCommand command;
+    bool executes;
+    TurnRule rule;
+    IngameState next;
+};
+
+class InputIdleReplayTest : public InputIdleStateTest, public ::testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(InputIdleReplayTest, ItemCommandsResumeOrAbandonTheReplay) {
+    GiveItem(SkillEffectType::ShuffleBlockAndBuilding, SkillApplyType::Immediate, 1);
+    const ReplayCase& replay = GetParam();
+    queue.Mode = StartMode::LoadLastStage;
+    queue.EnqueueReplay(replay.command);
+    Frame();
+
+    if (!replay.executes) {
+        EXPECT_EQ(queue.Mode, StartMode::None) << "the resume is abandoned";
+        EXPECT_EQ(queue.GetLoggedCount(), 0);
+        return;
+    }
+    EXPECT_TRUE(queue.IsReplayDone());
+    ASSERT_EQ(queue.GetLoggedCount(), 1);
+    EXPECT_EQ(*queue.GetLoggedAt(0), replay.command);
+    EXPECT_EQ(selection.TurnRule, replay.rule);
+    EXPECT_EQ(state->GetNext(), replay.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, InputIdleReplayTest,
+    ::testing::Values(
+        ReplayCase{"UseItemWithoutTargets", IngameCommand::Create(IngameCommandType::UseItem, 0, 0, 0), true,
+                   TurnRule::KeepTurn, IngameState::ProcessBlockLoop},
+        ReplayCase{"BuyInTheInputState",
+                   IngameCommand::Create(IngameCommandType::BuyItemConsumeItemShop, 0, 3, 0), true,
+                   TurnRule::KeepTurn, IngameState::PreEndTurn},
+        ReplayCase{"UseItemOfUnknownIndex", IngameCommand::Create(IngameCommandType::UseItem, 5, 0, 0), false,
+                   TurnRule::None, IngameState::None},
+        ReplayCase{"UseItemOnAVanishedBlock", IngameCommand::Create(IngameCommandType::UseItem, 0, 99999, 0),
+                   false, TurnRule::None, IngameState::None},
+        ReplayCase{"BuyOfUnknownIndex", IngameCommand::Create(IngameCommandType::BuyItemCashShop, 4, 1, 0),
+                   false, TurnRule::None, IngameState::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputIdleStateTest, BoughtItemsFromTheCashShopAreCountedAndRecordedWithoutEndingTheInput) {
+    const std::uint32_t item = GiveItem(SkillEffectType::BlockExchange, SkillApplyType::BlockTouchAll, 1);
+    EXPECT_FALSE(state->AddBoughtItems(4242, 2, IngameCommandType::BuyItemCashShop));
+    EXPECT_TRUE(state->AddBoughtItems(item, 2, IngameCommandType::BuyItemCashShop));
+
+    EXPECT_EQ(me->Inventory.FindItem(item)->GetTotalCount(), 3);
+    ASSERT_EQ(queue.GetLoggedCount(), 1);
+    EXPECT_EQ(*queue.GetLoggedAt(0), IngameCommand::Create(IngameCommandType::BuyItemCashShop, 0, 2, 0));
+    EXPECT_FALSE(state->IsFinished());
+}
+
+TEST_F(InputIdleStateTest, TappingTheSameBlockTwiceClearsTheTapSelection) {
+    const std::uint32_t block = Id(2, 2);
+    machine.SelectBlock(block);
+    EXPECT_EQ(state->GetTapBlockId(), block);
+    machine.SelectBlock(block);
+    EXPECT_EQ(state->GetTapBlockId(), 0u);
+    EXPECT_EQ(queue.GetLoggedCount(), 0);
+}
+
+TEST_F(InputIdleStateTest, TappingANeighbourAfterAFirstTapSwaps) {
+    const std::uint32_t red = Id(1, 0);
+    const std::uint32_t green = Id(1, 1);
+    machine.SelectBlock(red);
+    machine.SelectBlock(Id(3, 3));  // distant: becomes the new selection
+    EXPECT_EQ(state->GetTapBlockId(), Id(3, 3));
+    machine.SelectBlock(red);
+    machine.SelectBlock(green);
+
+    ASSERT_EQ(queue.GetLoggedCount(), 1);
+    EXPECT_EQ(*queue.GetLoggedAt(0), IngameCommand::Create(IngameCommandType::SwapBlock, red, green, 0));
+    EXPECT_EQ(state->GetTapBlockId(), 0u);
+}
+
+class InputIdleMergeBoardTest : public InputIdleStateTest {
+protected:
+    InputIdleMergeBoardTest() : InputIdleStateTest({"3RGP", "PRGY", "GYPS", "YSGP"}) {}
+};
+
+TEST_F(InputIdleMergeBoardTest, TapOnABuildingShowsItsBalloonInsteadOfSelecting) {
+    machine.SelectBlock(Id(0, 0));
+    EXPECT_EQ(services.BalloonCount, 1);
+    EXPECT_EQ(state->GetTapBlockId(), 0u);
+}
+
+TEST_F(InputIdleStateTest, TriggeredPresentBoxIsOpenedOncePerEntry) {
+    for (const BoardPoint p : {BoardPoint{0, 3}, BoardPoint{3, 3}}) {
+        BoardCell& box = board.At(p.X, p.Y);
+        box.SetBlock(BlockType::Gimmick, GimmickType::G_PresentBox, PropType::None, 1, 0, 0, 0, 0);
+        box.PresentBoxTriggered = true;
+    }
+    EXPECT_TRUE(state->SelectSkillByPresentBoxPlayer());
+    EXPECT_TRUE(state->IsAwaitingChoice());
+    ASSERT_TRUE(services.Choice);
+    const int stillTriggered =
+        (board.At(0, 3).PresentBoxTriggered ? 1 : 0) + (board.At(3, 3).PresentBoxTriggered ? 1 : 0);
+    EXPECT_EQ(stillTriggered, 1);
+
+    services.Choice(true, 555, engine::Vec3{});
+    ASSERT_EQ(queue.GetLoggedCount(), 1);
+    EXPECT_EQ(*queue.GetLoggedAt(0), IngameCommand::Create(IngameCommandType::UsePresentBox, 555, 0, 0));
+    EXPECT_EQ(selection.TurnRule, TurnRule::KeepTurn);
+}
+
+TEST_F(InputIdleStateTest, PresentBoxWithoutItsReplayedCommandAbandonsTheResume) {
+    BoardCell& box = board.At(0, 3);
+    box.SetBlock(BlockType::Gimmick, GimmickType::G_PresentBox, PropType::None, 1, 0, 0, 0, 0);
+    box.PresentBoxTriggered = true;
+    queue.Mode = StartMode::LoadLastStage;
+    queue.EnqueueReplay(IngameCommand::Create(IngameCommandType::SwapBlock, Id(1, 0), Id(1, 1), 0));
+
+    EXPECT_FALSE(state->SelectSkillByPresentBoxPlayer());
+    EXPECT_EQ(queue.Mode, StartMode::None);
 }
 
 }  // namespace
