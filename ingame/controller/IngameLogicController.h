@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "board/MatchFinder.h"
+#include "board/rules/BoardGravity.h"
+#include "board/rules/MatchResolver.h"
+#include "boardview/core/HeadlessRenderManager.h"
+#include "engine/Routine.h"
+#include "ingame/IngameRandom.h"
+#include "ingame/commands/IngameCommandQueue.h"
+#include "ingame/controller/IngameControllerServices.h"
+#include "ingame/controller/InputActionAutoPlayInput.h"
+#include "ingame/input/IngameInputActionList.h"
+#include "ingame/input/IngameInputSelection.h"
+#include "ingame/player/IngamePlayerManager.h"
+#include "ingame/session/IngameSessionInfo.h"
+#include "ingame/setup/IngameStartParams.h"
+#include "ingame/skills/SkillManager.h"
+#include "ingame/states/IIngameStateController.h"
+#include "ingame/states/StageStateMachine.h"
+
+namespace kx {
+
+struct StageSetupLists;
+
+// The logic side of one in-game scene: owns every manager of a stage, sets a stage up from its start
+// parameters, runs the stage logic once per frame and fast-forwards a resumed stage by replaying its
+// recorded commands with the presentation off.
+class IngameLogicController final : public IIngameStateController {
+public:
+    using StartedCallback = std::function<void()>;
+    // Frame ticks a replay may run before it lets a frame be drawn.
+    static constexpr int kReplayTicksPerFrame = 100;
+
+    IngameLogicController();
+    ~IngameLogicController() override;
+    IngameLogicController(const IngameLogicController&) = delete;
+    IngameLogicController& operator=(const IngameLogicController&) = delete;
+
+    bool Initialize(IngameControllerServices services);
+    void StartStage(const IngameStartParams& params);
+    void StartGame(StartedCallback started = {});
+    void TickFrame();
+    void Release();
+
+    bool AdvanceRound() override;
+    void EndReplay(float delaySeconds) override;
+    void InvokeStartedCallback() override;
+
+    void EnableTutorial() { tutorialEnabled_ = true; }
+    void UnfocusBlocks();
+    bool CanOpenPause() const;
+    bool CanHandleBackKey() const { return CanOpenPause(); }
+    bool CanShowBuildingInfo() const;
+    void CancelInput();
+
+    bool IsReplaying() const { return commandQueue_.Mode == StartMode::LoadLastStage; }
+    bool IsFastForwarding() const { return fastForwarding_; }
+
+    BoardModel& Board() { return board_; }
+    IngameSessionInfo& Session() { return session_; }
+    IngameCommandQueue& CommandQueue() { return commandQueue_; }
+    IngamePlayerManager& Players() { return players_; }
+    IngameInputSelection& InputSelection() { return inputSelection_; }
+    IngameInputActionList& InputActions() { return inputActions_; }
+    HeadlessRenderManager& RenderManager() { return renderManager_; }
+    MatchFinder& Finder() { return finder_; }
+    IngameRandom& Random() { return random_; }
+    StageStateMachine* Machine() { return machine_.get(); }
+    const IngameStartParams* StartParams() const { return startParams_ ? &*startParams_ : nullptr; }
+
+private:
+    void SetupStage(const IngameStartParams& params);
+    void BuildStateMachine();
+    void ResetManagers();
+    void SetupSession();
+    void SetupReplay();
+    void SetupPlayers();
+    void SetupBoard();
+    void SetupRound();
+    void RefreshBoardView();
+    void StartFastForward();
+    void StopFastForward();
+    void TickFrameBody();
+    engine::Routine FastForward();
+    engine::Routine FinishReplayEnd(float delaySeconds);
+
+    IngameControllerServices services_;
+    std::unique_ptr<StageStateMachine> machine_;
+    std::optional<IngameStartParams> startParams_;
+    IngameSessionInfo session_;
+    IngameCommandQueue commandQueue_;
+    IngameRandom random_;
+    IngamePlayerManager players_;
+    BoardModel board_;
+    BoardGravity gravity_;
+    MatchFinder finder_;
+    MatchResolver resolver_;
+    HeadlessRenderManager renderManager_;
+    IngameInputSelection inputSelection_;
+    IngameInputActionList inputActions_;
+    InputActionAutoPlayInput autoPlayInput_{inputActions_};
+    SkillManager skills_;
+    StartedCallback started_;
+    engine::RoutineHandle fastForwardRoutine_;
+    bool fastForwarding_ = false;
+    bool tutorialFocus_ = false;
+    bool tutorialEnabled_ = false;
+    bool initialized_ = false;
+    bool replayHeadlessBefore_ = false;
+};
+
+}  // namespace kx
