@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "boardview/actions/BlockActionState.h"
+#include "boardview/core/NoticeDirectData.h"
+#include "boardview/directs/DirectQueue.h"
+#include "boardview/directs/IDirectEffectPlayer.h"
+#include "tests/boardview/support/BoardViewFixture.h"
+
+namespace kx::testing {
+
+class RecordingDirectEffects final : public IDirectEffectPlayer {
+public:
+    struct SwapMove {
+        engine::Vec3 from;
+        engine::Vec3 to;
+        float duration;
+    };
+    void PlayBlockSwapMove(engine::Vec3 from, engine::Vec3 to, float duration) override {
+        swapMoves.push_back({from, to, duration});
+    }
+    void PlayGameWinAnim() override { ++gameWinCount; }
+    std::vector<SwapMove> swapMoves;
+    int gameWinCount = 0;
+};
+
+// A direct queue bound to the fixture's board view; frames step the queue, then the block actors.
+class DirectTestFixture : public BoardViewFixture {
+protected:
+    void SetUp() override {
+        BoardViewFixture::SetUp();
+        DirectContext context;
+        context.blockPool = &pool;
+        context.mapper = &mapper;
+        context.sound = &sound;
+        context.effects = &directEffects;
+        queue.Init(context);
+    }
+    void TearDown() override {
+        queue.Release();
+        BoardViewFixture::TearDown();
+    }
+
+    void Frame(double seconds = 1.0 / 60.0, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Time::BeginFrame(seconds);
+            queue.Tick();
+            pool.Tick();
+        }
+    }
+
+    template <typename T>
+    T& Queue(float delay = 0.0f) {
+        std::unique_ptr<DirectData> record = queue.TakeData(T::KindValue);
+        T& typed = dynamic_cast<T&>(*record);
+        typed.Delay = delay;
+        queue.Enqueue(std::move(record));
+        return typed;
+    }
+
+    static BlockActionStateType Current(const IngameBlockActor* actor) {
+        return actor->GetCurrentAction() ? actor->GetCurrentAction()->GetStateType()
+                                         : BlockActionStateType::None;
+    }
+
+    RecordingDirectEffects directEffects;
+    DirectQueue queue;
+};
+
+}  // namespace kx::testing
