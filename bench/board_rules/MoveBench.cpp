@@ -5,7 +5,7 @@
 #include "board/MatchFinder.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
-#include "boardview/core/HeadlessRenderManager.h"
+#include "board/directs/HeadlessRenderManager.h"
 #include "ingame/IngameRandom.h"
 #include "tests/support/AllocationCounter.h"
 

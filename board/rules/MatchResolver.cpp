@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "boardview/core/MakeSpecialBlockDirectData.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/MakeSpecialBlockDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 
 namespace kx {
 

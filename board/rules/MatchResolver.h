@@ -15,8 +15,8 @@
 #include "board/rules/BoardGravity.h"
 #include "board/rules/BoardRulesSettings.h"
 #include "board/rules/IBoardRulesSession.h"
-#include "boardview/core/IRenderManager.h"
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/IRenderManager.h"
+#include "board/directs/SnapshotDirectData.h"
 
 namespace kx {
 

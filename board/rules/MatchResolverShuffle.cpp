@@ -1,6 +1,6 @@
 #include "board/rules/MatchResolver.h"
 
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 
 namespace kx {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "boardview/core/DirectData.h"
+#include "board/directs/DirectData.h"
 #include "boardview/directs/DirectContext.h"
 #include "foundation/sound/IngameSoundType.h"
 

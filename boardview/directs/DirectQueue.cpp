@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "boardview/core/DirectDataFactory.h"
+#include "board/directs/DirectDataFactory.h"
 #include "boardview/directs/DirectFactory.h"
 #include "engine/Time.h"
 

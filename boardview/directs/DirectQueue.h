@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "boardview/core/DirectDataPool.h"
+#include "board/directs/DirectDataPool.h"
 #include "boardview/directs/DirectContext.h"
 #include "boardview/directs/DirectPool.h"
 

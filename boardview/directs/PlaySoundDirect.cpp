@@ -1,6 +1,6 @@
 #include "boardview/directs/PlaySoundDirect.h"
 
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 
 namespace kx {
 

@@ -1,7 +1,7 @@
 #include "boardview/directs/ReserveSwapDirect.h"
 
 #include "boardview/actors/IngameBlockActor.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 #include "boardview/tuning/BoardViewTuning.h"
 
 namespace kx {

@@ -2,7 +2,7 @@
 
 #include "boardview/actors/IngameBlockActor.h"
 #include "boardview/actors/RenderBlockPool.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 
 namespace kx {
 

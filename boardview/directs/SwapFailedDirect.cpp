@@ -2,7 +2,7 @@
 
 #include "boardview/actions/BlockActionParam.h"
 #include "boardview/actors/IngameBlockActor.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 #include "boardview/directs/IDirectEffectPlayer.h"
 #include "boardview/tuning/BoardViewTuning.h"
 

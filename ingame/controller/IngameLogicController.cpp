@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/ai/AutoPlayController.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 #include "engine/Component.h"
 #include "ingame/controller/IIngameControllerHost.h"
 #include "ingame/player/IngamePlayer.h"

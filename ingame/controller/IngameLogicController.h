@@ -9,7 +9,7 @@
 #include "board/MatchFinder.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
-#include "boardview/core/HeadlessRenderManager.h"
+#include "board/directs/HeadlessRenderManager.h"
 #include "engine/Routine.h"
 #include "ingame/IngameRandom.h"
 #include "ingame/commands/IngameCommandQueue.h"

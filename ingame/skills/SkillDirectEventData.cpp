@@ -1,6 +1,6 @@
 #include "ingame/skills/SkillDirectEventData.h"
 
-#include "boardview/core/DirectDataFactory.h"
+#include "board/directs/DirectDataFactory.h"
 
 namespace kx {
 

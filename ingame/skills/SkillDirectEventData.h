@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/BlockSnapshot.h"
-#include "boardview/core/DirectData.h"
+#include "board/directs/DirectData.h"
 #include "engine/Math.h"
 #include "ingame/player/IngameSkillSlot.h"
 #include "ingame/skills/SkillUseContext.h"

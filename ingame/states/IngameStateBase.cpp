@@ -4,7 +4,7 @@
 #include "board/MatchFinder.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
-#include "boardview/core/IRenderManager.h"
+#include "board/directs/IRenderManager.h"
 #include "foundation/time/TimeHelper.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/input/IngameInputSelection.h"

@@ -1,6 +1,6 @@
 #include "ingame/states/IngameStateEndGame.h"
 
-#include "boardview/core/IRenderManager.h"
+#include "board/directs/IRenderManager.h"
 #include "ingame/session/IngameSessionInfo.h"
 #include "ingame/states/IIngameStateUI.h"
 #include "ingame/states/IngameStateMachine.h"

@@ -1,7 +1,7 @@
 #include "ingame/states/IngameStateStartGame.h"
 
-#include "boardview/core/IRenderManager.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/IRenderManager.h"
+#include "board/directs/NoticeDirectData.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/player/IngamePlayerManager.h"
 #include "ingame/session/IngameSessionInfo.h"

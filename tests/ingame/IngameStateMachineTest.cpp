@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "board/BoardModel.h"
-#include "boardview/core/HeadlessRenderManager.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/HeadlessRenderManager.h"
+#include "board/directs/NoticeDirectData.h"
 #include "engine/Time.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/session/IngameSessionInfo.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 #include "engine/Time.h"
 #include "ingame/commands/IngameCommand.h"
 #include "ingame/commands/IngameCommandQueue.h"

@@ -2,7 +2,7 @@
 
 #include "board/BoardModel.h"
 #include "board/rules/MatchResolver.h"
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/SnapshotDirectData.h"
 #include "ingame/player/IngameSkillSlot.h"
 
 namespace kx {

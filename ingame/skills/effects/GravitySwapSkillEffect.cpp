@@ -1,7 +1,7 @@
 #include "ingame/skills/effects/GravitySwapSkillEffect.h"
 
 #include "board/BoardModel.h"
-#include "boardview/core/IRenderManager.h"
+#include "board/directs/IRenderManager.h"
 #include "ingame/player/IngameSkillSlot.h"
 
 namespace kx {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
-#include "boardview/core/MakeSpecialBlockDirectData.h"
-#include "boardview/core/NoticeDirectData.h"
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/MakeSpecialBlockDirectData.h"
+#include "board/directs/NoticeDirectData.h"
+#include "board/directs/SnapshotDirectData.h"
 
 namespace kx::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "board/MatchFinder.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
-#include "boardview/core/HeadlessRenderManager.h"
+#include "board/directs/HeadlessRenderManager.h"
 
 namespace kx::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 
 namespace kx::testing {
 namespace {

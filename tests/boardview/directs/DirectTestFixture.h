@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "boardview/actions/BlockActionState.h"
-#include "boardview/core/NoticeDirectData.h"
+#include "board/directs/NoticeDirectData.h"
 #include "boardview/directs/DirectQueue.h"
 #include "boardview/directs/IDirectEffectPlayer.h"
 #include "tests/boardview/support/BoardViewFixture.h"

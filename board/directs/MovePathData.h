@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "boardview/core/BlockMovePath.h"
-#include "boardview/core/DirectData.h"
+#include "board/directs/BlockMovePath.h"
+#include "board/directs/DirectData.h"
 
 namespace kx {
 

@@ -1,4 +1,4 @@
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/SnapshotDirectData.h"
 
 namespace kx {
 

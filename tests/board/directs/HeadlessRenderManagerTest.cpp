@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "boardview/core/DirectDataFactory.h"
-#include "boardview/core/HeadlessRenderManager.h"
-#include "boardview/core/MovePathData.h"
-#include "boardview/core/NoticeDirectData.h"
-#include "boardview/core/ShuffleDirectData.h"
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/DirectDataFactory.h"
+#include "board/directs/HeadlessRenderManager.h"
+#include "board/directs/MovePathData.h"
+#include "board/directs/NoticeDirectData.h"
+#include "board/directs/ShuffleDirectData.h"
+#include "board/directs/SnapshotDirectData.h"
 
 namespace kx {
 namespace {

@@ -1,6 +1,6 @@
-#include "boardview/core/DirectDataPool.h"
+#include "board/directs/DirectDataPool.h"
 
-#include "boardview/core/DirectDataFactory.h"
+#include "board/directs/DirectDataFactory.h"
 
 namespace kx {
 

@@ -1,12 +1,12 @@
-#include "boardview/core/DirectDataFactory.h"
+#include "board/directs/DirectDataFactory.h"
 
 #include <array>
 
-#include "boardview/core/MakeSpecialBlockDirectData.h"
-#include "boardview/core/MovePathData.h"
-#include "boardview/core/NoticeDirectData.h"
-#include "boardview/core/ShuffleDirectData.h"
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/MakeSpecialBlockDirectData.h"
+#include "board/directs/MovePathData.h"
+#include "board/directs/NoticeDirectData.h"
+#include "board/directs/ShuffleDirectData.h"
+#include "board/directs/SnapshotDirectData.h"
 
 namespace kx {
 

@@ -1,11 +1,11 @@
-#include "boardview/core/HeadlessRenderManager.h"
+#include "board/directs/HeadlessRenderManager.h"
 
 #include <algorithm>
 
-#include "boardview/core/DirectDataFactory.h"
-#include "boardview/core/MovePathData.h"
-#include "boardview/core/NoticeDirectData.h"
-#include "boardview/core/ShuffleDirectData.h"
+#include "board/directs/DirectDataFactory.h"
+#include "board/directs/MovePathData.h"
+#include "board/directs/NoticeDirectData.h"
+#include "board/directs/ShuffleDirectData.h"
 
 namespace kx {
 

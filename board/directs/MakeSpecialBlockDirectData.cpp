@@ -1,4 +1,4 @@
-#include "boardview/core/MakeSpecialBlockDirectData.h"
+#include "board/directs/MakeSpecialBlockDirectData.h"
 
 namespace kx {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "board/RecordQueue.h"
-#include "boardview/core/DirectData.h"
+#include "board/directs/DirectData.h"
 
 namespace kx {
 

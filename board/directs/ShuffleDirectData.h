@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/SnapshotDirectData.h"
 
 namespace kx {
 

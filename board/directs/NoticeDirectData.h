@@ -5,7 +5,7 @@
 
 #include "board/MatchShapeType.h"
 #include "board/kinds/BoardPoint.h"
-#include "boardview/core/DirectData.h"
+#include "board/directs/DirectData.h"
 
 namespace kx {
 

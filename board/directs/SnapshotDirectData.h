@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/BlockSnapshot.h"
-#include "boardview/core/DirectData.h"
+#include "board/directs/DirectData.h"
 
 namespace kx {
 

@@ -1,4 +1,4 @@
-#include "boardview/core/BlockMovePath.h"
+#include "board/directs/BlockMovePath.h"
 
 namespace kx {
 

@@ -1,4 +1,4 @@
-#include "boardview/core/MovePathData.h"
+#include "board/directs/MovePathData.h"
 
 namespace kx {
 

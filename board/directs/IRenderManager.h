@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "boardview/core/DirectData.h"
+#include "board/directs/DirectData.h"
 
 namespace kx {
 

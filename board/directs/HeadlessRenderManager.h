@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/BoardModel.h"
-#include "boardview/core/DirectDataPool.h"
-#include "boardview/core/IRenderManager.h"
+#include "board/directs/DirectDataPool.h"
+#include "board/directs/IRenderManager.h"
 
 namespace kx {
 

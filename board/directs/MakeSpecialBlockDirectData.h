@@ -6,7 +6,7 @@
 
 #include "board/BlockCreateSpec.h"
 #include "board/BlockMakeRequest.h"
-#include "boardview/core/SnapshotDirectData.h"
+#include "board/directs/SnapshotDirectData.h"
 
 namespace kx {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "boardview/core/DirectData.h"
+#include "board/directs/DirectData.h"
 
 namespace kx {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/BlockSnapshot.h"
-#include "boardview/core/DirectKind.h"
+#include "board/directs/DirectKind.h"
 
 namespace kx {
 
