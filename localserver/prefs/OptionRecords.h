@@ -4,10 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace kx {
+#include "popups/core/data/OptionKinds.h"
 
-enum class OptionKind : int32_t { Sound = 0, Push = 1, AppEvaluate = 2 };
-enum class AppEvaluateShowType : int32_t { FirstShow = 0, AfterShow = 1, DontShow = 2 };
+namespace kx {
 
 // A local option record kept in the stored settings.
 class IOptionData {

@@ -7,14 +7,16 @@
 #include "localserver/packets/PacketTypes.h"
 #include "localserver/rules/RewardDropResult.h"
 #include "localserver/state/UserAccountData.h"
+#include "popups/core/data/ItemGetDisplayEntry.h"
 
 namespace kx {
 
 class KXRewardDropAssignItem;
 class KXRewardDropAssignItemGroup;
 
-// Helpers shared by the server rules and the screens: reward-drop rolls and the free-building and gold
-// timers. Random draws use the engine's global generator.
+// Helpers shared by the server rules and the screens: reward-drop rolls, the free-building and gold
+// timers, and when ads and the app-rating request may be offered. Random draws use the engine's global
+// generator.
 class GameUtil {
 public:
     // Empty for an unknown drop or one that is not of the Assign kind.
@@ -39,6 +41,15 @@ public:
     static int64_t GetFreeBuildingFullRemainSec();
     // Until every building's storage is full; never below 0.
     static int64_t GetAllGoldFullRemainSec();
+
+    // What a granted reward shows in the result popups: gold, material, then the three runes, each only
+    // when above 0. Empty without a reward or player state.
+    static std::vector<ItemGetDisplayEntry> BuildItemGetEntries(const GrantedRewardInfo* reward);
+    // Whole hours since the stored ads time have reached the cooldown; never after the once-only
+    // purchase.
+    static bool IsAdsCooldownOver();
+    static bool ShouldShowAppEvaluate();
+    static bool IsAppEvaluateFirstShowReady();
 };
 
 }  // namespace kx

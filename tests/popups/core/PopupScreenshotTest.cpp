@@ -1,0 +1,95 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/ui/sdl/PlaceholderImage.h"
+#include "engine/ui/sdl/RenderToPng.h"
+#include "popups/core/consent/KXPopup_Terms.h"
+#include "popups/core/helper/PopupHelper.h"
+#include "popups/core/templates/PopupLayout.h"
+#include "tests/popups/core/PopupFixture.h"
+
+namespace kx::testing {
+namespace {
+
+using engine::ui::Color;
+using engine::ui::Rect;
+using engine::ui::sdl::PlaceholderImage;
+
+// The popups drawn offscreen by the software renderer at the design size and read back from the PNG.
+class PopupScreenshotTest : public PopupFixture {
+protected:
+    void TearDown() override {
+        if (picture != nullptr) {
+            SDL_FreeSurface(picture);
+        }
+        PopupFixture::TearDown();
+    }
+
+    void Capture(const std::string& name) {
+        const char* binary = std::getenv("KX_BINARY_DIR");
+        const std::filesystem::path path =
+            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
+            (name + ".png");
+        std::string error;
+        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+
+    // The pixel at a world point (one UI unit per pixel, origin at the centre).
+    Color At(float x, float y) const {
+        const int px = static_cast<int>(360 + x);
+        const int py = static_cast<int>(640 - y);
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch;
+        const Uint8* p = row + px * 4;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    }
+    // A point inside the rectangle clear of its placeholder's rim and centre glyph.
+    static engine::ui::Vec2 Inside(const Rect& box) { return {box.x0 + box.Width() * 0.12f, box.Center().y}; }
+    void ExpectSprite(const Rect& box, const std::string& spriteName, const char* what) const {
+        const engine::ui::Vec2 point = Inside(box);
+        const Color actual = At(point.x, point.y);
+        const Color expected = PlaceholderImage::ColorOf(spriteName);
+        EXPECT_NEAR(actual.r, expected.r, 3 / 255.0f) << what;
+        EXPECT_NEAR(actual.g, expected.g, 3 / 255.0f) << what;
+        EXPECT_NEAR(actual.b, expected.b, 3 / 255.0f) << what;
+    }
+    void ExpectDimmed(float x, float y) const {
+        const Color c = At(x, y);
+        EXPECT_LT(c.r + c.g + c.b, 0.6f) << "the screen around the popup is dimmed";
+    }
+
+    SDL_Surface* picture = nullptr;
+};
+
+TEST_F(PopupScreenshotTest, TheMessageBoxShowsItsPanelAndBothButtons) {
+    PopupHelper::ShowCommonPopup("Title", "Message", PopupButtonType::YesNo, nullptr, nullptr);
+    Settle();
+    Capture("popup-message-box");
+    ExpectDimmed(-340, 600);
+    ExpectSprite({PopupLayout::kDialogPanel.x0, 60, PopupLayout::kDialogPanel.x1, 100}, "popup_panel",
+                 "panel");
+    ExpectSprite(PopupLayout::kLeftButton, "btn_yes", "yes button");
+    ExpectSprite(PopupLayout::kRightButton, "btn_no", "no button");
+}
+
+TEST_F(PopupScreenshotTest, TheTermsPopupShowsItsPanelAndItsTwoTickBoxes) {
+    PopupHelper::OpenPopup(std::make_shared<KXPopup_Terms::TermsData>());
+    Settle();
+    Capture("popup-terms");
+    ExpectDimmed(-350, 600);
+    ExpectSprite({PopupLayout::kTermsPanel.x0, -40, PopupLayout::kTermsPanel.x1, 0}, "popup_panel", "panel");
+    ExpectSprite(PopupLayout::kTermsTick, "chk_box", "terms tick box");
+    ExpectSprite(PopupLayout::kInfoCollectTick, "chk_box", "information tick box");
+}
+
+}  // namespace
+}  // namespace kx::testing
