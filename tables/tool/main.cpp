@@ -1,16 +1,40 @@
 // Converts the text tables of a data folder into the binary tables under an assets folder, then reads
 // the binary set back. Any damaged or missing table ends the program with one line naming the file,
-// the position and what was expected.
+// the position and what was expected; an id that one table names and no table holds ends it with one
+// line per such id, naming the file and the line.
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "foundation/singleton/SingletonHelper.h"
 #include "tables/TableFileStore.h"
 #include "tables/TagDataLoader.h"
+#include "tables/tool/ContentCheck.h"
 
 namespace {
 
+// The texts are checked in English, the language every text must have.
+bool CheckContent(const std::filesystem::path& dataDir) {
+    kx::TableFileStore source(dataDir);
+    kx::TagDataLoader loader(source);
+    kx::SingletonHelper<kx::TagDataLoader>::SetInstance(&loader);
+    if (loader.LoadText("TagRoot.txt", kx::LanguageType::ENG, true, 0) == nullptr) {
+        std::cerr << "table error: " << loader.LastError() << "\n";
+        return false;
+    }
+    kx::SourceLineIndex lines(dataDir);
+    const std::vector<kx::ContentProblem> problems = kx::ContentCheck(loader, lines).Run();
+    for (const kx::ContentProblem& problem : problems) {
+        std::cerr << "content error: " << problem.Message() << "\n";
+    }
+    kx::SingletonHelper<kx::TagDataLoader>::SetInstance(nullptr);
+    return problems.empty();
+}
+
 int Convert(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir) {
+    if (!CheckContent(dataDir)) {
+        return 1;
+    }
     kx::TableFileStore source(dataDir);
     kx::TableFileStore assets(assetsDir);
     kx::TagDataLoader loader(source);

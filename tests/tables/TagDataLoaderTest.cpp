@@ -23,13 +23,13 @@
 namespace kx {
 namespace {
 
-// The fixture set in data/ converted to binary in memory.
+// The small fixture set beside this test converted to binary in memory.
 class TagDataLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* source = std::getenv("KX_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
-        data = std::make_unique<TableFileStore>(std::string(source) + "/data");
+        data = std::make_unique<TableFileStore>(std::string(source) + "/tests/tables/fixture");
         TagDataLoader text(*data);
         SingletonHelper<TagDataLoader>::SetInstance(&text);
         ASSERT_NE(text.LoadText("TagRoot.txt", LanguageType::ENG, true, 0), nullptr) << text.LastError();
@@ -119,6 +119,32 @@ TEST_F(TagDataLoaderTest, MissingOrDamagedFilesFailWithoutPublishing) {
     }
 }
 
+TEST_F(TagDataLoaderTest, ACategoryThatFailsMidLoadStopsServingTexts) {
+    test::MemoryTableFiles broken = files;
+    broken.Files[kBinary + "TagRoot_ItemCategory"].resize(
+        broken.Files[kBinary + "TagRoot_ItemCategory"].size() / 2);
+    TagDataLoader loader(broken);
+    ASSERT_TRUE(loader.LoadBinaryRoot(TagDataLoader::BinaryRootPath, LanguageType::ENG, false, 0));
+    EXPECT_EQ(TextLookup::GetText(257), "Gold");
+    while (loader.LoadNextBinaryCategory()) {
+    }
+    EXPECT_FALSE(loader.FinishBinaryLoad());
+    EXPECT_EQ(TextLookup::GetText(257), std::nullopt);
+    EXPECT_EQ(SingletonHelper<ITranslationSource>::Instance(), nullptr);
+}
+
+TEST_F(TagDataLoaderTest, StageLookupWithoutAPublishedBinaryLoaderAnswersNone) {
+    TagDataLoader loader(files);
+    ASSERT_NE(loader.LoadBinaryAllSync(TagDataLoader::BinaryRootPath, LanguageType::ENG), nullptr);
+    KXStageCategory* stages = SingletonHelper<KXStageCategory>::Instance();
+    ASSERT_NE(stages, nullptr);
+    const uint32_t id = TagUID::Pack(1, 60);
+    EXPECT_EQ(stages->GetStageByUID(id), nullptr) << "no loader published: no empty stage either";
+    EXPECT_EQ(stages->Datas.Find(id), nullptr) << "and nothing cached";
+    SingletonHelper<TagDataLoader>::SetInstance(&loader);
+    EXPECT_NE(stages->GetStageByUID(id), nullptr);
+}
+
 TEST_F(TagDataLoaderTest, CategoryNameCannotLeaveTheTableFolder) {
     TagRootData root("TagRoot");
     auto ai = std::make_unique<KXAICategory>();
@@ -144,11 +170,13 @@ TEST_F(TagDataLoaderTest, LanguageChangeRefillsTranslationsInPlace) {
     EXPECT_EQ(SingletonHelper<KXItemCategory>::Instance(), nullptr);
 }
 
-TEST_F(TagDataLoaderTest, ServesTextLookupOnlyWhileTheSetIsPublished) {
+TEST_F(TagDataLoaderTest, ServesTextLookupFromTheStringFileUntilReleaseOrFailure) {
     auto loader = std::make_unique<TagDataLoader>(files);
     EXPECT_EQ(TextLookup::GetText(257), std::nullopt);
     ASSERT_TRUE(loader->LoadBinaryRoot(TagDataLoader::BinaryRootPath, LanguageType::ENG, false, 0));
-    EXPECT_EQ(TextLookup::GetText(257), std::nullopt);
+    // Boot labels refresh while the categories load one per frame.
+    EXPECT_EQ(TextLookup::GetText(257), "Gold");
+    EXPECT_EQ(SingletonHelper<KXItemCategory>::Instance(), nullptr);
     while (loader->LoadNextBinaryCategory()) {
     }
     ASSERT_TRUE(loader->FinishBinaryLoad());
@@ -185,7 +213,7 @@ protected:
         }
         const TablePath textRoot = TablePath::Split(TagDataLoader::TextRootPath);
         for (const auto& entry : std::filesystem::directory_iterator(
-                 std::filesystem::path(std::getenv("KX_SOURCE_DIR")) / "data")) {
+                 std::filesystem::path(std::getenv("KX_SOURCE_DIR")) / "tests/tables/fixture")) {
             std::string name = entry.path().filename().string();
             ASSERT_TRUE(store.Write(textRoot.Join(name), *data->Read(name)));
         }

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "foundation/singleton/SingletonHelper.h"
+#include "tables/TableFileStore.h"
+#include "tables/TagDataLoader.h"
+#include "tables/tool/ContentCheck.h"
+
+namespace kx {
+namespace {
+
+std::filesystem::path SourceData() {
+    const char* source = std::getenv("KX_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "data";
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A copy of the game's tables in a folder of its own, in which one value can be broken.
+class ContentCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("kx-content-check-" + std::to_string(getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const auto& entry : std::filesystem::directory_iterator(SourceData())) {
+            if (entry.path().extension() == ".txt") {
+                std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+            }
+        }
+    }
+    void TearDown() override {
+        SingletonHelper<TagDataLoader>::SetInstance(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+
+    // Replaces the value of the first member of that name after `skip` characters; the line it stands on.
+    int BreakValue(const std::string& file, const std::string& member, const std::string& value,
+                   std::size_t skip = 0) {
+        std::string text = ReadText(dir / file);
+        const std::size_t tag = text.find("<" + member + "$", skip);
+        EXPECT_NE(tag, std::string::npos) << member;
+        const std::size_t open = text.find('{', tag);
+        const std::size_t close = text.find('}', open);
+        text.replace(open + 1, close - open - 1, value);
+        std::ofstream(dir / file, std::ios::binary) << text;
+        return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(open), '\n')) + 1;
+    }
+
+    std::vector<std::string> Problems() {
+        TableFileStore files(dir);
+        TagDataLoader loader(files);
+        SingletonHelper<TagDataLoader>::SetInstance(&loader);
+        EXPECT_NE(loader.LoadText("TagRoot.txt", LanguageType::ENG, true, 0), nullptr) << loader.LastError();
+        SourceLineIndex lines(dir);
+        std::vector<std::string> messages;
+        for (const ContentProblem& problem : ContentCheck(loader, lines).Run()) {
+            messages.push_back(problem.Message());
+        }
+        SingletonHelper<TagDataLoader>::SetInstance(nullptr);
+        return messages;
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ContentCheckTest, TheGameContentHasNoDanglingId) {
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(ContentCheckTest, EachDanglingIdIsReportedWithItsFileAndLine) {
+    struct Case {
+        std::string file;
+        std::string member;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"TagRoot_FieldCategory.txt", "StageMapUID", "StageMapUID 4242 names no stage"},
+        {"TagRoot_SkillCategory.txt", "ExplainStageMapUID", "ExplainStageMapUID 4242 names no stage"},
+        {"TagRoot_ItemCategory.txt", "SkillRefUID", "SkillRefUID 4242 names no skill"},
+        {"TagRoot_RewardDropCategory.txt", "ItemRefUID", "ItemRefUID 4242 names no item"},
+        {"TagRoot_ShopCategory.txt", "RewardID", "RewardID 4242 names no reward drop"},
+        {"TagRoot_DailyRewardCategory.txt", "RewardID", "RewardID 4242 names no reward drop"},
+        {"TagRoot_AchievementCategory.txt", "RewardID", "RewardID 4242 names no reward drop"},
+        {"TagRoot_ItemCategory.txt", "NameUID", "NameUID 4242 names no text"},
+        {"TagRoot_LoadingCategory.txt", "LoadingDescriptionUID", "LoadingDescriptionUID 4242 names no text"},
+        {"TagRoot_TutorialCategory.txt", "Value1", "Value1 4242 names no stage"},
+        {"TagRoot_ContentsCommonCategory.txt", "BuildingBoostRewardItemID",
+         "BuildingBoostRewardItemID 4242 names no reward drop"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const int line = BreakValue(c.file, c.member, "4242");
+        EXPECT_EQ(Problems(),
+                  std::vector<std::string>{c.file + ":" + std::to_string(line) + ": " + c.message})
+            << c.file << " " << c.member;
+    }
+}
+
+// The build stops: the converter ends with a failure status and names the file, the line and the id.
+TEST_F(ContentCheckTest, TheConverterRefusesADanglingIdAndWritesNoTables) {
+    const int line = BreakValue("TagRoot_FieldCategory.txt", "StageMapUID", "4242");
+    const std::filesystem::path assets = dir / "assets";
+    const std::filesystem::path errors = dir / "errors.txt";
+    const std::string command = std::string("\"") + KX_TABLE_CONVERTER + "\" \"" + dir.string() + "\" \"" +
+                                assets.string() + "\" 2> \"" + errors.string() + "\"";
+    const int status = std::system(command.c_str());
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(ReadText(errors), "content error: TagRoot_FieldCategory.txt:" + std::to_string(line) +
+                                    ": StageMapUID 4242 names no stage\n");
+    EXPECT_FALSE(std::filesystem::exists(assets / "Exteral Resources/Tag/Binary/TagRoot"));
+}
+
+TEST_F(ContentCheckTest, AMissingBuildingGradeOrSoundIsReported) {
+    BreakValue("TagRoot_ItemCategory.txt", "BuildingGradeType", "Building_002");
+    // The field music's row under another key.
+    std::string sounds = ReadText(dir / "TagRoot_SoundCategory.txt");
+    const std::size_t key = sounds.find("1538,");
+    ASSERT_NE(key, std::string::npos);
+    sounds.replace(key, 4, "4242");
+    std::ofstream(dir / "TagRoot_SoundCategory.txt", std::ios::binary) << sounds;
+    const auto problems = Problems();
+    EXPECT_NE(std::find(problems.begin(), problems.end(),
+                        "TagRoot_ItemCategory.txt:1: no building of grade Building_001"),
+              problems.end());
+    EXPECT_NE(std::find_if(problems.begin(), problems.end(),
+                           [](const std::string& p) {
+                               return p.rfind("TagRoot_SoundCategory.txt:1: no sound row 1538", 0) == 0;
+                           }),
+              problems.end());
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/singleton/SingletonHelper.h"
+#include "tables/TableFileStore.h"
+#include "tables/TagDataLoader.h"
+#include "tables/TagStringTable.h"
+#include "tables/records/FieldRecords.h"
+
+namespace kx {
+namespace {
+
+std::string DataDir() {
+    const char* source = std::getenv("KX_SOURCE_DIR");
+    return std::string(source != nullptr ? source : ".") + "/data";
+}
+
+// The texts of one language, as the game loads them.
+class Language {
+public:
+    explicit Language(LanguageType language) : files_(DataDir()), loader_(files_) {
+        SingletonHelper<TagDataLoader>::SetInstance(&loader_);
+        loaded_ = loader_.LoadText("TagRoot.txt", language, false, 0) != nullptr;
+    }
+    ~Language() {
+        loader_.Release();
+        SingletonHelper<TagDataLoader>::SetInstance(nullptr);
+    }
+    bool Loaded() const { return loaded_; }
+    std::string Text(std::uint32_t id) const {
+        const TagStringTable* table = loader_.GetStringTable();
+        return table != nullptr ? table->GetText(id).value_or("") : "";
+    }
+
+private:
+    TableFileStore files_;
+    TagDataLoader loader_;
+    bool loaded_ = false;
+};
+
+// Texts that screens, popups, toasts and pushes show by id, whatever the tables hold.
+const std::vector<std::uint32_t> kShownTexts = {
+    502530, 503042, 504322, 506626, 510722, 510978, 511234, 512258, 518914, 539906, 567298,
+    568322, 602114, 605442, 628738, 632578, 633090, 633858, 635650, 635906, 636162, 637186,
+    638722, 649474, 652034, 652290, 652546, 652802, 653058, 653314, 653826, 654082, 660738,
+    663298, 664066, 664322, 664578, 664834, 665090, 665346, 1189376};
+// The field's and the stage's main screens read these; they exist in the second language too.
+const std::vector<std::uint32_t> kMainScreenTexts = {539906, 654082, 652546, 638722, 653826, 663298};
+
+TEST(ScreenTextsTest, EveryShownTextHasEnglish) {
+    Language english(LanguageType::ENG);
+    ASSERT_TRUE(english.Loaded());
+    for (std::uint32_t id : kShownTexts) {
+        EXPECT_NE(english.Text(id), "") << id;
+    }
+}
+
+TEST(ScreenTextsTest, TheMainScreensAndTheTownNamesReadInKoreanToo) {
+    Language korean(LanguageType::KOR);
+    ASSERT_TRUE(korean.Loaded());
+    std::vector<std::uint32_t> ids = kMainScreenTexts;
+    const auto* list = SingletonHelper<KXFieldCategory>::Instance()->GetFieldList(FieldListKind::Normal);
+    ASSERT_NE(list, nullptr);
+    for (const auto& row : *list) {
+        ids.push_back(row->NameUID);
+    }
+    Language english(LanguageType::ENG);
+    for (std::uint32_t id : ids) {
+        EXPECT_NE(korean.Text(id), "") << id;
+        EXPECT_NE(korean.Text(id), english.Text(id)) << id;
+    }
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,182 @@
+#include "tests/content/support/StageAutoPlay.h"
+
+#include <functional>
+
+#include "app/core/GameConstants.h"
+#include "app/core/GameConstantsBuilder.h"
+#include "board/ai/AutoPlayController.h"
+#include "engine/Component.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "ingame/controller/IIngameControllerHost.h"
+#include "ingame/player/IngamePlayer.h"
+#include "ingame/setup/StageSetupBuilder.h"
+#include "ingame/states/IInputIdleServices.h"
+#include "tables/records/FieldRecords.h"
+#include "tables/settings/GamePropertyDataTemplate.h"
+#include "tables/settings/KXGamePropertyData.h"
+
+namespace kx::test {
+
+ContentTables::ContentTables(const std::string& dataDir) : files_(dataDir), loader_(files_) {
+    SingletonHelper<TagDataLoader>::SetInstance(&loader_);
+    loaded_ = loader_.LoadText("TagRoot.txt", LanguageType::ENG, false, 0) != nullptr;
+    if (!loaded_) {
+        error_ = loader_.LastError();
+    } else {
+        // The skills gold and present boxes offer, as the game derives them at boot.
+        loaded_ = GameConstantsBuilder().Build(loader_, &error_);
+    }
+    gameSettings_ = engine::Node::CreatePrototype("GamePropertyData");
+    GamePropertyDataTemplate::Build(*gameSettings_);
+    SingletonHelper<KXGamePropertyData>::SetInstance(gameSettings_->GetComponent<KXGamePropertyData>());
+}
+
+ContentTables::~ContentTables() {
+    SingletonHelper<KXGamePropertyData>::SetInstance(nullptr);
+    loader_.Release();
+    SingletonHelper<TagDataLoader>::SetInstance(nullptr);
+}
+
+std::vector<std::pair<std::int32_t, std::uint32_t>> ContentTables::FieldStages() const {
+    std::vector<std::pair<std::int32_t, std::uint32_t>> stages;
+    const KXFieldCategory* fields = SingletonHelper<KXFieldCategory>::Instance();
+    const auto* list = fields != nullptr ? fields->GetFieldList(FieldListKind::Normal) : nullptr;
+    if (list != nullptr) {
+        for (const auto& row : *list) {
+            stages.emplace_back(row->Level, row->StageMapUID);
+        }
+    }
+    return stages;
+}
+
+namespace {
+
+class RoutineHostComponent final : public engine::Cloneable<RoutineHostComponent> {};
+
+struct HeadlessHost final : IIngameControllerHost {
+    engine::Component* Host = nullptr;
+    engine::Component* RoutineHost() override { return Host; }
+    void SetIgnoreDirect(bool) override {}
+    void RefreshBoardView(IngameLogicController&) override {}
+    void SetActiveMissionIconAll(bool) override {}
+    void UnFocusBlockAll() override {}
+    void DeactivateAllUIEffects() override {}
+    void TickRenderBlocks() override {}
+    void ReleaseAllRenderActors() override {}
+    void TickTutorial() override {}
+};
+
+// A player who answers the popups a frame later, as a screen would: up to a budget of gold boxes per stage
+// is bought, and the first skill offered by a gold or present box is taken.
+struct BudgetPlayer final : IInputIdleServices {
+    std::int32_t GoldBoxesLeft = 0;
+    std::int32_t GoldBoxesBought = 0;
+    std::vector<std::function<void()>> Pending;
+
+    void RunPending() {
+        std::vector<std::function<void()>> now;
+        now.swap(Pending);
+        for (auto& answer : now) {
+            answer();
+        }
+    }
+    void StopPossibleSwapHints() override {}
+    void ShowUseGoldBoxQuestion(std::int32_t, std::int32_t, std::int32_t, AnswerCallback answer) override {
+        const bool buy = GoldBoxesLeft > 0;
+        if (buy) {
+            --GoldBoxesLeft;
+            ++GoldBoxesBought;
+        }
+        Pending.push_back([answer, buy] { answer(buy); });
+    }
+    bool IsUseGoldBoxQuestionShown() const override { return false; }
+    void CloseUseGoldBoxQuestion() override {}
+    void ShowSkillSelect(engine::Vec3, const std::vector<std::uint32_t>& candidates,
+                         SkillChoiceCallback choice) override {
+        const std::uint32_t skill = candidates.empty() ? 0 : candidates.front();
+        Pending.push_back([choice, skill] { choice(skill != 0, skill, engine::Vec3{}); });
+    }
+    void UseGold(UseGoldPlace, std::int32_t) override {}
+    void SendExecuteItem(const std::string&, std::uint32_t, BoardPoint, BoardPoint) override {}
+    void OpenInAppShop(std::uint32_t) override {}
+    void StartBlockSelectMode(std::uint32_t, bool) override {}
+    void EndBlockSelectMode() override {}
+    void SetGrayMode(const std::vector<BoardCell*>&) override {}
+    void ClearGrayMode(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void HighlightBlock(BoardPoint) override {}
+    void StopBlockHighlight() override {}
+    void ShowBuildingBalloon(const BoardCell&) override {}
+    void ShowSelfHidingMessage(const std::string&) override {}
+    engine::Vec3 GetItemIconWorldPos(std::uint32_t) const override { return {}; }
+    engine::Vec3 GetBlockWorldPos(std::uint32_t) const override { return {}; }
+};
+
+std::int32_t MissionsLeft(const IngameSessionInfo& session) {
+    std::int32_t left = 0;
+    if (const RoundMissionSet* round = session.GetCurrentRoundMissions()) {
+        for (const MissionEntry& mission : round->Missions) {
+            left += mission.TargetCount - mission.CurrentCount;
+        }
+    }
+    return left;
+}
+
+}  // namespace
+
+struct StageAutoPlayer::Services {
+    HeadlessHost Host;
+    BudgetPlayer Player;
+};
+
+// Long frames: the logic waits on timers that the headless presentation never stretches.
+StageAutoPlayer::StageAutoPlayer() : backend_(engine_, 0.25), services_(std::make_unique<Services>()) {
+    services_->Host.Host = engine::Node::Create("autoplay")->AddComponent<RoutineHostComponent>();
+}
+
+StageAutoPlayer::~StageAutoPlayer() = default;
+
+AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
+                                     std::int32_t goldBoxBudget, std::int32_t frameBudget) {
+    IngameStartParams params;
+    params.FieldLevel = fieldLevel;
+    params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+    StageSetupBuilder::FillStageSetupByUID(params, stageUID);
+    params.StageSetup.RandomSeed = seed;
+
+    services_->Player.GoldBoxesLeft = goldBoxBudget;
+    services_->Player.GoldBoxesBought = 0;
+    services_->Player.Pending.clear();
+    IngameControllerServices services;
+    services.Host = &services_->Host;
+    services.InputIdleServices = &services_->Player;
+    services.BoxSkillPool = GameConstants::SelectableSkillUIDs;
+    IngameLogicController controller;
+    controller.Initialize(std::move(services));
+    controller.StartStage(params);
+    IngamePlayer* player = controller.Players().FindById(params.PlayerData.PlayerId);
+    if (player != nullptr && player->AutoPlay != nullptr) {
+        player->AutoPlay->SetEnabled(true);
+    }
+    controller.StartGame();
+
+    AutoPlayResult result;
+    for (; result.Frames < frameBudget; ++result.Frames) {
+        backend_.Step(1);
+        services_->Player.RunPending();
+        controller.TickFrame();
+        result.LastState = controller.Machine()->GetCurrentStateId();
+        if (result.LastState == IngameState::ResultGame) {
+            result.Ended = true;
+            break;
+        }
+    }
+    const IngameSessionInfo& session = controller.Session();
+    result.Cleared = result.Ended && session.IsLastRound() && session.IsCurrentRoundComplete();
+    result.Turns = session.TurnUseCount;
+    result.MissionsLeft = MissionsLeft(session);
+    result.GoldBoxes = services_->Player.GoldBoxesBought;
+    controller.Release();
+    return result;
+}
+
+}  // namespace kx::test

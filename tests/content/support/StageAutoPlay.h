@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Node.h"
+#include "ingame/controller/IngameLogicController.h"
+#include "tables/TableFileStore.h"
+#include "tables/TagDataLoader.h"
+
+namespace kx::test {
+
+// The game's tables read from a data folder in their text form and published for the process.
+class ContentTables {
+public:
+    explicit ContentTables(const std::string& dataDir);
+    ~ContentTables();
+    ContentTables(const ContentTables&) = delete;
+    ContentTables& operator=(const ContentTables&) = delete;
+
+    bool IsLoaded() const { return loaded_; }
+    const std::string& Error() const { return error_; }
+    // The field levels of the Normal list with their stage ids, in field order.
+    std::vector<std::pair<std::int32_t, std::uint32_t>> FieldStages() const;
+
+private:
+    TableFileStore files_;
+    TagDataLoader loader_;
+    std::unique_ptr<engine::Node> gameSettings_;
+    bool loaded_ = false;
+    std::string error_;
+};
+
+struct AutoPlayResult {
+    bool Ended = false;    // the stage reached its result
+    bool Cleared = false;  // every round's missions were complete
+    std::int32_t Turns = 0;
+    std::int32_t Rounds = 0;        // rounds reached
+    std::int32_t MissionsLeft = 0;  // blocks still to collect when it ended
+    std::int32_t GoldBoxes = 0;     // gold boxes bought when no swap was left
+    std::int32_t Frames = 0;
+    IngameState LastState = IngameState::None;  // where a run that did not end stood
+};
+
+// Plays one stage with the auto-play advisor on a headless board. When no swap is left the player buys a
+// gold box while the budget lasts and otherwise declines it, which loses the stage; the first skill a box
+// offers is taken.
+class StageAutoPlayer {
+public:
+    static constexpr std::int32_t kDefaultFrameBudget = 60000;
+    // Gold boxes a player buys per stage when no swap is left.
+    static constexpr std::int32_t kDefaultGoldBoxBudget = 3;
+
+    StageAutoPlayer();
+    ~StageAutoPlayer();
+    StageAutoPlayer(const StageAutoPlayer&) = delete;
+    StageAutoPlayer& operator=(const StageAutoPlayer&) = delete;
+
+    AutoPlayResult Play(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
+                        std::int32_t goldBoxBudget = kDefaultGoldBoxBudget,
+                        std::int32_t frameBudget = kDefaultFrameBudget);
+
+private:
+    struct Services;
+    engine::Engine engine_;
+    engine::HeadlessBackend backend_;
+    std::unique_ptr<Services> services_;
+};
+
+}  // namespace kx::test
