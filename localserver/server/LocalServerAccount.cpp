@@ -7,6 +7,7 @@
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/LocalServer.h"
+#include "localserver/server/SavedLandFilter.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/TutorialRecords.h"
 
@@ -33,6 +34,9 @@ void LocalServer::HandleLogin(const ServerCallback& callback) {
     if (LocalUserDataRules::SyncWithTables()) {
         save.MarkDirty();
     }
+    if (SavedLandFilter::Apply(user.LandDataList)) {
+        save.MarkDirty();
+    }
     for (const KXLocalLandData& land : user.LandDataList) {
         response.LandList.push_back({land.LandID, static_cast<LandOwnType>(land.LandOwnType), land.BuildingID,
                                      land.StartMakeGoldTimeSec});
@@ -52,6 +56,11 @@ void LocalServer::HandleLogin(const ServerCallback& callback) {
         const auto rows = static_cast<int32_t>(contents->FreeBuildingUpgradeDataList.size());
         if (user.FreeBuildingMakeMaxCountUpgradeLevel > rows) {
             user.FreeBuildingMakeMaxCountUpgradeLevel = rows;
+            save.MarkDirty();
+        }
+        // An old save may hold level 0, which reads the same row as level 1 but could never be upgraded.
+        if (user.FreeBuildingMakeMaxCountUpgradeLevel < 1 && rows > 0) {
+            user.FreeBuildingMakeMaxCountUpgradeLevel = 1;
             save.MarkDirty();
         }
     }

@@ -1,0 +1,44 @@
+#include "field/buildings/BuildingPicture.h"
+
+#include <string>
+
+#include "engine/Node.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "foundation/display/UIDisplayUtil.h"
+#include "localserver/rules/GameDataQuery.h"
+
+namespace kx {
+
+BuildingPicture BuildingPicture::Build(engine::Node& parent, int baseDepth) {
+    BuildingPicture picture;
+    picture.sprite = parent.CreateChild("Building")->AddComponent<engine::ui::UISprite>();
+    picture.sprite->SetDimensions(kSize, kSize);
+    engine::Node* levelNode = picture.sprite->GetNode().CreateChild("Level");
+    picture.level = levelNode->AddComponent<engine::ui::UILabel>();
+    picture.level->SetDimensions(kSize, 80);
+    picture.level->SetFontSize(64);
+    picture.level->effectStyle = engine::ui::UILabel::Effect::Outline;
+    picture.SetDepth(baseDepth);
+    picture.Show(0);
+    return picture;
+}
+
+void BuildingPicture::Show(uint32_t buildingId) {
+    const BuildingGradeType grade = GameDataQuery::GetBuildingGradeOfItem(buildingId);
+    const int32_t number = GameDataQuery::GetBuildingLevel(grade);
+    const bool shown = buildingId != 0 && number > 0;
+    sprite->GetNode().SetActive(shown);
+    if (shown) {
+        sprite->spriteName =
+            UIDisplayUtil::GetMergeNumberSpriteName(GameDataQuery::GradeToVezidErereBlock(grade));
+        level->SetText(std::to_string(number));
+    }
+}
+
+void BuildingPicture::SetDepth(int baseDepth) {
+    sprite->SetDepth(baseDepth);
+    level->SetDepth(baseDepth + 1);
+}
+
+}  // namespace kx

@@ -1,0 +1,420 @@
+#include "field/goods/KXUIGoodsInfo.h"
+
+#include <algorithm>
+
+#include "engine/Destroy.h"
+#include "engine/Node.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "field/buildings/BuildingPicture.h"
+#include "field/main/KXUIFieldMain.h"
+#include "field/sound/SfxPost.h"
+#include "foundation/display/UIDisplayUtil.h"
+#include "localserver/state/UserAccountData.h"
+#include "localserver/state/UserDataStore.h"
+#include "localserver/state/UserProgressQuery.h"
+
+namespace kx {
+
+using engine::Node;
+using engine::Vec3;
+using engine::ui::UILabel;
+using engine::ui::UISprite;
+
+namespace {
+
+constexpr int kPanelDepth = 50;
+
+UISprite* AddSprite(Node& parent, const std::string& name, const std::string& sprite, int size, int depth) {
+    auto* widget = parent.CreateChild(name)->AddComponent<UISprite>();
+    widget->spriteName = sprite;
+    widget->SetDimensions(size, size);
+    widget->SetDepth(depth);
+    return widget;
+}
+
+UILabel* AddLabel(Node& parent, const std::string& name, Vec3 position, int depth) {
+    Node* node = parent.CreateChild(name);
+    node->GetTransform().SetLocalPosition(position);
+    auto* label = node->AddComponent<UILabel>();
+    label->SetDimensions(200, 50);
+    label->SetFontSize(36);
+    label->SetDepth(depth);
+    label->effectStyle = UILabel::Effect::Outline;
+    return label;
+}
+
+std::string ValueText(int64_t value) {
+    return value <= 0 ? "0" : UIDisplayUtil::FormatBigNumber(value);
+}
+
+int64_t PlayerMaterial() {
+    UserDataStore* store = UserDataStore::Instance();
+    UserAccountData* account = store ? store->GetSection<UserAccountData>() : nullptr;
+    return account ? account->GetMaterial() : 0;
+}
+
+}  // namespace
+
+KXUIGoodsInfo* KXUIGoodsInfo::Create(Node* parent) {
+    Node* root = parent ? parent->CreateChild("UIGoodsInfo") : Node::Create("UIGoodsInfo");
+    root->GetTransform().SetLocalPosition({0, 580, 0});
+    root->AddComponent<engine::ui::UIPanel>()->SetDepth(kPanelDepth);
+    auto* bar = root->AddComponent<KXUIGoodsInfo>();
+    bar->m_RootObject = root;
+    bar->m_VisibleObject = root->CreateChild("Visible");
+    bar->m_GoldGroup = bar->m_VisibleObject->CreateChild("GoldGroup");
+    bar->m_GoldGroup->GetTransform().SetLocalPosition({-180, 0, 0});
+    bar->m_MaterialGroup = bar->m_VisibleObject->CreateChild("MaterialGroup");
+    bar->m_MaterialGroup->GetTransform().SetLocalPosition({180, 0, 0});
+    for (auto [group, icon, name] :
+         {std::tuple{bar->m_GoldGroup, &bar->m_GoldIconTransform, "Gold"},
+          std::tuple{bar->m_MaterialGroup, &bar->m_MaterialIconTransform, "Material"}}) {
+        AddSprite(*group, "BG", "Goods_BG", 300, 0)->SetDimensions(300, 70);
+        UISprite* sprite = AddSprite(*group, "Icon", std::string("Goods_") + name, 64, 2);
+        sprite->GetTransform().SetLocalPosition({-110, 0, 0});
+        *icon = &sprite->GetNode();
+    }
+    bar->m_GoldLabel = AddLabel(*bar->m_GoldGroup, "Value", {30, 0, 0}, 3);
+    bar->m_MaterialLabel = AddLabel(*bar->m_MaterialGroup, "Value", {30, 0, 0}, 3);
+    bar->m_GoldAddedTween = bar->m_GoldLabel->GetNode().AddComponent<engine::ui::TweenScale>();
+    bar->m_MaterialAddedTween = bar->m_MaterialLabel->GetNode().AddComponent<engine::ui::TweenScale>();
+    for (engine::ui::TweenScale* tween : {bar->m_GoldAddedTween, bar->m_MaterialAddedTween}) {
+        tween->from = {1.2f, 1.2f, 1};
+        tween->to = {1, 1, 1};
+        tween->duration = 0.2f;
+        tween->SetEnabled(false);
+    }
+    bar->m_GoldEffectParent = root->CreateChild("Effects");
+    instance_ = bar;
+    return bar;
+}
+
+void KXUIGoodsInfo::Release() {
+    if (KXUIGoodsInfo* bar = instance_) {
+        instance_ = nullptr;
+        engine::Destroy(&bar->GetNode());
+    }
+}
+
+void KXUIGoodsInfo::OnDestroy() {
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+void KXUIGoodsInfo::SetParent(Node* parent) {
+    if (instance_) {
+        instance_->GetNode().SetParent(parent, false);
+    }
+}
+
+void KXUIGoodsInfo::ReActive() {
+    if (instance_) {
+        instance_->GetNode().SetActive(false);
+        instance_->GetNode().SetActive(true);
+    }
+}
+
+void KXUIGoodsInfo::Clear() {
+    if (instance_) {
+        instance_->StopAllRoutines();
+        instance_->runningFlights_ = 0;
+        // Pieces in the air go with their flights.
+        std::vector<engine::Ref<Node>> pieces;
+        for (size_t i = 0; i < instance_->m_GoldEffectParent->GetChildCount(); ++i) {
+            pieces.emplace_back(instance_->m_GoldEffectParent->GetChild(i));
+        }
+        for (const engine::Ref<Node>& piece : pieces) {
+            if (Node* node = piece.Get()) {
+                engine::DestroyImmediate(node);
+            }
+        }
+    }
+}
+
+bool KXUIGoodsInfo::InitGoodsInfoType(GoodsInfoType type) {
+    if (!instance_) {
+        return false;
+    }
+    instance_->Apply(type);
+    instance_->StopRoutine(instance_->tick_);
+    if (instance_->GetNode().IsActiveInHierarchy()) {
+        instance_->tick_ = instance_->StartRoutine(instance_->TickRoutine());
+    }
+    return true;
+}
+
+void KXUIGoodsInfo::SetGoodsInfoType(GoodsInfoType type) {
+    if (instance_) {
+        instance_->Apply(type);
+    }
+}
+
+void KXUIGoodsInfo::PushCurrGoodsInfoType() {
+    if (instance_) {
+        instance_->pushed_.push_back(instance_->type_);
+    }
+}
+
+void KXUIGoodsInfo::PopLastGoodsInfoType() {
+    if (instance_ && !instance_->pushed_.empty()) {
+        const GoodsInfoType last = instance_->pushed_.back();
+        instance_->pushed_.pop_back();
+        instance_->Apply(last);
+    }
+}
+
+void KXUIGoodsInfo::ClearPushGoodsInfoTypes() {
+    if (instance_) {
+        instance_->pushed_.clear();
+    }
+}
+
+void KXUIGoodsInfo::Apply(GoodsInfoType type) {
+    if (type == type_) {
+        return;
+    }
+    m_RootObject->SetActive(true);
+    m_VisibleObject->GetTransform().SetLocalPosition({});
+    if (type == GoodsInfoType::AllShow) {
+        ShowGroup(m_GoldGroup, goldShown_, true);
+        ShowGroup(m_MaterialGroup, materialShown_, true);
+        type_ = type;
+        UpdateGoodsUIValues();
+    } else if (type == GoodsInfoType::AllHide) {
+        m_VisibleObject->GetTransform().SetLocalPosition({0, kHiddenOffsetY, 0});
+        ShowGroup(m_GoldGroup, goldShown_, false);
+        ShowGroup(m_MaterialGroup, materialShown_, false);
+    }
+    type_ = type;
+}
+
+void KXUIGoodsInfo::ShowGroup(Node* group, bool& shown, bool show) {
+    if (shown == show) {
+        return;
+    }
+    shown = show;
+    group->SetActive(show);
+}
+
+void KXUIGoodsInfo::PlayShowAnimationAll() {
+    if (instance_) {
+        instance_->m_GoldGroup->SetActive(true);
+        instance_->m_MaterialGroup->SetActive(true);
+    }
+}
+
+void KXUIGoodsInfo::PlayHideAnimationAll() {
+    if (instance_) {
+        instance_->m_GoldGroup->SetActive(false);
+        instance_->m_MaterialGroup->SetActive(false);
+    }
+}
+
+void KXUIGoodsInfo::SetShown(Goods goods, int64_t value, bool bump) {
+    int64_t& shown = goods == Goods::Gold ? shownGold_ : shownMaterial_;
+    if (bump && value == shown) {
+        return;
+    }
+    if (bump) {
+        engine::ui::TweenScale* tween = goods == Goods::Gold ? m_GoldAddedTween : m_MaterialAddedTween;
+        tween->SetEnabled(true);
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    shown = value;
+    (goods == Goods::Gold ? m_GoldLabel : m_MaterialLabel)->SetText(ValueText(value));
+}
+
+void KXUIGoodsInfo::InitGoldUI(int64_t gold) {
+    if (instance_) {
+        instance_->SetShown(Goods::Gold, gold, true);
+    }
+}
+
+void KXUIGoodsInfo::InitMaterial(int64_t material) {
+    if (instance_) {
+        instance_->SetShown(Goods::Material, material, true);
+    }
+}
+
+void KXUIGoodsInfo::SetCurrGold(int64_t gold) {
+    if (instance_) {
+        instance_->SetShown(Goods::Gold, gold, false);
+    }
+}
+
+void KXUIGoodsInfo::SetCurrMaterial(int64_t material) {
+    if (instance_) {
+        instance_->SetShown(Goods::Material, material, false);
+    }
+}
+
+void KXUIGoodsInfo::SyncCurrGold() {
+    SetCurrGold(UserProgressQuery::GetGold());
+}
+
+void KXUIGoodsInfo::SyncCurrMaterial() {
+    SetCurrMaterial(PlayerMaterial());
+}
+
+void KXUIGoodsInfo::UpdateGoodsUIValues() {
+    if (!instance_) {
+        return;
+    }
+    const int64_t gold = UserProgressQuery::GetGold();
+    if (gold < instance_->shownGold_) {
+        instance_->SetShown(Goods::Gold, gold, true);
+    }
+    const int64_t material = PlayerMaterial();
+    if (material < instance_->shownMaterial_) {
+        instance_->SetShown(Goods::Material, material, true);
+    }
+}
+
+engine::Routine KXUIGoodsInfo::TickRoutine() {
+    while (true) {
+        UpdateGoodsUIValues();
+        co_await engine::WaitSeconds{kTickSeconds};
+    }
+}
+
+void KXUIGoodsInfo::StopGoodsUIUpdate() {
+    if (instance_ && instance_->GetNode().IsActiveInHierarchy()) {
+        instance_->StopRoutine(instance_->hold_);
+        instance_->hold_ = instance_->StartRoutine(instance_->HoldRoutine());
+    }
+}
+
+void KXUIGoodsInfo::StartGoodsUIUpdate() {
+    if (instance_) {
+        instance_->StopRoutine(instance_->hold_);
+    }
+}
+
+engine::Routine KXUIGoodsInfo::HoldRoutine() {
+    co_await engine::WaitSeconds{kHoldSeconds};
+}
+
+void KXUIGoodsInfo::PlayGoldDirect(Vec3 from, int64_t amount, float duration, Callback onEnd) {
+    if (!instance_ || !instance_->GetNode().IsActiveInHierarchy()) {
+        if (onEnd) {
+            onEnd();
+        }
+        return;
+    }
+    SfxPost::Play(IngameSoundType::Field_GetGoldByBuilding);
+    PlayGoods(Goods::Gold, from, amount, std::move(onEnd));
+}
+
+void KXUIGoodsInfo::PlayMaterialDirect(Vec3 from, int64_t amount, float duration, Callback onEnd) {
+    if (!instance_ || !instance_->GetNode().IsActiveInHierarchy()) {
+        if (onEnd) {
+            onEnd();
+        }
+        return;
+    }
+    PlayGoods(Goods::Material, from, amount, std::move(onEnd));
+}
+
+void KXUIGoodsInfo::PlayGoods(Goods goods, Vec3 from, int64_t amount, Callback onEnd) {
+    if (amount < 1) {
+        if (onEnd) {
+            onEnd();
+        }
+        return;
+    }
+    const int total = static_cast<int>(std::min<int64_t>(amount, INT32_MAX));
+    std::vector<int> pieces =
+        UIDisplayUtil::SplitAmount(total, std::max(1, total / kMaxPieces), 1, kMaxPieces);
+    ++instance_->runningFlights_;
+    instance_->StartRoutine(instance_->GoodsFlight(goods, from, std::move(pieces), std::move(onEnd)));
+}
+
+engine::Routine KXUIGoodsInfo::GoodsFlight(Goods goods, Vec3 from, std::vector<int> pieces, Callback onEnd) {
+    Node* icon = goods == Goods::Gold ? m_GoldIconTransform : m_MaterialIconTransform;
+    const Vec3 to = icon->GetTransform().GetPosition();
+    std::vector<engine::Ref<Node>> flying;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        UISprite* piece = AddSprite(*m_GoldEffectParent, "Piece",
+                                    goods == Goods::Gold ? "Goods_Gold" : "Goods_Material", 48, 10);
+        piece->GetTransform().SetPosition(from);
+        auto* tween = engine::ui::TweenPosition::Begin(piece->GetNode(), kPieceFlightSeconds, to,
+                                                       kPieceStaggerSeconds * static_cast<float>(i));
+        tween->worldSpace = true;
+        tween->from = from;
+        flying.emplace_back(&piece->GetNode());
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        co_await engine::WaitSeconds{i == 0 ? kPieceFlightSeconds : kPieceStaggerSeconds};
+        if (Node* piece = flying[i].Get()) {
+            engine::DestroyImmediate(piece);
+        }
+        SetShown(goods, (goods == Goods::Gold ? shownGold_ : shownMaterial_) + pieces[i], true);
+    }
+    --runningFlights_;
+    if (onEnd) {
+        onEnd();
+    }
+}
+
+void KXUIGoodsInfo::PlayMoveBuildingDirect(uint32_t buildingId, float iconScale, Vec3 from, Vec3 to,
+                                           Callback onEnd) {
+    if (!instance_ || !instance_->GetNode().IsActiveInHierarchy()) {
+        if (onEnd) {
+            onEnd();
+        }
+        return;
+    }
+    if (KXUIFieldMain* main = KXUIFieldMain::Get()) {
+        main->IncDragLockerObjectCount();
+    }
+    ++instance_->runningFlights_;
+    instance_->StartRoutine(instance_->BuildingFlight(buildingId, iconScale, from, to, std::move(onEnd)));
+}
+
+engine::Routine KXUIGoodsInfo::BuildingFlight(uint32_t buildingId, float iconScale, Vec3 from, Vec3 to,
+                                              Callback onEnd) {
+    Node* node = m_GoldEffectParent->CreateChild("MoveBuilding");
+    node->GetTransform().SetLocalScale({iconScale, iconScale, 1});
+    BuildingPicture::Build(*node, 10).Show(buildingId);
+    node->GetTransform().SetPosition(from);
+    auto* tween = engine::ui::TweenPosition::Begin(*node, kBuildingFlightSeconds, to);
+    tween->worldSpace = true;
+    tween->from = from;
+    engine::Ref<Node> flying(node);
+    co_await engine::WaitSeconds{kBuildingFlightSeconds};
+    if (Node* done = flying.Get()) {
+        engine::DestroyImmediate(done);
+    }
+    --runningFlights_;
+    if (KXUIFieldMain* main = KXUIFieldMain::Get()) {
+        main->DecDragLockerObjectCount();
+    }
+    if (onEnd) {
+        onEnd();
+    }
+}
+
+void KXUIGoodsInfo::PlayFieldMergeBuilding(Vec3 worldPosition) {
+    if (instance_ && instance_->GetNode().IsActiveInHierarchy()) {
+        instance_->StartRoutine(instance_->MergeFlash(worldPosition));
+    }
+}
+
+engine::Routine KXUIGoodsInfo::MergeFlash(Vec3 worldPosition) {
+    UISprite* flash = AddSprite(*m_GoldEffectParent, "MergeFlash", "Field_MergeFlash", 160, 20);
+    flash->GetTransform().SetPosition(worldPosition);
+    engine::ui::TweenScale::Begin(flash->GetNode(), kMergeFlashSeconds, {1.6f, 1.6f, 1});
+    engine::Ref<Node> node(&flash->GetNode());
+    co_await engine::WaitSeconds{kMergeFlashSeconds};
+    if (Node* done = node.Get()) {
+        engine::DestroyImmediate(done);
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,454 @@
+#include "field/main/KXUIFieldMain.h"
+
+#include <algorithm>
+
+#include "engine/Node.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "field/buildings/KXUIBuildingObject.h"
+#include "field/goods/KXUIGoodsInfo.h"
+#include "field/lands/KXUILandInfo.h"
+#include "field/lands/KXUILandInfoObject.h"
+#include "field/links/FieldPlatform.h"
+#include "field/links/FieldPrompts.h"
+#include "field/links/IFieldTutorial.h"
+#include "field/main/FieldButton.h"
+#include "field/main/KXUIFieldMain_Stage.h"
+#include "field/messages/UpdateLandUIObjectOnceMessage.h"
+#include "field/shop/KXUIBuildingShopItemList.h"
+#include "field/shop/KXUIBuildingShopItemObject.h"
+#include "field/sound/SfxPost.h"
+#include "field/widgets/KXUIFieldAchieveHighBuildingUI.h"
+#include "field/widgets/KXUIFieldGoldBoost.h"
+#include "field/widgets/KXUIFieldMakeDefaultBuildingBtn.h"
+#include "foundation/messaging/MessagePost.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/TextLookup.h"
+#include "localserver/packets/GoldPackets.h"
+#include "localserver/packets/LandPackets.h"
+#include "localserver/rules/GameUtil.h"
+#include "localserver/rules/LocalUserDataRules.h"
+#include "localserver/save/LocalSaveManager.h"
+#include "localserver/server/ServerRequestApi.h"
+#include "localserver/state/UserProgressQuery.h"
+#include "tables/records/ContentsRecords.h"
+#include "tables/records/EventRecords.h"
+
+namespace kx {
+
+using engine::Node;
+using engine::Vec3;
+
+namespace {
+
+constexpr int kPanelDepth = 10;
+constexpr engine::ui::Color kGroundTint{0.55f, 0.8f, 0.5f, 1};
+
+// The fields that the three new-building answers share.
+struct NewBuildingAnswer {
+    bool success = false;
+    BuildingPlaceFailType failType = BuildingPlaceFailType::Error;
+    int32_t landId = 0;
+    uint32_t madeBuildingId = 0;
+    uint32_t buildingId = 0;
+    int64_t goldStartTimeSec = 0;
+    int32_t earnGold = 0;
+    bool merged = false;
+};
+
+template <class Response>
+bool ReadAnswer(ServerPacket& packet, NewBuildingAnswer& answer) {
+    const auto* r = dynamic_cast<const Response*>(&packet);
+    if (r == nullptr) {
+        return false;
+    }
+    answer = {r->IsSuccess,      r->ErrorCode,  r->MakeLandID,
+              r->MakeBuildingID, r->BuildingID, r->StartMakeGoldTimeSec,
+              r->EarnGold,       r->IsMerged};
+    return true;
+}
+
+NewBuildingAnswer ReadNewBuildingAnswer(ServerPacket& packet) {
+    NewBuildingAnswer answer;
+    if (!ReadAnswer<MakeDefaultBuildingResponse>(packet, answer) &&
+        !ReadAnswer<BuyBuildingResponse>(packet, answer)) {
+        ReadAnswer<MakeAdsBuildingShopBuildingResponse>(packet, answer);
+    }
+    answer.success = packet.IsSuccess;
+    return answer;
+}
+
+std::string Text(uint32_t id) {
+    return TextLookup::GetText(id).value_or("");
+}
+
+}  // namespace
+
+KXUIFieldMain* KXUIFieldMain::Create(Node* parent) {
+    if (instance_) {
+        return instance_;
+    }
+    Node* root = parent ? parent->CreateChild("UIFieldMain") : Node::Create("UIFieldMain");
+    // Built inactive: the components wake up once their parts exist.
+    root->SetActive(false);
+    root->AddComponent<engine::ui::UIPanel>()->SetDepth(kPanelDepth);
+    instance_ = root->AddComponent<KXUIFieldMain>();
+    instance_->BuildLayout();
+    root->SetActive(true);
+    return instance_;
+}
+
+void KXUIFieldMain::BuildLayout() {
+    Node& root = GetNode();
+    auto* ground = root.CreateChild("Ground")->AddComponent<engine::ui::UISprite>();
+    // No name: a plain tinted fill, without a placeholder letter across the whole map.
+    ground->SetColor(kGroundTint);
+    ground->SetDimensions(720, 1280);
+    ground->SetDepth(-100);
+    m_UILandInfo = KXUILandInfo::Build(root);
+    m_UILandInfo->GetTransform().SetLocalPosition({0, 120, 0});
+    m_NormalStage = KXUIFieldMain_Stage::Build(root);
+    m_NormalStage->GetTransform().SetLocalPosition({0, -540, 0});
+    m_FieldMakeDefaultBuildBtn = KXUIFieldMakeDefaultBuildingBtn::Build(root);
+    m_FieldMakeDefaultBuildBtn->GetTransform().SetLocalPosition({-260, -520, 0});
+    FieldButton::Attach(m_FieldMakeDefaultBuildBtn->GetNode(), 150, [this] { OnClickMakeDefaultBuilding(); });
+    m_DefaultFreeGoldStartPosTransform = m_FieldMakeDefaultBuildBtn->GetNode().CreateChild("FlightStart");
+    m_BuildingShopGroup = root.CreateChild("BuildingShop");
+    m_ShopItemList = KXUIBuildingShopItemList::Build(*m_BuildingShopGroup);
+    m_ShopItemList->GetTransform().SetLocalPosition({0, -330, 0});
+    m_ButtonBar = root.CreateChild("Buttons");
+    AddButton("OpenBuildingShop", "Field_BtnShop", {260, -520, 0}, [this] { OnClickOpenBuildingShop(); });
+    m_DailyRewardGroup =
+        AddButton("DailyReward", "Field_BtnDaily", {-300, 480, 0}, [this] { OnClickDailyReward(); });
+    m_AchievementUIGroup =
+        AddButton("Achievement", "Field_BtnAchievement", {-300, 370, 0}, [this] { OnClickAchievement(); });
+    auto* guide = m_AchievementUIGroup->CreateChild("Guide")->AddComponent<engine::ui::UISprite>();
+    guide->spriteName = "Field_AlarmMark";
+    guide->SetDimensions(30, 30);
+    guide->SetDepth(5);
+    guide->GetTransform().SetLocalPosition({35, 35, 0});
+    m_AchievementGuideGroup = &guide->GetNode();
+    AddButton("Setting", "Field_BtnSetting", {300, 480, 0}, [this] { OnClickSetting(); });
+    Node* goldBoost = AddButton("GoldBoostButton", "", {300, 370, 0}, [this] { OnClickGetGoldBoost(); });
+    m_GoldBoost = KXUIFieldGoldBoost::Build(*goldBoost);
+    m_BuildingBoost = AddButton("BuildingBoost", "Field_BtnBuildingBoost", {300, 260, 0},
+                                [this] { OnClickGetBuildingBoost(); });
+    AddButton("FreeBuildingUpgrade", "Field_BtnUpgrade", {-300, 150, 0},
+              [this] { OnClickFreeBuildingMakeCountUpgrade(); });
+    m_AdsRemoveButtonGroup =
+        AddButton("AdsRemove", "Field_BtnAdsRemove", {300, 150, 0}, [this] { OnClickBuyAdsRemove(); });
+    m_AchieveHighBuildingUI = KXUIFieldAchieveHighBuildingUI::Build(root);
+    m_AchieveHighBuildingUI->GetTransform().SetLocalPosition({-280, 250, 0});
+    m_BuildingShopGroup->SetActive(true);
+    m_ShopItemList->Initialize(
+        [this] { OnClickMakeAdsBuildingShopBuilding(); }, [this] { OnClickBuildingShopAds(); },
+        [this](KXUIBuildingShopItemObject& item, uint32_t id) { OnClickBuyItem(item, id); });
+}
+
+Node* KXUIFieldMain::AddButton(const std::string& name, const std::string& sprite, Vec3 position,
+                               std::function<void()> handler) {
+    Node* node = m_ButtonBar->CreateChild(name);
+    node->GetTransform().SetLocalPosition(position);
+    if (!sprite.empty()) {
+        auto* face = node->AddComponent<engine::ui::UISprite>();
+        face->spriteName = sprite;
+        face->SetDimensions(100, 100);
+        face->SetDepth(1);
+    }
+    FieldButton::Attach(*node, 100, std::move(handler));
+    return node;
+}
+
+void KXUIFieldMain::OnDestroy() {
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+void KXUIFieldMain::SetParent(Node* parent) {
+    GetNode().SetParent(parent, false);
+}
+
+void KXUIFieldMain::SetActive(bool active) {
+    GetNode().SetActive(active);
+}
+
+void KXUIFieldMain::Release() {
+    GetNode().SetActive(false);
+}
+
+bool KXUIFieldMain::Initialize(StageCallback stageCallback) {
+    stageCallback_ = std::move(stageCallback);
+    GetNode().SetActive(true);
+    m_UILandInfo->Initialize();
+    m_BuildingBoost->SetActive(true);
+    m_FieldMakeDefaultBuildBtn->Initialize();
+    UpdateAchievementHighBuildingUI();
+    return true;
+}
+
+void KXUIFieldMain::InitShow() {
+    UpdateStageEnterUI();
+    const auto* contents = SingletonHelper<KXContentsCommonCategory>::Instance();
+    const int32_t best = UserProgressQuery::GetBestClearLevel();
+    m_DailyRewardGroup->SetActive(contents && best >= contents->DailyRewardStartStageLevel);
+    m_AchievementUIGroup->SetActive(contents && best >= contents->AchievementUIShowClearLevel);
+    UpdateRemoveAdsButton();
+    UpdateLandUIObjectAll();
+    UpdateBuildingShopItemList();
+    m_ShopItemList->ForceHide();
+}
+
+void KXUIFieldMain::PlayShowAnimation() {
+    GetNode().SetActive(true);
+}
+
+void KXUIFieldMain::PlayHideAnimation() {
+    m_ShopItemList->ForceHide();
+}
+
+void KXUIFieldMain::OnEnable() {
+    StartRoutine(AchievementGuideCheck());
+}
+
+engine::Routine KXUIFieldMain::AchievementGuideCheck() {
+    while (true) {
+        m_AchievementGuideGroup->SetActive(LocalUserDataRules::HasAchievementGoal());
+        co_await engine::WaitSeconds{kAchievementCheckSeconds};
+    }
+}
+
+void KXUIFieldMain::UpdateLandUIObjectAll() {
+    m_UILandInfo->UpdateUI();
+    m_FieldMakeDefaultBuildBtn->UpdateUI();
+}
+
+void KXUIFieldMain::UpdateLandInfoObjectOnce(int32_t landId, uint32_t buildingId,
+                                             int64_t makeGoldStartTimeSec) {
+    m_UILandInfo->UpdateLandInfoObjectOnce(landId, buildingId, makeGoldStartTimeSec);
+}
+
+Vec3 KXUIFieldMain::GetBuildingDragWorldPos(int32_t landId) const {
+    return m_UILandInfo->GetBuildingDragWorldPos(landId);
+}
+
+void KXUIFieldMain::BackToParentWorldMoveTween(int32_t landId, Vec3 worldPosition) {
+    m_UILandInfo->BackToParentWorldMoveTween(landId, worldPosition);
+}
+
+void KXUIFieldMain::PlayScaleBuildingObject(int32_t landId) {
+    m_UILandInfo->PlayScaleBuildingObject(landId);
+}
+
+void KXUIFieldMain::AddTutorialBuildingFocusComponent(int32_t landId, const std::string& name) {
+    m_UILandInfo->AddTutorialBuildingFocusComponent(landId, name);
+}
+
+void KXUIFieldMain::IncDragLockerObjectCount() {
+    m_UILandInfo->IncDragLockerObjectCount();
+}
+
+void KXUIFieldMain::DecDragLockerObjectCount() {
+    m_UILandInfo->DecDragLockerObjectCount();
+}
+
+void KXUIFieldMain::UpdateBuildingShopItemList() {
+    m_ShopItemList->UpdateUIState(0);
+}
+
+void KXUIFieldMain::UpdateAchievementHighBuildingUI() {
+    m_AchieveHighBuildingUI->UpdateUI();
+}
+
+void KXUIFieldMain::UpdateRemoveAdsButton() {
+    m_AdsRemoveButtonGroup->SetActive(!LocalUserDataRules::IsOncePurchaseDone());
+}
+
+void KXUIFieldMain::UpdateStageEnterUI() {
+    const int32_t level = UserProgressQuery::GetNextStageLevel();
+    const std::string name = UserProgressQuery::IsAllStagesCleared()
+                                 ? Text(kAllClearedText)
+                                 : Text(kStageText) + " " + std::to_string(level);
+    m_NormalStage->SetInfo(level, FieldListKind::Normal, StageDifficulty::Normal, name,
+                           [this](FieldListKind kind) {
+                               if (stageCallback_) {
+                                   stageCallback_(kind);
+                               }
+                           });
+    m_NormalStage->UpdateUIState();
+}
+
+void KXUIFieldMain::OnClickOpenBuildingShop() {
+    m_ShopItemList->ToggleShowHide();
+}
+
+void KXUIFieldMain::OnClickMakeDefaultBuilding() {
+    const Vec3 origin = m_DefaultFreeGoldStartPosTransform->GetTransform().GetPosition();
+    if (GameUtil::GetFreeBuildingCount() < 1) {
+        ServerRequestApi::AddMakeDefaultBuildingTime(
+            [this](ServerPacket&) { m_FieldMakeDefaultBuildBtn->UpdateUI(); });
+        return;
+    }
+    ServerRequestApi::MakeDefaultBuilding([this, origin](ServerPacket& response) {
+        PresentNewBuilding(NewBuildingKind::Default, response, origin);
+    });
+}
+
+void KXUIFieldMain::OnClickBuyItem(KXUIBuildingShopItemObject& item, uint32_t shopItemId) {
+    const Vec3 origin = item.GetDirectWorldPos();
+    ServerRequestApi::BuyBuilding(shopItemId, [this, origin](ServerPacket& response) {
+        PresentNewBuilding(NewBuildingKind::Shop, response, origin);
+    });
+}
+
+void KXUIFieldMain::OnClickMakeAdsBuildingShopBuilding() {
+    ServerRequestApi::MakeAdsBuildingShopBuilding([this](ServerPacket& response) {
+        PresentNewBuilding(NewBuildingKind::Ads, response, m_ShopItemList->GetAdsItemObjectWorldPos());
+    });
+}
+
+void KXUIFieldMain::OnClickBuildingShopAds() {
+    engine::Ref<engine::Component> self(this);
+    FieldPlatform::ShowRewardedAd(FieldPlatform::RewardReason::BuildingShop, [self](bool rewarded) {
+        if (!rewarded) {
+            return;
+        }
+        ServerRequestApi::GetAdsBuildingShopReward([self](ServerPacket& response) {
+            auto* main = static_cast<KXUIFieldMain*>(self.Get());
+            const auto* reward = dynamic_cast<const GetAdsBuildingShopRewardResponse*>(&response);
+            if (main && reward && response.IsSuccess) {
+                main->m_ShopItemList->PlayAdsResultDirect(reward->BuildingItemID, reward->RewardDropID);
+            }
+        });
+    });
+}
+
+void KXUIFieldMain::PresentNewBuilding(NewBuildingKind kind, ServerPacket& response, Vec3 origin) {
+    const NewBuildingAnswer answer = ReadNewBuildingAnswer(response);
+    if (!answer.success) {
+        if (answer.failType == BuildingPlaceFailType::NotExistEmptyField) {
+            UnlockLandBuying();
+            FieldPrompts::ShowNoBuildingSpaceToast();
+        } else if (kind == NewBuildingKind::Shop) {
+            FieldPrompts::ShowNotEnoughGoldToast();
+        } else {
+            FieldPrompts::ShowDataErrorPopup();
+        }
+        return;
+    }
+    SfxPost::Play(kind == NewBuildingKind::Default ? IngameSoundType::Field_BuyFreeBuilding
+                                                   : IngameSoundType::Field_BuyBuildingByShop);
+    if (kind == NewBuildingKind::Default) {
+        m_FieldMakeDefaultBuildBtn->UpdateUI();
+    } else if (kind == NewBuildingKind::Shop) {
+        UpdateBuildingShopItemList();
+    } else {
+        m_ShopItemList->UpdateAdsItemObjectUIState();
+    }
+    const Vec3 target = m_UILandInfo->GetBuildingUIWorldPos(answer.landId);
+    engine::Ref<engine::Component> self(this);
+    KXUIGoodsInfo::PlayMoveBuildingDirect(
+        answer.madeBuildingId, m_UILandInfo->GetLandScale(), origin, target, [self, kind, answer, target] {
+            auto* main = static_cast<KXUIFieldMain*>(self.Get());
+            if (main == nullptr) {
+                return;
+            }
+            if (answer.merged) {
+                KXUIGoodsInfo::PlayFieldMergeBuilding(target);
+            }
+            auto message = std::make_shared<UpdateLandUIObjectOnceMessage>();
+            message->LandId = answer.landId;
+            message->BuildingId = answer.buildingId;
+            message->MakeGoldStartTimeSec = answer.goldStartTimeSec;
+            MessagePost::Post(message);
+            if (answer.earnGold > 0) {
+                main->m_UILandInfo->PlayGoldDirect(answer.landId, answer.earnGold);
+            }
+            if (kind == NewBuildingKind::Shop && main->tutorial_ && main->tutorial_->IsTutorialRunning() &&
+                main->tutorial_->TryCompleteStep(TutorialActionType::BuildingBuyComplete)) {
+                main->tutorial_->StartCurrentStep();
+            }
+            main->PlayScaleBuildingObject(answer.landId);
+        });
+}
+
+void KXUIFieldMain::UnlockLandBuying() {
+    if (tutorial_ == nullptr || UserProgressQuery::CanBuyLand()) {
+        return;
+    }
+    LocalSaveManager::Get().GetAccount().UserData.IsCanBuyLand = 1;
+    LocalSaveManager::Get().MarkDirty();
+    UpdateLandUIObjectAll();
+    tutorial_->ReportStartCondition(TutorialStartConditionType::BuyLand, 0, 0, 0);
+}
+
+void KXUIFieldMain::OnClickDailyReward() {
+    const auto* daily = SingletonHelper<KXDailyRewardCategory>::Instance();
+    const auto count = daily ? static_cast<int32_t>(daily->RewardList.size()) : 0;
+    const int32_t today = LocalUserDataRules::GetTodayDailyRewardIndex();
+    const int32_t index = today + (LocalUserDataRules::IsDailyRewardAccepted() ? 1 : 0);
+    FieldPrompts::ShowDailyRewardConfirmUI(count > 0 ? std::max(index % count, 0) : 0, 0);
+}
+
+void KXUIFieldMain::OnClickAchievement() {
+    FieldPrompts::ShowAchievement();
+}
+
+void KXUIFieldMain::OnClickSetting() {
+    FieldPrompts::ShowSetting();
+}
+
+void KXUIFieldMain::OnClickGetGoldBoost() {
+    if (!LocalUserDataRules::IsGoldBoostReady()) {
+        return;
+    }
+    if (!LocalUserDataRules::HasAnyBuilding()) {
+        FieldPrompts::ShowGoldBoostUnavailableToast();
+        return;
+    }
+    engine::Ref<engine::Component> self(this);
+    FieldPrompts::ShowGoldBoost([self] {
+        ServerRequestApi::GetGoldBoost([self](ServerPacket& response) {
+            auto* main = static_cast<KXUIFieldMain*>(self.Get());
+            const auto* boost = dynamic_cast<const GetGoldBoostResponse*>(&response);
+            if (main == nullptr || boost == nullptr || !response.IsSuccess) {
+                return;
+            }
+            for (const LandGoldInfo& land : boost->LandGoldList) {
+                KXUIGoodsInfo::PlayGoldDirect(main->m_UILandInfo->GetBuildingUIWorldPos(land.LandID),
+                                              land.EarnGold, kGoldFlySeconds, [] {});
+            }
+        });
+    });
+}
+
+void KXUIFieldMain::OnClickGetBuildingBoost() {
+    FieldPrompts::ShowBuildingBoost([](Vec3) {
+        ServerRequestApi::GetBuildingBoost([](ServerPacket& response) {
+            const auto* boost = dynamic_cast<const GetBuildingBoostResponse*>(&response);
+            if (boost != nullptr && response.IsSuccess) {
+                FieldPrompts::ShowGrantedReward(boost->BoostRewardInfo);
+            }
+        });
+    });
+}
+
+void KXUIFieldMain::OnClickFreeBuildingMakeCountUpgrade() {
+    const int32_t before = LocalUserDataRules::GetFreeBuildingMaxCount();
+    engine::Ref<engine::Component> self(this);
+    FieldPrompts::ShowFreeBuildingUpgrade([self, before] {
+        auto* main = static_cast<KXUIFieldMain*>(self.Get());
+        SfxPost::Play(IngameSoundType::Field_FreeBuildingLevelUpgrade);
+        if (main) {
+            main->m_FieldMakeDefaultBuildBtn->PlayUpgradeAnimGroup(
+                std::max(LocalUserDataRules::GetFreeBuildingMaxCount() - before, 1));
+        }
+    });
+}
+
+void KXUIFieldMain::OnClickBuyAdsRemove() {
+    FieldPlatform::OpenInAppShop();
+}
+
+}  // namespace kx

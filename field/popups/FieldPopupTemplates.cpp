@@ -1,0 +1,223 @@
+#include "field/popups/FieldPopupTemplates.h"
+
+#include "engine/TemplateRegistry.h"
+#include "field/popups/KXPopup_BuildingBoost.h"
+#include "field/popups/KXPopup_FreeBuildingMakeCountUpgrade.h"
+#include "field/popups/KXPopup_GoldBoost.h"
+#include "field/popups/KXPopup_IngameBuildingAllInfo.h"
+#include "field/popups/KXPopup_IngameBuildingBalloon.h"
+#include "field/popups/KXPopup_ItemGetResult.h"
+#include "field/popups/KXPopup_MakeNewBuilding.h"
+#include "field/popups/KXPopup_MaterialBoost.h"
+#include "field/popups/KXPopup_UseGoldBoxQuestion.h"
+#include "popups/core/framework/KXPopupEvHandler.h"
+#include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/PopupLayout.h"
+#include "popups/core/templates/PopupWidgets.h"
+
+namespace kx {
+
+namespace {
+
+using L = PopupLayout;
+using W = PopupWidgets;
+using engine::ui::Rect;
+
+constexpr int kWindowDepth = 100;
+constexpr int kTitleSize = 44;
+constexpr int kTextSize = 32;
+constexpr Rect kIcon{-70, -10, 70, 130};
+constexpr Rect kValue{-260, -110, 260, -30};
+
+// The dimmed screen and the panel with its title; buttons go under "Window/Buttons".
+engine::Node* AddWindow(engine::Node& root, KXPopupObject& popup, const std::string& title) {
+    W::SetUpRoot(root, popup, kWindowDepth);
+    W::AddDim(root);
+    engine::Node* window = root.CreateChild("Window");
+    W::AddSprite(*window, "Panel", "popup_panel", L::kDialogPanel, 1);
+    W::AddLabel(*window, "Title", title, L::kDialogTitle, 3, kTitleSize);
+    window->CreateChild("Buttons");
+    return window;
+}
+
+engine::Node& Buttons(engine::Node& window) {
+    return *window.Find("Buttons");
+}
+
+void AddClose(engine::Node& window, KXPopupObject& popup) {
+    W::AddPopupButton(Buttons(window), popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X",
+                      L::kCornerCloseButton, 4);
+}
+
+void BuildGoldBoost(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_GoldBoost>();
+    engine::Node* window = AddWindow(root, *popup, "Gold boost");
+    W::AddSprite(*window, "Icon", "Field_GoldBoost", kIcon, 2);
+    popup->m_GoldLabel = W::AddLabel(*window, "Gold", "", kValue, 3, kTextSize);
+    popup->m_AdsButton = W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4);
+    AddClose(*window, *popup);
+}
+
+void BuildBuildingBoost(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_BuildingBoost>();
+    engine::Node* window = AddWindow(root, *popup, "Building boost");
+    popup->m_BuildingIcon = W::AddSprite(*window, "Icon", "Field_BtnBuildingBoost", kIcon, 2);
+    popup->m_AdsButton = W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4);
+    AddClose(*window, *popup);
+}
+
+void BuildFreeBuildingUpgrade(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_FreeBuildingMakeCountUpgrade>();
+    engine::Node* window = AddWindow(root, *popup, "Free buildings");
+    popup->m_CurrCountLabel = W::AddLabel(*window, "Current", "", {-260, 20, -40, 110}, 3, kTitleSize);
+    W::AddLabel(*window, "Arrow", ">", {-40, 20, 40, 110}, 3, kTitleSize);
+    popup->m_NextCountLabel = W::AddLabel(*window, "Next", "", {40, 20, 260, 110}, 3, kTitleSize);
+    engine::Node* upgrade = Buttons(*window).CreateChild("Upgrade");
+    popup->m_UpgradeBtnGroup = upgrade;
+    popup->m_BuyButton = W::AddButton(*upgrade, "Buy", "btn_yes", "Upgrade", L::kSingleButton, 4);
+    popup->m_BuyPriceLabel = W::AddLabel(*upgrade, "Price", "", kValue, 3, kTextSize);
+    engine::Node* maxed = window->CreateChild("Max");
+    W::AddLabel(*maxed, "Text", "MAX", kValue, 3, kTitleSize);
+    popup->m_UpgradeMaxGroup = maxed;
+    AddClose(*window, *popup);
+}
+
+void BuildMakeNewBuilding(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_MakeNewBuilding>();
+    engine::Node* window = AddWindow(root, *popup, "New building");
+    engine::Node* icon = window->CreateChild("Icon");
+    icon->GetTransform().SetLocalPosition({0, 50, 0});
+    popup->m_RewadItemIconParent = icon;
+    popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", {-260, -80, 260, -30}, 3, kTextSize);
+    popup->m_ItemDescLabel = W::AddLabel(*window, "Desc", "", {-260, -130, 260, -85}, 3, 24);
+    W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
+                      L::kSingleButton, 4);
+}
+
+void BuildBalloon(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_IngameBuildingBalloon>();
+    W::SetUpRoot(root, *popup, kWindowDepth);
+    engine::Node* catcher = root.CreateChild("TouchCatcher");
+    popup->m_TouchCatcher = catcher;
+    engine::Node* position = root.CreateChild("Position");
+    popup->m_PosTransform = position;
+    engine::Node* offset = position->CreateChild("ScreenOffset");
+    popup->m_ScreenOffsetaTransform = offset;
+    popup->m_BGSprite = W::AddSprite(*offset, "Bubble", "popup_balloon", {-240, 0, 240, 350}, 1);
+    engine::Node* scale = offset->CreateChild("Scale");
+    popup->m_ScaleTransform = scale;
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* row = scale->CreateChild("Row" + std::to_string(i));
+        row->GetTransform().SetLocalPosition({-150.0f + 150.0f * static_cast<float>(i), 120, 0});
+        auto* item = row->AddComponent<KXUIBuildingInfoItemObject>();
+        item->m_IconSprite = W::AddSprite(*row, "Icon", "", {-60, -60, 60, 60}, 2);
+        item->m_SilhouetteIconSprite = W::AddSprite(*row, "Silhouette", "", {-60, -60, 60, 60}, 2);
+        item->m_SilhouetteIconSprite.Get()->SetColor({0, 0, 0, 0.8f});
+        item->m_LevelLabel = W::AddLabel(*row, "Level", "", {-60, -110, 60, -70}, 3, 28);
+        popup->m_InfoItems[static_cast<size_t>(i)] = item;
+    }
+}
+
+void BuildAllInfo(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_IngameBuildingAllInfo>();
+    W::SetUpRoot(root, *popup, kWindowDepth);
+    W::AddDim(root);
+    engine::Node* window = root.CreateChild("Window");
+    W::AddSprite(*window, "Panel", "popup_panel", {-320, -560, 320, 560}, 1);
+    W::AddLabel(*window, "Title", "Buildings", {-280, 460, 280, 540}, 3, kTitleSize);
+    for (int i = 0; i < KXPopup_IngameBuildingAllInfo::kTopLevel; ++i) {
+        engine::Node* row = window->CreateChild("Row" + std::to_string(i));
+        row->GetTransform().SetLocalPosition(
+            {-225.0f + 150.0f * static_cast<float>(i % 4), 360.0f - 180.0f * static_cast<float>(i / 4), 0});
+        auto* item = row->AddComponent<KXUIBuildingInfoItemObject>();
+        item->m_IconSprite = W::AddSprite(*row, "Icon", "", {-55, -55, 55, 55}, 2);
+        item->m_SilhouetteIconSprite = W::AddSprite(*row, "Silhouette", "", {-55, -55, 55, 55}, 2);
+        item->m_SilhouetteIconSprite.Get()->SetColor({0, 0, 0, 0.8f});
+        item->m_LevelLabel = W::AddLabel(*row, "Level", "", {-55, -95, 55, -60}, 3, 26);
+        popup->m_BuildingInfoUIItemList.emplace_back(item);
+    }
+    window->CreateChild("Buttons");
+    W::AddPopupButton(*window->Find("Buttons"), *popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X",
+                      {250, 480, 310, 540}, 4);
+}
+
+KXUIRewardItemIcon* AddRewardIcon(engine::Node& parent, const std::string& name, const Rect& box) {
+    engine::Node* node = parent.CreateChild(name);
+    node->GetTransform().SetLocalPosition({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2, 0});
+    auto* icon = node->AddComponent<KXUIRewardItemIcon>();
+    const Rect local = Rect::FromCenter(0, 0, box.Width(), box.Height());
+    icon->m_IconSprite = W::AddSprite(*node, "Icon", "", local, 2);
+    icon->m_CountLabel =
+        W::AddLabel(*node, "Count", "", {local.x0, local.y0 - 40, local.x1, local.y0}, 3, 28);
+    return icon;
+}
+
+void BuildItemGetResult(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_ItemGetResult>();
+    engine::Node* window = AddWindow(root, *popup, "");
+    popup->m_RewardIcon = AddRewardIcon(*window, "RewardIcon", kIcon);
+    popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", L::kDialogTitle, 3, kTitleSize);
+    popup->m_ItemDescLabel = W::AddLabel(*window, "Desc", "", kValue, 3, 24);
+    W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
+                      L::kSingleButton, 4);
+}
+
+void BuildItemListGetResult(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_ItemListGetResult>();
+    engine::Node* window = AddWindow(root, *popup, "");
+    popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", L::kDialogTitle, 3, kTitleSize);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -195.0f + 130.0f * static_cast<float>(i);
+        popup->m_RewardItemIconList.emplace_back(
+            AddRewardIcon(*window, "RewardIcon" + std::to_string(i), Rect::FromCenter(x, 40, 110, 110)));
+    }
+    W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
+                      L::kSingleButton, 4);
+}
+
+void BuildMaterialBoost(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_MaterialBoost>();
+    engine::Node* window = AddWindow(root, *popup, "Material boost");
+    W::AddSprite(*window, "Icon", "Goods_Material", kIcon, 2);
+    popup->m_RewardLabel = W::AddLabel(*window, "Reward", "", kValue, 3, kTextSize);
+    popup->m_AdsButton = W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4);
+    AddClose(*window, *popup);
+}
+
+void BuildUseGoldBoxQuestion(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_UseGoldBoxQuestion>();
+    engine::Node* window = AddWindow(root, *popup, "Gold box");
+    popup->m_NeedGoldLabel = W::AddLabel(*window, "NeedGold", "", {-260, 60, 0, 120}, 3, kTextSize);
+    popup->m_CurrGoldLabel = W::AddLabel(*window, "CurrGold", "", {0, 60, 260, 120}, 3, kTextSize);
+    popup->m_GoldBoxCountLabel = W::AddLabel(*window, "Count", "", {-260, -10, 260, 50}, 3, kTextSize);
+    engine::Node* use = Buttons(*window).CreateChild("Use");
+    popup->m_UseGoldBoxGroup = use;
+    popup->m_PlayButton = W::AddButton(*use, "Play", "btn_yes", "Buy", L::kSingleButton, 4);
+    engine::Node* notEnough = window->CreateChild("NotEnough");
+    W::AddLabel(*notEnough, "Text", "Not enough gold", kValue, 3, 28);
+    popup->m_NotEnoughCoinGroup = notEnough;
+    AddClose(*window, *popup);
+}
+
+void Register(PopupKind kind, void (*builder)(engine::Node&)) {
+    PopupTemplateTable table;
+    table.Initialize();
+    engine::TemplateRegistry::Register(table.GetPath(kind), builder);
+}
+
+}  // namespace
+
+void FieldPopupTemplates::RegisterAll() {
+    Register(PopupKind::GoldBoost, &BuildGoldBoost);
+    Register(PopupKind::BuildingBoost, &BuildBuildingBoost);
+    Register(PopupKind::FreeBuildingMakeCountUpgrade, &BuildFreeBuildingUpgrade);
+    Register(PopupKind::MakeNewBuilding, &BuildMakeNewBuilding);
+    Register(PopupKind::IngameBuildingBalloon, &BuildBalloon);
+    Register(PopupKind::ItemGetResult, &BuildItemGetResult);
+    Register(PopupKind::ItemListGetResult, &BuildItemListGetResult);
+    Register(PopupKind::MaterialBoost, &BuildMaterialBoost);
+    Register(PopupKind::IngameBuildingAllInfo, &BuildAllInfo);
+    Register(PopupKind::UseGoldBoxQuestion, &BuildUseGoldBoxQuestion);
+}
+
+}  // namespace kx

@@ -1,0 +1,43 @@
+#include "field/popups/KXPopup_IngameBuildingAllInfo.h"
+
+#include "engine/CloneMap.h"
+#include "foundation/display/UIDisplayUtil.h"
+#include "localserver/rules/GameDataQuery.h"
+#include "tables/records/ItemRecords.h"
+
+namespace kx {
+
+bool KXPopup_IngameBuildingAllInfo::CanAcceptData(const PopupData* data) {
+    return dynamic_cast<const BuildingAllInfoData*>(data) != nullptr;
+}
+
+bool KXPopup_IngameBuildingAllInfo::OnShow(PopupData&) {
+    data_ = std::dynamic_pointer_cast<BuildingAllInfoData>(GetPopupData());
+    if (!data_) {
+        return false;
+    }
+    for (size_t i = 0; i < m_BuildingInfoUIItemList.size(); ++i) {
+        const int32_t level = kFirstLevel + static_cast<int32_t>(i);
+        KXUIBuildingInfoItemObject* row = m_BuildingInfoUIItemList[i].Get();
+        if (level > kTopLevel || row == nullptr) {
+            break;
+        }
+        row->SetActive(true);
+        if (const KXItemData_Building* building = GameDataQuery::GetBuildingItemByLevel(level)) {
+            row->Set(UIDisplayUtil::GetMergeNumberSpriteName(
+                         GameDataQuery::GradeToVezidErereBlock(building->BuildingGradeType)),
+                     level);
+        }
+        row->SetSilhouette(data_->bestBuildingLevel < level);
+    }
+    return true;
+}
+
+void KXPopup_IngameBuildingAllInfo::RemapReferences(const engine::CloneMap& map) {
+    KXPopupObject::RemapReferences(map);
+    for (auto& row : m_BuildingInfoUIItemList) {
+        row = map.Remap(row);
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "field/popups/KXUIRewardItemIcon.h"
+#include "popups/core/data/ItemGetDisplayEntry.h"
+#include "popups/core/framework/KXPopupObject.h"
+
+namespace kx {
+
+// Shows what the player received. When it closes, gold and material fly from the icons to the goods bar.
+// The single form also tells every open screen to refresh; the list form shows several items.
+class KXPopup_ItemGetResult : public engine::Cloneable<KXPopup_ItemGetResult, KXPopupObject> {
+public:
+    static constexpr float kGoldFlySeconds = 1.9f;
+    static constexpr float kMaterialFlySeconds = 1.46f;
+
+    class ItemGetResultData : public PopupData {
+    public:
+        ItemGetResultData() : PopupData(PopupKind::ItemGetResult) {}
+        ItemGetDisplayEntry entry;
+        bool refreshAfterHide = true;
+    };
+
+    engine::Ref<engine::ui::UILabel> m_ItemNameLabel;
+    engine::Ref<engine::ui::UILabel> m_ItemDescLabel;
+    engine::Ref<KXUIRewardItemIcon> m_RewardIcon;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    // Gold or material of a shown icon flies to the goods bar.
+    static void FlyGoods(const KXUIRewardItemIcon& icon);
+
+protected:
+    bool OnInitialize() override { return true; }
+    bool CanAcceptData(const PopupData* data) override;
+    bool OnShow(PopupData& data) override;
+    void OnHide() override;
+    bool OnBackKey() override { return data_ != nullptr; }
+
+private:
+    std::shared_ptr<ItemGetResultData> data_;
+};
+
+class KXPopup_ItemListGetResult : public engine::Cloneable<KXPopup_ItemListGetResult, KXPopupObject> {
+public:
+    class ItemListGetResultData : public PopupData {
+    public:
+        ItemListGetResultData() : PopupData(PopupKind::ItemListGetResult) {}
+        std::string title;
+        std::vector<ItemGetDisplayEntry> entries;
+    };
+
+    engine::Ref<engine::ui::UILabel> m_ItemNameLabel;
+    std::vector<engine::Ref<KXUIRewardItemIcon>> m_RewardItemIconList;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    bool OnInitialize() override { return true; }
+    bool CanAcceptData(const PopupData* data) override;
+    bool OnShow(PopupData& data) override;
+    void OnHide() override;
+    bool OnBackKey() override { return data_ != nullptr; }
+
+private:
+    std::shared_ptr<ItemListGetResultData> data_;
+};
+
+}  // namespace kx

@@ -1,0 +1,106 @@
+#include "field/shop/KXUIBuildingShopItemObject.h"
+
+#include "engine/Node.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "field/links/FieldPrompts.h"
+#include "foundation/display/UIDisplayUtil.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "localserver/rules/GameDataQuery.h"
+#include "localserver/state/UserProgressQuery.h"
+#include "tables/records/ItemRecords.h"
+#include "tables/records/RewardDropRecords.h"
+
+namespace kx {
+
+namespace {
+
+engine::ui::UILabel* AddLabel(engine::Node& parent, const std::string& name, float y, int depth) {
+    engine::Node* node = parent.CreateChild(name);
+    node->GetTransform().SetLocalPosition({0, y, 0});
+    auto* label = node->AddComponent<engine::ui::UILabel>();
+    label->SetDimensions(140, 32);
+    label->SetFontSize(26);
+    label->SetDepth(depth);
+    return label;
+}
+
+}  // namespace
+
+KXUIBuildingShopItemObject* KXUIBuildingShopItemObject::CreateSimple(engine::Node& parent) {
+    engine::Node* node = parent.CreateChild("UIBuildingShopItemObject");
+    auto* item = node->AddComponent<KXUIBuildingShopItemObject>();
+    auto* frame = node->AddComponent<engine::ui::UISprite>();
+    frame->spriteName = "Shop_ItemFrame";
+    frame->SetDimensions(150, 190);
+    frame->SetDepth(0);
+    node->AddComponent<engine::ui::BoxCollider>();
+    item->m_IconSprite = node->CreateChild("Icon")->AddComponent<engine::ui::UISprite>();
+    item->m_IconSprite->spriteName = "Shop_BuildingIcon";
+    item->m_IconSprite->SetDimensions(110, 110);
+    item->m_IconSprite->SetDepth(1);
+    item->m_IconSprite->GetTransform().SetLocalPosition({0, 20, 0});
+    item->m_CountLabel = AddLabel(*node, "Count", 70, 2);
+    item->m_PriceLabel = AddLabel(*node, "Price", -70, 2);
+    return item;
+}
+
+void KXUIBuildingShopItemObject::Set(uint32_t shopId, uint32_t shopItemId, uint32_t rewardId) {
+    shopId_ = shopId;
+    shopItemId_ = shopItemId;
+    const auto* drops = SingletonHelper<KXRewardDropCategory>::Instance();
+    const auto* items = SingletonHelper<KXItemCategory>::Instance();
+    const auto* drop = drops ? dynamic_cast<const KXRewardDropAssign*>(drops->GetByID(rewardId)) : nullptr;
+    if (drop == nullptr || items == nullptr) {
+        return;
+    }
+    for (const auto& group : drop->Datas) {
+        if (group->Datas.empty()) {
+            continue;
+        }
+        const auto* building =
+            dynamic_cast<const KXItemData_Building*>(items->GetItemByUID(group->Datas.front()->ItemRefUID));
+        if (building != nullptr) {
+            m_IconSprite->spriteName =
+                building->IconSprite.empty()
+                    ? UIDisplayUtil::GetMergeNumberSpriteName(
+                          GameDataQuery::GradeToVezidErereBlock(building->BuildingGradeType))
+                    : building->IconSprite;
+            m_IconSprite->MakePixelPerfect();
+            grade_ = building->BuildingGradeType;
+            return;
+        }
+    }
+}
+
+void KXUIBuildingShopItemObject::SetPrice(int32_t price) {
+    price_ = price;
+    m_PriceLabel->SetText(UIDisplayUtil::FormatNumber(price));
+}
+
+void KXUIBuildingShopItemObject::SetFreeCount(int32_t count) {
+    m_CountLabel->SetText(UIDisplayUtil::FormatNumber(count));
+}
+
+void KXUIBuildingShopItemObject::OnClickEnter() {
+    if (UserProgressQuery::GetMaterial() < price_) {
+        FieldPrompts::ShowNotEnoughGoldToast();
+        return;
+    }
+    if (m_fnClick) {
+        m_fnClick(*this, shopId_, shopItemId_);
+    }
+}
+
+engine::Vec3 KXUIBuildingShopItemObject::GetDirectWorldPos() const {
+    return m_IconSprite->GetTransform().GetPosition();
+}
+
+void KXUIBuildingShopItemObject::AddTutorialFocusComponent(const std::string& name) {
+    if (tutorialFocusName_.empty()) {
+        tutorialFocusName_ = name;
+    }
+}
+
+}  // namespace kx

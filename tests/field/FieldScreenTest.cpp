@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include "app/core/messages/SceneMessage.h"
+#include "boardview/feedback/IIngameSoundSystem.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UILabel.h"
+#include "field/links/FieldPlatform.h"
+#include "field/links/FieldPrompts.h"
+#include "field/links/IFieldTutorial.h"
+#include "field/popups/KXPopup_BuildingBoost.h"
+#include "field/popups/KXPopup_GoldBoost.h"
+#include "field/popups/KXPopup_ItemGetResult.h"
+#include "field/popups/KXPopup_MakeNewBuilding.h"
+#include "field/scene/FieldSceneEnterData.h"
+#include "field/scene/FieldSceneLinks.h"
+#include "field/shop/KXUIBuildingShopItemList.h"
+#include "field/shop/KXUIBuildingShopItemObject.h"
+#include "field/sound/SfxPost.h"
+#include "field/widgets/KXUIFieldGoldBoost.h"
+#include "field/widgets/KXUIFieldMakeDefaultBuildingBtn.h"
+#include "foundation/messaging/MessagePost.h"
+#include "localserver/rules/LocalUserDataRules.h"
+#include "popups/core/helper/PopupHelper.h"
+#include "tests/field/FieldFixture.h"
+
+namespace kx::test {
+namespace {
+
+// Records what the field reports to the tutorial; can pretend a tutorial runs.
+class RecordingTutorial : public IFieldTutorial {
+public:
+    explicit RecordingTutorial(std::vector<std::string>* log) : log_(log) {}
+    void Update() override {}
+    void Release() override { log_->push_back("release"); }
+    bool IsTutorialRunning() const override { return false; }
+    void ReportStartCondition(TutorialStartConditionType type, int32_t value1, int32_t, int32_t) override {
+        log_->push_back("start " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value1));
+    }
+    bool TryCompleteStep(TutorialActionType) override { return false; }
+    void StartCurrentStep() override {}
+
+private:
+    std::vector<std::string>* log_;
+};
+
+class FieldScreenTest : public FieldFixture {
+protected:
+    void TearDown() override {
+        FieldSceneLinks::Get() = {};
+        FieldPlatform::Wire({});
+        FieldPrompts::Wire({});
+        FieldFixture::TearDown();
+    }
+    Node* Button(const std::string& name) { return Main().m_ButtonBar->Find(name); }
+    KXUIBuildingShopItemObject& ShopItem(size_t index) { return *Main().m_ShopItemList->GetItems()[index]; }
+    void RewardEveryAd() {
+        FieldPlatform::Wire({.showRewardedAd = [this](FieldPlatform::RewardReason reason,
+                                                      const FieldPlatform::RewardCallback& done) {
+            ads.push_back(static_cast<int>(reason));
+            done(true);
+        }});
+    }
+
+    std::vector<int> ads;
+    std::vector<std::string> log;
+};
+
+TEST_F(FieldScreenTest, ShopRefusesAPurchaseBeyondTheMaterialWithTheNotEnoughToast) {
+    SetLands({-1, -1});
+    savedUser().Material = state().Material = 99;
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    ASSERT_TRUE(Main().m_ShopItemList->IsShown());
+    ASSERT_EQ(ShopItem(0).GetPrice(), 100);
+
+    TapNode(&ShopItem(0).GetNode());
+    Step();
+
+    EXPECT_EQ(ToastText(), "text" + std::to_string(PopupHelper::kNotEnoughGoldText));
+    EXPECT_EQ(savedUser().Material, 99);
+    EXPECT_EQ(SavedGrades()[0], -1);
+    EXPECT_EQ(SavedGrades()[1], -1);
+}
+
+TEST_F(FieldScreenTest, ShopPurchaseFliesTheBuildingToItsLandAndRaisesThePrice) {
+    SetLands({-1});
+    savedUser().Material = state().Material = 100;
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+
+    TapNode(&ShopItem(1).GetNode());
+    EXPECT_EQ(savedUser().Material, 0);
+    EXPECT_EQ(SavedGrades()[0], 1) << "the server placed it at once";
+    EXPECT_EQ(BuildingOn(1).BuildingID(), 0u) << "the cell waits for the flight";
+    EXPECT_EQ(Main().m_UILandInfo->GetDragLockerCount(), 1) << "no drags while a building flies";
+    EXPECT_EQ(ShopItem(1).GetPrice(), 120);
+
+    Step(6);
+    EXPECT_EQ(BuildingOn(1).BuildingID(), BuildingOfGrade(1));
+    EXPECT_EQ(Main().m_UILandInfo->GetDragLockerCount(), 0);
+}
+
+TEST_F(FieldScreenTest, NoFreeLandForAPurchaseShowsTheNoSpaceToast) {
+    SetLands({5});
+    savedUser().Material = state().Material = 100;
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    TapNode(&ShopItem(0).GetNode());
+    Step();
+
+    EXPECT_EQ(ToastText(), "text" + std::to_string(PopupHelper::kNoBuildingSpaceText));
+    EXPECT_EQ(savedUser().Material, 100);
+}
+
+TEST_F(FieldScreenTest, GoldBoostBadgeCountsDownOnTheFakeClockAndTurnsReady) {
+    tables.contents.GoldBoostNextOpenTimeSec = 3700;
+    SetLands({0});
+    LocalUserDataRules::StartGoldBoostCooldown();
+    EnterField();
+    KXUIFieldGoldBoost& badge = *Main().m_GoldBoost;
+
+    EXPECT_TRUE(badge.IsGrey());
+    EXPECT_EQ(badge.m_Label->GetText(), "1h");
+    Advance(200);
+    Step();
+    EXPECT_EQ(badge.m_Label->GetText(), "58:20") << "below an hour: minutes and seconds";
+    TapNode(Button("GoldBoostButton"));
+    EXPECT_EQ(popups.GetOpenCount(), 0) << "nothing while the boost cools down";
+
+    Advance(3500);
+    Step();
+    EXPECT_FALSE(badge.IsGrey());
+    EXPECT_TRUE(badge.m_ReadyLabelGroup->IsActiveSelf());
+    EXPECT_FALSE(badge.m_TimeLabelGroup->IsActiveSelf());
+}
+
+TEST_F(FieldScreenTest, GoldBoostAfterTheAdFliesEveryLandsGold) {
+    SetLands({0, 1});
+    RewardEveryAd();
+    EnterField();
+    const int64_t gold = savedUser().Gold;
+
+    TapNode(Button("GoldBoostButton"));
+    auto* popup = Shown<KXPopup_GoldBoost>(PopupKind::GoldBoost);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_GoldLabel.Get()->GetText(), "text653826")
+        << "the text has no placeholder in the fixture";
+    popup->OnClickAds();
+
+    EXPECT_EQ(ads, (std::vector<int>{2}));
+    EXPECT_EQ(savedUser().Gold, gold + 2 * 600) << "an hour is past the 600 s storage of each building";
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 2);
+    Step();
+    EXPECT_FALSE(popups.IsShown(PopupKind::GoldBoost));
+}
+
+TEST_F(FieldScreenTest, GoldBoostWithoutBuildingsShowsTheUnavailableToast) {
+    SetLands({-1});
+    EnterField();
+    TapNode(Button("GoldBoostButton"));
+    Step();
+    EXPECT_EQ(ToastText(), "text" + std::to_string(PopupHelper::kGoldBoostUnavailableText));
+}
+
+TEST_F(FieldScreenTest, FreeBuildingButtonFollowsTheTimer) {
+    SetLands({-1, -1});
+    savedUser().MakeFreeDefaultBuildingModifyTimeSec = TimeHelper::GetLocalNowSeconds();
+    EnterField();
+    KXUIFieldMakeDefaultBuildingBtn& button = *Main().m_FieldMakeDefaultBuildBtn;
+    EXPECT_EQ(button.m_MakeCountLabel->GetText(), "0 / 2");
+    EXPECT_FALSE(button.m_twScale->IsEnabled());
+
+    Advance(90);
+    Step();
+    EXPECT_EQ(button.m_MakeCountLabel->GetText(), "1 / 2");
+    EXPECT_NEAR(button.m_SliderSprite->GetFillAmount(), 0.5f, 0.01f);
+    EXPECT_TRUE(button.m_twScale->IsEnabled()) << "pulses while a free building is ready";
+
+    TapNode(&button.GetNode());
+    Step(6);
+    EXPECT_EQ(button.m_MakeCountLabel->GetText(), "0 / 2");
+    EXPECT_EQ(BuildingOn(1).BuildingID() + BuildingOn(2).BuildingID(), GameConstants::FirstBuildingItemUID);
+}
+
+TEST_F(FieldScreenTest, BuildingBoostGrantsAfterTheAdAndShowsWhatArrived) {
+    SetLands({-1});
+    RewardEveryAd();
+    EnterField();
+    TapNode(Button("BuildingBoost"));
+    auto* popup = Shown<KXPopup_BuildingBoost>(PopupKind::BuildingBoost);
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickAds();
+    EXPECT_EQ(ads, (std::vector<int>{1}));
+    Step();
+    EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost));
+    EXPECT_FALSE(LocalUserDataRules::IsBuildingBoostReady())
+        << "the server granted it and started the cooldown";
+}
+
+struct MergeCase {
+    const char* name;
+    int32_t grade;  // of the two merged buildings
+    bool popupExpected;
+};
+
+class NewBuildingPopupTest : public FieldScreenTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(NewBuildingPopupTest, OpensWhenTheBestLevelFirstReachesFive) {
+    const MergeCase& c = GetParam();
+    SetLands({c.grade, c.grade});
+    EnterField();
+    DragLand(1, 2);
+    Step(5);
+
+    auto* popup = Shown<KXPopup_MakeNewBuilding>(PopupKind::MakeNewBuilding);
+    EXPECT_EQ(popup != nullptr, c.popupExpected);
+    if (popup != nullptr) {
+        ASSERT_NE(popup->GetPicture(), nullptr);
+        EXPECT_EQ(popup->GetPicture()->level->GetText(), std::to_string(c.grade + 2));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewBuildingPopupTest,
+                         ::testing::Values(MergeCase{"ToLevelFour", 2, false},
+                                           MergeCase{"ToLevelFive", 3, true},
+                                           MergeCase{"ToLevelTen", 8, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FieldScreenTest, MergeBelowTheBestLevelOpensNothing) {
+    SetLands({3, 3, 9});
+    EnterField();
+    DragLand(1, 2);
+    Step(5);
+    EXPECT_EQ(SavedGrades()[1], 4);
+    EXPECT_FALSE(popups.IsShown(PopupKind::MakeNewBuilding));
+}
+
+TEST_F(FieldScreenTest, BackFromAStageTheFieldReportsThenShowsTheWinningsThenTheDailyReward) {
+    FieldSceneLinks::Get().makeTutorial = [this] { return std::make_unique<RecordingTutorial>(&log); };
+    FieldPrompts::Wire({.showDailyRewardConfirmUI = [this](int32_t index, int32_t take) {
+        log.push_back("daily " + std::to_string(index) + " " + std::to_string(take));
+    }});
+    savedUser().BestNormalClearLevel = state().BestNormalClearLevel = 4;
+    auto data = std::make_shared<FieldSceneEnterData>();
+    data->wonEntries = {{kMaterialItem, 30}};
+    EnterField(data);
+
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "start 2 4") << "the EnterField condition with the best clear level comes first";
+    EXPECT_FALSE(popups.IsShown(PopupKind::ItemGetResult)) << "one prompt per frame";
+    Step();
+    auto* result = Shown<KXPopup_ItemGetResult>(PopupKind::ItemGetResult);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->m_RewardIcon.Get()->GetCount(), 30);
+    Step(3);
+    EXPECT_EQ(log.size(), 1u) << "nothing else opens over the result popup";
+
+    result->Confirm();
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 1) << "the material flies to the goods bar";
+    Step();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1], "daily 0 1");
+}
+
+// Plays into a list.
+class RecordingSound : public engine::Cloneable<RecordingSound>, public IIngameSoundSystem {
+public:
+    void Play(IngameSoundType type) override { played.push_back(type); }
+    std::vector<IngameSoundType> played;
+};
+
+TEST_F(FieldScreenTest, FieldSoundsPlayOnTheFieldsSoundSystem) {
+    RecordingSound* sound = nullptr;
+    FieldSceneLinks::Get().makeSoundSystem = [&sound](Node& node) {
+        sound = node.AddComponent<RecordingSound>();
+        return sound;
+    };
+    SetLands({2, 2});
+    EnterField();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_EQ(sound->GetNode().GetName(), "FieldSoundSystem");
+    DragLand(1, 2);
+
+    EXPECT_EQ(sound->played, (std::vector<IngameSoundType>{IngameSoundType::Field_BuildingDragStart,
+                                                           IngameSoundType::Field_MergeBuildingSuccess,
+                                                           IngameSoundType::Field_BuildingDragEnd}));
+    framework->Release();
+    framework.reset();
+    sound->played.clear();
+    SfxPost::Play(IngameSoundType::Field_BuyLand);
+    EXPECT_TRUE(sound == nullptr || sound->played.empty()) << "outside the field nothing plays";
+}
+
+TEST_F(FieldScreenTest, FirstPurchaseWithoutRoomUnlocksLandBuyingForTheTutorial) {
+    FieldSceneLinks::Get().makeTutorial = [this] { return std::make_unique<RecordingTutorial>(&log); };
+    SetLands({5});
+    savedUser().LandDataList[1].LandOwnType = static_cast<int32_t>(LandOwnType::Open);
+    state().GetLandAt(1)->LandOwnType = LandOwnType::Open;
+    savedUser().Material = state().Material = 1000;
+    EnterField();
+    log.clear();
+    ASSERT_FALSE(Cell(2).m_BuyGroup->IsActiveSelf());
+
+    TapNode(Button("OpenBuildingShop"));
+    TapNode(&ShopItem(0).GetNode());
+    EXPECT_EQ(savedUser().IsCanBuyLand, 1);
+    EXPECT_TRUE(save().IsDirty());
+    EXPECT_TRUE(Cell(2).m_BuyGroup->IsActiveSelf()) << "the open land now offers itself";
+    EXPECT_EQ(log, (std::vector<std::string>{"start 3 0"}));
+
+    Step(30);
+    TapNode(&ShopItem(0).GetNode());
+    EXPECT_EQ(log.size(), 1u) << "later failures only show the toast";
+}
+
+TEST_F(FieldScreenTest, NoDragWhileANewBuildingFlies) {
+    SetLands({-1, 3, 3});
+    savedUser().Material = state().Material = 100;
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    TapNode(&ShopItem(0).GetNode());
+    ASSERT_TRUE(Main().m_UILandInfo->m_DragLockerObject->IsActiveSelf());
+
+    DragLand(2, 3);
+    Step();
+    EXPECT_EQ(SavedGrades()[1], 3) << "the blocker over the lands took the touch";
+    EXPECT_EQ(SavedGrades()[2], 3);
+}
+
+TEST_F(FieldScreenTest, RemoveAdsButtonGoesOnceThePurchaseIsMade) {
+    EnterField();
+    EXPECT_TRUE(Button("AdsRemove")->IsActiveSelf());
+    savedUser().OnlyonePurchase01 = 1;
+    MessagePost::Post(std::make_shared<SceneMessage<SceneMessageKind::InAppShopBuySuccess>>());
+    Step();
+    EXPECT_FALSE(Button("AdsRemove")->IsActiveSelf());
+}
+
+TEST_F(FieldScreenTest, BackKeyOnTheFieldAsksToQuit) {
+    EnterField();
+    engine::ui::Input::PressBackKey();
+    Step();
+    EXPECT_TRUE(popups.IsShown(PopupKind::Common));
+}
+
+}  // namespace
+}  // namespace kx::test

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "localserver/packets/LandPackets.h"
+#include "tests/field/FieldFixture.h"
+
+namespace kx::test {
+namespace {
+
+class LandsAndBuildingsTest : public FieldFixture {
+protected:
+    // Owns the first lands with those grades (-1: empty) and opens the land at list index `open`.
+    void Lands(const std::vector<int32_t>& grades, int open = -1) {
+        SetLands(grades);
+        if (open >= 0) {
+            savedUser().LandDataList[static_cast<size_t>(open)].LandOwnType =
+                static_cast<int32_t>(LandOwnType::Open);
+            state().GetLandAt(open)->LandOwnType = LandOwnType::Open;
+        }
+    }
+    int64_t Material() const { return savedUser().Material; }
+};
+
+TEST_F(LandsAndBuildingsTest, CellsShowEveryLandRecordAndHideTheUnopenedOnes) {
+    Lands({3, -1}, 2);
+    EnterField();
+
+    ASSERT_EQ(Main().m_UILandInfo->GetCells().size(), 20u);
+    EXPECT_TRUE(Cell(1).GetActive());
+    EXPECT_TRUE(Cell(3).GetActive()) << "open land";
+    EXPECT_FALSE(Cell(4).GetActive()) << "hidden land";
+    EXPECT_TRUE(BuildingOn(1).m_BuildingRootGroup->IsActiveSelf());
+    EXPECT_FALSE(BuildingOn(2).m_BuildingRootGroup->IsActiveSelf()) << "owned land without a building";
+    EXPECT_EQ(BuildingOn(1).m_Picture.level->GetText(), "4") << "grade 3 is level 4";
+}
+
+TEST_F(LandsAndBuildingsTest, TappingTheOpenLandBuysItAtTheShownPrice) {
+    Lands({0}, 1);
+    savedUser().IsCanBuyLand = 1;
+    savedUser().Material = state().Material = 10;
+    EnterField();
+    ASSERT_EQ(Cell(2).BuyPrice(), 20) << "the price of the second owned land";
+    EXPECT_TRUE(Cell(2).m_BuyGroup->IsActiveSelf());
+
+    savedUser().Material = state().Material = 20;
+    TapLand(2);
+    Step();
+
+    EXPECT_TRUE(LandAt(2).IsOwn());
+    EXPECT_EQ(Material(), 0);
+    EXPECT_TRUE(Cell(2).IsOwn()) << "the queued refresh redrew the lands";
+    EXPECT_EQ(Cell(3).BuyPrice(), 30) << "every cell shows the next price";
+}
+
+TEST_F(LandsAndBuildingsTest, TooLittleMaterialOrLockedBuyingSendsNothing) {
+    Lands({0}, 1);
+    savedUser().Material = state().Material = 100;
+    EnterField();
+
+    TapLand(2);
+    EXPECT_FALSE(LandAt(2).IsOwn()) << "land buying is not unlocked yet";
+    EXPECT_FALSE(Cell(2).m_BuyGroup->IsActiveSelf());
+
+    savedUser().IsCanBuyLand = 1;
+    savedUser().Material = state().Material = 19;
+    TapLand(2);
+    Step();
+    EXPECT_FALSE(LandAt(2).IsOwn());
+    EXPECT_EQ(Material(), 19);
+}
+
+TEST_F(LandsAndBuildingsTest, CollectedGoldFliesToTheGoodsBar) {
+    Lands({0});
+    EnterField();
+    const int64_t shownBefore = KXUIGoodsInfo::Get()->GetShownGold();
+    Advance(100);
+    Step();
+    EXPECT_TRUE(BuildingOn(1).m_GoldGetGroup->IsActiveSelf()) << "the gold-ready badge";
+    EXPECT_FALSE(BuildingOn(1).m_GoldMaxGroup->IsActiveSelf());
+
+    TapLand(1);
+    EXPECT_EQ(savedUser().Gold - 500, 100) << "one gold a second";
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetShownGold(), shownBefore) << "the bar counts up as pieces arrive";
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 1);
+
+    Step(10);
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetShownGold(), shownBefore + 100);
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 0);
+    EXPECT_FALSE(BuildingOn(1).m_GoldGetGroup->IsActiveSelf()) << "the timer restarted";
+}
+
+TEST_F(LandsAndBuildingsTest, FullStorageShowsTheGoldFullBadge) {
+    Lands({0});
+    EnterField();
+    Advance(600);
+    Step();
+    EXPECT_TRUE(BuildingOn(1).m_GoldGetGroup->IsActiveSelf());
+    EXPECT_TRUE(BuildingOn(1).m_GoldMaxGroup->IsActiveSelf());
+}
+
+struct DropCase {
+    const char* name;
+    std::vector<int32_t> grades;  // per owned land, in list order; -1: empty
+    int open;                     // list index of an open land, -1: none
+    int32_t fromLand;
+    int32_t toLand;
+    std::vector<int32_t> expected;  // the first saved lands' grades afterwards
+};
+
+class BuildingDropTest : public LandsAndBuildingsTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(BuildingDropTest, DropOnANearbyLand) {
+    const DropCase& c = GetParam();
+    Lands(c.grades, c.open);
+    EnterField();
+
+    DragLand(c.fromLand, c.toLand);
+    Step(5);
+
+    std::vector<int32_t> grades = SavedGrades();
+    grades.resize(c.expected.size());
+    EXPECT_EQ(grades, c.expected);
+    for (size_t i = 0; i < c.grades.size(); ++i) {
+        const KXUIBuildingObject& building = BuildingOn(static_cast<int32_t>(i + 1));
+        EXPECT_FALSE(building.IsDragging());
+        EXPECT_NEAR(building.GetLocalPosition().x, 0, 0.01f) << "land " << i + 1 << " rests on its cell";
+        EXPECT_NEAR(building.GetLocalPosition().y, 0, 0.01f) << "land " << i + 1 << " rests on its cell";
+        EXPECT_EQ(building.BuildingID(), c.expected[i] < 0 ? 0 : BuildingOfGrade(c.expected[i]))
+            << "land " << i + 1 << " shows the saved building";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuildingDropTest,
+                         ::testing::Values(DropCase{"MoveToEmptyLand", {2, -1}, -1, 1, 2, {-1, 2}},
+                                           DropCase{"SwapDifferentGrades", {2, 5}, -1, 1, 2, {5, 2}},
+                                           DropCase{"MergeEqualGrades", {4, 4}, -1, 1, 2, {-1, 5}},
+                                           DropCase{
+                                               "MergeBelowTheTopMakesTheTop", {18, 18}, -1, 2, 1, {19, -1}},
+                                           DropCase{"TopPairIsRefused", {19, 19}, -1, 1, 2, {19, 19}},
+                                           DropCase{"TopOnLowerIsSwapped", {19, 3}, -1, 1, 2, {3, 19}},
+                                           DropCase{"OntoItselfIsRefused", {4, 4}, -1, 1, 1, {4, 4}},
+                                           DropCase{"OntoALockedLandIsRefused", {4, 4}, 2, 2, 3, {4, 4, -1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LandsAndBuildingsTest, EmptyLandCannotBePickedUp) {
+    Lands({-1, 3});
+    EnterField();
+    DragLand(1, 2);
+    Step(5);
+    EXPECT_EQ(SavedGrades()[1], 3);
+    EXPECT_FALSE(BuildingOn(1).IsCarried());
+}
+
+TEST_F(LandsAndBuildingsTest, WhileDraggingOnlyTheNearestOwnedLandAndTheEqualBuildingsAreMarked) {
+    Lands({4, 4, 2});
+    EnterField();
+    const engine::ui::Vec2 from = ScreenOfLand(1);
+    const engine::ui::Vec2 to = ScreenOfLand(3);
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Began, from);
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Moved, {(from.x + to.x) / 2 + 60, from.y});
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Moved, {to.x - 10, to.y});
+
+    EXPECT_TRUE(BuildingOn(1).IsDragging());
+    EXPECT_TRUE(BuildingOn(2).m_BuildingIndicatorSprite->IsEnabled()) << "same building";
+    EXPECT_FALSE(BuildingOn(3).m_BuildingIndicatorSprite->IsEnabled());
+    EXPECT_TRUE(BuildingOn(3).m_DragTargetSprite->IsEnabled()) << "nearest owned land";
+    EXPECT_FALSE(BuildingOn(2).m_DragTargetSprite->IsEnabled());
+    EXPECT_GT(BuildingOn(1).m_Picture.sprite->GetDepth(), 1000) << "the carried building draws on top";
+
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Ended, {to.x - 10, to.y});
+    EXPECT_FALSE(BuildingOn(2).m_BuildingIndicatorSprite->IsEnabled());
+    EXPECT_FALSE(BuildingOn(3).m_DragTargetSprite->IsEnabled());
+    EXPECT_LT(BuildingOn(1).m_Picture.sprite->GetDepth(), 1000);
+}
+
+TEST_F(LandsAndBuildingsTest, EqualDistanceGoesToTheLandRegisteredFirst) {
+    Node* map = Node::Create("Map");
+    KXUIBuildingObject* first = KXUIBuildingObject::Build(*map, 200);
+    KXUIBuildingObject* second = KXUIBuildingObject::Build(*map, 200);
+    KXUIBuildingObject* carried = KXUIBuildingObject::Build(*map, 200);
+    first->GetTransform().SetLocalPosition({-100, 0, 0});
+    second->GetTransform().SetLocalPosition({100, 0, 0});
+    carried->GetTransform().SetLocalPosition({0, -1000, 0});
+    first->Set(true, 1, 0, 0);
+    second->Set(true, 2, 0, 0);
+    carried->Set(true, 3, BuildingOfGrade(0), 0);
+    carried->m_TransferRoot->GetTransform().SetPosition({0, 300, 0});
+
+    EXPECT_EQ(carried->FindNearestOwnedLand(), first);
+    second->Set(false, 2, 0, 0);
+    first->Set(false, 1, 0, 0);
+    EXPECT_EQ(carried->FindNearestOwnedLand(), carried) << "only its own cell is owned";
+}
+
+}  // namespace
+}  // namespace kx::test
