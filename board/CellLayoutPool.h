@@ -1,23 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "board/CellLayout.h"
+#include "board/MarkedRecordPool.h"
 
 namespace kx {
 
 // Recycles layout records; a record whose Usable is None is free.
-class CellLayoutPool {
-public:
-    CellLayoutPool();
-
-    CellLayout* Take(CellUsableType usable);
-    void ReleaseAll();
-    std::size_t Size() const { return records_.size(); }
-
-private:
-    std::vector<std::unique_ptr<CellLayout>> records_;
-};
+using CellLayoutPool =
+    MarkedRecordPool<CellLayout, CellUsableType, &CellLayout::Usable, CellUsableType::None>;
 
 }  // namespace kx

@@ -97,6 +97,9 @@ bool TagDataLoader::LoadBinaryRoot(const std::string& rootPath, LanguageType lan
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    // Labels refreshed while the categories are still loading already find their texts; a failure or
+    // Release stops serving them.
+    SingletonHelper<ITranslationSource>::SetInstance(this);
     LoadedCategoryCount = 0;
     m_NextCategory = 0;
     return true;

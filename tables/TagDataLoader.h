@@ -16,9 +16,10 @@
 
 namespace kx {
 
-// Owner of the loaded table set and publisher of the category singletons; while the set is published
-// it is also the translation source of text lookup. A load that meets a missing or damaged file keeps
-// the reason in LastError() and publishes nothing.
+// Owner of the loaded table set and publisher of the category singletons. It is the translation source
+// of text lookup from the moment its root and string file are read (a binary load serves texts while
+// its categories are still loading) until Release or a failed load. A load that meets a missing or
+// damaged file keeps the reason in LastError() and publishes nothing.
 class TagDataLoader : public ITranslationSource {
 public:
     static constexpr const char* BinaryRootPath = "Exteral Resources/Tag/Binary/TagRoot";

@@ -4,6 +4,10 @@
 
 namespace kx {
 
+std::string ApplicationDeviceLocale::TelephoneRegion() const {
+    return engine::Application::Info().localeRegion;
+}
+
 std::string ApplicationDeviceLocale::DeviceRegion() const {
     return engine::Application::Info().localeRegion;
 }

@@ -87,11 +87,7 @@ std::string FromBase64(const std::string& text) {
 
 std::string AesStringCipher::EncryptString(const std::string& text, const std::string& key,
                                            const std::string& iv) {
-    try {
-        return ToBase64(RunCipher(text, key, iv, true));
-    } catch (const std::exception& failure) {
-        return failure.what();
-    }
+    return ToBase64(RunCipher(text, key, iv, true));
 }
 
 std::string AesStringCipher::DecryptString(const std::string& base64, const std::string& key,

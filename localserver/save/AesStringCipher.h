@@ -8,7 +8,9 @@ namespace kx {
 // vectors are 16-character texts from the cipher key table; they are never logged or put in messages.
 class AesStringCipher {
 public:
-    // Any failure answers the failure's message in place of the cipher text.
+    // Throws std::runtime_error when the text cannot be enciphered (a key or iv of the wrong length):
+    // a failure message must never pass for cipher text. Callers that can go on without the cipher
+    // (the purchase log) catch it and use the plain text.
     static std::string EncryptString(const std::string& text, const std::string& key, const std::string& iv);
     // Throws std::runtime_error for bad Base64, bad padding or a key or iv of the wrong length.
     static std::string DecryptString(const std::string& base64, const std::string& key,

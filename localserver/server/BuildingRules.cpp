@@ -118,6 +118,12 @@ void BuildingRules::HandleUpgradeMakeFreeBuilding(const UpgradeMakeFreeBuildingR
                                                   const ServerCallback& callback) {
     KXLocalUserData& user = User();
     UpgradeMakeFreeBuildingResponse response;
+    // Past the last row, or from level 0 (an old save; it reads the same row as level 1), one more
+    // level adds no free building, so it must cost nothing: refuse it.
+    if (LocalUserDataRules::IsFreeBuildingUpgradeMaxed() || user.FreeBuildingMakeMaxCountUpgradeLevel < 1) {
+        response.ErrorCode = UpgradeFailType::Error;
+        return LocalServer::Fail(response, callback);
+    }
     const int32_t price = LocalUserDataRules::GetFreeBuildingUpgradePrice();
     if (user.Material < price) {
         response.ErrorCode = UpgradeFailType::NotEnoughGoods;

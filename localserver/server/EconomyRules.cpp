@@ -1,5 +1,8 @@
 #include "localserver/server/EconomyRules.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/packets/GoldPackets.h"
@@ -32,6 +35,21 @@ const KXContentsCommonCategory* Contents() {
 
 void MarkDirty() {
     LocalSaveManager::Get().MarkDirty();
+}
+
+// The store's transaction id ("orderId") from the signed purchase record; empty when it has none.
+std::string TransactionIdOf(const std::string& receiptJson) {
+    const nlohmann::json record = nlohmann::json::parse(receiptJson, nullptr, false);
+    if (!record.is_object()) {
+        return {};
+    }
+    auto it = record.find("orderId");
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool IsGranted(const KXLocalUserData& user, const std::string& transactionId) {
+    return std::any_of(user.GrantedPurchaseList.begin(), user.GrantedPurchaseList.end(),
+                       [&](const KXLocalPurchaseData& p) { return p.TransactionID == transactionId; });
 }
 
 }  // namespace
@@ -157,6 +175,18 @@ void EconomyRules::HandleBuyCashItem(const BuyCashItemRequest& request, const Se
         return LocalServer::Fail(response, callback);
     }
     KXLocalUserData& user = User();
+    response.ShopUID = request.ShopUID;
+    response.ShopItemUID = request.ShopItemUID;
+    const std::string transactionId = TransactionIdOf(request.ReceiptJson);
+    // A store delivers an unconfirmed purchase again after a restart; its grant is already saved.
+    if (!transactionId.empty() && IsGranted(user, transactionId)) {
+        response.IsAlreadyGranted = true;
+        response.IsAdsRemoved = user.OnlyonePurchase01 == 1;
+        return LocalServer::Respond(response, callback);
+    }
+    if (!transactionId.empty()) {
+        user.GrantedPurchaseList.push_back({transactionId});
+    }
     if (item->ItemBuyType == ItemBuyType::Once && user.OnlyonePurchase01 != 1) {
         user.OnlyonePurchase01 = 1;
         response.IsOncePurchaseSet = true;
@@ -164,8 +194,6 @@ void EconomyRules::HandleBuyCashItem(const BuyCashItemRequest& request, const Se
     response.RewardInfo = LocalGoldRewardRules::GrantRewardDrop(item->RewardID, true);
     ++user.TotalPurchaseCount;
     response.IsAdsRemoved = user.OnlyonePurchase01 == 1;
-    response.ShopUID = request.ShopUID;
-    response.ShopItemUID = request.ShopItemUID;
     MarkDirty();
     LocalServer::Respond(response, callback);
 }

@@ -54,6 +54,10 @@ void ProgressRules::HandleEndNormalStage(const EndNormalStageRequest& request,
                                          const ServerCallback& callback) {
     KXLocalUserData& user = User();
     EndNormalStageResponse response;
+    // A negative reward would take material away; it is refused as a negative gold use is.
+    if (request.RewardMaterial < 0) {
+        return LocalServer::Fail(response, callback);
+    }
     if (request.IsClear) {
         const KXFieldData* played = NormalField(request.Level);
         const KXFieldData* best = NormalField(user.BestNormalClearLevel);
@@ -98,12 +102,15 @@ void ProgressRules::HandleEnterNormalRandomStage(const EnterNormalRandomStageReq
 void ProgressRules::HandleEndNormalRandomStage(const EndNormalRandomStageRequest& request,
                                                const ServerCallback& callback) {
     KXLocalUserData& user = User();
+    EndNormalRandomStageResponse response;
+    if (request.RewardMaterial < 0) {
+        return LocalServer::Fail(response, callback);
+    }
     user.DuringNormalRandomLevel = 0;
     if (request.IsClear) {
         user.AddNormalClear();
     }
     user.AddMaterial(request.RewardMaterial);
-    EndNormalRandomStageResponse response;
     response.EarnMaterial = request.RewardMaterial;
     response.CurrentMaterial = user.Material;
     MarkDirty();

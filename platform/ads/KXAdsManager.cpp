@@ -90,6 +90,12 @@ void KXAdsManager::ShowAdObject(AdsKind kind) {
 }
 
 void KXAdsManager::ShowAds(AdsKind kind, std::function<void(AdsResult)> callback) {
+    // Only one show callback waits at a time; a caller replaced by a newer show is told its ad was not
+    // shown, so that it never waits for good (with its input lock held).
+    if (auto replaced = std::move(pendingShow_)) {
+        pendingShow_ = nullptr;
+        replaced(AdsResult::Failed);
+    }
     lastShownKind_ = kind;
     pendingShow_ = std::move(callback);
     KXAdsObject* ad = GetAds(kind);

@@ -78,8 +78,7 @@ engine::Routine SupportMailer::SendRoutine(QueuedSupportMail mail) {
             co_return;
         }
         // A routine stopped with its host left its finished thread behind.
-        thread_.join();
-        threadDone_.reset();
+        ForgetThread(threadDone_);
     }
     const std::string body = "OS : " + facts_.OperatingSystem + "\nDevice : " + facts_.DeviceModel +
                              "\nProcessor : " + facts_.ProcessorType +
@@ -97,7 +96,17 @@ engine::Routine SupportMailer::SendRoutine(QueuedSupportMail mail) {
     while (!done->load()) {
         co_await engine::WaitEndOfFrame{};
     }
-    thread_.join();
+    ForgetThread(done);
+}
+
+void SupportMailer::ForgetThread(const std::shared_ptr<std::atomic<bool>>& done) {
+    // WaitForSend may have joined the thread already, and a later routine may own a newer one.
+    if (threadDone_ != done) {
+        return;
+    }
+    if (thread_.joinable()) {
+        thread_.join();
+    }
     threadDone_.reset();
 }
 

@@ -61,6 +61,8 @@ private:
                                SupportMailSettings settings, std::shared_ptr<IMailTransport> transport,
                                std::shared_ptr<const IMailPasswordDecipher> decipher);
     static std::shared_ptr<IMailTransport> ChooseTransport(const SupportMailSettings& settings);
+    // Joins and forgets the finished send thread whose flag is done, unless a newer send replaced it.
+    static void ForgetThread(const std::shared_ptr<std::atomic<bool>>& done);
 
     static inline engine::Ref<engine::Component> host_;
     static inline std::shared_ptr<const IMailPasswordDecipher> decipher_;

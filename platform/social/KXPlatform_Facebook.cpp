@@ -1,5 +1,7 @@
 #include "platform/social/KXPlatform_Facebook.h"
 
+#include <algorithm>
+
 #include "engine/BuildSettings.h"
 #include "foundation/text/TextLookup.h"
 #include "foundation/util/StringUtil.h"
@@ -41,6 +43,14 @@ std::string KXPlatform_Facebook::Unprefixed(const std::string& uid) const {
     std::string plain = uid;
     StringUtil::RemovePrefix(plain, GetUIDPrefix());
     return plain;
+}
+
+std::optional<std::string> KXPlatform_Facebook::GraphId(const std::string& uid) const {
+    constexpr size_t kMaxDigits = 32;
+    std::string plain = Unprefixed(uid);
+    const bool digits = !plain.empty() && plain.size() <= kMaxDigits &&
+                        std::all_of(plain.begin(), plain.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? std::optional<std::string>(std::move(plain)) : std::nullopt;
 }
 
 void KXPlatform_Facebook::Login(ErrorCallback callback) {
@@ -135,7 +145,12 @@ void KXPlatform_Facebook::SendRequestNameByPlatformUID(const std::string& uid, N
         callback(Text(kNotReadyTextId), "", "");
         return;
     }
-    const std::string plain = Unprefixed(uid);
+    const std::optional<std::string> id = GraphId(uid);
+    if (!id) {
+        callback(kBadUidError, "", "");
+        return;
+    }
+    const std::string plain = *id;
     sdk_->GraphGet(plain, {}, [plain, callback](std::string error, nlohmann::json result) {
         if (!error.empty()) {
             callback(error, "", "");
@@ -150,7 +165,12 @@ void KXPlatform_Facebook::SendRequestPictureByPlatformUID(const std::string& uid
         callback(Text(kNotReadyTextId), nullptr);
         return;
     }
-    sdk_->GraphGetPicture("/" + Unprefixed(uid) + "/picture?width=128&height=128",
+    const std::optional<std::string> id = GraphId(uid);
+    if (!id) {
+        callback(kBadUidError, nullptr);
+        return;
+    }
+    sdk_->GraphGetPicture("/" + *id + "/picture?width=128&height=128",
                           [callback](std::string error, std::shared_ptr<const PlatformPicture> picture) {
                               callback(error, error.empty() ? std::move(picture) : nullptr);
                           });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/social/ISocialSdk.h"
 #include "platform/social/KXPlatform_Base.h"
@@ -12,6 +13,8 @@ public:
     static constexpr const char* kShareLinkKey = "SocialShareLink";
     static constexpr uint32_t kNotReadyTextId = 502530;
     static constexpr uint32_t kLoginCancelledTextId = 633858;
+    // The error a graph request by user id answers when the id is not one the platform gives out.
+    static constexpr const char* kBadUidError = "not a platform user id";
 
     // The SDK that Initialize starts; set before it.
     void SetSdk(std::shared_ptr<ISocialSdk> sdk) { sdk_ = std::move(sdk); }
@@ -33,6 +36,9 @@ private:
     void SendRequestFriendListRecursive(std::shared_ptr<std::vector<PlatformUserData>> friends,
                                         ISocialSdk::GraphParameters parameters, FriendsCallback callback);
     std::string Unprefixed(const std::string& uid) const;
+    // The graph id of a caller's uid: digits, with or without the prefix; none for anything else, so
+    // that a caller's text never changes which graph path is asked.
+    std::optional<std::string> GraphId(const std::string& uid) const;
 
     std::shared_ptr<ISocialSdk> sdk_;
 };

@@ -36,11 +36,13 @@ KXStageData* KXStageCategory::GetStageByUID(uint32_t stageMapUID) {
 }
 
 std::unique_ptr<KXStageData> KXStageCategory::LoadStageDataRuntime(uint32_t stageMapUID) const {
-    auto stage = std::make_unique<KXStageData>();
+    // Without a published loader there is nothing to read from, and a text load holds every stage in
+    // Datas already: either way the id names no stage, never an empty one that would play.
     TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance();
     if (loader == nullptr || loader->LoadType() != BuildMode::Release) {
-        return stage;
+        return nullptr;
     }
+    auto stage = std::make_unique<KXStageData>();
     std::string path = StageFilePath(stageMapUID);
     auto bytes = loader->Source().Read(path);
     if (!bytes) {

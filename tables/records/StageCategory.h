@@ -22,8 +22,8 @@ public:
     KXStageCategory() = default;
     explicit KXStageCategory(std::string name) : DataCategory(std::move(name)) {}
 
-    // Loaded from its own file on first request and kept; none when there is no such stage. A damaged
-    // stage file throws TagFormatError and caches nothing.
+    // Loaded from its own file on first request and kept; none when there is no such stage (also while no
+    // binary table loader is published). A damaged stage file throws TagFormatError and caches nothing.
     KXStageData* GetStageByUID(uint32_t stageMapUID);
     std::unique_ptr<KXStageData> LoadStageDataRuntime(uint32_t stageMapUID) const;
     static std::string StageFilePath(uint32_t stageMapUID);

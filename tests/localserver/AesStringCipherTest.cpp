@@ -22,10 +22,24 @@ TEST(AesStringCipherTest, DecryptGivesEveryTextBack) {
     }
 }
 
-TEST(AesStringCipherTest, ShortKeyAnswersTheFailureWithoutTheKey) {
-    const std::string answer = AesStringCipher::EncryptString("text", "0123456789", kIv);
-    EXPECT_NE(answer.find("16 bytes"), std::string::npos);
-    EXPECT_EQ(answer.find("0123456789"), std::string::npos);
+// A failure must read as a failure, never as cipher text that a caller would mail or store.
+TEST(AesStringCipherTest, EncryptFailureIsRaisedWithoutTheKey) {
+    const struct {
+        std::string key;
+        std::string iv;
+    } cases[] = {{"0123456789", kIv}, {kKey, "short"}, {"", ""}};
+    for (const auto& c : cases) {
+        try {
+            AesStringCipher::EncryptString("text", c.key, c.iv);
+            ADD_FAILURE() << "no failure for key of " << c.key.size() << " and iv of " << c.iv.size();
+        } catch (const std::runtime_error& failure) {
+            const std::string message = failure.what();
+            EXPECT_NE(message.find("16 bytes"), std::string::npos) << message;
+            if (!c.key.empty()) {
+                EXPECT_EQ(message.find(c.key), std::string::npos) << message;
+            }
+        }
+    }
 }
 
 TEST(AesStringCipherTest, DamagedCipherTextIsRaised) {

@@ -118,6 +118,21 @@ TEST_F(BuildingRulesTest, UpgradePaysTheNextRowsPrice) {
     EXPECT_EQ(events.Names(), (std::vector<std::string>{"usr_FreeBuildingUpgrade"}));
 }
 
+TEST_F(BuildingRulesTest, UpgradeThatAddsNoFreeBuildingIsRefusedWithoutCharging) {
+    const int32_t rows = static_cast<int32_t>(tables.contents.FreeBuildingUpgradeDataList.size());
+    for (const int32_t level : {rows, rows + 3, 0, -1}) {
+        savedUser().FreeBuildingMakeMaxCountUpgradeLevel = level;
+        savedUser().Material = 100000;
+        Reply<UpgradeMakeFreeBuildingResponse> reply;
+        ServerRequestApi::UpgradeMakeFreeBuilding(reply.Callback());
+        EXPECT_FALSE(reply.response.IsSuccess) << level;
+        EXPECT_EQ(reply.response.ErrorCode, UpgradeFailType::Error) << level;
+        EXPECT_EQ(savedUser().Material, 100000) << level;
+        EXPECT_EQ(savedUser().FreeBuildingMakeMaxCountUpgradeLevel, level);
+    }
+    EXPECT_TRUE(events.Names().empty());
+}
+
 TEST_F(BuildingRulesTest, AddedTimeThatMakesTheFirstFreeBuildingReadyIsLogged) {
     tables.contents.AddBuildingMakeTimeSec = 60;
     savedUser().MakeFreeDefaultBuildingModifyTimeSec = TimeHelper::GetLocalNowSeconds();

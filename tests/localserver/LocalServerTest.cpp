@@ -150,6 +150,16 @@ TEST_F(LocalServerTest, LoginRepairsValuesOutsideTheirLimitsAndSaves) {
     EXPECT_EQ(tutorials[0].TutorialID, 101u);
 }
 
+TEST_F(LocalServerTest, LoginRaisesAnOldSavesUpgradeLevelZeroToOne) {
+    ServerRequestApi::CreateAccount(nullptr);
+    savedUser().NextOpenBuildingBoostTimeSec = 1;
+    savedUser().FreeBuildingMakeMaxCountUpgradeLevel = 0;
+    save().Tick();
+    ServerRequestApi::Login(nullptr);
+    EXPECT_EQ(savedUser().FreeBuildingMakeMaxCountUpgradeLevel, 1);
+    EXPECT_TRUE(save().IsDirty());
+}
+
 TEST_F(LocalServerTest, LoginOfAnAccountInsideItsLimitsChangesNothingWorthSaving) {
     ServerRequestApi::CreateAccount(nullptr);
     savedUser().NextOpenBuildingBoostTimeSec = 1;

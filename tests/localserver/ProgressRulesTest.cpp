@@ -177,5 +177,39 @@ TEST_F(ProgressRulesTest, ClearBonusAddsTheExtraMaterial) {
     EXPECT_EQ(state().Material, 10);
 }
 
+TEST_F(ProgressRulesTest, NegativeStageRewardsAreRefusedAndChangeNothing) {
+    savedUser().Material = 5;
+    savedUser().DuringNormalRandomLevel = 7;
+    Reply<EndNormalStageResponse> normal;
+    ServerRequestApi::EndNormalStage(2, 30, -50, true, normal.Callback());
+    EXPECT_FALSE(normal.response.IsSuccess);
+    Reply<EndNormalRandomStageResponse> random;
+    ServerRequestApi::EndNormalRandomStage(-1, true, random.Callback());
+    EXPECT_FALSE(random.response.IsSuccess);
+
+    EXPECT_EQ(savedUser().Material, 5);
+    EXPECT_EQ(savedUser().AccumMaterial, 0);
+    EXPECT_EQ(savedUser().NormalLevelClearCount, 0);
+    EXPECT_EQ(savedUser().DuringNormalRandomLevel, 7);
+}
+
+TEST_F(ProgressRulesTest, ClearBonusOfHugeMaterialIsClampedNotWrapped) {
+    struct Case {
+        float factor;
+        int32_t material;
+        int32_t bonus;
+    };
+    for (const Case& c :
+         {Case{1.5f, INT32_MAX, 1073741825}, Case{2.0f, 2000000000, 2000000000},
+          Case{3.0f, 2000000000, INT32_MAX}, Case{1e30f, 1000, INT32_MAX}, Case{1.5f, 1 << 30, 1 << 29}}) {
+        tables.contents.IngameClearRewardMaterial_BonusMulFactor = c.factor;
+        const int64_t before = savedUser().Material;
+        Reply<GetClearBonusRewardResponse> reply;
+        ServerRequestApi::GetClearBonusReward(c.material, reply.Callback());
+        EXPECT_EQ(reply.response.ClearMaterial, c.bonus) << c.material << " x " << c.factor;
+        EXPECT_EQ(savedUser().Material, before + c.bonus);
+    }
+}
+
 }  // namespace
 }  // namespace kx

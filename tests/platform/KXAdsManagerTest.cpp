@@ -199,6 +199,21 @@ TEST_F(KXAdsManagerTest, ShowWithoutALoadedAdAnswersLoadingAndHideDropsTheWaitin
     EXPECT_TRUE(Logged("event dev_AdsEventNoneCallback"));
 }
 
+TEST_F(KXAdsManagerTest, ASecondShowAnswersTheWaitingCallerAsNotShownFirst) {
+    Boot();
+    ShowLoadedRewarded();
+    network.FinishLoad(AdFormat::Interstitial);
+    std::vector<AdsResult> second;
+    manager->ShowAds(AdsKind::AdMobInterstitial, [&second](AdsResult r) { second.push_back(r); });
+    EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::Failed});
+    EXPECT_TRUE(second.empty());
+
+    network.Close(AdFormat::Interstitial);
+    Step();
+    EXPECT_EQ(second, std::vector<AdsResult>{AdsResult::Finished});
+    EXPECT_EQ(results.size(), 1u);
+}
+
 TEST_F(KXAdsManagerTest, ASecondLoadWhileLoadingAsksTheNetworkNothing) {
     Boot();
     manager->Load(AdsKind::AdMobReward);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "platform/social/KXPlatform_Facebook.h"
 #include "platform/social/LocalProfileSocialSdk.h"
 #include "tests/platform/support/FakeTranslations.h"
 
@@ -65,6 +66,30 @@ TEST_F(KXPlatformTest, NameAndPictureOfAPrefixedUid) {
                                                        });
     EXPECT_EQ(uid, "f8");
     EXPECT_EQ(name, "Bo");
+}
+
+// A uid names one user; any other text would pick another graph path (another user's data, "/me").
+TEST_F(KXPlatformTest, UidsThatAreNotPlatformIdsAreRefusedBeforeTheGraph) {
+    KXPlatform::Login([](const std::string&) {});
+    const std::vector<std::string> refused = {
+        "",      "f",   "me",  "/me", "f8/friends", "8?fields=email",
+        "../42", "f 8", "ff8", "8f",  "f-8",        std::string(33, '1')};
+    for (const std::string& uid : refused) {
+        std::string nameError;
+        KXPlatform::SendRequestNameByPlatformUID(
+            uid, [&](const std::string& e, const std::string&, const std::string&) { nameError = e; });
+        EXPECT_EQ(nameError, KXPlatform_Facebook::kBadUidError) << uid;
+        std::string pictureError;
+        KXPlatform::SendRequestPictureByPlatformUID(
+            uid, [&](const std::string& e, std::shared_ptr<const PlatformPicture>) { pictureError = e; });
+        EXPECT_EQ(pictureError, KXPlatform_Facebook::kBadUidError) << uid;
+    }
+    for (const std::string uid : {"f7", "7"}) {
+        std::string name = "none";
+        KXPlatform::SendRequestNameByPlatformUID(
+            uid, [&](const std::string& e, const std::string&, const std::string& n) { name = e + n; });
+        EXPECT_EQ(name, "Ana") << uid;
+    }
 }
 
 TEST(KXPlatformWithoutObjectTest, CallbacksGetEmptyErrorAndNoData) {

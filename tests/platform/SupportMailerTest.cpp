@@ -141,6 +141,20 @@ TEST_F(SupportMailerTest, MailQueuedWhileASendRunsIsDropped) {
     EXPECT_EQ(transport->mails[0].Subject, "Tidal Forge A");
 }
 
+// Shutdown or a test may join the send thread while the routine still polls it; the routine must
+// let it go quietly so that later mails are still sent.
+TEST_F(SupportMailerTest, MailAfterAWaitThatOverlapsTheFinishingSendIsSent) {
+    SupportMailer::QueueMail("u1", "a1", "first", false, "A");
+    SupportMailer::Tick();
+    SupportMailer::WaitForSend();
+    engine.RunFrame(0.016);
+    EXPECT_FALSE(SupportMailer::IsSending());
+    SupportMailer::QueueMail("u1", "a1", "second", false, "B");
+    SendPending();
+    ASSERT_EQ(transport->mails.size(), 2u);
+    EXPECT_EQ(transport->mails[1].Subject, "Tidal Forge B");
+}
+
 TEST_F(SupportMailerTest, DropsMailsOfflineOrWithoutHost) {
     reachability->reachable = false;
     SupportMailer::QueueMail("u1", "a1", "m", false, "Offline");

@@ -4,7 +4,6 @@
 
 #include "AutoPlayFixture.h"
 #include "board/MatchFinder.h"
-#include "ingame/IngameRandom.h"
 
 namespace kx {
 namespace {
@@ -29,7 +28,7 @@ protected:
 
     BoardModel board;
     MatchFinder finder;
-    IngameRandom random;
+    testing::SeededRandom random;
     testing::FakeSession session;
     testing::FakeInput input;
     AITable table;

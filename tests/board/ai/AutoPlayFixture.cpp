@@ -2,6 +2,22 @@
 
 namespace kx::testing {
 
+std::int32_t SeededRandom::Next() {
+    state_ = state_ * 1103515245u + 12345u;
+    return static_cast<std::int32_t>((state_ >> 1) % 2147483647u);
+}
+
+std::int32_t SeededRandom::Range(std::int32_t min, std::int32_t max) {
+    if (min >= max || min < 0) {
+        return min;
+    }
+    return min + Next() % (max - min);
+}
+
+float SeededRandom::NextFloat(float max) {
+    return static_cast<float>(Next()) / 2147483646.0f * max;
+}
+
 std::int32_t ScriptedRandom::Next() {
     ++NextDraws;
     if (Nexts.empty()) {

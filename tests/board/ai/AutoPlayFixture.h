@@ -26,6 +26,20 @@ public:
     std::int32_t FloatDraws = 0;
 };
 
+// A seeded linear congruential generator: a fixed, reproducible sequence for tests that need real draws.
+class SeededRandom final : public IRandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed = 1) : state_(seed) {}
+    void Init(std::uint32_t seed) { state_ = seed; }
+
+    std::int32_t Next() override;
+    std::int32_t Range(std::int32_t min, std::int32_t max) override;
+    float NextFloat(float max) override;
+
+private:
+    std::uint32_t state_;
+};
+
 struct FakeMission {
     BlockType Block = BlockType::None;
     GimmickType Gimmick = GimmickType::None;

@@ -7,7 +7,6 @@
 
 #include "AutoPlayFixture.h"
 #include "board/MatchFinder.h"
-#include "ingame/IngameRandom.h"
 
 namespace kx {
 namespace {
@@ -263,7 +262,7 @@ TEST_F(MoveEvaluatorTest, ChoosesOnlyAmongTheBestTotals) {
 }
 
 // With two candidates the draws are: two tie-breaks, one miss draw, one choice.
-TEST_F(MoveEvaluatorTest, MissRateFollowsTheStageGeneratorForFixedSeeds) {
+TEST_F(MoveEvaluatorTest, MissRateFollowsASeededGeneratorForFixedSeeds) {
     table.MissRate = 0.3f;
     testing::FillBoard(board, std::vector<std::string>(4, "SSSS"));
     AddGroup({0, 0}, {0, 1}, {}, 1);
@@ -272,8 +271,8 @@ TEST_F(MoveEvaluatorTest, MissRateFollowsTheStageGeneratorForFixedSeeds) {
     int misses = 0;
     for (const std::int32_t seed : {1, 42, 1234}) {
         SCOPED_TRACE(seed);
-        IngameRandom stage;
-        IngameRandom replay;
+        testing::SeededRandom stage;
+        testing::SeededRandom replay;
         stage.Init(seed);
         replay.Init(seed);
         for (int i = 0; i < kDecisions; ++i) {
