@@ -49,8 +49,11 @@ public:
     void QueueShuffleDirect(std::int32_t firstColumn, std::int32_t endColumn, std::int32_t firstRow,
                             std::int32_t endRow, float delay) override;
     void QueueGameWinDirect() override;
-    // No board view to play it on.
+    // No board view to play it on, no block to touch, no popup to open.
     void PlayGravityIndicator(bool) override {}
+    void SetAllBlockCollidersEnabled(bool) override {}
+    void LimitTouchToCells(const std::vector<BoardPoint>&) override {}
+    void ShowBuildingInfoUI() override {}
 
     const std::vector<std::unique_ptr<DirectData>>& Pending() const { return pending_; }
     const DirectDataPool& Pool() const { return pool_; }

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "board/directs/DirectData.h"
+#include "board/kinds/BoardPoint.h"
 
 namespace kx {
 
@@ -36,6 +38,12 @@ public:
                                     std::int32_t endRow, float delay) = 0;
     virtual void QueueGameWinDirect() = 0;
     virtual void PlayGravityIndicator(bool moveGravity) = 0;
+
+    // Touch on the block views: all on or off, or only the listed cells (tutorial focus).
+    virtual void SetAllBlockCollidersEnabled(bool enabled) = 0;
+    virtual void LimitTouchToCells(const std::vector<BoardPoint>& cells) = 0;
+    // The list of every building, opened at the level the board stands for.
+    virtual void ShowBuildingInfoUI() = 0;
 
     // The record typed as its class; a class that does not belong to the kind is a caller error.
     template <typename T>

@@ -1,10 +1,13 @@
 #include "boardview/actions/BlockActionStateCache.h"
 
+#include "boardview/actions/BlockActionState_FullStepDown.h"
 #include "boardview/actions/BlockActionState_GimmickChangeValue.h"
 #include "boardview/actions/BlockActionState_GimmickHit.h"
 #include "boardview/actions/BlockActionState_Idle.h"
 #include "boardview/actions/BlockActionState_MakeSpecialBlock.h"
+#include "boardview/actions/BlockActionState_MovingwalkMove.h"
 #include "boardview/actions/BlockActionState_PossibleSwap.h"
+#include "boardview/actions/BlockActionState_Shuffle.h"
 #include "boardview/actions/BlockActionState_SwapFailed.h"
 #include "boardview/actions/BlockActionState_SwapSuccess.h"
 
@@ -26,6 +29,10 @@ bool BlockActionStateCache::CreateStates() {
     add(std::make_unique<BlockActionState_Idle>(), std::make_unique<BlockActionParam_Idle>());
     add(std::make_unique<BlockActionState_SwapSuccess>(), std::make_unique<BlockActionParam_SwapSuccess>());
     add(std::make_unique<BlockActionState_SwapFailed>(), std::make_unique<BlockActionParam_SwapFailed>());
+    add(std::make_unique<BlockActionState_MovingwalkMove>(),
+        std::make_unique<BlockActionParam_MovingwalkMove>());
+    add(std::make_unique<BlockActionState_FullStepDown>(), std::make_unique<BlockActionParam_FullStepDown>());
+    add(std::make_unique<BlockActionState_Shuffle>(), std::make_unique<BlockActionParam_Shuffle>());
     add(std::make_unique<BlockActionState_PossibleSwap>(), std::make_unique<BlockActionParam_PossibleSwap>());
     add(std::make_unique<BlockActionState_MakeSpecialBlock>(),
         std::make_unique<BlockActionParam_MakeSpecialBlock>());

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Component;
+}
+
 namespace kx {
 
 class BoardCoordMapper;
@@ -7,6 +11,8 @@ class BoardModel;
 class IDirectEffectPlayer;
 class IIngameSoundSystem;
 class IRenderManager;
+class IUIBoard;
+class IngameSessionInfo;
 class RenderBlockPool;
 
 // The services every direct borrows from its queue's owner. Any of them may be none in a demo or a test;
@@ -18,6 +24,10 @@ struct DirectContext {
     BoardCoordMapper* mapper = nullptr;
     IIngameSoundSystem* sound = nullptr;
     IDirectEffectPlayer* effects = nullptr;
+    IngameSessionInfo* session = nullptr;
+    IUIBoard* uiBoard = nullptr;
+    // Runs the routines that outlive their direct (level count-ups); stopping all of its routines stops them.
+    engine::Component* routineHost = nullptr;
 };
 
 }  // namespace kx

@@ -1,9 +1,19 @@
 #include "boardview/directs/DirectFactory.h"
 
+#include "boardview/directs/BlockDestroyListDirect.h"
+#include "boardview/directs/BlockExchangeDirect.h"
+#include "boardview/directs/ChangeBlockTypeDirect.h"
+#include "boardview/directs/FullStepDownDirect.h"
 #include "boardview/directs/GameWinDirect.h"
+#include "boardview/directs/MakeSpecialBlockDirect.h"
+#include "boardview/directs/MatchedBlockDestroyListDirect.h"
+#include "boardview/directs/MergeSuccessDirect.h"
+#include "boardview/directs/MovingWalkDirect.h"
 #include "boardview/directs/PlaySoundDirect.h"
+#include "boardview/directs/PossibleMatchDirect.h"
 #include "boardview/directs/ReserveSwapDirect.h"
 #include "boardview/directs/ReserveSwapSuccessDirect.h"
+#include "boardview/directs/ShuffleDirect.h"
 #include "boardview/directs/SwapFailedDirect.h"
 #include "boardview/directs/SwapSuccessDirect.h"
 #include "boardview/directs/UseSkillDirect.h"
@@ -24,6 +34,26 @@ std::unique_ptr<DirectBase> DirectFactory::CreateDirect(DirectKind kind) {
             return std::make_unique<GameWinDirect>();
         case DirectKind::PlaySound:
             return std::make_unique<PlaySoundDirect>();
+        case DirectKind::BlockDestroyList:
+            return std::make_unique<BlockDestroyListDirect>();
+        case DirectKind::MatchedBlockDestroyList:
+            return std::make_unique<MatchedBlockDestroyListDirect>();
+        case DirectKind::ChangeBlockType:
+            return std::make_unique<ChangeBlockTypeDirect>();
+        case DirectKind::FullStepDownDirect:
+            return std::make_unique<FullStepDownDirect>();
+        case DirectKind::MovingWalkDirect:
+            return std::make_unique<MovingWalkDirect>();
+        case DirectKind::MergeSuccess:
+            return std::make_unique<MergeSuccessDirect>();
+        case DirectKind::Shuffle:
+            return std::make_unique<ShuffleDirect>();
+        case DirectKind::BlockExchange:
+            return std::make_unique<BlockExchangeDirect>();
+        case DirectKind::PossibleMatch:
+            return std::make_unique<PossibleMatchDirect>();
+        case DirectKind::MakeSpecialBlock:
+            return std::make_unique<MakeSpecialBlockDirect>();
         case DirectKind::UseSkill:
             return std::make_unique<UseSkillDirect>();
         default:

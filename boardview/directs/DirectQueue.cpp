@@ -4,7 +4,12 @@
 
 #include "board/directs/DirectDataFactory.h"
 #include "boardview/directs/DirectFactory.h"
+#include "boardview/directs/KXIngameRenderCoroutineObject.h"
+#include "engine/Destroy.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Time.h"
+#include "ingame/session/IngameSessionInfo.h"
 
 namespace kx {
 
@@ -15,6 +20,12 @@ DirectQueue::DirectQueue() {
 
 bool DirectQueue::Init(const DirectContext& context) {
     context_ = context;
+    // Without a running engine there is no host; routines then collapse to their end state.
+    if (context_.routineHost == nullptr && engine::Engine::Current() != nullptr) {
+        engine::Node* node = engine::Node::Create("RenderManager CoroutineObject_Single");
+        ownHostNode_ = node;
+        context_.routineHost = node->AddComponent<KXIngameRenderCoroutineObject>();
+    }
     directPool_.Init();
     dataPool_.Init();
     for (std::int32_t value = 1; value < kDirectKindCount; ++value) {
@@ -26,6 +37,9 @@ bool DirectQueue::Init(const DirectContext& context) {
 }
 
 void DirectQueue::Release() {
+    if (context_.routineHost != nullptr) {
+        context_.routineHost->StopAllRoutines();
+    }
     context_ = {};
     directPool_.Release();
     dataPool_.Release();
@@ -34,6 +48,10 @@ void DirectQueue::Release() {
         direct->Release();
     }
     running_.clear();
+    if (engine::Node* node = ownHostNode_.Get()) {
+        engine::DestroyImmediate(node);
+    }
+    ownHostNode_ = {};
 }
 
 std::unique_ptr<DirectData> DirectQueue::TakeData(DirectKind kind) {
@@ -121,7 +139,15 @@ void DirectQueue::TickPending() {
     }
 }
 
-void DirectQueue::Flush() {
+void DirectQueue::Flush(bool headless) {
+    if (!headless) {
+        if (context_.session != nullptr) {
+            context_.session->ResetDirectCounters();
+        }
+        if (context_.routineHost != nullptr) {
+            context_.routineHost->StopAllRoutines();
+        }
+    }
     for (auto& record : pending_) {
         ReleaseData(std::move(record));
     }

@@ -6,6 +6,8 @@
 #include "board/directs/DirectDataPool.h"
 #include "boardview/directs/DirectContext.h"
 #include "boardview/directs/DirectPool.h"
+#include "engine/Node.h"
+#include "engine/Ref.h"
 
 namespace kx {
 
@@ -16,7 +18,8 @@ class DirectQueue {
 public:
     DirectQueue();
 
-    // Binds the services and pre-warms one direct and one record of every kind that has classes.
+    // Creates the routine host (unless the context brings one), binds the services and pre-warms one direct
+    // and one record of every kind that has classes.
     bool Init(const DirectContext& context);
     void Release();
 
@@ -27,8 +30,10 @@ public:
 
     void Tick();
     bool IsBusy() const { return !pending_.empty() || !running_.empty(); }
-    // Gives every pending record and every running direct back to its pool.
-    void Flush();
+    // Gives every pending record and every running direct back to its pool. Unless headless it also stops
+    // the routines that outlived their directs and zeroes the session's pending-direct counters.
+    void Flush(bool headless = false);
+    engine::Component* RoutineHost() const { return context_.routineHost; }
     float GetMaxPendingDelay() const;
 
     const DirectDataPool& DataPool() const { return dataPool_; }
@@ -47,6 +52,7 @@ private:
     void TickPending();
 
     DirectContext context_;
+    engine::Ref<engine::Node> ownHostNode_;
     DirectPool directPool_;
     DirectDataPool dataPool_;
     std::vector<std::unique_ptr<DirectData>> pending_;

@@ -3,9 +3,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "ingame/IngameRandom.h"
+
 namespace kx {
 
 class IIngameControllerHost;
+class IIngameStatePopups;
+class IIngameTutorialSteps;
+class IRenderManager;
+class IRulesEventLog;
+class IStageEnterRequests;
+class ITutorialFocusView;
 class IIngameStateTutorial;
 class IIngameStateUI;
 class IInputIdleServices;
@@ -18,6 +26,16 @@ struct IngameControllerServices {
     IIngameStateTutorial* Tutorial = nullptr;
     IInputIdleServices* InputIdleServices = nullptr;
     IStageResumeStore* ResumeStore = nullptr;
+    // The board presentation; none: the controller's own headless one (tests, tools).
+    IRenderManager* RenderManager = nullptr;
+    // Where the rules report faults ("FullStepDownError") for analytics.
+    IRulesEventLog* EventLog = nullptr;
+    IIngameStatePopups* Popups = nullptr;
+    IIngameTutorialSteps* TutorialSteps = nullptr;
+    IStageEnterRequests* EnterRequests = nullptr;
+    ITutorialFocusView* TutorialFocus = nullptr;
+    // The local clock a stage without a stored seed draws its seed from; none: the system clock.
+    IngameRandom::LocalTicksSource LocalTicks;
     // The skills gold and present boxes may offer, collected when the tables loaded.
     std::vector<std::uint32_t> BoxSkillPool;
 };

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "app/core/messages/StartStageImmediateMessage.h"
 #include "board/ai/AutoPlayController.h"
 #include "board/directs/NoticeDirectData.h"
 #include "engine/Component.h"
+#include "foundation/messaging/MessagePost.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "ingame/controller/IIngameControllerHost.h"
+#include "ingame/controller/IStageEnterRequests.h"
+#include "ingame/controller/ITutorialFocusView.h"
 #include "ingame/player/IngamePlayer.h"
+#include "ingame/setup/StageSetupBuilder.h"
 #include "ingame/skills/SkillEffectFactory.h"
 #include "ingame/states/IIngameStateUI.h"
 #include "ingame/states/IngameStateFactory.h"
 #include "ingame/states/IngameStateInputIdle.h"
+#include "tables/records/FieldRecords.h"
 
 namespace kx {
 
@@ -22,20 +29,35 @@ IngameLogicController::~IngameLogicController() {
 
 bool IngameLogicController::Initialize(IngameControllerServices services) {
     services_ = std::move(services);
+    if (services_.LocalTicks) {
+        random_ = IngameRandom(services_.LocalTicks);
+    }
+    settings_ = IngameStageSettings::FromTables();
     commandQueue_.Reset();
     board_.Init();
-    gravity_.Init(&board_, &random_, &session_);
+    IRulesEventLog* eventLog = services_.EventLog != nullptr ? services_.EventLog : &analyticsEventLog_;
+    gravity_.Init(&board_, &random_, &session_, &settings_.Rules, eventLog);
     players_.Init();
     inputSelection_.Init(&inputActions_);
-    renderManager_.Init(&board_);
+    if (services_.RenderManager != nullptr) {
+        render_ = services_.RenderManager;
+    } else {
+        render_ = &headlessRenderManager_;
+        headlessRenderManager_.Init(&board_);
+    }
     finder_.Init(&board_, &session_);
-    resolver_.Init(&board_, &session_, &gravity_, &renderManager_, &finder_, &random_);
+    resolver_.Init(&board_, &session_, &gravity_, render_, &finder_, &random_, &settings_.Rules);
     SkillEffectFactory factory;
-    factory.Init(&board_, &resolver_, &renderManager_, nullptr, &session_, &random_);
+    factory.Init(&board_, &resolver_, render_, nullptr, &session_, &random_);
     skills_.Init(&factory);
     factory.Release();
     initialized_ = true;
     return true;
+}
+
+void IngameLogicController::SetStageSettings(IngameStageSettings settings) {
+    // Assigned in place: gravity and the resolver keep pointing at these rules.
+    settings_ = std::move(settings);
 }
 
 void IngameLogicController::StartStage(const IngameStartParams& params) {
@@ -45,6 +67,7 @@ void IngameLogicController::StartStage(const IngameStartParams& params) {
     SetupStage(params);
     RefreshBoardView();
     UnfocusBlocks();
+    render_->SetAllBlockCollidersEnabled(true);
 }
 
 void IngameLogicController::SetupStage(const IngameStartParams& params) {
@@ -52,12 +75,23 @@ void IngameLogicController::SetupStage(const IngameStartParams& params) {
     BuildStateMachine();
     ResetManagers();
     SetupSession();
-    random_.Init(startParams_->StageSetup.RandomSeed);
+    SeedRandom();
     SetupReplay();
     SetupPlayers();
     SetupBoard();
     if (!finder_.HasPossibleMove(board_.ActiveX0, board_.ActiveX1, board_.ActiveY0, board_.ActiveY1)) {
         resolver_.ShuffleAll(board_.ActiveX0, board_.ActiveX1, board_.ActiveY0, board_.ActiveY1, true);
+    }
+}
+
+void IngameLogicController::SeedRandom() {
+    // A drawn seed of 0 would be stored as "draw from the clock" and a resume would replay another stage.
+    random_.Init(startParams_->StageSetup.RandomSeed);
+    for (int draw = 1; random_.Seed() == 0 && draw < kSeedDraws; ++draw) {
+        random_.Init(0);
+    }
+    if (random_.Seed() == 0) {
+        random_.Init(kFallbackSeed);
     }
 }
 
@@ -74,7 +108,7 @@ void IngameLogicController::BuildStateMachine() {
     refs.PlayerManager = &players_;
     refs.Finder = &finder_;
     refs.Resolver = &resolver_;
-    refs.RenderManager = &renderManager_;
+    refs.RenderManager = render_;
     refs.Skills = &skills_;
     refs.MainUI = services_.StateUI;
     refs.InputSelection = &inputSelection_;
@@ -85,6 +119,8 @@ void IngameLogicController::BuildStateMachine() {
     refs.CommandQueue = &commandQueue_;
     refs.StartParams = &*startParams_;
     refs.ResumeStore = services_.ResumeStore;
+    refs.Popups = services_.Popups;
+    refs.TutorialSteps = services_.TutorialSteps;
     IngameStateFactory factory;
     factory.Init(refs);
     machine_->Init(factory);
@@ -97,7 +133,8 @@ void IngameLogicController::BuildStateMachine() {
 }
 
 void IngameLogicController::ResetManagers() {
-    renderManager_.Reset();
+    render_->FlushDirects();
+    render_->SetSkipDirects(false);
     commandQueue_.Reset();
     session_.Reset();
     players_.ResetCurrentPlayer();
@@ -110,6 +147,7 @@ void IngameLogicController::SetupSession() {
     const IngameStageSetup& setup = startParams_->StageSetup;
     session_.Setup(startParams_->FieldLevel, setup.Difficulty, startParams_->StageKind,
                    services_.BoxSkillPool);
+    session_.Settings = settings_.Session;
     session_.SetStageTuning(setup.StageUID, setup.FinishTimeMatchRate, setup.FinishTimeMatchRateFactor);
     for (const StageSetupLists& round : setup.Rounds) {
         session_.AddRound(round.StartY, round.Height, &round.SpawnEntries, &round.SupplyCells,
@@ -261,13 +299,13 @@ void IngameLogicController::StartGame(StartedCallback started) {
 }
 
 void IngameLogicController::StartFastForward() {
-    renderManager_.FlushDirects();
+    render_->FlushDirects();
     if (services_.Host != nullptr) {
         services_.Host->SetIgnoreDirect(true);
     }
-    replayHeadlessBefore_ = renderManager_.IsHeadless();
-    renderManager_.SetHeadless(true);
-    renderManager_.SetSkipDirects(true);
+    replayHeadlessBefore_ = render_->IsHeadless();
+    render_->SetHeadless(true);
+    render_->SetSkipDirects(true);
     StopFastForward();
     engine::Component* host = services_.Host != nullptr ? services_.Host->RoutineHost() : nullptr;
     if (host != nullptr) {
@@ -302,16 +340,28 @@ void IngameLogicController::EndReplay(float delaySeconds) {
     if (host == nullptr) {
         return;
     }
+    LeaveReplay();
+    host->StartRoutine(FinishReplayEnd(delaySeconds));
+}
+
+void IngameLogicController::AbortReplay() {
+    commandQueue_.ClearReplay();
+    LeaveReplay();
+}
+
+void IngameLogicController::LeaveReplay() {
     // Called from inside the fast-forward tick: clearing the flag ends that loop once the tick returns.
     fastForwarding_ = false;
     fastForwardRoutine_ = {};
     commandQueue_.Mode = StartMode::None;
-    services_.Host->SetIgnoreDirect(false);
-    renderManager_.SetHeadless(replayHeadlessBefore_);
-    renderManager_.SetSkipDirects(false);
-    renderManager_.FlushDirects();
-    services_.Host->ReleaseAllRenderActors();
-    services_.Host->DeactivateAllUIEffects();
+    render_->SetHeadless(replayHeadlessBefore_);
+    render_->SetSkipDirects(false);
+    render_->FlushDirects();
+    if (services_.Host != nullptr) {
+        services_.Host->SetIgnoreDirect(false);
+        services_.Host->ReleaseAllRenderActors();
+        services_.Host->DeactivateAllUIEffects();
+    }
     if (machine_ && startParams_) {
         machine_->SetPlayTime(startParams_->PlayTime);
     }
@@ -319,8 +369,9 @@ void IngameLogicController::EndReplay(float delaySeconds) {
     if (services_.StateUI != nullptr) {
         services_.StateUI->SetNotBGGroupHide(false);
     }
-    services_.Host->SetActiveMissionIconAll(true);
-    host->StartRoutine(FinishReplayEnd(delaySeconds));
+    if (services_.Host != nullptr) {
+        services_.Host->SetActiveMissionIconAll(true);
+    }
 }
 
 engine::Routine IngameLogicController::FinishReplayEnd(float delaySeconds) {
@@ -358,7 +409,7 @@ void IngameLogicController::TickFrameBody() {
     if (IsReplaying()) {
         return;
     }
-    renderManager_.Tick();
+    render_->Tick();
     if (services_.Host != nullptr) {
         services_.Host->TickRenderBlocks();
     }
@@ -372,9 +423,9 @@ bool IngameLogicController::AdvanceRound() {
     resolver_.HitAllGimmicks();
     session_.AdvanceRound();
     SetupRound();
-    if (auto record = renderManager_.GetDirectData<DirectMoveNextRoundData>()) {
+    if (auto record = render_->GetDirectData<DirectMoveNextRoundData>()) {
         record->Set(leftRow);
-        renderManager_.EnqueueDirect(std::move(record));
+        render_->EnqueueDirect(std::move(record));
     }
     board_.ResetMovingWalks();
     return true;
@@ -400,6 +451,97 @@ void IngameLogicController::CancelInput() {
     }
 }
 
+void IngameLogicController::RestartStage() {
+    if (!startParams_) {
+        return;
+    }
+    if (session_.StageKind == StageKind::NormalRandom) {
+        RestartNormalRandomStage();
+    } else {
+        RestartNormalStage();
+    }
+}
+
+void IngameLogicController::RestartNormalStage() {
+    RequestRestart(StageKind::Normal);
+}
+
+void IngameLogicController::RestartNormalRandomStage() {
+    RequestRestart(StageKind::NormalRandom);
+}
+
+void IngameLogicController::RequestRestart(StageKind kind) {
+    if (services_.EnterRequests == nullptr || !startParams_) {
+        return;
+    }
+    auto answer = [kind](bool success, std::int32_t level) {
+        if (!success) {
+            return;
+        }
+        const KXFieldCategory* fields = SingletonHelper<KXFieldCategory>::Instance();
+        const KXFieldData* row =
+            fields != nullptr ? fields->GetFieldByLevel(FieldListKind::Normal, level) : nullptr;
+        std::optional<IngameStartParams> params = StageSetupBuilder::BuildFromFieldData(row, kind);
+        if (!params) {
+            return;
+        }
+        auto message = std::make_shared<StartStageImmediateMessage>();
+        message->ReuseBoardObjects = true;
+        message->StartParams = std::move(*params);
+        MessagePost::Send(std::move(message));
+    };
+    if (kind == StageKind::NormalRandom) {
+        services_.EnterRequests->EnterNormalRandomStage(startParams_->FieldLevel, std::move(answer));
+    } else {
+        services_.EnterRequests->EnterNormalStage(startParams_->FieldLevel, std::move(answer));
+    }
+}
+
+void IngameLogicController::GiveUp() {
+    if (machine_) {
+        machine_->Reset();
+    }
+    IngameStateMachine::SendEndStage();
+}
+
+void IngameLogicController::SetTutorialFocus(bool focus, bool high, const std::vector<BoardPoint>& cells,
+                                             float delay) {
+    if (focus == tutorialFocus_) {
+        return;
+    }
+    tutorialFocus_ = focus;
+    ITutorialFocusView* view = services_.TutorialFocus;
+    if (focus) {
+        if (view != nullptr) {
+            if (high) {
+                view->SetAddHighBlockPanelDepth(kTutorialHighDepth);
+            }
+            view->SetBlockPanelDepthForFocus(true);
+        }
+        render_->LimitTouchToCells(cells);
+        if (view != nullptr) {
+            view->ShowTutorialFocusLocker(cells, std::max(0.0f, delay), kTutorialLockerAlpha);
+        }
+        return;
+    }
+    render_->SetAllBlockCollidersEnabled(true);
+    if (delay <= 0.0f) {
+        UnfocusBlocks();
+    } else if (view != nullptr) {
+        view->HideTutorialFocusLockerAll(delay);
+    }
+}
+
+void IngameLogicController::ShowBuildingInfoUI() {
+    render_->ShowBuildingInfoUI();
+}
+
+void IngameLogicController::AddBoughtItems(const std::vector<IngameValueRecord>& records) {
+    if (machine_) {
+        machine_->AddBoughtItems(records);
+    }
+}
+
 void IngameLogicController::Release() {
     if (!initialized_) {
         return;
@@ -417,8 +559,9 @@ void IngameLogicController::Release() {
     startParams_.reset();
     finder_.Release();
     resolver_.Release();
-    renderManager_.FlushDirects();
-    renderManager_.Release();
+    render_->FlushDirects();
+    headlessRenderManager_.Release();
+    render_ = &headlessRenderManager_;
     if (machine_) {
         machine_->Release();
         machine_.reset();

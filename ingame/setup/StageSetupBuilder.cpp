@@ -131,7 +131,9 @@ std::optional<IngameStartParams> StageSetupBuilder::BuildFromFieldData(const KXF
     IngameStartParams params;
     params.FieldLevel = fieldRow->Level;
     params.StageKind = stageKind;
-    FillStageSetupByUID(params, fieldRow->StageMapUID);
+    if (!FillStageSetupByUID(params, fieldRow->StageMapUID)) {
+        return std::nullopt;
+    }
     params.PlayerData.PlayerId = kPlayerId;
     params.PlayerData.StartItems = BuildStartItems();
     return params;
@@ -204,10 +206,18 @@ void StageSetupBuilder::FillStageSetup(IngameStageSetup* setup, const KXStageDat
     }
 }
 
-void StageSetupBuilder::FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID) {
-    if (const KXStageData* stage = FindStage(stageUID)) {
-        FillStageSetup(&params.StageSetup, stage);
+bool StageSetupBuilder::FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID) {
+    const KXStageData* stage = nullptr;
+    try {
+        stage = FindStage(stageUID);
+    } catch (const TagFormatError&) {
+        return false;
     }
+    if (stage == nullptr) {
+        return false;
+    }
+    FillStageSetup(&params.StageSetup, stage);
+    return true;
 }
 
 std::vector<StartItemEntry> StageSetupBuilder::BuildStartItems() {

@@ -24,7 +24,8 @@ public:
     static std::optional<IngameStartParams> BuildFromRecord(StartMode startMode,
                                                             std::span<const std::uint8_t> bytes);
     static void FillStageSetup(IngameStageSetup* setup, const KXStageData* stage);
-    static void FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID);
+    // False, leaving the setup as it was, when the id names no stage or its file is damaged.
+    [[nodiscard]] static bool FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID);
     static std::vector<StartItemEntry> BuildStartItems();
     static bool IsNoneOrEmptyBlock(const KXBlockInfo& row);
 };

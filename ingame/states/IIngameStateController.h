@@ -12,6 +12,9 @@ public:
     virtual bool AdvanceRound() = 0;
     // The stage is ready to be shown.
     virtual void InvokeStartedCallback() = 0;
+    // A recorded move of the replay could not be carried out: the fast-forward stops at once and the
+    // presentation comes back with the board as it stands.
+    virtual void AbortReplay() = 0;
 };
 
 }  // namespace kx

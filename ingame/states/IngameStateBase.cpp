@@ -2,14 +2,15 @@
 
 #include "board/BoardModel.h"
 #include "board/MatchFinder.h"
+#include "board/directs/IRenderManager.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
-#include "board/directs/IRenderManager.h"
 #include "foundation/time/TimeHelper.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/input/IngameInputSelection.h"
 #include "ingame/session/IngameSessionInfo.h"
 #include "ingame/states/IIngameStateController.h"
+#include "ingame/states/IIngameTutorialSteps.h"
 #include "ingame/states/IngameStateMachine.h"
 #include "ingame/states/IngameStateParam.h"
 
@@ -148,6 +149,28 @@ bool IngameStateBase::CheckReplayEnd() {
 
 bool IngameStateBase::IsReplaying() const {
     return refs_.CommandQueue->Mode == StartMode::LoadLastStage;
+}
+
+bool IngameStateBase::IsTutorialRunning() const {
+    return refs_.TutorialSteps != nullptr && refs_.TutorialSteps->IsRunning();
+}
+
+bool IngameStateBase::HasCompletingTutorialStep() const {
+    if (!IsTutorialRunning()) {
+        return false;
+    }
+    const std::optional<TutorialActionType> kind = refs_.TutorialSteps->CurrentStepCompleteType();
+    return kind.has_value() && *kind != TutorialActionType::DontComplete;
+}
+
+bool IngameStateBase::TryCompleteTutorialStep(TutorialActionType action, int value1, int value2) {
+    return refs_.TutorialSteps != nullptr && refs_.TutorialSteps->TryCompleteStep(action, value1, value2);
+}
+
+void IngameStateBase::StartTutorialStep() {
+    if (refs_.TutorialSteps != nullptr) {
+        refs_.TutorialSteps->StartCurrentStep();
+    }
 }
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 #include "ingame/player/IngameSkillSlot.h"
 #include "ingame/states/IngameState.h"
 #include "ingame/states/IngameStateRefs.h"
+#include "tables/records/TableEnums.h"
 
 namespace kx {
 
@@ -54,6 +55,12 @@ protected:
     bool IsStageComplete() const;
     bool CheckReplayEnd();
     bool IsReplaying() const;
+    // The running tutorial (none: no tutorial runs).
+    bool IsTutorialRunning() const;
+    // A tutorial runs and its current step completes by an action (not DontComplete).
+    bool HasCompletingTutorialStep() const;
+    bool TryCompleteTutorialStep(TutorialActionType action, int value1 = 0, int value2 = 0);
+    void StartTutorialStep();
 
     const IngameStateRefs& Refs() const { return refs_; }
     IngameSkillSlot& ScratchSkill() { return scratchSkill_; }

@@ -5,9 +5,9 @@
 
 #include "board/BoardModel.h"
 #include "board/MatchFinder.h"
-#include "board/rules/MatchResolver.h"
 #include "board/directs/IRenderManager.h"
 #include "board/directs/NoticeDirectData.h"
+#include "board/rules/MatchResolver.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/sound/IngameSoundType.h"
 #include "foundation/text/TextLookup.h"
@@ -18,7 +18,10 @@
 #include "ingame/player/IngamePlayerManager.h"
 #include "ingame/session/IngameSessionInfo.h"
 #include "ingame/skills/SkillManager.h"
+#include "ingame/states/IIngameStateController.h"
+#include "ingame/states/IIngameStatePopups.h"
 #include "ingame/states/IIngameStateUI.h"
+#include "ingame/states/IIngameTutorialSteps.h"
 #include "ingame/states/IInputIdleServices.h"
 #include "ingame/states/IStageResumeStore.h"
 #include "ingame/states/IngameStateMachine.h"
@@ -63,13 +66,23 @@ std::string FourDigits(std::int32_t value) {
 bool IngameStateInputIdle::OnEnter(const IngameStateParam*) {
     awaitingChoice_ = false;
     if (!Refs().InputSelection->IsTurnDecided()) {
+        if (HasCompletingTutorialStep()) {
+            StartTutorialStep();
+        }
         RestartHints();
     }
     if (!SelectSkillByPresentBoxPlayer()) {
         // Leaves the board's match flags cleared for the turn.
         Refs().Resolver->HasPossibleMove();
     }
+    TryCompleteTutorialStep(TutorialActionType::ReadyInput);
     return true;
+}
+
+void IngameStateInputIdle::OnTick() {
+    if (IsTutorialRunning() && Refs().TutorialSteps->IsCurrentStepAtFirstSequence()) {
+        StartTutorialStep();
+    }
 }
 
 void IngameStateInputIdle::OnExit() {
@@ -84,7 +97,8 @@ void IngameStateInputIdle::OnStep() {
         Finish();
         return;
     }
-    if (!IsReplaying()) {
+    // A tutorial is always played live, also inside a resumed stage.
+    if (!IsReplaying() || IsTutorialRunning()) {
         TickHints();
         if (!awaitingChoice_) {
             if (!Refs().Resolver->HasPossibleMove()) {
@@ -138,6 +152,9 @@ void IngameStateInputIdle::SwapBlock(std::uint32_t blockId1, std::uint32_t block
 }
 
 void IngameStateInputIdle::ReserveSwap(std::uint32_t blockId1, std::uint32_t blockId2) {
+    if (IsTutorialRunning()) {
+        return;
+    }
     const BoardModel& board = *Refs().Board;
     const BoardPoint p1 = board.GetPositionById(blockId1);
     const BoardPoint p2 = board.GetPositionById(blockId2);
@@ -222,6 +239,7 @@ bool IngameStateInputIdle::ExecuteSwap(BoardPoint from, BoardPoint to) {
 
 void IngameStateInputIdle::AcceptSwap(BoardPoint from, BoardPoint to, const BoardCell& cell1,
                                       const BoardCell& cell2) {
+    TryCompleteTutorialStep(TutorialActionType::SwapBlock);
     PushCommand(IngameCommandType::SwapBlock, cell1.BlockId, cell2.BlockId, 0);
     IngameInputSelection& selection = *Refs().InputSelection;
     selection.SetSwapPair(from, to);
@@ -319,14 +337,27 @@ bool IngameStateInputIdle::ExecuteCommand(const IngameCommand* command) {
 }
 
 void IngameStateInputIdle::FailResume() {
+    // No state runs any more; the scene shows the board, the error and then goes back to the field.
+    SetNext(IngameState::None);
+    Finish();
+    if (Refs().Controller != nullptr) {
+        Refs().Controller->AbortReplay();
+        Refs().Controller->InvokeStartedCallback();
+    } else {
+        Refs().CommandQueue->ClearReplay();
+        Refs().CommandQueue->Mode = StartMode::None;
+    }
     if (Refs().ResumeStore != nullptr) {
         Refs().ResumeStore->ClearStageInfo();
     }
-    AnalyticsService::LogEvent("dev_FailedLoadLastStage",
-                               {{"FieldLevel", std::to_string(Refs().Session->FieldLevel)}});
-    // The rest of the stage is played live rather than failing again every frame.
-    Refs().CommandQueue->ClearReplay();
-    Refs().CommandQueue->Mode = StartMode::None;
+    char level[16];
+    std::snprintf(level, sizeof level, "%04d", Refs().Session->FieldLevel);
+    AnalyticsService::LogEvent("dev_FailedLoadLastStage", {{"FieldLevel", level}});
+    if (Refs().Popups != nullptr) {
+        Refs().Popups->ShowDataErrorPopup([] { IngameStateMachine::PostEndStage(); });
+    } else {
+        IngameStateMachine::PostEndStage();
+    }
 }
 
 void IngameStateInputIdle::RestartHints() {
@@ -345,7 +376,7 @@ void IngameStateInputIdle::StopHints() {
 }
 
 void IngameStateInputIdle::TickHints() {
-    if (Refs().Machine->IsAutoMode() || !hintsOn_) {
+    if (Refs().Machine->IsAutoMode() || HasCompletingTutorialStep() || !hintsOn_) {
         return;
     }
     const float now = TimeHelper::GetTime();
@@ -435,12 +466,17 @@ void IngameStateInputIdle::ShowSelectSkillUI(SkillBoxType boxType, engine::Vec3 
 void IngameStateInputIdle::UseBoxSkill(std::uint32_t skillUID, engine::Vec3 position, SkillBoxType boxType) {
     IngameSessionInfo& session = *Refs().Session;
     session.HideSkillAfterUse(skillUID);
+    if (Refs().TutorialSteps != nullptr &&
+        Refs().TutorialSteps->CurrentStepCompleteType() == TutorialActionType::SelectCompleteSkill) {
+        Refs().TutorialSteps->EndCurrentStep();
+    }
     if (boxType == SkillBoxType::PresentBox) {
         PushCommand(IngameCommandType::UsePresentBox, skillUID, 0, 0);
     } else {
         session.IncBoxSkillUseCount();
         PushCommand(IngameCommandType::UseGoldBox, skillUID, 0, 0);
     }
+    TryCompleteTutorialStep(TutorialActionType::UseSkill);
     IngameSkillSlot& slot = ScratchSkill();
     slot.Release();
     slot.Init(skillUID, skillUID);
@@ -499,8 +535,9 @@ void IngameStateInputIdle::SelectItem(std::uint32_t itemUID) {
         return;
     }
     if (hasSkill) {
-        const bool immediate =
-            IsReplaying() || (services_ != nullptr && services_->IsUseGoldBoxQuestionShown());
+        const bool immediate = IsReplaying() ||
+                               (services_ != nullptr && services_->IsUseGoldBoxQuestionShown()) ||
+                               IsTutorialRunning();
         SendExecuteItem(itemUID, immediate);
     }
 }
@@ -511,6 +548,10 @@ void IngameStateInputIdle::SendExecuteItem(std::uint32_t itemUID, bool immediate
     if (Refs().Machine->IsEnding() || Refs().InputSelection->IsTurnDecided() || services_ == nullptr ||
         !FindItemSkill(itemUID, item, skill)) {
         return;
+    }
+    if (TryCompleteTutorialStep(TutorialActionType::SelectItem) && Refs().TutorialSteps != nullptr &&
+        Refs().TutorialSteps->CurrentStepCompleteType() == TutorialActionType::UseItem) {
+        StartTutorialStep();
     }
     const std::string& playerId = CurrentPlayer()->Inventory.PlayerId;
     if (!skill->IsImmediate()) {
@@ -639,6 +680,7 @@ bool IngameStateInputIdle::UseItem(std::uint32_t itemUID, BoardPoint target1, Bo
     if (!FindItemSkill(itemUID, item, skill) || item->GetTotalCount() <= 0) {
         return false;
     }
+    TryCompleteTutorialStep(TutorialActionType::UseItem);
     StopHints();
     RestartHints();
     const engine::Vec3 position =

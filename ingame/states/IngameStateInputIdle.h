@@ -27,6 +27,7 @@ class IngameStateInputIdle final : public IngameStateBase, public IInputIdleRequ
 public:
     // The view, popups and server side; without them there are no hints, boxes, item uses or taps.
     void SetServices(IInputIdleServices* services) { services_ = services; }
+    IInputIdleServices* Services() const { return services_; }
 
     void SwapBlock(std::uint32_t blockId1, std::uint32_t blockId2) override;
     void SrcSelectSwapBlock(std::uint32_t blockId) override;
@@ -66,6 +67,7 @@ protected:
     bool OnEnter(const IngameStateParam* param) override;
     void OnExit() override;
     void OnStep() override;
+    void OnTick() override;
 
 private:
     IngamePlayer* CurrentPlayer() const;

@@ -1,11 +1,15 @@
 #include "ingame/states/IngameStateMachine.h"
 
+#include "app/core/messages/EndStageMessage.h"
+#include "foundation/messaging/MessagePost.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/session/IngameSessionInfo.h"
 #include "ingame/states/IInputIdleRequests.h"
+#include "ingame/states/IInputIdleServices.h"
 #include "ingame/states/IStageResumeStore.h"
 #include "ingame/states/IngameStateBase.h"
 #include "ingame/states/IngameStateFactory.h"
+#include "ingame/states/IngameStateInputIdle.h"
 #include "ingame/states/IngameStateParam.h"
 
 namespace kx {
@@ -199,6 +203,44 @@ void IngameStateMachine::ClearSavedStage() {
     if (refs_.CommandQueue->Mode != StartMode::LoadLastStage && refs_.ResumeStore != nullptr) {
         refs_.ResumeStore->ClearStageInfo();
     }
+}
+
+void IngameStateMachine::AddBoughtItems(const std::vector<IngameValueRecord>& records) {
+    auto* inputIdle = dynamic_cast<IngameStateInputIdle*>(inputIdle_);
+    if (inputIdle == nullptr) {
+        return;
+    }
+    const bool duringInput = current_ == inputIdle_;
+    for (const IngameValueRecord& record : records) {
+        if (duringInput) {
+            inputIdle->AddBoughtItemsEndTurn(record.ItemUID, record.Count);
+        } else {
+            inputIdle->AddBoughtItems(record.ItemUID, record.Count, IngameCommandType::BuyItemCashShop);
+        }
+    }
+}
+
+void IngameStateMachine::OpenInAppShop(std::uint32_t itemUID) {
+    auto* inputIdle = dynamic_cast<IngameStateInputIdle*>(inputIdle_);
+    if (inputIdle != nullptr && inputIdle->Services() != nullptr) {
+        inputIdle->Services()->OpenInAppShop(itemUID);
+    }
+}
+
+namespace {
+std::shared_ptr<EndStageMessage> MakeEndStage() {
+    auto message = std::make_shared<EndStageMessage>();
+    message->EndMode = EndStageMode::None;
+    return message;
+}
+}  // namespace
+
+void IngameStateMachine::PostEndStage() {
+    MessagePost::Post(MakeEndStage());
+}
+
+void IngameStateMachine::SendEndStage() {
+    MessagePost::Send(MakeEndStage());
 }
 
 IngameState IngameStateMachine::GetCurrentStateId() const {

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/kinds/BoardPoint.h"
 #include "ingame/input/IIngameInputHandler.h"
+#include "ingame/setup/IngameValueRecord.h"
 #include "ingame/states/IngameState.h"
 #include "ingame/states/IngameStateRefs.h"
 
@@ -61,6 +63,13 @@ public:
     bool IsEnding() const;
     void SelectSkillByGoldBox(std::int32_t price);
     void ClearSavedStage();
+    // Items bought in the shop during the stage: during input each ends the turn's input like a shop
+    // purchase there, otherwise it is only added to the player's items.
+    void AddBoughtItems(const std::vector<IngameValueRecord>& records);
+    void OpenInAppShop(std::uint32_t itemUID);
+    // The EndStage message (end mode None): queued for the dispatcher's next tick, or delivered at once.
+    static void PostEndStage();
+    static void SendEndStage();
 
     IngameStateBase* GetCurrentState() const { return current_; }
     IngameState GetCurrentStateId() const;

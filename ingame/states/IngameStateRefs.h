@@ -6,7 +6,9 @@ class BoardGravity;
 class BoardModel;
 class IIngameStateController;
 class IIngameStateTutorial;
+class IIngameStatePopups;
 class IIngameStateUI;
+class IIngameTutorialSteps;
 class IRandomSource;
 class IRenderManager;
 class IStageResumeStore;
@@ -42,6 +44,8 @@ struct IngameStateRefs {
     IngameCommandQueue* CommandQueue = nullptr;
     const IngameStartParams* StartParams = nullptr;
     IStageResumeStore* ResumeStore = nullptr;
+    IIngameStatePopups* Popups = nullptr;
+    IIngameTutorialSteps* TutorialSteps = nullptr;
 };
 
 }  // namespace kx

@@ -1,21 +1,32 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/core/messages/EndStageMessage.h"
+#include "app/core/messages/StartStageImmediateMessage.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "foundation/messaging/MessageDispatcher.h"
+#include "foundation/messaging/MessagePost.h"
 #include "ingame/controller/IIngameControllerHost.h"
+#include "ingame/controller/IStageEnterRequests.h"
+#include "ingame/controller/ITutorialFocusView.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/setup/StageSetupBuilder.h"
+#include "ingame/states/IIngameStatePopups.h"
 #include "ingame/states/IIngameStateTutorial.h"
+#include "ingame/states/IStageResumeStore.h"
+#include "tables/records/ContentsRecords.h"
 #include "tables/records/StageRecords.h"
+#include "tables/settings/KXGamePropertyData.h"
 #include "tests/ingame/support/StageTableFixture.h"
 
 namespace kx {
@@ -107,7 +118,7 @@ protected:
         stage.StageRoundDataList.push_back(std::move(round));
         params.FieldLevel = 1;
         params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
-        StageSetupBuilder::FillStageSetupByUID(params, 3001);
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, 3001));
     }
     void TearDown() override { engine::Time::Reset(); }
 
@@ -229,6 +240,223 @@ TEST_F(IngameLogicControllerTest, AdvanceRoundOnTheLastRoundChangesNothing) {
     EXPECT_FALSE(controller.AdvanceRound());
     EXPECT_EQ(controller.Session().RoundNumber, 1);
     EXPECT_EQ(Rows(controller.Board()), before);
+}
+
+struct RecordingResumeStore final : IStageResumeStore {
+    int Saves = 0;
+    int Clears = 0;
+    void SaveTurnRecord() override { ++Saves; }
+    void ClearStageInfo() override { ++Clears; }
+};
+
+struct RecordingPopups final : IIngameStatePopups {
+    int DataErrors = 0;
+    std::function<void()> Confirm;
+    void ShowDataErrorPopup(std::function<void()> onConfirm) override {
+        ++DataErrors;
+        Confirm = std::move(onConfirm);
+    }
+};
+
+// The bus of the test, with every message of the two stage kinds kept.
+struct StageMessages final : IMessageReceiver {
+    StageMessages() {
+        SingletonHelper<MessageDispatcher>::SetInstance(&dispatcher);
+        MessagePost::AddReceiver(static_cast<std::int32_t>(SceneMessageKind::EndStage), this);
+        MessagePost::AddReceiver(static_cast<std::int32_t>(SceneMessageKind::StartStageImmediate), this);
+    }
+    ~StageMessages() override {
+        MessagePost::RemoveReceiver(static_cast<std::int32_t>(SceneMessageKind::EndStage), this);
+        MessagePost::RemoveReceiver(static_cast<std::int32_t>(SceneMessageKind::StartStageImmediate), this);
+        SingletonHelper<MessageDispatcher>::SetInstance(nullptr);
+    }
+    void RegistReceiver(std::int32_t) override {}
+    void UnregistReceiver(std::int32_t) override {}
+    void OnMessageProc(const BusMessagePtr& message) override { received.push_back(message); }
+    MessageDispatcher dispatcher;
+    std::vector<BusMessagePtr> received;
+};
+
+struct ScriptedEnterRequests final : IStageEnterRequests {
+    bool Success = true;
+    std::int32_t AnsweredLevel = 1;
+    std::vector<std::string> Sent;
+    void EnterNormalStage(std::int32_t, Callback callback) override {
+        Sent.push_back("Normal");
+        callback(Success, AnsweredLevel);
+    }
+    void EnterNormalRandomStage(std::int32_t, Callback callback) override {
+        Sent.push_back("NormalRandom");
+        callback(Success, AnsweredLevel);
+    }
+};
+
+TEST_F(IngameLogicControllerTest, StagePlayedFromPublishedTablesScoresAndPricesItsBoxes) {
+    KXGamePropertyData game;
+    game.m_BlockPointList.assign(KXGamePropertyData::BlockPointCount, 10);
+    KXContentsCommonCategory contents;
+    contents.IngameUseSkillBuyPriceList = {150, 300};
+    contents.IngameClearBuildingRewardList = {0, 7, 9};
+    contents.IngameEndBuildingRewardList = {0, 3, 5};
+    contents.IngameFailedRewardMaterial = 12;
+    SingletonHelper<KXGamePropertyData>::SetInstance(&game);
+    SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
+    IngameLogicController controller;
+    Start(controller);
+    SingletonHelper<KXGamePropertyData>::SetInstance(nullptr);
+    SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
+
+    ASSERT_EQ(RunUntil(controller, IngameState::InputIdle).back(), IngameState::InputIdle);
+    Swap(controller);
+    ASSERT_EQ(RunUntil(controller, IngameState::InputIdle).back(), IngameState::InputIdle);
+    EXPECT_GT(controller.Session().Score, 0);
+    EXPECT_EQ(controller.Session().GetNextBoxPrice(), 150);
+    EXPECT_EQ(controller.Session().GetResultRewardMaterial(true), 7);
+    EXPECT_EQ(controller.Session().GetResultRewardMaterial(false), 12);
+    EXPECT_EQ(controller.StageSettings().Rules.GetStageEndBuildingReward(2), 5);
+}
+
+TEST_F(IngameLogicControllerTest, StageSettingsHandedByTheSceneReachTheSession) {
+    IngameLogicController controller;
+    IngameControllerServices services;
+    services.Host = &host;
+    ASSERT_TRUE(controller.Initialize(std::move(services)));
+    IngameStageSettings settings;
+    settings.Session.UseSkillBuyPriceList = {40};
+    controller.SetStageSettings(settings);
+    controller.StartStage(params);
+    EXPECT_EQ(controller.Session().GetNextBoxPrice(), 40);
+}
+
+TEST_F(IngameLogicControllerTest, ClockSeededStageNeverKeepsTheSeedZero) {
+    struct Case {
+        std::vector<std::int64_t> ticks;  // the clock's answers in turn; the last one repeats
+        std::int32_t seed;
+    };
+    const Case cases[] = {
+        {{0x30000 + 77}, 77},
+        // A draw of 0 would read as "draw from the clock" on resume: the clock is asked again.
+        {{0x30000, 0x30000 + 5}, 5},
+        // A clock stuck on a multiple of 65536 still gives a stored, replayable seed.
+        {{0x30000}, IngameLogicController::kFallbackSeed},
+    };
+    params.StageSetup.RandomSeed = 0;
+    for (const Case& c : cases) {
+        std::size_t next = 0;
+        IngameControllerServices services;
+        services.LocalTicks = [&c, &next] { return c.ticks[std::min(next++, c.ticks.size() - 1)]; };
+        IngameLogicController controller;
+        Start(controller, std::move(services));
+        EXPECT_EQ(controller.Random().Seed(), c.seed);
+    }
+}
+
+TEST_F(IngameLogicControllerTest, ResumeWhoseMoveFailsShowsTheErrorAndStopsTheReplay) {
+    params.StartMode = StartMode::LoadLastStage;
+    params.Commands.push_back(IngameCommand::Create(IngameCommandType::SwapBlock, 999999, 999998, 0));
+    StageMessages bus;
+    RecordingResumeStore store;
+    RecordingPopups popups;
+    IngameControllerServices services;
+    services.ResumeStore = &store;
+    services.Popups = &popups;
+    IngameLogicController resumed;
+    Start(resumed, std::move(services));
+    ASSERT_TRUE(resumed.IsFastForwarding());
+    for (int frame = 0; frame < 30 && startedCalls == 0; ++frame) {
+        backend.Step(1);
+    }
+    EXPECT_EQ(startedCalls, 1);
+    EXPECT_FALSE(resumed.IsFastForwarding());
+    EXPECT_FALSE(resumed.IsReplaying());
+    EXPECT_FALSE(host.IgnoreDirect);
+    EXPECT_FALSE(resumed.RenderManager().IsSkippingDirects());
+    EXPECT_EQ(store.Clears, 1);
+    EXPECT_EQ(popups.DataErrors, 1);
+    ASSERT_TRUE(popups.Confirm);
+    // The machine stops: no state runs any more, so nothing is replayed or recorded behind the popup.
+    for (int frame = 0; frame < 5; ++frame) {
+        backend.Step(1);
+        resumed.TickFrame();
+    }
+    EXPECT_EQ(resumed.Machine()->GetCurrentStateId(), IngameState::None);
+    EXPECT_EQ(startedCalls, 1);
+    EXPECT_EQ(popups.DataErrors, 1);
+    // Confirming the error leaves the stage for the field.
+    EXPECT_TRUE(bus.received.empty());
+    popups.Confirm();
+    bus.dispatcher.Tick();
+    ASSERT_EQ(bus.received.size(), 1u);
+    EXPECT_EQ(bus.received[0]->Kind(), static_cast<std::int32_t>(SceneMessageKind::EndStage));
+}
+
+TEST_F(IngameLogicControllerTest, RestartSendsTheNewStageOnlyWhenTheAnswerNamesAFieldRow) {
+    tables.AddField(3001);
+    struct Case {
+        bool success;
+        std::int32_t level;
+        std::size_t messages;
+    };
+    for (const Case c : {Case{true, 1, 1}, Case{false, 1, 0}, Case{true, 7, 0}}) {
+        SCOPED_TRACE(c.level);
+        StageMessages bus;
+        ScriptedEnterRequests requests;
+        requests.Success = c.success;
+        requests.AnsweredLevel = c.level;
+        IngameControllerServices services;
+        services.EnterRequests = &requests;
+        IngameLogicController controller;
+        Start(controller, std::move(services));
+        controller.RestartStage();
+        EXPECT_EQ(requests.Sent, std::vector<std::string>{"Normal"});
+        ASSERT_EQ(bus.received.size(), c.messages);
+        if (c.messages > 0) {
+            const auto& restart = static_cast<const StartStageImmediateMessage&>(*bus.received[0]);
+            const auto* started = std::any_cast<IngameStartParams>(&restart.StartParams);
+            ASSERT_NE(started, nullptr);
+            EXPECT_EQ(started->StageSetup.StageUID, 3001u);
+        }
+    }
+}
+
+TEST_F(IngameLogicControllerTest, GiveUpStopsTheStatesAndEndsTheStageAtOnce) {
+    StageMessages bus;
+    IngameLogicController controller;
+    Start(controller);
+    ASSERT_EQ(RunUntil(controller, IngameState::InputIdle).back(), IngameState::InputIdle);
+    controller.GiveUp();
+    EXPECT_EQ(controller.Machine()->GetCurrentStateId(), IngameState::None);
+    ASSERT_EQ(bus.received.size(), 1u);
+    EXPECT_EQ(bus.received[0]->Kind(), static_cast<std::int32_t>(SceneMessageKind::EndStage));
+    EXPECT_EQ(static_cast<const EndStageMessage&>(*bus.received[0]).EndMode, EndStageMode::None);
+}
+
+struct RecordingFocusView final : ITutorialFocusView {
+    std::vector<std::string> Calls;
+    void SetAddHighBlockPanelDepth(int depth) override { Calls.push_back("high " + std::to_string(depth)); }
+    void SetBlockPanelDepthForFocus(bool focus) override {
+        Calls.push_back(focus ? "panel on" : "panel off");
+    }
+    void ShowTutorialFocusLocker(const std::vector<BoardPoint>& cells, float delay, float) override {
+        Calls.push_back("show " + std::to_string(cells.size()) + " after " +
+                        std::to_string(static_cast<int>(delay)));
+    }
+    void HideTutorialFocusLockerAll(float delay) override {
+        Calls.push_back("hide after " + std::to_string(static_cast<int>(delay)));
+    }
+};
+
+TEST_F(IngameLogicControllerTest, TutorialFocusChangesOnlyWhenTheFlagChanges) {
+    RecordingFocusView view;
+    IngameControllerServices services;
+    services.TutorialFocus = &view;
+    IngameLogicController controller;
+    Start(controller, std::move(services));
+    const std::vector<BoardPoint> cells = {{1, 0}, {1, 1}};
+    controller.SetTutorialFocus(true, true, cells, 2.0f);
+    controller.SetTutorialFocus(true, false, cells, 0.0f);
+    controller.SetTutorialFocus(false, false, {}, 1.0f);
+    EXPECT_EQ(view.Calls, (std::vector<std::string>{"high 5", "panel on", "show 2 after 2", "hide after 1"}));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ public:
         return true;
     }
     void InvokeStartedCallback() override {}
+    void AbortReplay() override {}
 
 private:
     IngameSessionInfo& session_;

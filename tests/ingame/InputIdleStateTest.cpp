@@ -11,6 +11,7 @@
 #include "ingame/input/IngameInputSelection.h"
 #include "ingame/player/IngamePlayer.h"
 #include "ingame/player/IngamePlayerManager.h"
+#include "ingame/states/IIngameTutorialSteps.h"
 #include "ingame/states/IInputIdleServices.h"
 #include "ingame/states/IngameStateFactory.h"
 #include "ingame/states/IngameStateInputIdle.h"
@@ -56,6 +57,9 @@ public:
     }
     void QueueGameWinDirect() override { inner_.QueueGameWinDirect(); }
     void PlayGravityIndicator(bool move) override { inner_.PlayGravityIndicator(move); }
+    void SetAllBlockCollidersEnabled(bool enabled) override { inner_.SetAllBlockCollidersEnabled(enabled); }
+    void LimitTouchToCells(const std::vector<BoardPoint>& cells) override { inner_.LimitTouchToCells(cells); }
+    void ShowBuildingInfoUI() override { inner_.ShowBuildingInfoUI(); }
 
 private:
     IRenderManager& inner_;
@@ -138,6 +142,7 @@ protected:
         refs.Session = &board.session;
         refs.Random = &board.random;
         refs.CommandQueue = &queue;
+        refs.TutorialSteps = tutorialSteps;
         factory.Init(refs);
         ASSERT_TRUE(machine.Init(factory));
         state = dynamic_cast<IngameStateInputIdle*>(machine.GetState(IngameState::InputIdle));
@@ -188,6 +193,7 @@ protected:
     StageStateMachine machine;
     IngameStateInputIdle* state = nullptr;
     IngamePlayer* me = nullptr;
+    IIngameTutorialSteps* tutorialSteps = nullptr;
 };
 
 TEST_F(InputIdleStateTest, MatchingSwapIsRecordedAndEndsTheInputWithOneTurnUsed) {
@@ -567,6 +573,60 @@ TEST_F(InputIdleStateTest, PresentBoxWithoutItsReplayedCommandAbandonsTheResume)
 
     EXPECT_FALSE(state->SelectSkillByPresentBoxPlayer());
     EXPECT_EQ(queue.Mode, StartMode::None);
+}
+
+// A tutorial whose steps complete by the actions in `steps`, in order; it records every action it is told.
+class RecordingTutorialSteps final : public IIngameTutorialSteps {
+public:
+    std::vector<TutorialActionType> steps;
+    std::vector<TutorialActionType> told;
+    int starts = 0;
+    bool IsRunning() const override { return true; }
+    std::optional<TutorialActionType> CurrentStepCompleteType() const override {
+        return steps.empty() ? std::nullopt : std::optional(steps.front());
+    }
+    bool IsCurrentStepAtFirstSequence() const override { return false; }
+    bool TryCompleteStep(TutorialActionType action, int, int) override {
+        told.push_back(action);
+        if (steps.empty() || steps.front() != action) {
+            return false;
+        }
+        steps.erase(steps.begin());
+        return true;
+    }
+    void StartCurrentStep() override { ++starts; }
+    void EndCurrentStep() override { steps.clear(); }
+};
+
+class InputIdleTutorialTest : public InputIdleStateTest {
+protected:
+    InputIdleTutorialTest() {
+        tutorial.steps = {TutorialActionType::SwapBlock};
+        tutorialSteps = &tutorial;
+    }
+    RecordingTutorialSteps tutorial;
+};
+
+TEST_F(InputIdleTutorialTest, EnteringInputStartsTheStepAndReportsReadyInput) {
+    EXPECT_EQ(tutorial.starts, 1);
+    EXPECT_EQ(tutorial.told, std::vector<TutorialActionType>{TutorialActionType::ReadyInput});
+}
+
+TEST_F(InputIdleTutorialTest, AcceptedSwapCompletesTheSwapStep) {
+    machine.SwapBlock(Id(1, 0), Id(1, 1));
+    EXPECT_EQ(queue.GetLoggedCount(), 1);
+    EXPECT_TRUE(tutorial.steps.empty());
+    EXPECT_EQ(tutorial.told.back(), TutorialActionType::SwapBlock);
+}
+
+TEST_F(InputIdleTutorialTest, NoReservePreviewAndNoHintsWhileAStepWaits) {
+    render.Busy = true;
+    machine.SwapBlock(Id(0, 0), Id(1, 0));
+    EXPECT_TRUE(render.Reserved.empty());
+    render.Busy = false;
+    Frame(1.0);
+    Frame(1.5);
+    EXPECT_EQ(services.HintStops, 0);
 }
 
 }  // namespace

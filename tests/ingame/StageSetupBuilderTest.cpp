@@ -137,14 +137,18 @@ TEST_F(StageSetupBuilderTest, SpawnRatesSummingToZeroGiveNoChance) {
     EXPECT_EQ(setup.SpawnTable[0].Chance, 0.0f);
 }
 
-TEST_F(StageSetupBuilderTest, AbsentRowOrUnknownStage) {
+// An id that names no stage must reach the caller as a failure, never as an empty board that plays.
+TEST_F(StageSetupBuilderTest, AbsentRowOrUnknownStageGivesNoParameters) {
     EXPECT_FALSE(StageSetupBuilder::BuildFromFieldData(nullptr, StageKind::Normal).has_value());
+    EXPECT_FALSE(
+        StageSetupBuilder::BuildFromFieldData(&tables_.AddField(999), StageKind::Normal).has_value());
 
-    auto params = StageSetupBuilder::BuildFromFieldData(&tables_.AddField(999), StageKind::Normal);
-    ASSERT_TRUE(params.has_value());
-    EXPECT_EQ(params->StageSetup.SizeX, 8);
-    EXPECT_EQ(params->StageSetup.SizeY, 8);
-    EXPECT_TRUE(params->StageSetup.Cells.empty());
+    IngameStartParams params;
+    params.StageSetup.SizeX = 5;
+    EXPECT_FALSE(StageSetupBuilder::FillStageSetupByUID(params, 999));
+    EXPECT_EQ(params.StageSetup.SizeX, 5) << "the setup is left as it was";
+    tables_.AddStage(77);
+    EXPECT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, 77));
 }
 
 TEST_F(StageSetupBuilderTest, StartItemsCountOnlyTheFirstThreeConsumables) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "boardview/actions/BlockActionState.h"
 #include "board/directs/NoticeDirectData.h"
+#include "boardview/actions/BlockActionState.h"
 #include "boardview/directs/DirectQueue.h"
 #include "boardview/directs/IDirectEffectPlayer.h"
 #include "tests/boardview/support/BoardViewFixture.h"
@@ -21,8 +22,39 @@ public:
         swapMoves.push_back({from, to, duration});
     }
     void PlayGameWinAnim() override { ++gameWinCount; }
+    void PlayBlockDestroyed(BlockType block, engine::Vec3 position, float) override {
+        destroyed.push_back({block, position});
+    }
+    void PlayBlockMatchEffect(engine::Vec3 position) override { matchEffects.push_back(position); }
+    void PlayBlockMergeComplete(engine::Vec3 position, bool sideBySide, bool firstOnTop, BlockType,
+                                GimmickType, BlockType, GimmickType) override {
+        mergeCompletes.push_back({position, sideBySide, firstOnTop});
+    }
+    void PlayBlockMakeSpecialBlockCell(engine::Vec3 position) override { cellEffects.push_back(position); }
+    void PlayIceBrickDecreaseHP(engine::Vec3) override { hits.push_back("ice"); }
+    void PlayBubbleDecreaserHP(int, engine::Vec3) override { hits.push_back("bubble"); }
+    void PlayGimmickBrickHit(int, engine::Vec3) override { hits.push_back("brick"); }
+    void PlayShuffle(engine::Vec3 position) override { shuffles.push_back(position); }
+    void PlayBlockMakeBuilding(BlockType, engine::Vec3, float) override { ++makeBuildingCount; }
+
+    struct Destroyed {
+        BlockType block;
+        engine::Vec3 position;
+    };
+    struct MergeComplete {
+        engine::Vec3 position;
+        bool sideBySide;
+        bool firstOnTop;
+    };
     std::vector<SwapMove> swapMoves;
+    std::vector<Destroyed> destroyed;
+    std::vector<engine::Vec3> matchEffects;
+    std::vector<MergeComplete> mergeCompletes;
+    std::vector<engine::Vec3> cellEffects;
+    std::vector<std::string> hits;
+    std::vector<engine::Vec3> shuffles;
     int gameWinCount = 0;
+    int makeBuildingCount = 0;
 };
 
 // A direct queue bound to the fixture's board view; frames step the queue, then the block actors.

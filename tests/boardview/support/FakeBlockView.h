@@ -56,7 +56,10 @@ public:
     void PlayReserveSwapLocalPosition(float, engine::Vec3 offset) override { nudge = offset; }
     void ResetReserveSwapTransferRoot() override {}
     bool IsReserveSwapPlaying() const override { return false; }
-    void StartBounce(float, FulldownDirType) override { ++bounceStarts; }
+    void StartBounce(float height, FulldownDirType) override {
+        ++bounceStarts;
+        bounceHeight = height;
+    }
     void UpdateBounce() override {}
     void EndBounce() override {}
 
@@ -75,6 +78,7 @@ public:
     int depthOffset = 0;
     int stopCount = 0;
     int bounceStarts = 0;
+    float bounceHeight = 0.0f;
     int shownValue = 0;
     bool visible = false;
 };
