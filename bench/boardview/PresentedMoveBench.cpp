@@ -1,0 +1,281 @@
+// One presented move on a 9 x 9 board: the swap, its matches, falls and refills played by the real board
+// view and render manager frame by frame until the presentation is idle again, headless with fixed frames.
+// Beside it, a plain loop that moves and lists the same number of sprites per frame, as the reference.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/core/scenes/LoadFunctionList.h"
+#include "app/core/scenes/SceneEnterData.h"
+#include "board/BoardCell.h"
+#include "boardview/views/UIBlockPool.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Node.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "foundation/resources/ResourceCache.h"
+#include "foundation/resources/ResourceLoader.h"
+#include "ingame/setup/StageSetupBuilder.h"
+#include "ingameui/scene/SceneInGame.h"
+#include "tables/records/StageRecords.h"
+#include "tests/ingame/support/StageTableFixture.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace {
+
+using namespace kx;
+
+constexpr int kSize = 9;
+constexpr int kWarmUpMoves = 3;
+constexpr int kMaxFramesPerMove = 1200;
+
+class RoutineHost final : public engine::Cloneable<RoutineHost> {};
+
+BlockType ColourAt(int x, int y) {
+    // Neighbours differ in a row by one colour step and in a column by two: no line stands at the start.
+    return static_cast<BlockType>(static_cast<int>(BlockType::Red) + (x + 2 * y) % 5);
+}
+
+// The in-game scene on a 9 x 9 stage, entered as the scene manager enters it.
+struct Stage {
+    Stage() {
+        engine::Application::Reset();
+        engine::Time::Reset();
+        ResourceLoader::Init();
+        ResourceCache::Clear();
+        engine::TemplateRegistry::Clear();
+        root = engine::Node::Create("UI Root");
+        root->AddComponent<engine::ui::UIRoot>();
+        root->CreateChild("Camera")->AddComponent<engine::ui::UICamera>();
+        engine::Node* cache = root->CreateChild("Cache");
+        cache->SetActive(false);
+        UIBlockPool::Init(cache);
+        host = engine::Node::Create("SceneFrameworkManager")->AddComponent<RoutineHost>();
+
+        KXStageData& stage = tables.AddStage(4001, kSize, kSize);
+        for (auto& cell : stage.LayerData->BlockList) {
+            cell->BlockType = ColourAt(cell->X, cell->Y);
+        }
+        auto round = std::make_unique<KXStageRoundData>();
+        round->Height = kSize;
+        for (BlockType type :
+             {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky}) {
+            auto spawn = std::make_unique<KXGenDataInfo>();
+            spawn->BlockType = type;
+            spawn->Rate = 1;
+            round->GenList.push_back(std::move(spawn));
+        }
+        for (std::int32_t x = 0; x < kSize; ++x) {
+            auto supply = std::make_unique<KXSupplyInfo>();
+            supply->X = x;
+            supply->SupplyType = SupplyType::Normal;
+            round->SupplyList.push_back(std::move(supply));
+        }
+        auto mission = std::make_unique<KXRoundMissionData>();
+        mission->Count = 100000;
+        mission->BlockType = BlockType::Red;
+        round->MissionDataList.push_back(std::move(mission));
+        stage.StageRoundDataList.push_back(std::move(round));
+        params.FieldLevel = 1;
+        params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+        if (!StageSetupBuilder::FillStageSetupByUID(params, 4001)) {
+            std::fprintf(stderr, "the benchmark's stage cannot be set up\n");
+            std::abort();
+        }
+
+        IngameSceneHooks hooks;
+        hooks.screenParent = [this] { return root; };
+        scene = std::make_unique<SceneInGame>(std::move(hooks));
+        auto data = std::make_shared<IngameSceneEnterData>();
+        data->StartParams = params;
+        scene->Initialize(data);
+        LoadFunctionList loads;
+        scene->CollectLoads(loads, nullptr);
+        for (int i = 0; i < loads.Count(); ++i) {
+            const LoadFunctionEntry* entry = loads.GetAt(i);
+            host->StartRoutine(entry->Function(entry->Arguments));
+            backend.Step(1);
+        }
+        host->StartRoutine(scene->RunStartRoutine());
+        RunToIdle();
+    }
+    ~Stage() {
+        scene->Release();
+        scene.reset();
+        backend.Step(1);
+        UIBlockPool::Release();
+        ResourceCache::Clear();
+        engine::TemplateRegistry::Clear();
+    }
+
+    void Frame() {
+        scene->Tick();
+        backend.Step(1);
+        drawList.Build();
+        benchmark::DoNotOptimize(drawList.GetItems().data());
+    }
+    bool Idle() const {
+        return scene->Controller()->Machine()->GetCurrentStateId() == IngameState::InputIdle &&
+               !scene->RenderManager().IsBusy();
+    }
+    int RunToIdle() {
+        int frames = 0;
+        do {
+            Frame();
+            ++frames;
+        } while (!Idle() && frames < kMaxFramesPerMove);
+        return frames;
+    }
+    // The first swap that lines up three of a colour, found by brute force.
+    std::optional<std::pair<BoardPoint, BoardPoint>> FindSwap() const {
+        const BoardModel& board = scene->Controller()->Board();
+        auto type = [&](int x, int y, BoardPoint a, BoardPoint b) {
+            BoardPoint at{x, y};
+            if (at == a) {
+                at = b;
+            } else if (at == b) {
+                at = a;
+            }
+            const BoardCell* cell = board.GetCell(at.X, at.Y);
+            return cell != nullptr ? cell->BlockType : BlockType::None;
+        };
+        auto lines = [&](BoardPoint a, BoardPoint b) {
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const BlockType t = type(x, y, a, b);
+                    if (t < BlockType::Red || t > BlockType::Sky) {
+                        continue;
+                    }
+                    if ((x + 2 < kSize && type(x + 1, y, a, b) == t && type(x + 2, y, a, b) == t) ||
+                        (y + 2 < kSize && type(x, y + 1, a, b) == t && type(x, y + 2, a, b) == t)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                for (BoardPoint to : {BoardPoint{x + 1, y}, BoardPoint{x, y + 1}}) {
+                    if (to.X < kSize && to.Y < kSize && lines({x, y}, to)) {
+                        return std::make_pair(BoardPoint{x, y}, to);
+                    }
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    // One move from the swap to the settled board; the frames it took, 0 when no swap is left.
+    int Move() {
+        const auto swap = FindSwap();
+        if (!swap) {
+            return 0;
+        }
+        IngameLogicController& logic = *scene->Controller();
+        const std::uint32_t from = logic.Board().GetCell(swap->first.X, swap->first.Y)->BlockId;
+        const std::uint32_t to = logic.Board().GetCell(swap->second.X, swap->second.Y)->BlockId;
+        logic.InputSelection().SelectSwapSource(from);
+        logic.InputSelection().SelectSwapTarget(to);
+        Frame();
+        return 1 + RunToIdle();
+    }
+
+    engine::Engine engine;
+    engine::HeadlessBackend backend{engine, 1.0 / 60.0};
+    test::StageTableFixture tables;
+    IngameStartParams params;
+    engine::Node* root = nullptr;
+    RoutineHost* host = nullptr;
+    std::unique_ptr<SceneInGame> scene;
+    engine::ui::UIDrawList drawList;
+};
+
+int g_spritesPerFrame = 0;
+
+void BM_PresentedMove(benchmark::State& state) {
+    auto stage = std::make_unique<Stage>();
+    for (int i = 0; i < kWarmUpMoves; ++i) {
+        stage->Move();
+    }
+    long frames = 0;
+    long allocations = 0;
+    long moves = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const long before = testsupport::AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        int taken = stage->Move();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocations += testsupport::AllocationCount() - before;
+        if (taken == 0) {
+            state.PauseTiming();
+            stage = std::make_unique<Stage>();
+            state.ResumeTiming();
+            continue;
+        }
+        frames += taken;
+        ++moves;
+    }
+    g_spritesPerFrame = static_cast<int>(stage->drawList.GetItems().size());
+    state.counters["frames_per_move"] = moves > 0 ? static_cast<double>(frames) / moves : 0;
+    state.counters["us_per_frame"] = frames > 0 ? seconds * 1e6 / frames : 0;
+    state.counters["allocs_per_move"] = moves > 0 ? static_cast<double>(allocations) / moves : 0;
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
+    state.counters["sprites_drawn"] = g_spritesPerFrame;
+}
+BENCHMARK(BM_PresentedMove)->Unit(benchmark::kMillisecond);
+
+// The reference: as many sprites as the board frame lists, each moved every frame, stepped and listed.
+void BM_PlainSpriteFrame(benchmark::State& state) {
+    const int count = g_spritesPerFrame > 0 ? g_spritesPerFrame : 2 * kSize * kSize;
+    engine::Application::Reset();
+    engine::Engine engine;
+    engine::HeadlessBackend backend{engine, 1.0 / 60.0};
+    engine::Node* root = engine::Node::Create("UI Root");
+    root->AddComponent<engine::ui::UIRoot>();
+    root->CreateChild("Camera")->AddComponent<engine::ui::UICamera>();
+    engine::Node* panel = root->CreateChild("Panel");
+    panel->AddComponent<engine::ui::UIPanel>();
+    std::vector<engine::Node*> nodes;
+    for (int i = 0; i < count; ++i) {
+        engine::Node* node = panel->CreateChild("s");
+        auto* sprite = node->AddComponent<engine::ui::UISprite>();
+        sprite->spriteName = "block";
+        sprite->SetDimensions(72, 72);
+        sprite->SetDepth(i % 40);
+        nodes.push_back(node);
+    }
+    engine::ui::UIDrawList list;
+    int frame = 0;
+    const long before = testsupport::AllocationCount();
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < count; ++i) {
+            nodes[static_cast<std::size_t>(i)]->GetTransform().SetLocalPosition(
+                {static_cast<float>((i % kSize) * 78 - 312),
+                 static_cast<float>((i / kSize) * 78 - 312 + frame % 7), 0});
+        }
+        backend.Step(1);
+        list.Build();
+        benchmark::DoNotOptimize(list.GetItems().data());
+    }
+    state.counters["sprites_drawn"] = static_cast<double>(list.GetItems().size());
+    state.counters["allocs_per_frame"] =
+        frame > 0 ? static_cast<double>(testsupport::AllocationCount() - before) / frame : 0;
+}
+BENCHMARK(BM_PlainSpriteFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "boardview/art/IngameArt.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <map>
+#include <system_error>
+
+#include "boardview/art/GeneratedAtlasLoader.h"
+#include "boardview/art/IngameArtCatalog.h"
+#include "boardview/art/IngameArtPainter.h"
+#include "engine/Resources.h"
+#include "foundation/resources/ResourceLoader.h"
+
+namespace kx {
+namespace {
+
+constexpr int kColumns = 16;
+// One pixel of empty space around every picture, so stretched sprites never bleed into each other.
+constexpr int kStride = IngameArtCatalog::kPictureSize + 2;
+
+std::map<std::string, std::shared_ptr<engine::ui::UIAtlas>, std::less<>>& Atlases() {
+    static std::map<std::string, std::shared_ptr<engine::ui::UIAtlas>, std::less<>> atlases = [] {
+        std::map<std::string, std::shared_ptr<engine::ui::UIAtlas>, std::less<>> made;
+        for (const IngameArtAtlas& entry : IngameArtCatalog::Atlases()) {
+            auto atlas = std::make_shared<engine::ui::UIAtlas>();
+            atlas->SetTexturePath(entry.TexturePath);
+            for (std::size_t i = 0; i < entry.Sprites.size(); ++i) {
+                engine::ui::SpriteData sprite;
+                sprite.name = entry.Sprites[i];
+                sprite.x = static_cast<int>(i % kColumns) * kStride + 1;
+                sprite.y = static_cast<int>(i / kColumns) * kStride + 1;
+                sprite.width = IngameArtCatalog::kPictureSize;
+                sprite.height = IngameArtCatalog::kPictureSize;
+                atlas->AddSprite(sprite);
+            }
+            made[entry.Path] = atlas;
+        }
+        return made;
+    }();
+    return atlases;
+}
+
+}  // namespace
+
+void IngameArt::Install() {
+    auto loader = std::make_unique<GeneratedAtlasLoader>();
+    for (const auto& [path, atlas] : Atlases()) {
+        loader->Add(path, atlas);
+    }
+    ResourceLoader::AddLoader(std::move(loader));
+}
+
+std::shared_ptr<engine::ui::UIAtlas> IngameArt::Find(std::string_view path) {
+    auto found = Atlases().find(path);
+    return found == Atlases().end() ? nullptr : found->second;
+}
+
+bool IngameArt::DrawPictures(const std::filesystem::path& folder, std::string* error) {
+    for (const IngameArtAtlas& entry : IngameArtCatalog::Atlases()) {
+        const std::filesystem::path file = folder / entry.TexturePath;
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        const int rows = (static_cast<int>(entry.Sprites.size()) + kColumns - 1) / kColumns;
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kColumns * kStride, rows * kStride, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) {
+            *error = std::string("cannot make the picture of ") + entry.Path + ": " + SDL_GetError();
+            return false;
+        }
+        SDL_FillRect(surface, nullptr, 0);
+        const auto atlas = Find(entry.Path);
+        for (const auto& [name, sprite] : atlas->GetSprites()) {
+            IngameArtPainter::Paint(surface, sprite.x, sprite.y, sprite.width, name);
+        }
+        const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+        SDL_FreeSurface(surface);
+        if (!saved) {
+            *error = "cannot write " + file.string() + ": " + IMG_GetError();
+            return false;
+        }
+    }
+    const auto& roots = engine::Resources::GetRoots();
+    if (std::find(roots.begin(), roots.end(), folder) == roots.end()) {
+        engine::Resources::AddRoot(folder);
+    }
+    return true;
+}
+
+}  // namespace kx

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "boardview/blocks/BlockAnimationType.h"
+#include "boardview/views/KXUIBlockObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "foundation/kinds/ViewKinds.h"
+
+namespace engine {
+class Node;
+}
+
+namespace kx {
+
+// The block objects of one owner, at most one per kind: made the first time a kind is asked for, then
+// only shown and hidden until DestroyAll.
+class UIBlockObjectSet {
+public:
+    UIBlockObjectSet() { objects_.reserve(4); }
+
+    void SetParent(engine::Node* parent) { parent_ = parent; }
+    KXUIBlockObject* GetObject(BlockObjectType kind, bool create);
+    template <class T>
+    T* GetObject(BlockObjectType kind) {
+        return dynamic_cast<T*>(GetObject(kind, false));
+    }
+    KXUIBlockObject* CreateObject(BlockObjectType kind);
+    KXUIBlockObject* ShowObject(BlockObjectType kind, bool create);
+    void HideObject(BlockObjectType kind, bool create);
+    void HideKindsInRange(BlockObjectType keep, BlockObjectType low, BlockObjectType high);
+    void HideAll();
+    void DestroyAll();
+    bool IsShowObject(BlockObjectType kind);
+
+    void PlayAnimation(BlockObjectType kind, BlockAnimationType state, float speed, bool stopFirst);
+    void PlayAnimationAll(BlockAnimationType state, float speed, bool stopFirst);
+    float GetAnimationLength(BlockObjectType kind, BlockAnimationType state);
+    float GetAnimationLength(BlockAnimationType state);
+    void StopAnimations();
+    void ResetAnimInfos();
+
+    void SetAddDepths(int depth);
+    void ModSpriteDepths(int depth);
+    void ResetSpriteDepths();
+    void ActiveGrayModes();
+    void DeactiveGrayModes();
+
+    engine::Vec3 GetMainIconWorldTopPos();
+    engine::Vec3 GetMainIconLocalTopPos();
+    engine::Vec3 GetGoldGetUIWorldPos();
+    void SetActiveGoldMaxGroup(bool on);
+    void SetActiveGoldGetGroup(bool on);
+
+    int Count();
+
+private:
+    // The live objects; an object destroyed from outside drops out.
+    void Prune();
+    KXUIBlockObject* FirstActive();
+
+    engine::Node* parent_ = nullptr;
+    std::vector<engine::Ref<KXUIBlockObject>> objects_;
+};
+
+}  // namespace kx

@@ -1,0 +1,100 @@
+#include "boardview/views/UIBlockPool.h"
+
+#include <deque>
+#include <memory>
+
+#include "boardview/actors/IBlockView.h"
+#include "boardview/views/KXUIBlock.h"
+#include "engine/Node.h"
+#include "engine/Ref.h"
+#include "foundation/singleton/SingletonHelper.h"
+
+namespace kx {
+namespace {
+
+class PooledBlockViewSource final : public IBlockViewSource {
+public:
+    IBlockView* CreateAndActive() override { return KXUIBlock::CreateAndActive(); }
+    void EnqueueCache(IBlockView* view) override {
+        if (auto* block = dynamic_cast<KXUIBlock*>(view)) {
+            block->EnqueueCache();
+        }
+    }
+};
+
+struct PoolState {
+    engine::Ref<engine::Node> parent;
+    std::deque<engine::Ref<KXUIBlock>> idle;
+    PooledBlockViewSource source;
+};
+
+std::unique_ptr<PoolState>& State() {
+    static std::unique_ptr<PoolState> state;
+    return state;
+}
+
+}  // namespace
+
+void UIBlockPool::Init(engine::Node* parent) {
+    if (State()) {
+        return;
+    }
+    State() = std::make_unique<PoolState>();
+    State()->parent = parent;
+    SingletonHelper<IBlockViewSource>::SetInstance(&State()->source);
+}
+
+bool UIBlockPool::IsInitialized() {
+    return State() != nullptr;
+}
+
+KXUIBlock* UIBlockPool::Take() {
+    if (!State()) {
+        return nullptr;
+    }
+    auto& idle = State()->idle;
+    while (!idle.empty()) {
+        KXUIBlock* view = idle.front().Get();
+        idle.pop_front();
+        if (view != nullptr) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool UIBlockPool::Return(KXUIBlock* view) {
+    if (view == nullptr || !State()) {
+        return false;
+    }
+    view->SetParent(State()->parent.Get());
+    State()->idle.emplace_back(view);
+    return true;
+}
+
+void UIBlockPool::DestroyAllBlockObjects() {
+    if (!State()) {
+        return;
+    }
+    for (const auto& view : State()->idle) {
+        if (KXUIBlock* block = view.Get()) {
+            block->DestroyBlockObjectAll();
+        }
+    }
+}
+
+void UIBlockPool::Release() {
+    if (!State()) {
+        return;
+    }
+    if (SingletonHelper<IBlockViewSource>::Instance() == &State()->source) {
+        SingletonHelper<IBlockViewSource>::SetInstance(nullptr);
+    }
+    State().reset();
+}
+
+int UIBlockPool::Count() {
+    return State() ? static_cast<int>(State()->idle.size()) : 0;
+}
+
+}  // namespace kx

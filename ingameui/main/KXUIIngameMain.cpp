@@ -1,0 +1,497 @@
+#include "ingameui/main/KXUIIngameMain.h"
+
+#include <string>
+
+#include "board/BoardModel.h"
+#include "engine/CloneMap.h"
+#include "foundation/nodes/NodeUtil.h"
+#include "foundation/nodes/TransformUtil.h"
+#include "foundation/resources/ResourceCache.h"
+#include "foundation/sound/BGMPlayerHolder.h"
+#include "foundation/sound/IngameSoundIdTable.h"
+#include "foundation/text/TextLookup.h"
+#include "ingame/session/IngameSessionInfo.h"
+#include "ingameui/popups/pause/KXPopup_IngamePause.h"
+#include "popups/core/dialogs/PopupButtonType.h"
+#include "popups/core/helper/PopupHelper.h"
+
+namespace kx {
+namespace {
+
+engine::Ref<KXUIIngameMain>& Instance() {
+    static engine::Ref<KXUIIngameMain> instance;
+    return instance;
+}
+
+void Invoke(const std::function<void()>& callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+}  // namespace
+
+KXUIIngameMain* KXUIIngameMain::Create() {
+    if (KXUIIngameMain* existing = Instance().Get()) {
+        return existing;
+    }
+    const engine::Node* prototype = ResourceCache::Load<engine::Node>(TemplatePath);
+    engine::Node* node = prototype != nullptr ? NodeUtil::Instantiate(prototype) : nullptr;
+    return node != nullptr ? node->GetComponent<KXUIIngameMain>() : nullptr;
+}
+
+KXUIIngameMain* KXUIIngameMain::Get() {
+    return Instance().Get();
+}
+
+void KXUIIngameMain::Awake() {
+    Instance() = this;
+    SetBlockPenelDepth(m_LowBlockPanelDepth);
+}
+
+void KXUIIngameMain::OnDestroy() {
+    session_ = nullptr;
+    inputSelection_ = nullptr;
+    mapper_ = nullptr;
+    if (Instance().Get() == this) {
+        Instance().Reset();
+    }
+}
+
+void KXUIIngameMain::SetParent(engine::Node* parent) {
+    if (parent != nullptr) {
+        TransformUtil::AttachChildWithLayer(&parent->GetTransform(), &GetNode().GetTransform());
+    }
+}
+
+void KXUIIngameMain::SetActive(bool active) {
+    NodeUtil::SetActive(GetNode(), active);
+}
+
+bool KXUIIngameMain::Initialize(IngameMainCallbacks callbacks) {
+    ignoreDirect_ = false;
+    callbacks_ = std::move(callbacks);
+    return true;
+}
+
+void KXUIIngameMain::Settings(IngameInputSelection* inputSelection, BoardCoordMapper* mapper,
+                              BoardModel* board, IngameSessionInfo* session) {
+    if (ignoreDirect_) {
+        if (engine::Node* actors = m_ActorObjectParent.Get()) {
+            NodeUtil::SetActive(*actors, false);
+        }
+        return;
+    }
+    ResetScreen(inputSelection, mapper, board, session);
+}
+
+void KXUIIngameMain::ResetScreen(IngameInputSelection* inputSelection, BoardCoordMapper* mapper,
+                                 BoardModel* board, IngameSessionInfo* session) {
+    session_ = session;
+    inputSelection_ = inputSelection;
+    mapper_ = mapper;
+    ResetNotBGGrouopPanel();
+    StopAllRoutines();
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->Clear();
+        view->Initialize(mapper, board);
+    }
+    rewardMaterial_ = 0;
+    ResetAddHighBlockPanelDepth();
+    DeActiveBlockSelectMode();
+    SetBlockPenelDepth(m_LowBlockPanelDepth);
+    blockSelectMode_ = false;
+    finishTimeSkipFunc_ = nullptr;
+    PlayIngameBGM();
+    SetActiveNotMatchUIGroup(false);
+    SetActiveNotmatchBlockLockerGroup(false);
+    SetActiveResultNotmatchBlockLockerGroup(false);
+    SetActiveResultRoundClearLockerGroup(false);
+    for (const auto& node : m_TutorialHideGroup) {
+        if (node) {
+            NodeUtil::SetActive(*node, true);
+        }
+    }
+    if (engine::Node* actors = m_ActorObjectParent.Get()) {
+        NodeUtil::SetActive(*actors, true);
+    }
+    if (engine::ui::UILabel* label = m_RoundLabel.Get()) {
+        NodeUtil::SetActive(label->GetNode(), true);
+    }
+    UpdateRoundUI();
+    if (engine::Node* missions = m_MissionParentTransform.Get()) {
+        missions->GetTransform().SetLocalPosition({});
+    }
+    SetActiveMissionIconAll(false);
+    shownTurns_ = -1;
+    RefreshTurnLabel();
+}
+
+void KXUIIngameMain::SetBoardInfo(IngameSessionInfo& session, BoardModel& board) {
+    if (ignoreDirect_) {
+        return;
+    }
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->SetBoardInfo(board);
+    }
+    InitMultiLineBGActive(session, board);
+}
+
+void KXUIIngameMain::InitMultiLineBGActive(const IngameSessionInfo& session, const BoardModel& board) {
+    if (!session.IsMultiRound()) {
+        SetActiveMultiLineBGTop(false);
+        SetActiveMultiLineBGBottom(false);
+        return;
+    }
+    SetActiveMultiLineBGTop(!session.IsFirstRound());
+    SetActiveMultiLineBGBottom(!session.IsLastRound());
+    const float offset =
+        static_cast<float>(board.GetActiveHeight()) * 0.5f * static_cast<float>(GetUICellSizeY());
+    if (engine::Node* top = m_MultiRoundBGTop.Get()) {
+        top->GetTransform().SetLocalPosition({0, offset, 0});
+    }
+    if (engine::Node* bottom = m_MultiRoundBGBottom.Get()) {
+        bottom->GetTransform().SetLocalPosition({0, -offset, 0});
+    }
+}
+
+void KXUIIngameMain::Clear() {
+    if (GetNode().IsAlive()) {
+        StopAllRoutines();
+    }
+    callbacks_ = {};
+    finishTimeSkipFunc_ = nullptr;
+    mapper_ = nullptr;
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->Clear();
+    }
+}
+
+void KXUIIngameMain::Release() {
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->Release();
+    }
+    if (Instance().Get() == this) {
+        Instance().Reset();
+    }
+}
+
+int KXUIIngameMain::GetUICellSizeX() const {
+    return m_UIBoard ? m_UIBoard->UICellSizeX() : 0;
+}
+
+int KXUIIngameMain::GetUICellSizeY() const {
+    return m_UIBoard ? m_UIBoard->UICellSizeY() : 0;
+}
+
+engine::Node* KXUIIngameMain::GetBlockNormalDepthParent() const {
+    return m_UIBoard ? m_UIBoard->m_BlockParent.Get() : nullptr;
+}
+
+void KXUIIngameMain::UpdateRoundUI() {
+    if (engine::ui::UILabel* label = m_RoundLabel.Get()) {
+        const int round = session_ != nullptr ? session_->RoundNumber : 1;
+        label->SetText(TextLookup::GetText(kRoundTextId).value_or("") + " " + std::to_string(round));
+    }
+    InitMissionIcons();
+}
+
+void KXUIIngameMain::InitMissionIcons() {
+    KXUIMissionIconGroup* group = m_MissionIconGroup.Get();
+    const RoundMissionSet* round = session_ != nullptr ? session_->GetCurrentRoundMissions() : nullptr;
+    if (group == nullptr || round == nullptr) {
+        return;
+    }
+    group->Initialize(&round->Missions);
+    group->SetActiveAll(true);
+}
+
+void KXUIIngameMain::LateUpdate() {
+    RefreshTurnLabel();
+}
+
+void KXUIIngameMain::RefreshTurnLabel() {
+    const int turns = session_ != nullptr ? session_->TurnUseCount : 0;
+    if (turns == shownTurns_) {
+        return;
+    }
+    shownTurns_ = turns;
+    if (engine::ui::UILabel* label = m_TurnLabel.Get()) {
+        label->SetText(std::to_string(turns));
+    }
+}
+
+void KXUIIngameMain::MoveMultiLineBG(const BoardModel& board, float duration) {
+    const float offset =
+        static_cast<float>(board.GetActiveHeight()) * 0.5f * static_cast<float>(GetUICellSizeY());
+    for (auto [node, y] :
+         {std::pair{m_MultiRoundBGTop.Get(), offset}, std::pair{m_MultiRoundBGBottom.Get(), -offset}}) {
+        if (node != nullptr) {
+            engine::ui::TweenPosition::Begin(*node, duration, {0, y, 0});
+        }
+    }
+}
+
+void KXUIIngameMain::AddRewardMaterial(int amount) {
+    if (!ignoreDirect_) {
+        rewardMaterial_ += amount;
+    }
+}
+
+void KXUIIngameMain::SetRewardMaterial(int amount) {
+    if (!ignoreDirect_) {
+        rewardMaterial_ = amount;
+    }
+}
+
+void KXUIIngameMain::SetRewardNoDirect(int amount) {
+    if (!ignoreDirect_) {
+        rewardMaterial_ = amount;
+    }
+}
+
+engine::Vec3 KXUIIngameMain::GetMissionIconGridWorldPos() const {
+    const KXUIMissionIconGroup* group = m_MissionIconGroup.Get();
+    if (group == nullptr) {
+        return {};
+    }
+    const engine::Node* grid = group->m_Grid ? group->m_Grid.Get() : &group->GetNode();
+    return grid->GetTransform().GetPosition();
+}
+
+void KXUIIngameMain::SetActiveMissionIconAll(bool active) {
+    if (KXUIMissionIconGroup* group = m_MissionIconGroup.Get()) {
+        group->SetActiveAll(active);
+    }
+}
+
+engine::Vec3 KXUIIngameMain::GetMissionIconObjectWorldPos(int index) const {
+    const KXUIMissionIconGroup* group = m_MissionIconGroup.Get();
+    return group != nullptr ? group->GetMissionIconObjectWorldPos(index) : engine::Vec3{};
+}
+
+engine::ui::Vec2 KXUIIngameMain::GetMissionIconObjectSize(int index) const {
+    const KXUIMissionIconGroup* group = m_MissionIconGroup.Get();
+    return group != nullptr ? group->GetMissionIconObjectSize(index) : engine::ui::Vec2{};
+}
+
+void KXUIIngameMain::IncMissionIconObjectCount(int index) {
+    if (KXUIMissionIconGroup* group = m_MissionIconGroup.Get()) {
+        group->IncMissionIconObjectCount(index);
+    }
+}
+
+void KXUIIngameMain::DeactiveMissionIconObjectAll() {
+    if (KXUIMissionIconGroup* group = m_MissionIconGroup.Get()) {
+        group->DeactiveAll();
+    }
+}
+
+void KXUIIngameMain::SetActiveMultiLineBGTop(bool active) {
+    if (engine::Node* node = m_MultiRoundBGTop.Get()) {
+        NodeUtil::SetActive(*node, active);
+    }
+}
+
+void KXUIIngameMain::SetActiveMultiLineBGBottom(bool active) {
+    if (engine::Node* node = m_MultiRoundBGBottom.Get()) {
+        NodeUtil::SetActive(*node, active);
+    }
+}
+
+void KXUIIngameMain::StartBlockSelectMode(bool) {
+    if (ignoreDirect_ || blockSelectMode_) {
+        return;
+    }
+    blockSelectMode_ = true;
+}
+
+void KXUIIngameMain::CancelBlockSelectMode() {
+    if (ignoreDirect_ || !blockSelectMode_) {
+        return;
+    }
+    blockSelectMode_ = false;
+    DeActiveBlockSelectMode();
+}
+
+void KXUIIngameMain::DeActiveBlockSelectMode() {}
+
+void KXUIIngameMain::ShowLocker(engine::Node* node, bool show) {
+    if (node != nullptr) {
+        NodeUtil::SetActive(*node, show);
+    }
+}
+
+void KXUIIngameMain::SetActiveNotMatchUIGroup(bool show) {
+    if (!ignoreDirect_) {
+        ShowLocker(m_NotmatchUIGroup.Get(), show);
+        ShowLocker(m_NotmatchUIGroup2.Get(), show);
+    }
+}
+
+void KXUIIngameMain::SetActiveNotmatchBlockLockerGroup(bool show) {
+    if (!ignoreDirect_) {
+        ShowLocker(m_NotmatchBlockLockerGroup.Get(), show);
+    }
+}
+
+void KXUIIngameMain::SetActiveResultNotmatchBlockLockerGroup(bool show) {
+    ShowLocker(m_ResultGameNotMatchBlockLocker.Get(), show);
+    ShowLocker(m_ResultGameNotMatchBlockLocker2.Get(), show);
+}
+
+void KXUIIngameMain::SetActiveResultRoundClearLockerGroup(bool show) {
+    ShowLocker(m_ResultGameRoundClearLocker.Get(), show);
+}
+
+void KXUIIngameMain::SetNotBGGroupHide(bool hide) {
+    if (hide == notBGGroupHidden_) {
+        return;
+    }
+    notBGGroupHidden_ = hide;
+    if (engine::ui::TweenAlpha* tween = m_NotBGGroupPanelTween.Get()) {
+        tween->SetEnabled(false);
+        NodeUtil::SetActive(tween->GetNode(), !hide);
+    }
+}
+
+void KXUIIngameMain::ResetNotBGGrouopPanel() {
+    if (engine::ui::TweenAlpha* tween = m_NotBGGroupPanelTween.Get()) {
+        tween->SetEnabled(false);
+        NodeUtil::SetActive(tween->GetNode(), true);
+    }
+}
+
+void KXUIIngameMain::OnFinishTimeSkip() {
+    if (finishTimeSkipFunc_) {
+        auto skip = std::move(finishTimeSkipFunc_);
+        finishTimeSkipFunc_ = nullptr;
+        skip();
+    }
+}
+
+void KXUIIngameMain::ShowTutorialFocusLocker(const std::vector<BoardPoint>& cells, float alpha) {
+    if (!ignoreDirect_ && m_UIBoard) {
+        m_UIBoard->ShowTutorialFocusLockerAll(cells, alpha);
+    }
+}
+
+void KXUIIngameMain::HideTutorialFocusLockerAll() {
+    if (!ignoreDirect_ && m_UIBoard) {
+        m_UIBoard->HideTutorialFocusLockerAll();
+    }
+}
+
+void KXUIIngameMain::UnFocusBlockAll() {
+    if (ignoreDirect_) {
+        return;
+    }
+    ResetAddHighBlockPanelDepth();
+    SetSortingOrder(-2);
+    SetBlockPenelDepth(m_LowBlockPanelDepth);
+    HideTutorialFocusLockerAll();
+}
+
+void KXUIIngameMain::SetBlockPenelDepth(int depth) {
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->SetBlockPenelDepth(depth);
+    }
+    for (engine::ui::UIPanel* panel : {m_MultiRoundBGPanelTop.Get(), m_MultiRoundBGPanelBottom.Get()}) {
+        if (panel != nullptr) {
+            panel->SetDepth(depth + 9);
+        }
+    }
+    if (engine::ui::UIPanel* top = m_TopPanel.Get()) {
+        top->SetDepth(depth + 10);
+    }
+}
+
+void KXUIIngameMain::SetBlockPenelDepthForFocus(bool high) {
+    SetSortingOrder(-2);
+    SetBlockPenelDepth(high ? m_HighBlockPanelDepth : m_LowBlockPanelDepth);
+}
+
+void KXUIIngameMain::SetSortingOrder(int order) {
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->SetSortingOrder(order);
+    }
+    for (engine::ui::UIPanel* panel :
+         {m_MultiRoundBGPanelTop.Get(), m_MultiRoundBGPanelBottom.Get(), m_TopPanel.Get()}) {
+        if (panel != nullptr) {
+            panel->SetSortingOrder(order);
+        }
+    }
+}
+
+void KXUIIngameMain::SetAddHighBlockPanelDepth(int depth) {
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->SetAddHighBlockPanelDepth(depth);
+    }
+}
+
+void KXUIIngameMain::ResetAddHighBlockPanelDepth() {
+    if (KXUIBoard* view = m_UIBoard.Get()) {
+        view->ResetAddHighBlockPanelDepth();
+    }
+}
+
+void KXUIIngameMain::ShowOptionUI() {
+    auto data = std::make_shared<KXPopup_IngamePause::PauseData>();
+    data->restart = callbacks_.restart;
+    data->giveUp = callbacks_.giveUp;
+    PopupHelper::OpenPopup(std::move(data));
+}
+
+void KXUIIngameMain::PlayIngameBGM() {
+    BGMPlayerHolder::Play(IngameSoundIdTable::IngameBgmSoundId);
+}
+
+void KXUIIngameMain::PlayDummyBGM() {
+    BGMPlayerHolder::Play(IngameSoundIdTable::DummyBgmSoundId);
+}
+
+void KXUIIngameMain::OnClickOption() {
+    Invoke(callbacks_.option);
+}
+
+void KXUIIngameMain::OnClickShowBuildingInfo() {
+    Invoke(callbacks_.showBuildingInfo);
+}
+
+void KXUIIngameMain::OnClickChangeIngameSetting() {
+    Invoke(callbacks_.settingChanged);
+}
+
+void KXUIIngameMain::OnClickGoToField() {
+    Invoke(callbacks_.giveUp);
+}
+
+void KXUIIngameMain::OnClickRestartIngame() {
+    PopupHelper::ShowCommonPopup(
+        TextLookup::GetText(kRestartTitleTextId).value_or(""),
+        TextLookup::GetText(kRestartMessageTextId).value_or(""), PopupButtonType::YesNo,
+        [restart = callbacks_.restart] { Invoke(restart); }, [] {});
+}
+
+void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
+    for (engine::Ref<engine::Node>* node :
+         {&m_UIEffectParent, &m_ActorObjectParent, &m_NotmatchUIGroup, &m_NotmatchUIGroup2,
+          &m_NotmatchBlockLockerGroup, &m_ResultGameNotMatchBlockLocker, &m_ResultGameNotMatchBlockLocker2,
+          &m_ResultGameRoundClearLocker, &m_MultiRoundBGTop, &m_MultiRoundBGBottom,
+          &m_MissionParentTransform}) {
+        *node = map.Remap(*node);
+    }
+    for (auto& node : m_TutorialHideGroup) {
+        node = map.Remap(node);
+    }
+    m_NotBGGroupPanelTween = map.Remap(m_NotBGGroupPanelTween);
+    m_UIBoard = map.Remap(m_UIBoard);
+    m_MultiRoundBGPanelTop = map.Remap(m_MultiRoundBGPanelTop);
+    m_MultiRoundBGPanelBottom = map.Remap(m_MultiRoundBGPanelBottom);
+    m_TopPanel = map.Remap(m_TopPanel);
+    m_RoundLabel = map.Remap(m_RoundLabel);
+    m_TurnLabel = map.Remap(m_TurnLabel);
+    m_MissionIconGroup = map.Remap(m_MissionIconGroup);
+}
+
+}  // namespace kx

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "boardview/views/IIngameMainUI.h"
+#include "boardview/views/KXUIBoard.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "ingameui/main/KXUIMissionIconGroup.h"
+
+namespace kx {
+
+class BoardCoordMapper;
+class IngameInputSelection;
+class IngameSessionInfo;
+
+struct IngameMainCallbacks {
+    std::function<void()> settingChanged;
+    std::function<void()> giveUp;
+    std::function<void()> restart;
+    std::function<void()> option;
+    std::function<void()> showBuildingInfo;
+};
+
+// The one screen of a stage that is not a popup: the board view, the move counter, the round label,
+// the mission icons, the actor and item area, the multi-round backgrounds and the lockers and notices
+// of the stage flow. The render manager and the directs reach it through IIngameMainUI; the scene and
+// the states call the rest. While the ignore-direct flag is set the screen does not change.
+class KXUIIngameMain final : public engine::Cloneable<KXUIIngameMain>, public IIngameMainUI {
+public:
+    static constexpr const char* TemplatePath = "Prefab/UI/Ingame/UIIngameMain";
+    static constexpr std::uint32_t kRoundTextId = 652546;
+    static constexpr std::uint32_t kRestartTitleTextId = 510722;
+    static constexpr std::uint32_t kRestartMessageTextId = 649474;
+
+    float m_ResultGameLockerDuration = 1.5f;
+    float m_ResultGameRoundClearLockerDuration = 1.5f;
+    float m_BlockSelectModeAlphaTweenDuration = 0.12f;
+    int m_HighBlockPanelDepth = 90;
+    int m_LowBlockPanelDepth = -1;
+    engine::Ref<engine::Node> m_UIEffectParent;
+    engine::Ref<engine::ui::TweenAlpha> m_NotBGGroupPanelTween;
+    std::vector<engine::Ref<engine::Node>> m_TutorialHideGroup;
+    engine::Ref<engine::Node> m_ActorObjectParent;
+    engine::Ref<KXUIBoard> m_UIBoard;
+    engine::Ref<engine::Node> m_NotmatchUIGroup;
+    engine::Ref<engine::Node> m_NotmatchUIGroup2;
+    engine::Ref<engine::Node> m_NotmatchBlockLockerGroup;
+    engine::Ref<engine::Node> m_ResultGameNotMatchBlockLocker;
+    engine::Ref<engine::Node> m_ResultGameNotMatchBlockLocker2;
+    engine::Ref<engine::Node> m_ResultGameRoundClearLocker;
+    engine::Ref<engine::Node> m_MultiRoundBGTop;
+    engine::Ref<engine::Node> m_MultiRoundBGBottom;
+    engine::Ref<engine::ui::UIPanel> m_MultiRoundBGPanelTop;
+    engine::Ref<engine::ui::UIPanel> m_MultiRoundBGPanelBottom;
+    engine::Ref<engine::ui::UIPanel> m_TopPanel;
+    engine::Ref<engine::ui::UILabel> m_RoundLabel;
+    engine::Ref<engine::ui::UILabel> m_TurnLabel;
+    engine::Ref<KXUIMissionIconGroup> m_MissionIconGroup;
+    engine::Ref<engine::Node> m_MissionParentTransform;
+
+    // The single instance, made from the template when there is none.
+    static KXUIIngameMain* Create();
+    static KXUIIngameMain* Get();
+
+    void SetParent(engine::Node* parent);
+    void SetActive(bool active);
+    bool Initialize(IngameMainCallbacks callbacks);
+    void Settings(IngameInputSelection* inputSelection, BoardCoordMapper* mapper, BoardModel* board,
+                  IngameSessionInfo* session);
+    void SetBoardInfo(IngameSessionInfo& session, BoardModel& board);
+    bool GetIgnoreDirect() const { return ignoreDirect_; }
+    void SetIgnoreDirect(bool ignore) { ignoreDirect_ = ignore; }
+    void Clear();
+    void Release();
+
+    int GetUICellSizeX() const;
+    int GetUICellSizeY() const;
+    engine::Node* GetBlockNormalDepthParent() const;
+    engine::Node* GetEffectParent() const { return m_UIEffectParent.Get(); }
+    float GetResultGameLockerDuration() const { return m_ResultGameLockerDuration; }
+    float GetResultGameRoundClearLockerDuration() const { return m_ResultGameRoundClearLockerDuration; }
+    float GetIngameHideAnimationDuration() const { return 0; }
+
+    void StartBlockSelectMode(bool immediate);
+    void CancelBlockSelectMode();
+    void DeActiveBlockSelectMode();
+    bool IsBlockSelectMode() const { return blockSelectMode_; }
+    void SetActiveNotMatchUIGroup(bool show);
+    void SetActiveNotmatchBlockLockerGroup(bool show);
+    void SetActiveResultNotmatchBlockLockerGroup(bool show);
+    void SetActiveResultRoundClearLockerGroup(bool show);
+    void SetNotBGGroupHide(bool hide);
+    void ResetNotBGGrouopPanel();
+    void SetFinishTimeSkipFunc(std::function<void()> action) { finishTimeSkipFunc_ = std::move(action); }
+    void OnFinishTimeSkip();
+    void SetActiveFinishTimeDirectGroup(bool) { SetBlockPenelDepth(m_LowBlockPanelDepth); }
+    void SetRewardMaterial(int amount);
+    void SetRewardNoDirect(int amount);
+    int GetRewardMaterial() const { return rewardMaterial_; }
+
+    void ShowTutorialFocusLocker(const std::vector<BoardPoint>& cells, float alpha);
+    void HideTutorialFocusLockerAll();
+    void UnFocusBlockAll();
+    void SetBlockPenelDepth(int depth);
+    void SetBlockPenelDepthForFocus(bool high);
+    void SetSortingOrder(int order);
+    void SetAddHighBlockPanelDepth(int depth);
+    void ResetAddHighBlockPanelDepth();
+
+    // The pause popup, whose restart and give-up are the scene's.
+    void ShowOptionUI();
+    void PlayIngameBGM();
+    void PlayDummyBGM();
+
+    void OnClickOption();
+    void OnClickShowBuildingInfo();
+    void OnClickChangeIngameSetting();
+    void OnClickGoToField();
+    // Asks first; yes restarts the stage.
+    void OnClickRestartIngame();
+
+    // IIngameMainUI.
+    KXUIBoard* GetUIBoard() override { return m_UIBoard.Get(); }
+    void PlayIngameShowAnimTransform() override {}
+    float GetIngameShowAnimationDuration() const override { return 0; }
+    engine::Vec3 GetSkillIconObjectWorldPos() const override { return {}; }
+    void UpdateCurrPointLabel() override {}
+    void UpdateGradePointUI() override {}
+    void UpdateRoundUI() override;
+    void MoveMultiLineBG(const BoardModel& board, float duration) override;
+    engine::Vec3 GetRewardUIIconWorldPos() const override { return {}; }
+    void AddRewardMaterial(int amount) override;
+    engine::Vec3 GetMissionIconGridWorldPos() const override;
+    void SetActiveMissionIconAll(bool active) override;
+    engine::Vec3 GetMissionIconObjectWorldPos(int index) const override;
+    engine::ui::Vec2 GetMissionIconObjectSize(int index) const override;
+    void IncMissionIconObjectCount(int index) override;
+    void DeactiveMissionIconObjectAll() override;
+    void SetActiveMultiLineBGTop(bool active) override;
+    void SetActiveMultiLineBGBottom(bool active) override;
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    void ResetScreen(IngameInputSelection* inputSelection, BoardCoordMapper* mapper, BoardModel* board,
+                     IngameSessionInfo* session);
+    void InitMultiLineBGActive(const IngameSessionInfo& session, const BoardModel& board);
+    void InitMissionIcons();
+    void RefreshTurnLabel();
+    static void ShowLocker(engine::Node* node, bool show);
+
+    IngameMainCallbacks callbacks_;
+    std::function<void()> finishTimeSkipFunc_;
+    BoardCoordMapper* mapper_ = nullptr;
+    IngameSessionInfo* session_ = nullptr;
+    IngameInputSelection* inputSelection_ = nullptr;
+    bool ignoreDirect_ = false;
+    bool blockSelectMode_ = false;
+    bool notBGGroupHidden_ = false;
+    int rewardMaterial_ = 0;
+    int shownTurns_ = -1;
+};
+
+}  // namespace kx

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/core/input/InputEventHandler.h"
+#include "app/core/scenes/SceneFramework.h"
+#include "boardview/render/IngameRenderManager.h"
+#include "ingame/controller/IIngameControllerHost.h"
+#include "ingame/controller/IngameLogicController.h"
+#include "ingame/setup/IngameStartParams.h"
+
+namespace engine {
+class Node;
+}
+
+namespace kx {
+
+class KXIngameSoundSystem;
+class KXUIIngameMain;
+
+// What the composition root lends the in-game scene.
+struct IngameSceneHooks {
+    // The UI root's in-game parent for the screen; none: the screen stays at the top of the scene.
+    std::function<engine::Node*()> screenParent;
+    // Where the generated art is painted so the SDL renderer can draw it; none when nothing is drawn.
+    std::optional<std::filesystem::path> pictureFolder;
+};
+
+// The framework of the in-game scene: makes the sound system and the in-game screen, owns the board
+// presentation and the logic controller, starts or resumes the stage, ticks it every frame and leaves
+// for the field at the end of a stage or after a give-up, or into the same stage again for a restart.
+class SceneInGame final : public SceneFramework, public InputEventHandler, public IIngameControllerHost {
+public:
+    static constexpr const char* kSceneName = "40.Scene_InGame";
+    static constexpr const char* kDelayGoToFieldLock = "DelayGoToField";
+    static constexpr int kRestartsPerUnload = 5;
+
+    explicit SceneInGame(IngameSceneHooks hooks = {});
+    ~SceneInGame() override;
+
+    void OnMessageProc(const BusMessagePtr& message) override;
+    void OnSceneSetup() override {}
+    void OnSceneInitialize(const SceneEnterDataPtr& data) override;
+    engine::Routine OnSceneEnumerator() override;
+    void OnAddLoadFunctions(LoadFunctionList& loads) override;
+    engine::Routine OnStartRoutine() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override {}
+    void OnRelease() override;
+    bool OnInputEvent(InputEventKind kind) override;
+
+    void StartStage();
+    void BeginPlay();
+    void GoToField();
+    engine::Routine DelayGoToField(bool showAd);
+    bool OnBackKey();
+    void OnOptionButton();
+    void OnShowBuildingInfo();
+    void OnGiveUp();
+    void OnRestart();
+
+    // IIngameControllerHost.
+    engine::Component* RoutineHost() override;
+    void SetIgnoreDirect(bool ignore) override;
+    void RefreshBoardView(IngameLogicController& controller) override;
+    void SetActiveMissionIconAll(bool active) override;
+    void UnFocusBlockAll() override;
+    void DeactivateAllUIEffects() override {}
+    void TickRenderBlocks() override { renderManager_.TickBlocks(); }
+    void ReleaseAllRenderActors() override { renderManager_.ReleaseAllActors(); }
+    void TickTutorial() override {}
+
+    IngameLogicController* Controller() const { return controller_.get(); }
+    KXUIIngameMain* MainScreen() const;
+    KXIngameSoundSystem* SoundSystem() const;
+    IngameRenderManager& RenderManager() { return renderManager_; }
+    const IngameStartParams* StartParams() const { return startParams_ ? &*startParams_ : nullptr; }
+    int GetRestartCount() const { return restartCount_; }
+
+private:
+    void LoadSoundSystem();
+    void LoadMainScreen();
+    void LoadLogic();
+    void FinishLoad();
+    void OnStartStageImmediate(const BusMessage& message);
+    void OnEndStage(const BusMessage& message);
+
+    IngameSceneHooks hooks_;
+    std::unique_ptr<IngameLogicController> controller_;
+    IngameRenderManager renderManager_;
+    std::optional<IngameStartParams> startParams_;
+    engine::Ref<engine::Node> soundNode_;
+    engine::Ref<engine::Component> soundSystem_;
+    engine::Ref<engine::Component> mainScreen_;
+    int restartCount_ = 0;
+    bool playFieldToIngameBackground_ = false;
+};
+
+}  // namespace kx

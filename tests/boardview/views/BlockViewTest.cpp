@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "boardview/views/KXUIBlock.h"
+#include "ingame/input/IIngameInputHandler.h"
+#include "ingame/input/IngameInputActionList.h"
+#include "ingame/input/IngameInputSelection.h"
+#include "tests/boardview/views/ViewFixture.h"
+
+namespace kx::testing {
+namespace {
+
+using engine::ui::UICamera;
+
+// Records the swaps it is asked for; a swap is accepted at once, as the logic does.
+class RecordingInput final : public IIngameInputHandler {
+public:
+    explicit RecordingInput(IngameInputSelection& selection) : selection_(selection) {}
+    void SwapBlock(std::uint32_t sourceId, std::uint32_t targetId) override {
+        swaps.emplace_back(sourceId, targetId);
+        selection_.ClearSwapSource();
+    }
+    void SrcSelectSwapBlock(std::uint32_t) override { ++others; }
+    void SelectBlock(std::uint32_t) override { ++others; }
+    void SelectItem(std::uint32_t) override { ++others; }
+    void CancelSelectBlockMode() override { ++others; }
+
+    std::vector<std::tuple<std::uint32_t, std::uint32_t>> swaps;
+    int others = 0;
+
+private:
+    IngameInputSelection& selection_;
+};
+
+class BlockViewTest : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        actions.Init(&input);
+        selection.Init(&actions);
+    }
+
+    KXUIBlock* PlaceView(std::uint32_t id, engine::Vec3 at) {
+        KXUIBlock* view = KXUIBlock::CreateInstance();
+        view->SetParent(root);
+        view->SetInfo(id, &selection);
+        view->ShowBlockObjectType(BlockObjectType::Normal, true);
+        view->SetVisible(true);
+        view->SetTransferRootPosition(at);
+        return view;
+    }
+    static engine::ui::Vec2 Screen(float x, float y) { return {360 + x, 640 - y}; }
+
+    IngameInputActionList actions;
+    IngameInputSelection selection;
+    RecordingInput input{selection};
+};
+
+TEST_F(BlockViewTest, HidingMovesTheVisibleNodeFarAwayAndBack) {
+    KXUIBlock* view = PlaceView(1, {});
+    view->SetVisible(false);
+    EXPECT_EQ(view->m_VisibleTransform->GetTransform().GetLocalPosition(), (engine::Vec3{3000, 3000, 0}));
+    EXPECT_FALSE(view->IsVisible());
+    view->SetVisible(true);
+    EXPECT_EQ(view->m_VisibleTransform->GetTransform().GetLocalPosition(), (engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(BlockViewTest, AResetLeavesTheColliderScaleAndAlphaAtRest) {
+    KXUIBlock* view = PlaceView(1, {});
+    view->SetScale(1.7f);
+    view->m_DragColliderWidget->SetDimensions(10, 10);
+    view->PlayAlphaHideDirect(0.5f, engine::ui::AnimationCurve::Linear(0, 0, 1, 1));
+    Step(10);
+    view->ResetInfo();
+    EXPECT_EQ(view->m_DragColliderWidget->GetWidth(), 78);
+    EXPECT_EQ(view->m_DragColliderWidget->GetHeight(), 78);
+    EXPECT_EQ(view->m_DragColliderWidget->GetDepth(), 21);
+    EXPECT_EQ(view->m_BounceGroup->GetTransform().GetLocalScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(view->GetAlpha(), 1.0f);
+}
+
+TEST_F(BlockViewTest, ALeftBounceSwapsTheClipAxes) {
+    KXUIBlock* view = PlaceView(1, {});
+    view->StartBounce(1.0f, FulldownDirType::Left);
+    Step(5);
+    // The virtual nodes rest at zero offset once their decay tweens are off.
+    view->EndBounce();
+    view->m_FakeBounceAnimTransform->GetTransform().SetLocalPosition({3, 7, 0});
+    view->UpdateBounce();
+    EXPECT_EQ(view->m_BounceParent->GetTransform().GetLocalPosition(), (engine::Vec3{-7, -3, 0}));
+}
+
+TEST_F(BlockViewTest, ADragOntoANeighbourAsksForThatSwapOnce) {
+    auto& swaps = input.swaps;
+    PlaceView(1, {0, 0, 0});
+    PlaceView(2, {78, 0, 0});
+    PlaceView(3, {156, 0, 0});
+    Step();
+
+    camera->ProcessTouch(0, UICamera::TouchPhase::Began, Screen(0, 0));
+    for (float x = 10; x <= 170; x += 10) {
+        camera->ProcessTouch(0, UICamera::TouchPhase::Moved, Screen(x, 0));
+    }
+    camera->ProcessTouch(0, UICamera::TouchPhase::Ended, Screen(170, 0));
+    ASSERT_EQ(swaps.size(), 1u);
+    EXPECT_EQ(swaps[0], std::make_tuple(1u, 2u));
+
+    // A drag that never leaves its block asks for nothing.
+    swaps.clear();
+    camera->ProcessTouch(1, UICamera::TouchPhase::Began, Screen(78, 0));
+    camera->ProcessTouch(1, UICamera::TouchPhase::Moved, Screen(78, 30));
+    camera->ProcessTouch(1, UICamera::TouchPhase::Ended, Screen(78, 30));
+    EXPECT_TRUE(swaps.empty());
+}
+
+TEST_F(BlockViewTest, WithoutASelectionTheHandlersDoNothing) {
+    KXUIBlock* view = PlaceView(1, {});
+    view->Clear();
+    view->OnDragStartBlock();
+    view->OnDragOverBlock();
+    view->OnClickEnter();
+    actions.DispatchAll();
+    EXPECT_TRUE(input.swaps.empty());
+    EXPECT_EQ(input.others, 0);
+}
+
+}  // namespace
+}  // namespace kx::testing
