@@ -32,6 +32,9 @@ bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, c
         auto now = engine::Clock::Current().MonotonicNow();
         engine.RunFrame(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (settings.shouldStop && settings.shouldStop()) {
+            break;
+        }
         SDL_Delay(kFrameMilliseconds);
     }
     if (!settings.screenshotPath.empty() && !window->SaveScreenshot(settings.screenshotPath, &error)) {

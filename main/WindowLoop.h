@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@ struct WindowLoopSettings {
     std::optional<std::int64_t> frames;
     // Where to save the last frame as PNG; empty: no picture.
     std::string screenshotPath;
+    // Asked after every frame; true ends the loop (the boot met bad input).
+    std::function<bool()> shouldStop;
 };
 
 // Runs frames in an SDL window that draws the UI until the window closes, the game quits, `stop` is set

@@ -4,24 +4,25 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameComposition.h"
+#include "app/boot/BootFailure.h"
 #include "engine/Application.h"
 #include "engine/BuildSettings.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FilePrefsStorage.h"
 #include "engine/HeadlessBackend.h"
-#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SdlDeviceInfo.h"
-#include "engine/Time.h"
 #include "engine/ui/demo/UiDemoScene.h"
 #include "engine/ui/sdl/RenderToPng.h"
 #include "localserver/save/CipherKeyTable.h"
-#include "main/BootScene.h"
+#include "main/DataFolderCheck.h"
 #include "main/LaunchOptions.h"
+#include "main/RunFinish.h"
 #include "main/WindowLoop.h"
 
 namespace {
@@ -46,21 +47,16 @@ bool PrepareApplication(const LaunchOptions& options, std::string& error) {
     if (!engine::SdlDeviceInfo::Read(info, &error)) {
         return false;
     }
-    std::error_code fsError;
-    std::filesystem::create_directories(info.persistentDataPath, fsError);
-    if (fsError || !std::filesystem::is_directory(info.persistentDataPath)) {
-        error = "cannot use the data folder " + info.persistentDataPath + ": " +
-                (fsError ? fsError.message() : std::string("not a folder"));
+    if (!PrepareDataFolder(info.persistentDataPath, error)) {
         return false;
     }
     engine::PlayerPrefs::UseStorage(std::make_unique<engine::FilePrefsStorage>(info.persistentDataPath));
     engine::Application::SetInfo(std::move(info));
     engine::Resources::UseDefaultRoots(KX_SOURCE_DIR, KX_BINARY_DIR);
-    // The keys live in the build settings, never in the code.
-    if (!engine::BuildSettings::Load("Settings/BuildSettings", &error)) {
+    // The keys live in the build settings, never in the code; without its scrambler key no save reads.
+    if (!kx::CipherKeyTable::ConfigureFromBuildSettings("Settings/BuildSettings", &error)) {
         return false;
     }
-    kx::CipherKeyTable::Configure(engine::BuildSettings::Values());
     engine::Random::InitState(
         static_cast<std::uint64_t>(engine::Clock::Current().UtcNow().time_since_epoch().count()));
     return true;
@@ -73,7 +69,7 @@ constexpr int kReferenceHeight = 1280;
 bool RunHeadless(engine::Engine& engine, const LaunchOptions& options, std::string& error) {
     engine::HeadlessBackend backend(engine);
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (stopRequested || engine::Application::IsQuitRequested()) {
+        if (stopRequested || engine::Application::IsQuitRequested() || kx::BootFailure::HasFailed()) {
             break;
         }
         backend.Step();
@@ -102,23 +98,32 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestStop);
 
     engine::Engine engine;
-    RegisterBootScene();
-    if (!engine::SceneManager::LoadScene(kBootSceneName)) {
-        return BootError(std::string("cannot load the first scene ") + kBootSceneName);
-    }
     if (options.uiDemo) {
         engine::ui::BuildUiDemoScene();
+    } else {
+        // The binary tables the build makes, or the text form in data/ when the settings ask for it (tool
+        // mode always reads the text form).
+        const bool textTables = engine::BuildSettings::Get("TableForm", "binary") == "text";
+        if (textTables || options.toolMode) {
+            engine::Resources::SetRoots({std::filesystem::path(KX_SOURCE_DIR) / "assets",
+                                         std::filesystem::path(KX_BINARY_DIR) / "assets",
+                                         std::filesystem::path(KX_BINARY_DIR) / "text-tables"});
+        }
+        kx::GameComposition::Register(
+            {textTables ? kx::BuildMode::Debug : kx::BuildMode::Release, options.toolMode, KX_VERSION});
+        if (!engine::SceneManager::LoadScene(kx::GameComposition::BootSceneName)) {
+            return BootError(std::string("cannot load the first scene ") +
+                             kx::GameComposition::BootSceneName);
+        }
     }
-    const bool ran = options.headless ? RunHeadless(engine, options, error)
-                                      : RunWindowLoop(engine, {options.frames, options.screenshotPath},
-                                                      stopRequested, error);
-    if (!ran) {
-        return BootError(error);
+    const bool ran =
+        options.headless
+            ? RunHeadless(engine, options, error)
+            : RunWindowLoop(engine, {options.frames, options.screenshotPath, kx::BootFailure::HasFailed},
+                            stopRequested, error);
+    if (kx::BootFailure::HasFailed()) {
+        // Bad input at boot: one line, and nothing written back (neither the settings nor the save).
+        return BootError(kx::BootFailure::Message());
     }
-    engine.Shutdown();
-    if (!engine::PlayerPrefs::Save()) {
-        return BootError("settings could not be saved");
-    }
-    engine::Log::Info("kxgame stopped after " + std::to_string(engine::Time::GetFrameCount()) + " frames");
-    return 0;
+    return FinishRun(engine, ran, error);
 }

@@ -39,7 +39,9 @@ void InputLockerTemplate::Build(engine::Node& root) {
     root.AddComponent<engine::ui::UIPanel>();
     auto* locker = root.AddComponent<KXInputLocker>();
     locker->m_Camera = camera;
-    locker->m_CameraMinDepth = 10;
+    // Touches go to the first camera, which weighs every collider by panel sorting order: while nothing
+    // is locked the locker's always-shown background must sort below every screen, while locked above.
+    locker->m_CameraMinDepth = -100;
     locker->m_CameraMaxDepth = 100;
 
     locker->m_BGGroup = BlockingChild(root, "BG", kFullScreen, kFullScreen, 0);

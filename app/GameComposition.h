@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "foundation/env/AppKinds.h"
+
+namespace kx {
+
+// What the program chooses at start: how the tables load and whether tool mode is on.
+struct GameBootSettings {
+    // Release: the binary tables the build makes; Debug: the text tables.
+    BuildMode TableLoadType = BuildMode::Release;
+    bool ToolMode = false;
+    std::string Version = "0.0.0";
+};
+
+// The composition root of the program: registers every template and engine scene of the boot path and
+// the frameworks the release build switches between, so that loading `BootSceneName` runs the game.
+class GameComposition {
+public:
+    static constexpr const char* BootSceneName = "00.Scene_Boot";
+    static constexpr const char* StartSceneName = "01.Scene_Start";
+    static constexpr const char* FieldSceneName = "30.Scene_InField";
+    static constexpr const char* IngameSceneName = "40.Scene_InGame";
+
+    static void Register(const GameBootSettings& settings);
+    // Intro, InField and InGame. The field and the stage have no framework of their own yet: blank
+    // frameworks stand in for them until those layers provide theirs (one line each here).
+    static SceneFrameworkFactories Frameworks();
+};
+
+}  // namespace kx

@@ -1,0 +1,217 @@
+#include "app/common/CommonFramework.h"
+
+#include <cstdio>
+
+#include "app/boot/BootFailure.h"
+#include "app/common/AdsLinkAdapters.h"
+#include "app/common/AppHostService.h"
+#include "app/core/input/KXInputHelper.h"
+#include "app/core/input/KXInputLocker.h"
+#include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "app/ui/KXResourceCacheInitializer.h"
+#include "app/ui/KXUILetterBox.h"
+#include "app/ui/KXUIRoot.h"
+#include "board/BlockSnapshot.h"
+#include "board/MatchGroup.h"
+#include "boardview/blocks/KXBlockPropertyData.h"
+#include "boardview/views/UIBlockPool.h"
+#include "engine/Node.h"
+#include "foundation/env/AppEnvironment.h"
+#include "foundation/messaging/MessageDispatcher.h"
+#include "foundation/resources/ResourceCache.h"
+#include "foundation/resources/ResourceLoader.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/sound/BGMPlayerHolder.h"
+#include "foundation/sound/KXSoundManager.h"
+#include "foundation/text/LanguageFonts.h"
+#include "foundation/time/TimeHelper.h"
+#include "ingame/skills/presentation/KXSkillPropertyData.h"
+#include "localserver/prefs/GdprConsentPrefs.h"
+#include "localserver/prefs/IngameLocalData.h"
+#include "localserver/save/CipherKeyTable.h"
+#include "localserver/save/LocalSaveManager.h"
+#include "localserver/server/LocalServer.h"
+#include "localserver/state/UserDataStore.h"
+#include "platform/ads/KXAdsManager.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "platform/core/AnalyticsService.h"
+#include "platform/core/TrackerService.h"
+#include "platform/mail/SupportMailer.h"
+#include "platform/push/LocalPushPlanner.h"
+#include "platform/push/LocalPushService.h"
+#include "platform/social/KXPlatform.h"
+#include "popups/core/framework/KXPopupObject.h"
+#include "popups/core/framework/PopupManager.h"
+#include "tables/TagDataLoader.h"
+#include "tables/settings/KXGamePropertyData.h"
+
+namespace kx {
+namespace {
+
+// Adopts a freshly made service node as the named singleton.
+template <class T>
+void AttachSingleton(engine::Node* node, const char* name) {
+    SingletonHelper<T>::AttachInstance(node, name);
+}
+
+}  // namespace
+
+CommonFramework::CommonFramework() = default;
+CommonFramework::~CommonFramework() = default;
+
+void CommonFramework::StartAnalyticsIfAllowed() {
+    if (AnalyticsService::IsInitialized()) {
+        return;
+    }
+    if (AppEnvironment::IsEuCountry() && !GdprConsentPrefs::IsConsented()) {
+        return;
+    }
+    AnalyticsService::Initialize();
+}
+
+void CommonFramework::OnSceneSetup() {
+    CipherKeyTable::EnsureLoaded();
+    ResourceLoader::Init();
+    ResourceCache::Init();
+    SingletonHelper<MessageDispatcher>::Create();
+    SingletonHelper<MessageDispatcher>::Instance()->Init();
+    AttachSingleton<KXInputHelper>(engine::Node::Create(KXInputHelper::NodeName), KXInputHelper::NodeName);
+    LocalPushService::Initialize();
+    LocalPushService::CancelAllDisplayed();
+    SingletonHelper<TagDataLoader>::Create();
+    AttachSingleton<KXGamePropertyData>(KXGamePropertyData::Create(), KXGamePropertyData::InstanceName);
+    if (KXGamePropertyData* settings = SingletonHelper<KXGamePropertyData>::Instance()) {
+        settings->InitDebugInfo();
+    }
+    LanguageFonts::ApplyCurrentLanguage();
+    if (KXUILetterBox* letterBox = KXUILetterBox::Create()) {
+        AttachSingleton<KXUILetterBox>(&letterBox->GetNode(), KXUILetterBox::NodeName);
+        letterBox->UpdateDevelopMode();
+    }
+    // Global texture light: its class is not part of the game yet; it will sit under the letter box's
+    // m_GlobalLightParent.
+    KXPlatform::CreateAndInit();
+    StartAnalyticsIfAllowed();
+    TrackerService::Initialize();
+    hostService_ = std::make_unique<AppHostService>();
+    SingletonHelper<IPopupHostService>::SetInstance(hostService_.get());
+    if (KXSceneFrameworkBaseManager* manager = GetManager()) {
+        SupportMailer::SetRoutineHost(manager);
+    }
+}
+
+void CommonFramework::OnPreLoad() {
+    if (TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance()) {
+        loader->LoadedCategoryCount = 0;
+    }
+    LocalSaveManager::Get().Init();
+    preloadPaths_.clear();
+    const engine::Node* prototype =
+        ResourceLoader::Load<engine::Node>(KXResourceCacheInitializer::TemplatePath);
+    const KXResourceCacheInitializer* initializer =
+        prototype != nullptr ? prototype->GetComponent<KXResourceCacheInitializer>() : nullptr;
+    if (initializer == nullptr) {
+        BootFailure::Report(std::string("template \"") + KXResourceCacheInitializer::TemplatePath +
+                            "\" is missing");
+    } else {
+        preloadPaths_ = initializer->m_InitObjectPathList;
+    }
+    KXResourceCacheInitializer::SetTotalResourceInitCount(static_cast<int>(preloadPaths_.size()));
+    KXResourceCacheInitializer::SetCurrResourceInitCount(0);
+}
+
+engine::Routine CommonFramework::OnStartRoutine() {
+    AppEnvironment::AppInitialized = true;
+    co_await engine::WaitEndOfFrame{};
+}
+
+void CommonFramework::OnUpdate() {
+    if (!AppEnvironment::AppInitialized) {
+        return;
+    }
+    if (MessageDispatcher* dispatcher = SingletonHelper<MessageDispatcher>::Instance()) {
+        dispatcher->Tick();
+    }
+    if (UserDataStore* store = UserDataStore::Instance()) {
+        store->Tick();
+    }
+    LocalSaveManager::Get().Tick();
+    SupportMailer::Tick();
+    ResourceCache::AdvanceClock();
+    ShowSaveErrorIfAny();
+}
+
+void CommonFramework::OnPause(bool paused) {
+    if (paused) {
+        LocalPushPlanner::ScheduleAll();
+    } else {
+        LocalPushPlanner::CancelAll();
+        LocalPushService::CancelAllDisplayed();
+    }
+    // A change not yet written must survive the app being killed in the background.
+    LocalSaveManager::Get().OnApplicationPause(paused);
+}
+
+void CommonFramework::OnQuit() {
+    const auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
+    char minutes[32];
+    std::snprintf(minutes, sizeof(minutes), "%06lld",
+                  static_cast<long long>(TimeHelper::GetRealtimeMinutes()));
+    AnalyticsService::LogEvent(
+        "dev_AppQuit",
+        {{"AppVersion", AppEnvironment::ApplicationVersion},
+         {"ExecuteTimeMin", minutes},
+         {"SceneType", SceneTypeName(manager != nullptr ? manager->CurrentSceneType() : SceneType::None)}});
+    LocalSaveManager::Get().OnApplicationQuit();
+}
+
+void CommonFramework::OnRelease() {
+    if (popupManager_) {
+        popupManager_->Release();
+        popupManager_.reset();
+    }
+    ReleaseAll();
+    MatchGroup::ClearPool();
+    BlockSnapshot::ClearPool();
+    UIBlockPool::Release();
+    // In-game main screen, field main screen, UI effect pool, goods bar: not part of the game yet, so
+    // nothing of theirs is released here.
+    BGMPlayerHolder::Release();
+    KXUIRoot::FreeInstance();
+}
+
+void CommonFramework::ReleaseAll() {
+    ResourceCache::Clear();
+    LocalPushService::Release();
+    IngameLocalData::Release();
+    SingletonHelper<KXInputHelper>::Destroy();
+    if (KXAdsManager* ads = KXAdsManager::Instance()) {
+        ads->Release();
+    }
+    SingletonHelper<KXAdsManager>::Destroy();
+    if (KXSoundManager* sound = SingletonHelper<KXSoundManager>::Instance()) {
+        sound->Clear();
+    }
+    SingletonHelper<KXSoundManager>::Destroy();
+    SingletonHelper<KXInputLocker>::Destroy();
+    SingletonHelper<KXBlockPropertyData>::Destroy();
+    SingletonHelper<KXSkillPropertyData>::Destroy();
+    SingletonHelper<KXGamePropertyData>::Destroy();
+    SingletonHelper<MessageDispatcher>::Destroy();
+    if (UserDataStore* store = UserDataStore::Instance()) {
+        store->Release();
+    }
+    UserDataStore::Destroy();
+    LocalSaveManager::Get().Release();
+    KXPlatform::Release();
+    if (TagDataLoader* loader = SingletonHelper<TagDataLoader>::Instance()) {
+        loader->Release();
+    }
+    SingletonHelper<TagDataLoader>::Destroy();
+    TrackerService::Release();
+    AnalyticsService::Release();
+    KXAdsManager::Wire({});
+    SingletonHelper<IPopupHostService>::SetInstance(nullptr);
+}
+
+}  // namespace kx

@@ -1,0 +1,276 @@
+#include "app/intro/IntroFramework.h"
+
+#include "app/boot/BootFailure.h"
+#include "app/common/CommonFramework.h"
+#include "app/core/input/KXInputHelper.h"
+#include "app/loading/KXUILoading.h"
+#include "app/ui/KXResourceCacheInitializer.h"
+#include "engine/Log.h"
+#include "foundation/env/AppEnvironment.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/TextLookup.h"
+#include "foundation/time/TimeHelper.h"
+#include "ingame/setup/StageSetupBuilder.h"
+#include "localserver/prefs/AppStatePrefs.h"
+#include "localserver/prefs/GdprConsentPrefs.h"
+#include "localserver/prefs/IngameLocalData.h"
+#include "localserver/prefs/StageInfoEntry.h"
+#include "localserver/prefs/TermsLocalData.h"
+#include "localserver/save/LocalSaveManager.h"
+#include "localserver/server/LocalServer.h"
+#include "localserver/server/ServerRequestApi.h"
+#include "localserver/state/UserDataStore.h"
+#include "platform/core/AnalyticsService.h"
+#include "popups/core/consent/KXPopup_EUGDPR.h"
+#include "popups/core/consent/KXPopup_Terms.h"
+#include "popups/core/helper/PopupHelper.h"
+#include "tables/TagDataLoader.h"
+#include "tables/records/FieldRecords.h"
+#include "tables/settings/KXGamePropertyData.h"
+
+namespace kx {
+namespace {
+
+KXInputHelper* InputHelper() {
+    return SingletonHelper<KXInputHelper>::Instance();
+}
+
+// Waits, a frame at a time, until a popup's answer has set the flag.
+engine::Routine WaitUntilSet(std::shared_ptr<bool> flag) {
+    while (!*flag) {
+        co_await engine::WaitEndOfFrame{};
+    }
+}
+
+std::string Text(uint32_t id) {
+    return TextLookup::GetText(id).value_or("");
+}
+
+}  // namespace
+
+IntroFramework::IntroFramework() {
+    TimeHelper::SetTimeScale(1.0f);
+}
+
+void IntroFramework::OnSceneInitialize(const SceneEnterDataPtr& data) {
+    firstStart_ = false;
+    returned_ = false;
+    KXUILoading* loading = KXUILoading::Get();
+    if (data) {
+        returned_ = dynamic_cast<const IntroSceneEnterData*>(data.get()) != nullptr;
+        if (loading != nullptr) {
+            loading->HideLoadingProgress();
+        }
+    } else {
+        firstStart_ = true;
+        if (loading != nullptr) {
+            loading->ShowLoadingProgress();
+        }
+    }
+    PopupHelper::CloseAllPopups();
+    SetSceneNames(kSceneName);
+}
+
+engine::Routine IntroFramework::OnSceneEnumerator() {
+    if (KXInputHelper* helper = InputHelper(); helper != nullptr && helper->Count() >= 2) {
+        helper->Clear();
+    }
+    co_await engine::WaitEndOfFrame{};
+}
+
+void IntroFramework::OnLoadProgress(int total, int done) {
+    totalLoads_ = total;
+    doneLoads_ = done;
+}
+
+void IntroFramework::OnUpdateAlways() {
+    if (returned_) {
+        return;
+    }
+    KXUILoading* loading = KXUILoading::Get();
+    if (loading == nullptr) {
+        return;
+    }
+    const TagDataLoader* tables = SingletonHelper<TagDataLoader>::Instance();
+    const int done = doneLoads_ + (tables != nullptr ? tables->LoadedCategoryCount : 0) +
+                     KXResourceCacheInitializer::GetCurrResourceInitCount();
+    const int total = totalLoads_ + TagDataLoader::TotalCategoryCount +
+                      KXResourceCacheInitializer::GetTotalResourceInitCount();
+    loading->SetLoadingProgress(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f);
+}
+
+void IntroFramework::OnAddLoadFunctions(LoadFunctionList& loads) {
+    loads.Add([this](const LoadArguments&) { return LoadSaveData(); });
+}
+
+engine::Routine IntroFramework::LoadSaveData() {
+    // A boot that met bad input never reads (and so never rewrites) the save.
+    if (BootFailure::HasFailed()) {
+        co_return;
+    }
+    LocalSaveManager& saves = LocalSaveManager::Get();
+    saves.ResetData();
+    co_await saves.LoadRoutine();
+    if (UserDataStore* store = UserDataStore::Instance()) {
+        store->Reset();
+    }
+    co_await engine::WaitEndOfFrame{};
+}
+
+engine::Routine IntroFramework::OnStartRoutine() {
+    if (BootFailure::HasFailed()) {
+        co_return;
+    }
+    if (KXInputHelper* helper = InputHelper()) {
+        helper->AddLast(this);
+    }
+    LocalServer::Clear();
+    AnalyticsService::ResetSession();
+    SetReady(false);
+    co_await RunStartChecks();
+    LoginOrCreateAccount();
+}
+
+engine::Routine IntroFramework::RunStartChecks() {
+    co_await CheckTerms();
+    co_await CheckEUGDPR();
+    co_await CheckDataFile();
+}
+
+engine::Routine IntroFramework::CheckTerms() {
+    if (AppEnvironment::GetLanguage() != LanguageType::KOR) {
+        co_return;
+    }
+    TermsLocalData terms;
+    terms.Load();
+    if (terms.IsAgreed) {
+        co_return;
+    }
+    auto done = std::make_shared<bool>(false);
+    auto request = std::make_shared<KXPopup_Terms::TermsData>();
+    request->SetCallbacks(
+        [done](PopupData&) {
+            TermsLocalData agreed;
+            agreed.IsAgreed = true;
+            agreed.Save();
+            *done = true;
+        },
+        [done](PopupData&) { *done = true; });
+    if (!PopupHelper::OpenPopup(request)) {
+        co_return;
+    }
+    co_await WaitUntilSet(done);
+}
+
+engine::Routine IntroFramework::CheckEUGDPR() {
+    if (!AppEnvironment::IsEuCountry() || GdprConsentPrefs::IsConsented()) {
+        co_return;
+    }
+    auto done = std::make_shared<bool>(false);
+    auto request = std::make_shared<KXPopup_EUGDPR::EUGDPRData>();
+    request->mode = ConsentPopupType::AppStart;
+    request->showCloseButton = false;
+    request->SetCallbacks(
+        [done](PopupData&) {
+            GdprConsentPrefs::SetConsented(true);
+            CommonFramework::StartAnalyticsIfAllowed();
+            *done = true;
+        },
+        [](PopupData&) { AppEnvironment::Quit(); });
+    if (!PopupHelper::OpenPopup(request)) {
+        co_return;
+    }
+    co_await WaitUntilSet(done);
+}
+
+engine::Routine IntroFramework::CheckDataFile() {
+    const LocalSaveManager& saves = LocalSaveManager::Get();
+    if (!saves.IsLoadFailed() && saves.DamagedFiles().empty()) {
+        co_return;
+    }
+    auto done = std::make_shared<bool>(false);
+    if (!PopupHelper::ShowErrorPopup(Text(kDataErrorTitleText), Text(kDataErrorMessageText),
+                                     [done] { *done = true; })) {
+        co_return;
+    }
+    co_await WaitUntilSet(done);
+}
+
+void IntroFramework::LoginOrCreateAccount() {
+    if (LocalSaveManager::Get().GetAccount().IsValidUserData()) {
+        SendLogin();
+    } else {
+        SendCreateAccount();
+    }
+}
+
+void IntroFramework::SendLogin() {
+    std::weak_ptr<bool> alive = alive_;
+    ServerRequestApi::Login([this, alive](ServerPacket& response) {
+        if (!alive.expired()) {
+            OnLoginResponse(response);
+        }
+    });
+}
+
+void IntroFramework::SendCreateAccount() {
+    std::weak_ptr<bool> alive = alive_;
+    ServerRequestApi::CreateAccount([this, alive](ServerPacket&) {
+        if (!alive.expired()) {
+            SendLogin();
+        }
+    });
+}
+
+void IntroFramework::OnLoginResponse(const ServerPacket&) {
+    engine::Log::Info(std::string("intro: logged in as ") +
+                      LocalSaveManager::Get().GetAccount().UserData.UserID);
+    if (firstStart_) {
+        const int32_t lastLevel = AppStatePrefs::GetLastStageId();
+        const auto* fields = SingletonHelper<KXFieldCategory>::Instance();
+        const KXFieldData* row = lastLevel != -1 && fields != nullptr
+                                     ? fields->GetFieldByLevel(FieldListKind::Normal, lastLevel)
+                                     : nullptr;
+        const auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
+        if (row != nullptr && entry != nullptr && row->Level == entry->GetData().FieldLevel &&
+            !entry->GetData().ExecuteCommandBytes.empty()) {
+            ResumeLastStage(entry->GetData().ExecuteCommandBytes);
+            return;
+        }
+    }
+    GoToField();
+}
+
+void IntroFramework::ResumeLastStage(std::span<const uint8_t> bytes) {
+    std::optional<IngameStartParams> params =
+        StageSetupBuilder::BuildFromRecord(StartMode::LoadLastStage, bytes);
+    if (!params) {
+        GoToField();
+        return;
+    }
+    auto data = std::make_shared<IngameSceneEnterData>();
+    data->StartParams = std::move(*params);
+    data->FromField = false;
+    NextScene(SceneType::InGame, data, false, LoadingShowType::HideAnimation);
+}
+
+void IntroFramework::GoToField() {
+    if (KXUILoading* loading = KXUILoading::Get()) {
+        if (const auto* settings = SingletonHelper<KXGamePropertyData>::Instance()) {
+            loading->PlayBGTextureColorEx(settings->m_IngameBGColor, settings->m_FieldBGColor,
+                                          settings->m_BGDirectDurationForIntro);
+        }
+    }
+    NextScene(SceneType::InField, std::make_shared<DefaultSceneEnterData>(), false,
+              LoadingShowType::HideAnimation);
+}
+
+void IntroFramework::OnRelease() {
+    if (KXInputHelper* helper = InputHelper()) {
+        helper->Remove(this);
+    }
+    *alive_ = false;
+    alive_.reset();
+}
+
+}  // namespace kx

@@ -1,0 +1,18 @@
+# Runs kxgame headless on an empty data folder and checks that it boots through the intro into the field.
+file(REMOVE_RECURSE "${DATA_DIR}")
+file(MAKE_DIRECTORY "${DATA_DIR}")
+execute_process(COMMAND "${KXGAME}" --headless --frames 600 --data-dir "${DATA_DIR}"
+                RESULT_VARIABLE status ERROR_VARIABLE log OUTPUT_VARIABLE out)
+foreach(expected "scene: entering Intro" "scene: entering InField")
+  string(FIND "${log}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "kxgame never logged \"${expected}\":\n${log}")
+  endif()
+endforeach()
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "kxgame exited with ${status}:\n${log}")
+endif()
+if(NOT EXISTS "${DATA_DIR}/Saves/account.zsv")
+  message(FATAL_ERROR "kxgame wrote no save in ${DATA_DIR}")
+endif()
+file(REMOVE_RECURSE "${DATA_DIR}")

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/scenes/SceneType.h"
+#include "engine/Engine.h"
+#include "engine/FakeClock.h"
+#include "engine/HeadlessBackend.h"
+#include "foundation/env/IDeviceLocale.h"
+
+namespace engine {
+class Node;
+}
+
+namespace kx::testing {
+
+// The device's answers about where it is and what it speaks.
+struct FakeDeviceLocale : IDeviceLocale {
+    std::string telephoneRegion = "KR";
+    std::string deviceRegion = "KR";
+    std::string languageCode = "ko";
+    std::string languageId = "ko_kr";
+
+    std::string TelephoneRegion() const override { return telephoneRegion; }
+    std::string DeviceRegion() const override { return deviceRegion; }
+    std::string LanguageCode() const override { return languageCode; }
+    std::string LanguageId() const override { return languageId; }
+    std::string CurrencySymbol() const override { return "\xE2\x82\xA9"; }
+};
+
+// Boots the real composition of the game headless in a data folder of its own, with a fake clock and the
+// build's assets, steps frames, and taps nodes through the UI camera that draws them. Every step checks
+// the shown labels: a text with "[EmptyString]" fails the test that runs it.
+class GameHarness {
+public:
+    explicit GameHarness(std::filesystem::path dataFolder, FakeDeviceLocale locale = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+
+    // Resources are read from these roots instead of the build's (a test's damaged copy).
+    void UseResourceRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
+    // The text tables of data/ instead of the binary ones the build makes.
+    void UseTextTables();
+    // Loads the boot scene; the game then runs as frames are stepped.
+    void Boot();
+    // The application quits: quit calls to every component, then every scene and service goes.
+    void Quit();
+
+    void Step(int frames = 1);
+    // Steps until `done` answers true; false when `maxFrames` ran first.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000);
+    bool StepUntilScene(SceneType type, int maxFrames = 2000);
+
+    // A node by path from a top-level node ("UI Root/PopupParent/..."), in the loaded scenes or among
+    // the nodes that survive scene loads; none when there is none or it is inactive.
+    engine::Node* Find(const std::string& path) const;
+    // Presses and releases a touch at the node's centre through the UI camera the window sends touches
+    // to; false when the node or the camera is missing.
+    bool Tap(const std::string& path);
+    void PressBack();
+    // The application goes to the background (true) or comes back.
+    void Pause(bool paused);
+    // The active subtree under the node as indented names, for failure messages.
+    std::string DescribeTree(const std::string& path) const;
+
+    SceneType CurrentScene() const;
+    // Every "[EmptyString]" text seen, with the label's path.
+    const std::vector<std::string>& EmptyStringTexts() const { return emptyTexts_; }
+    engine::FakeClock& Clock() { return clock_; }
+    FakeDeviceLocale& Locale() { return locale_; }
+
+private:
+    void CheckLabels();
+
+    std::filesystem::path dataFolder_;
+    FakeDeviceLocale locale_;
+    engine::FakeClock clock_;
+    std::vector<std::filesystem::path> roots_;
+    bool textTables_ = false;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::HeadlessBackend> backend_;
+    std::vector<std::string> emptyTexts_;
+};
+
+}  // namespace kx::testing
