@@ -66,6 +66,9 @@ public:
     uint32_t ShopItemUID = 0;
     bool IsOncePurchaseSet = false;
     bool IsAdsRemoved = false;
+    // The receipt's transaction was granted before: nothing was granted now, and the purchase is to be
+    // confirmed to the store.
+    bool IsAlreadyGranted = false;
     GrantedRewardInfo RewardInfo;
     PurchaseFailType ErrorCode{};
     int32_t ResultCode = 0;

@@ -8,6 +8,7 @@
 #include "localserver/save/KXLocalAchievementData.h"
 #include "localserver/save/KXLocalBuildingShopData.h"
 #include "localserver/save/KXLocalLandData.h"
+#include "localserver/save/KXLocalPurchaseData.h"
 #include "localserver/save/KXLocalSaveData.h"
 
 namespace kx {
@@ -46,6 +47,7 @@ public:
     std::vector<KXLocalBuildingShopData> BuildingShopDataList;
     std::vector<KXLocalLandData> LandDataList;
     std::vector<KXLocalAchievementData> AchievementDataList;
+    std::vector<KXLocalPurchaseData> GrantedPurchaseList;
 
     // The values of an account that was reset (differs from a new record in the upgrade level).
     void Reset();

@@ -33,7 +33,7 @@
 #include "popups/tutorial/overlay/KXTutorialMainUI.h"
 #include "popups/tutorial/overlay/TutorialMainTemplate.h"
 #include "popups/tutorial/run/TutorialManager.h"
-#include "popups/tutorial/targets/KXTutorialFocusObject.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 #include "tables/ITableFileSource.h"
 #include "tests/localserver/ServerTestSupport.h"
 

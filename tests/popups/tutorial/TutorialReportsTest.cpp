@@ -3,7 +3,7 @@
 #include "popups/tutorial/adapters/FieldTutorial.h"
 #include "popups/tutorial/adapters/IngameTutorial.h"
 #include "popups/tutorial/run/TutorialUiHelper.h"
-#include "popups/tutorial/targets/KXTutorialIgnoreClickButton.h"
+#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 #include "tests/popups/tutorial/TutorialFixture.h"
 
 namespace kx::testing {

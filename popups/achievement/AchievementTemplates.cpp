@@ -1,0 +1,71 @@
+#include "popups/achievement/AchievementTemplates.h"
+
+#include "engine/TemplateRegistry.h"
+#include "engine/ui/UIProgressBar.h"
+#include "popups/achievement/KXPopup_Achievement.h"
+#include "popups/core/framework/KXPopupEvHandler.h"
+#include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/PopupWidgets.h"
+
+namespace kx {
+namespace {
+
+using W = PopupWidgets;
+
+constexpr int kDepth = 100;
+
+engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, const char* caption) {
+    engine::Node* group = parent.CreateChild(name);
+    W::AddSprite(*group, "Mark", sprite, {150, -40, 270, 40}, 4);
+    W::AddLabel(*group, "Caption", caption, {150, -40, 270, 40}, 5, 24);
+    return group;
+}
+
+void BuildRow(engine::Node& root, bool highLevel) {
+    auto* row = root.AddComponent<KXUIAchievementItemObject>();
+    W::AddSprite(root, "Background", "achievement_row", {-290, -65, 290, 65}, 2);
+    row->m_DisplayLabel = W::AddLabel(root, "Description", "", {-200, 10, 140, 55}, 3, 26);
+    row->m_CountLabel = W::AddLabel(root, "Count", "", {-200, -55, 140, -15}, 4, 22);
+    engine::Node* bar = root.CreateChild("Progress");
+    W::AddSprite(*bar, "Back", "progress_bg", {-200, -55, 140, -15}, 3);
+    row->m_ProgressSlider = bar->AddComponent<engine::ui::UIProgressBar>();
+    row->m_RewardIconSprite = W::AddSprite(root, "RewardIcon", "", {-280, -40, -210, 30}, 3);
+    row->m_RewardCountLabel = W::AddLabel(root, "RewardCount", "", {-280, -60, -210, -30}, 4, 20);
+    if (highLevel) {
+        row->m_BuildingIcon = W::AddSprite(root, "BuildingIcon", "", {-280, -40, -210, 30}, 4);
+        row->m_HighBuildingLevelLabel = W::AddLabel(root, "BuildingLevel", "", {-280, 30, -210, 60}, 5, 20);
+    }
+    row->m_ProgressingGroup = Group(root, "Progressing", "achievement_progress", "In progress");
+    row->m_CompleteGroup = Group(root, "Complete", "achievement_done", "Done");
+    row->m_GetRewardGroup = Group(root, "GetReward", "btn_yes", "Claim");
+    row->m_Button = W::AddButton(root, "Claim", "btn_yes", "", {150, -40, 270, 40}, 6);
+    row->m_TutorialFocusObject = &row->m_Button->GetNode();
+}
+
+void BuildPopup(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_Achievement>();
+    W::SetUpRoot(root, *popup, kDepth);
+    W::AddDim(root);
+    W::AddSprite(root, "Window", "popup_bg", {-320, -580, 320, 580}, 1);
+    W::AddLabel(root, "Title", "Achievements", {-260, 470, 260, 550}, 3, 44);
+    W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X", {230, 480, 300, 550},
+                      4);
+    engine::Node* listNode = root.CreateChild("List");
+    auto* list = listNode->AddComponent<KXUIAchievementItemList>();
+    list->m_ItemListGrid = listNode->CreateChild("Grid");
+    popup->m_ShopItemList = list;
+}
+
+}  // namespace
+
+void AchievementTemplates::RegisterAll() {
+    engine::TemplateRegistry::Register(KXUIAchievementItemObject::kTemplatePath,
+                                       [](engine::Node& root) { BuildRow(root, false); });
+    engine::TemplateRegistry::Register(KXUIAchievementItemObject::kBuildingHighLevelPath,
+                                       [](engine::Node& root) { BuildRow(root, true); });
+    PopupTemplateTable table;
+    table.Initialize();
+    engine::TemplateRegistry::Register(table.GetPath(PopupKind::Achievement), &BuildPopup);
+}
+
+}  // namespace kx

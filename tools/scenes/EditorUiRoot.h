@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Ref.h"
+
+namespace kx {
+
+// The UI root a tool scene builds for itself: a root node with the UI camera and the parent under which
+// its screens and popups are placed. It survives no scene load.
+struct EditorUiRoot {
+    static constexpr const char* kRootName = "UI Root";
+    static constexpr const char* kParentName = "UIParent";
+
+    static engine::Node* Create();
+    static engine::Node* Parent(engine::Node* root);
+};
+
+}  // namespace kx
