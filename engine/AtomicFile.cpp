@@ -3,15 +3,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 namespace engine {
 namespace {
 
+std::atomic<AtomicWriteObserver> observer{nullptr};
+
+void Notify(AtomicWriteStep step) {
+    if (AtomicWriteObserver current = observer.load(std::memory_order_relaxed)) {
+        current(step);
+    }
+}
+
+// Reads errno at once: the clean-up that follows a failure may change it.
 bool Fail(std::string* error, const std::string& what, const std::filesystem::path& path) {
+    const int cause = errno;
     if (error) {
-        *error = what + " " + path.string() + ": " + std::strerror(errno);
+        *error = what + " " + path.string() + ": " + (cause == ENOSPC ? "Disk full" : std::strerror(cause));
     }
     return false;
 }
@@ -33,13 +44,30 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is no reason to fail the write.
+// Makes the renames themselves durable; a folder that cannot be synced is no reason to fail the write.
 void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+bool WriteTemp(const std::filesystem::path& temp, std::string_view contents, std::string* error) {
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Fail(error, "cannot create", temp);
+    }
+    bool ok = true;
+    if (!WriteAll(fd, contents)) {
+        ok = Fail(error, "cannot write", temp);
+    } else if (::fsync(fd) != 0) {
+        ok = Fail(error, "cannot flush", temp);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = Fail(error, "cannot close", temp);
+    }
+    return ok;
 }
 
 }  // namespace
@@ -50,26 +78,35 @@ std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
     return temp;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error) {
+void SetAtomicWriteObserver(AtomicWriteObserver next) {
+    observer.store(next, std::memory_order_relaxed);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error,
+                         const AtomicWriteOptions& options) {
     const std::filesystem::path temp = AtomicTempPath(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return Fail(error, "cannot create", temp);
-    }
-    bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
-    if (!ok) {
-        Fail(error, "cannot write", temp);
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = Fail(error, "cannot close", temp);
-    }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = Fail(error, "cannot replace", path);
-    }
-    if (!ok) {
+    if (!WriteTemp(temp, contents, error)) {
         ::unlink(temp.c_str());
         return false;
     }
+    Notify(AtomicWriteStep::TempFlushed);
+    if (!options.backupPath.empty()) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored) &&
+            std::rename(path.c_str(), options.backupPath.c_str()) != 0) {
+            Fail(error, "cannot keep the backup of", path);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        // A crash from here to the next rename leaves no file at `path`: readers then take the backup.
+        Notify(AtomicWriteStep::BackupKept);
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        Fail(error, "cannot replace", path);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    Notify(AtomicWriteStep::Replaced);
     SyncFolder(path.parent_path());
     return true;
 }

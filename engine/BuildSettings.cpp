@@ -12,14 +12,37 @@ std::map<std::string, std::string>& Store() {
     return values;
 }
 
+std::string& Source() {
+    static std::string name;
+    return name;
+}
+
 }  // namespace
+
+bool BuildSettings::LoadRequired(std::string_view path, std::string* error) {
+    if (Resources::Locate(path)) {
+        return Load(path, error);
+    }
+    Store().clear();
+    Source() = std::string(path);
+    if (error) {
+        *error = "build settings " + Source() + ": the file is missing";
+    }
+    return false;
+}
+
+const std::string& BuildSettings::SourceName() {
+    return Source();
+}
 
 bool BuildSettings::Load(std::string_view path, std::string* error) {
     Store().clear();
+    Source() = std::string(path);
     const auto file = Resources::Locate(path);
     if (!file) {
         return true;
     }
+    Source() = file->string();
     const auto text = Resources::LoadText(path);
     const auto fail = [&](const std::string& why) {
         if (error) {
@@ -47,6 +70,7 @@ bool BuildSettings::Load(std::string_view path, std::string* error) {
 
 void BuildSettings::Set(std::map<std::string, std::string> values) {
     Store() = std::move(values);
+    Source().clear();
 }
 
 const std::map<std::string, std::string>& BuildSettings::Values() {

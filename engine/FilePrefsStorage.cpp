@@ -1,6 +1,9 @@
 #include "engine/FilePrefsStorage.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -12,9 +15,22 @@ namespace {
 
 using nlohmann::json;
 
-// Reads one typed section; throws with a readable reason when its shape is wrong.
+// Integers are checked apart by sign: a huge unsigned value read as signed wraps into range (2^64 - 1
+// would become -1).
+bool FitsInt(const json& value) {
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+    }
+    return value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
+           value.get<std::int64_t>() <= INT32_MAX;
+}
+
+// Reads one typed section; throws with a readable reason when its shape is wrong. A float beyond the
+// float range is only that key's fault: it is left out (logged) so that it reads as its default,
+// instead of turning into infinity, which no save could write back.
 template <class T>
-void ReadSection(const json& root, const char* section, PrefsValues& values) {
+void ReadSection(const json& root, const char* section, const std::filesystem::path& file,
+                 PrefsValues& values) {
     if (!root.contains(section)) {
         return;
     }
@@ -25,10 +41,14 @@ void ReadSection(const json& root, const char* section, PrefsValues& values) {
     for (const auto& [key, value] : entries.items()) {
         bool fits = false;
         if constexpr (std::is_same_v<T, int>) {
-            fits = value.is_number_integer() && value.template get<long long>() >= INT32_MIN &&
-                   value.template get<long long>() <= INT32_MAX;
+            fits = FitsInt(value);
         } else if constexpr (std::is_same_v<T, float>) {
             fits = value.is_number();
+            if (fits && std::fabs(value.template get<double>()) > std::numeric_limits<float>::max()) {
+                Log::Warning("PlayerPrefs: " + file.string() + ": the float \"" + key +
+                             "\" is outside the float range; it reads as its default");
+                continue;
+            }
         } else {
             fits = value.is_string();
         }
@@ -69,9 +89,9 @@ PrefsValues FilePrefsStorage::Load() {
         if (!root.is_object()) {
             throw std::runtime_error("the top level is not an object");
         }
-        ReadSection<int>(root, "int", values);
-        ReadSection<float>(root, "float", values);
-        ReadSection<std::string>(root, "string", values);
+        ReadSection<int>(root, "int", file_, values);
+        ReadSection<float>(root, "float", file_, values);
+        ReadSection<std::string>(root, "string", file_, values);
     } catch (const std::exception& e) {
         MoveAside(e.what());
         return {};

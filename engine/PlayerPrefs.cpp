@@ -1,6 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/MemoryPrefsStorage.h"
@@ -16,6 +17,25 @@ struct PrefsState {
 PrefsState& State() {
     static PrefsState state;
     return state;
+}
+
+// Keys and texts are kept as JSON text, which holds only valid UTF-8; anything else would be saved
+// changed (replacement characters) and load back different.
+bool IsStorableText(std::string_view text) {
+    try {
+        (void)nlohmann::json(std::string(text)).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
+bool AcceptsKey(std::string_view key) {
+    if (IsStorableText(key)) {
+        return true;
+    }
+    Log::Warning("PlayerPrefs: refused a key that is not valid UTF-8");
+    return false;
 }
 
 template <class T>
@@ -52,6 +72,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) {
+    if (!AcceptsKey(key)) {
+        return;
+    }
     State().values[std::string(key)] = value;
 }
 
@@ -60,10 +83,21 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
         Log::Warning("PlayerPrefs: refused a non-finite float for key \"" + std::string(key) + "\"");
         return;
     }
+    if (!AcceptsKey(key)) {
+        return;
+    }
     State().values[std::string(key)] = value;
 }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    if (!AcceptsKey(key)) {
+        return;
+    }
+    if (!IsStorableText(value)) {
+        Log::Warning("PlayerPrefs: refused a text that is not valid UTF-8 for key \"" + std::string(key) +
+                     "\"");
+        return;
+    }
     State().values[std::string(key)] = std::string(value);
 }
 

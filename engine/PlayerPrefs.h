@@ -22,7 +22,8 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetInt(std::string_view key, int value);
-    // A value that is not finite cannot be stored and is refused (logged).
+    // Every value set here loads back the same after `Save`, so what cannot be stored is refused (logged):
+    // a float that is not finite, and a key or text that is not valid UTF-8.
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 

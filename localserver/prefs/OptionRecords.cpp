@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "localserver/prefs/StoredRecordMember.h"
+
 namespace kx {
 namespace {
 
@@ -64,7 +66,7 @@ nlohmann::json ToJson(const KXAppEvaluateOptionData& record) {
 }
 
 void FromJson(const nlohmann::json& json, KXAppEvaluateOptionData& record) {
-    ReadMember(json, "AppEvaluateShowType", record.AppEvaluateShowType);
+    ReadStoredInt32(json, "AppEvaluateShowType", record.AppEvaluateShowType);
     ReadMember(json, "AfterShowCheckStartUtcTicks", record.AfterShowCheckStartUtcTicks);
 }
 

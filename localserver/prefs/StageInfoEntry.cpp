@@ -1,6 +1,7 @@
 #include "localserver/prefs/StageInfoEntry.h"
 
 #include "localserver/prefs/PrefsStore.h"
+#include "localserver/prefs/StoredRecordMember.h"
 
 namespace kx {
 
@@ -12,9 +13,7 @@ nlohmann::json ToJson(const StageInfoEntry::Data& data) {
 }
 
 void FromJson(const nlohmann::json& json, StageInfoEntry::Data& data) {
-    if (auto it = json.find("FieldLevel"); it != json.end() && !it->is_null()) {
-        data.FieldLevel = it->get<int32_t>();
-    }
+    ReadStoredInt32(json, "FieldLevel", data.FieldLevel);
     if (auto it = json.find("ExecuteCommandBytes"); it != json.end() && !it->is_null()) {
         for (const auto& value : *it) {
             if (!value.is_number_unsigned() || value.get<uint64_t>() > 255) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -28,8 +29,17 @@ T EntryOr(const std::vector<T>& list, int64_t index, T fallback) {
                                                                    : fallback;
 }
 
-int32_t RoundHalfToEven(float value) {
-    return static_cast<int32_t>(std::nearbyint(value));
+// Rounds halves to even and saturates, so that huge stage materials or factors never overflow.
+int64_t RoundHalfToEven(float value) {
+    constexpr double kLimit = 9.0e18;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    return static_cast<int64_t>(std::clamp(std::nearbyint(static_cast<double>(value)), -kLimit, kLimit));
+}
+
+int32_t ClampToInt32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 uint8_t LayoutByte(int32_t value, const KXStageData& stage, size_t blockIndex, const char* field) {
@@ -115,7 +125,7 @@ int32_t GameDataQuery::GetClearRewardBonus(BuildingGradeType grade) {
 
 int32_t GameDataQuery::GetHardModeMaterial(int32_t material) {
     const float factor = Contents() == nullptr ? 1.0f : Contents()->IngameClearRewardMaterial_HardModeFactor;
-    return std::max(0, RoundHalfToEven(static_cast<float>(material) * factor));
+    return std::max(0, ClampToInt32(RoundHalfToEven(static_cast<float>(material) * factor)));
 }
 
 int32_t GameDataQuery::GetHardModeMaterialAtLeastOne(int32_t material) {
@@ -124,7 +134,7 @@ int32_t GameDataQuery::GetHardModeMaterialAtLeastOne(int32_t material) {
 
 int32_t GameDataQuery::GetClearBonusMaterial(int32_t material) {
     const float factor = Contents() == nullptr ? 1.0f : Contents()->IngameClearRewardMaterial_BonusMulFactor;
-    return std::max(0, RoundHalfToEven(static_cast<float>(material) * factor) - material);
+    return std::max(0, ClampToInt32(RoundHalfToEven(static_cast<float>(material) * factor) - material));
 }
 
 uint32_t GameDataQuery::GetFirstAssignedItemId(uint32_t rewardDropId) {

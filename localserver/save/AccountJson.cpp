@@ -35,6 +35,12 @@ OrderedJson ToJson(const KXLocalAchievementData& achievement) {
     return j;
 }
 
+OrderedJson ToJson(const KXLocalPurchaseData& purchase) {
+    OrderedJson j;
+    j["TransactionID"] = purchase.TransactionID;
+    return j;
+}
+
 template <class T>
 OrderedJson ListToJson(const std::vector<T>& list) {
     OrderedJson array = OrderedJson::array();
@@ -72,6 +78,10 @@ OrderedJson ToJson(const KXLocalUserData& user) {
     j["BuildingShopDataList"] = ListToJson(user.BuildingShopDataList);
     j["LandDataList"] = ListToJson(user.LandDataList);
     j["AchievementDataList"] = ListToJson(user.AchievementDataList);
+    // Written only once there is a purchase, so accounts without one keep their old form.
+    if (!user.GrantedPurchaseList.empty()) {
+        j["GrantedPurchaseList"] = ListToJson(user.GrantedPurchaseList);
+    }
     return j;
 }
 
@@ -134,6 +144,40 @@ public:
 private:
     std::string Path(const char* name) const { return path_ + "." + name; }
 
+    // What the member must hold, for the error; the value itself is never printed (it may be huge or
+    // nested deeper than printing can go).
+    template <class T>
+    static const char* Expected() {
+        if constexpr (std::is_same_v<T, bool>) {
+            return "true or false";
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return "a text";
+        } else if constexpr (std::is_integral_v<T>) {
+            if constexpr (std::is_unsigned_v<T>) {
+                return sizeof(T) == 4 ? "a whole number from 0 to 4294967295" : "a whole number from 0";
+            } else {
+                return sizeof(T) == 4 ? "a 32-bit whole number" : "a 64-bit whole number";
+            }
+        } else {
+            return "an array of whole numbers from 0 to 4294967295";
+        }
+    }
+
+    // Unsigned numbers are checked apart from signed ones: a huge unsigned value read as signed wraps
+    // into range (2^64 - 1 would become -1).
+    template <class T>
+    static bool Fits(const Json& value) {
+        if (value.is_number_unsigned()) {
+            return value.template get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+        }
+        if constexpr (std::is_signed_v<T>) {
+            return value.is_number_integer() &&
+                   value.template get<int64_t>() >= std::numeric_limits<T>::min() &&
+                   value.template get<int64_t>() <= std::numeric_limits<T>::max();
+        }
+        return false;
+    }
+
     template <class T>
     void CheckType(const Json& value, const char* name) const {
         bool ok;
@@ -141,20 +185,14 @@ private:
             ok = value.is_boolean();
         } else if constexpr (std::is_same_v<T, std::string>) {
             ok = value.is_string();
-        } else if constexpr (std::is_unsigned_v<T>) {
-            ok =
-                value.is_number_unsigned() && value.template get<uint64_t>() <= std::numeric_limits<T>::max();
         } else if constexpr (std::is_integral_v<T>) {
-            ok = value.is_number_integer() &&
-                 value.template get<int64_t>() >= std::numeric_limits<T>::min() &&
-                 value.template get<int64_t>() <= std::numeric_limits<T>::max();
+            ok = Fits<T>(value);
         } else {
-            ok = value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& item) {
-                     return item.is_number_unsigned() && item.get<uint64_t>() <= UINT32_MAX;
-                 });
+            ok = value.is_array() && std::all_of(value.begin(), value.end(),
+                                                 [](const Json& item) { return Fits<uint32_t>(item); });
         }
         if (!ok) {
-            throw AccountFormatError(Path(name) + " has the wrong type or range: " + value.dump());
+            throw AccountFormatError(Path(name) + " is not " + Expected<T>());
         }
     }
 
@@ -177,6 +215,12 @@ KXLocalLandData ReadLand(const Reader& r) {
     r.Read("BuildingID", land.BuildingID);
     r.Read("StartMakeGoldTimeSec", land.StartMakeGoldTimeSec);
     return land;
+}
+
+KXLocalPurchaseData ReadPurchase(const Reader& r) {
+    KXLocalPurchaseData purchase;
+    r.Read("TransactionID", purchase.TransactionID);
+    return purchase;
 }
 
 KXLocalAchievementData ReadAchievement(const Reader& r) {
@@ -214,6 +258,7 @@ void ReadUser(const Reader& r, KXLocalUserData& user) {
     r.ReadList("BuildingShopDataList", user.BuildingShopDataList, ReadShop);
     r.ReadList("LandDataList", user.LandDataList, ReadLand);
     r.ReadList("AchievementDataList", user.AchievementDataList, ReadAchievement);
+    r.ReadList("GrantedPurchaseList", user.GrantedPurchaseList, ReadPurchase);
 }
 
 void ReadClient(const Reader& r, KXLocalOnlyClientData& client) {
@@ -239,19 +284,25 @@ KXLocalData_Account AccountJson::Read(std::string_view text) {
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors, and numbers that no double holds ("1e999").
         throw AccountFormatError(std::string("not valid JSON: ") + e.what());
     }
     KXLocalData_Account account;
-    Reader r(root, "account");
-    if (r.Has("UserData")) {
-        ReadUser(r.Child("UserData"), account.UserData);
-    }
-    if (r.Has("OnlyClientData")) {
-        ReadClient(r.Child("OnlyClientData"), account.OnlyClientData);
-    }
-    if (r.Has("TutorialData")) {
-        r.Child("TutorialData").Read("CompleteTutorialIDList", account.TutorialData.CompleteTutorialIDList);
+    try {
+        Reader r(root, "account");
+        if (r.Has("UserData")) {
+            ReadUser(r.Child("UserData"), account.UserData);
+        }
+        if (r.Has("OnlyClientData")) {
+            ReadClient(r.Child("OnlyClientData"), account.OnlyClientData);
+        }
+        if (r.Has("TutorialData")) {
+            r.Child("TutorialData")
+                .Read("CompleteTutorialIDList", account.TutorialData.CompleteTutorialIDList);
+        }
+    } catch (const Json::exception& e) {
+        throw AccountFormatError(std::string("account cannot be read: ") + e.what());
     }
     return account;
 }

@@ -18,6 +18,7 @@ public:
 // A member missing from the text keeps the record's constructed value; unknown members are ignored.
 namespace AccountJson {
 std::string Write(const KXLocalData_Account& account);
+// Throws AccountFormatError, and nothing else, for a text that is not an account.
 KXLocalData_Account Read(std::string_view text);
 }  // namespace AccountJson
 

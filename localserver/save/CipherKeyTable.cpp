@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/BuildSettings.h"
+
 namespace kx {
 std::string CipherKeyTable::KeyTextSetting(int index) {
     char name[32];
@@ -31,6 +33,29 @@ void CipherKeyTable::Configure(const std::map<std::string, std::string>& setting
     Current() = table;
 }
 
+bool CipherKeyTable::ConfigureFromBuildSettings(std::string_view path, std::string* error) {
+    if (!engine::BuildSettings::LoadRequired(path, error)) {
+        return false;
+    }
+    const auto fail = [&](const std::string& why) {
+        if (error) {
+            *error = "build settings " + engine::BuildSettings::SourceName() + ": \"" + kScrambleKeySetting +
+                     "\" " + why;
+        }
+        return false;
+    };
+    const auto& settings = engine::BuildSettings::Values();
+    auto key = settings.find(kScrambleKeySetting);
+    if (key == settings.end()) {
+        return fail("is missing");
+    }
+    if (!TryParseScrambleKey(key->second)) {
+        return fail("is not a 32-bit whole number");
+    }
+    Configure(settings);
+    return true;
+}
+
 void CipherKeyTable::Clear() {
     Current() = Table{};
 }
@@ -47,11 +72,15 @@ int32_t CipherKeyTable::GetSaveScrambleKey() {
 }
 
 int32_t CipherKeyTable::ParseScrambleKey(const std::string& text) {
+    return TryParseScrambleKey(text).value_or(0);
+}
+
+std::optional<int32_t> CipherKeyTable::TryParseScrambleKey(const std::string& text) {
     int32_t value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) {
-        return 0;
+        return std::nullopt;
     }
     return value;
 }

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kx {
 
@@ -18,6 +20,11 @@ public:
 
     static void EnsureLoaded() {}
     static void Configure(const std::map<std::string, std::string>& settings);
+    // The boot's check: loads the build settings file at the resources path and configures the table
+    // from it. False with one line in `error`, naming the file and the key, when the file is missing or
+    // damaged or the scrambler key is missing or not a number: running on with key 0 would read every
+    // existing save as damaged. Nothing is configured then.
+    static bool ConfigureFromBuildSettings(std::string_view path, std::string* error);
     // Forgets every key.
     static void Clear();
 
@@ -31,6 +38,8 @@ public:
 
     // Parses a signed decimal 32-bit key; 0 when the text is not such a number.
     static int32_t ParseScrambleKey(const std::string& text);
+    // None when the text is not a signed decimal 32-bit number.
+    static std::optional<int32_t> TryParseScrambleKey(const std::string& text);
 
 private:
     struct Table {

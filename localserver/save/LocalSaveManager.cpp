@@ -111,7 +111,6 @@ engine::Routine LocalSaveManager::LoadRoutine() {
 }
 
 void LocalSaveManager::LoadInnerStep() {
-    ++loadDoneCount_;
     account_.Reset();
     isReadBlocked_ = false;
     isRecoveredFromBackup_ = false;
@@ -122,17 +121,16 @@ void LocalSaveManager::LoadInnerStep() {
     ReadOutcome main = ReadAccountFile(store.MainPath(), store.ReadMain());
     if (main == ReadOutcome::Loaded) {
         CheckClock();
-        return;
+    } else if (main != ReadOutcome::IoError) {
+        // The main file is missing, empty or damaged: a crash between the two renames of a write, or damage.
+        ReadOutcome backup = ReadAccountFile(store.BackupPath(), store.ReadBackup());
+        if (backup == ReadOutcome::Loaded) {
+            isRecoveredFromBackup_ = true;
+            CheckClock();
+        }
     }
-    if (main == ReadOutcome::IoError) {
-        return;
-    }
-    // The main file is missing, empty or damaged: a crash between the two renames of a write, or damage.
-    ReadOutcome backup = ReadAccountFile(store.BackupPath(), store.ReadBackup());
-    if (backup == ReadOutcome::Loaded) {
-        isRecoveredFromBackup_ = true;
-        CheckClock();
-    }
+    // Counted only now: a load that stopped halfway must not pass for a finished one.
+    ++loadDoneCount_;
 }
 
 LocalSaveManager::ReadOutcome LocalSaveManager::ReadAccountFile(const std::filesystem::path& path,
@@ -153,33 +151,44 @@ LocalSaveManager::ReadOutcome LocalSaveManager::ReadAccountFile(const std::files
         case SaveFileRead::Status::Ok:
             break;
     }
+    // Every failure to read the bytes as an account, of whatever kind, is a damaged file.
     try {
         account_ = DecodeAccount(read.bytes, CipherKeyTable::GetSaveScrambleKey());
         return ReadOutcome::Loaded;
     } catch (const AccountFormatError& error) {
-        account_.Reset();
-        std::string text = path.string() + ": " + error.what();
-        try {
-            damagedFiles_.push_back(Store().MoveAside(path));
-            text += " (kept as " + damagedFiles_.back().filename().string() + ")";
-        } catch (const SaveWriteError& moveError) {
-            // It cannot be moved, so it must not be written over either.
-            isReadBlocked_ = true;
-            text += std::string("; ") + moveError.what();
-        }
-        isLoadFailed_ = true;
-        if (loadFailureText_.empty()) {
-            loadFailureText_ = text;
-        } else {
-            loadFailureText_ += "\n" + text;
-        }
-        AnalyticsParameters parameters = AppEventInfo::Base();
-        parameters["Permission"] = AppEventInfo::Permission();
-        parameters["Exception"] = "FormatException";
-        parameters["Message"] = text;
-        AnalyticsService::LogEvent(AnalyticsEventNames::dev_LoadLocalDataError, parameters);
-        return ReadOutcome::Damaged;
+        return TakeAsDamaged(path, "FormatException", error.what());
+    } catch (const std::exception& error) {
+        return TakeAsDamaged(path, "Exception", error.what());
+    } catch (...) {
+        return TakeAsDamaged(path, "Exception", "unknown failure");
     }
+}
+
+LocalSaveManager::ReadOutcome LocalSaveManager::TakeAsDamaged(const std::filesystem::path& path,
+                                                              const std::string& kind,
+                                                              const std::string& reason) {
+    account_.Reset();
+    std::string text = path.string() + ": " + reason;
+    try {
+        damagedFiles_.push_back(Store().MoveAside(path));
+        text += " (kept as " + damagedFiles_.back().filename().string() + ")";
+    } catch (const SaveWriteError& moveError) {
+        // It cannot be moved, so it must not be written over either.
+        isReadBlocked_ = true;
+        text += std::string("; ") + moveError.what();
+    }
+    isLoadFailed_ = true;
+    if (loadFailureText_.empty()) {
+        loadFailureText_ = text;
+    } else {
+        loadFailureText_ += "\n" + text;
+    }
+    AnalyticsParameters parameters = AppEventInfo::Base();
+    parameters["Permission"] = AppEventInfo::Permission();
+    parameters["Exception"] = kind;
+    parameters["Message"] = text;
+    AnalyticsService::LogEvent(AnalyticsEventNames::dev_LoadLocalDataError, parameters);
+    return ReadOutcome::Damaged;
 }
 
 void LocalSaveManager::CheckClock() {

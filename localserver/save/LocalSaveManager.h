@@ -34,6 +34,12 @@ public:
     void MarkDirty() { isDirty_ = true; }
     void Tick();
     void Save() { Tick(); }
+    // Writes the account now, changed or not; true when the disk holds it (a purchase is confirmed to
+    // the store only then).
+    bool SaveNow() {
+        isDirty_ = false;
+        return WriteAccountFile();
+    }
     // A pending change is written when the app goes to the background or quits.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
@@ -73,13 +79,16 @@ public:
 
     // The account as the file's bytes (JSON, then scrambled when the key is not 0), and back.
     static std::vector<uint8_t> EncodeAccount(const KXLocalData_Account& account, int32_t scrambleKey);
-    // Throws AccountFormatError.
+    // Throws AccountFormatError, and nothing else.
     static KXLocalData_Account DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey);
 
 private:
     enum class ReadOutcome { Loaded, NoAccount, Damaged, IoError };
 
     ReadOutcome ReadAccountFile(const std::filesystem::path& path, const SaveFileRead& read);
+    // Moves the file aside (or blocks writing when it cannot be moved), flags and reports the failure.
+    ReadOutcome TakeAsDamaged(const std::filesystem::path& path, const std::string& kind,
+                              const std::string& reason);
     void LoadInnerStep();
     bool WriteAccountFile();
     void CheckClock();

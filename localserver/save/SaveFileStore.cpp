@@ -7,6 +7,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/AtomicFile.h"
+
 namespace kx {
 namespace {
 
@@ -27,36 +29,10 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int Get() const { return fd_; }
-    int Release() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;
 };
-
-void WriteAll(int fd, const std::vector<uint8_t>& bytes, const std::filesystem::path& path) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw SaveWriteError(Describe("cannot write", path, errno));
-        }
-        done += static_cast<size_t>(n);
-    }
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Get() >= 0) {
-        ::fsync(fd.Get());  // best effort: the renames are already visible to this process
-    }
-}
 
 }  // namespace
 
@@ -67,7 +43,7 @@ std::filesystem::path SaveFileStore::BackupPath() const {
 }
 
 std::filesystem::path SaveFileStore::TempPath() const {
-    return mainPath_.string() + ".tmp";
+    return engine::AtomicTempPath(mainPath_);
 }
 
 SaveFileRead SaveFileStore::Read(const std::filesystem::path& path) {
@@ -103,32 +79,11 @@ SaveFileRead SaveFileStore::Read(const std::filesystem::path& path) {
 }
 
 void SaveFileStore::Write(const std::vector<uint8_t>& bytes) const {
-    const std::filesystem::path temp = TempPath();
-    {
-        FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.Get() < 0) {
-            throw SaveWriteError(Describe("cannot create", temp, errno));
-        }
-        WriteAll(fd.Get(), bytes, temp);
-        if (::fsync(fd.Get()) != 0) {
-            throw SaveWriteError(Describe("cannot flush", temp, errno));
-        }
-        if (::close(fd.Release()) != 0) {
-            throw SaveWriteError(Describe("cannot close", temp, errno));
-        }
+    std::string error;
+    const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!engine::WriteFileAtomically(mainPath_, contents, &error, {BackupPath()})) {
+        throw SaveWriteError(error);
     }
-    // Between these two renames only the backup and the temporary file exist; the loader then takes
-    // the backup, which is the previous whole save.
-    std::error_code ec;
-    if (std::filesystem::exists(mainPath_, ec)) {
-        if (::rename(mainPath_.c_str(), BackupPath().c_str()) != 0) {
-            throw SaveWriteError(Describe("cannot keep the backup of", mainPath_, errno));
-        }
-    }
-    if (::rename(temp.c_str(), mainPath_.c_str()) != 0) {
-        throw SaveWriteError(Describe("cannot replace", mainPath_, errno));
-    }
-    SyncFolder(mainPath_.parent_path());
 }
 
 std::filesystem::path SaveFileStore::MoveAside(const std::filesystem::path& path) const {

@@ -21,8 +21,8 @@ struct SaveFileRead {
     std::string error;  // for IoError
 };
 
-// One save file kept so that a crash at any point leaves a whole file behind: each write goes to a
-// temporary file in the same folder, is flushed to storage, and replaces the main file by rename; the
+// One save file kept so that a crash at any point leaves a whole file behind: each write is the engine's
+// atomic write (a flushed temporary file in the same folder renamed over the main file), and the
 // replaced main file becomes the backup.
 class SaveFileStore {
 public:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/FilePrefsStorage.h"
@@ -141,8 +143,72 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"NotAnObject", "[1, 2]", "top level"},
                       DamagedCase{"WrongType", "{\"int\": {\"a\": \"x\"}}", "wrong type"},
                       DamagedCase{"IntOutOfRange", "{\"int\": {\"a\": 4294967296}}", "wrong type"},
+                      DamagedCase{"HugeUnsignedInt", "{\"int\": {\"a\": 18446744073709551615}}",
+                                  "wrong type"},
+                      DamagedCase{"NumberBeyondADouble", "{\"float\": {\"a\": 1e999}}", "overflow"},
                       DamagedCase{"SectionNotObject", "{\"string\": 3}", "not an object"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A float beyond the float range once loaded as infinity, was saved as null, and the next start moved the
+// whole file aside. Now only that key reads as its default.
+TEST_F(PlayerPrefsTest, FloatBeyondTheFloatRangeFallsBackAloneAndTheRestSurvivesASave) {
+    WriteFile(File(), R"({"int": {"lang": 3}, "float": {"big": 1e39, "low": -3.5e38, "ok": 0.25}})");
+    RestartOnFile();
+    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("low"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("big", 1.5f), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("ok"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetInt("lang"), 3);
+    EXPECT_NE(logged.find("\"big\" is outside the float range"), std::string::npos) << logged;
+    EXPECT_NE(logged.find(File().string()), std::string::npos) << logged;
+
+    ASSERT_TRUE(PlayerPrefs::Save());
+    logged.clear();
+    RestartOnFile();
+    EXPECT_EQ(PlayerPrefs::GetInt("lang"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("ok"), 0.25f);
+    EXPECT_EQ(logged, "");
+    fs::path aside = File();
+    aside += ".damaged";
+    EXPECT_FALSE(fs::exists(aside));
+}
+
+// Whatever is set and saved reads back the same after a restart; what could not is refused when set.
+TEST_F(PlayerPrefsTest, EverySavedValueLoadsBackTheSame) {
+    const float floats[] = {std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(),
+                            std::numeric_limits<float>::denorm_min(),
+                            -0.0f,
+                            0.1f,
+                            16777217.0f};
+    RestartOnFile();
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    }
+    PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
+    PlayerPrefs::SetInt("max", std::numeric_limits<int>::max());
+    PlayerPrefs::SetString("nul", std::string("a\0b", 3));
+    PlayerPrefs::SetString("\xF0\x9F\x8E\xB2", "\xED\x95\x9C");
+    PlayerPrefs::SetString("bad value", "\xff\xfe");
+    PlayerPrefs::SetString("\xc3\x28", "bad key");
+    PlayerPrefs::SetInt("\xed\xa0\x80", 1);  // a lone surrogate
+    EXPECT_FALSE(PlayerPrefs::HasKey("bad value"));
+    EXPECT_NE(logged.find("not valid UTF-8"), std::string::npos);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    RestartOnFile();
+    for (size_t i = 0; i < std::size(floats); ++i) {
+        const float read = PlayerPrefs::GetFloat("f" + std::to_string(i), 99.0f);
+        EXPECT_EQ(std::memcmp(&read, &floats[i], sizeof(float)), 0) << floats[i];
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerPrefs::GetString("nul"), std::string("a\0b", 3));
+    EXPECT_EQ(PlayerPrefs::GetString("\xF0\x9F\x8E\xB2"), "\xED\x95\x9C");
+    EXPECT_FALSE(PlayerPrefs::HasKey("bad value"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("\xc3\x28"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("\xed\xa0\x80"));
+}
 
 }  // namespace
 }  // namespace engine

@@ -191,5 +191,17 @@ TEST_F(ResourcesTest, BuildSettingsReadTextsAndRefuseADamagedFileNamingIt) {
     EXPECT_TRUE(BuildSettings::Values().empty());
 }
 
+TEST_F(ResourcesTest, RequiredBuildSettingsRefuseAMissingFileNamingIt) {
+    Write("source/Settings/Good.json", R"({"SmtpHost": "mail.example"})");
+    std::string error;
+    ASSERT_TRUE(BuildSettings::LoadRequired("Settings/Good", &error)) << error;
+    EXPECT_EQ(BuildSettings::Get("SmtpHost"), "mail.example");
+    EXPECT_EQ(BuildSettings::SourceName(), (base / "source/Settings/Good.json").string());
+
+    EXPECT_FALSE(BuildSettings::LoadRequired("Settings/Absent", &error));
+    EXPECT_EQ(error, "build settings Settings/Absent: the file is missing");
+    EXPECT_TRUE(BuildSettings::Values().empty());
+}
+
 }  // namespace
 }  // namespace engine::testing

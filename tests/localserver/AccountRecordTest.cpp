@@ -86,7 +86,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{R"({"UserData":{"LandDataList":[{"LandID":1.5}]}})", "LandDataList[0].LandID"},
         BadText{R"({"OnlyClientData":{"DailyRewardAccepted":1}})", "DailyRewardAccepted"},
         BadText{R"({"TutorialData":{"CompleteTutorialIDList":[1,-2]}})", "CompleteTutorialIDList"},
-        BadText{"{\"UserData\":{\"UserID\":\"\xff\"}}", "not valid JSON"}));
+        BadText{"{\"UserData\":{\"UserID\":\"\xff\"}}", "not valid JSON"},
+        BadText{R"({"UserData":{"Gold":1e999}})", "not valid JSON"},
+        BadText{R"({"UserData":{"Gold":18446744073709551615}})", "account.UserData.Gold is not a 64-bit"},
+        BadText{R"({"UserData":{"RuneCount02":18446744073709551615}})", "RuneCount02 is not a 32-bit"},
+        BadText{R"({"UserData":{"Gold":9223372036854775808}})", "account.UserData.Gold"},
+        BadText{R"({"UserData":{"LandDataList":[{"BuildingID":4294967296}]}})",
+                "LandDataList[0].BuildingID"}));
+
+// A member nested deeper than printing can go is named with its type; the value is never printed.
+TEST(AccountJsonTest, DeeplyNestedMemberIsRefusedByNameAndType) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {R"({"UserData":{"Gold":)" + deep + "}}",
+                                    R"({"TutorialData":{"CompleteTutorialIDList":[)" + deep + "]}}"}) {
+        try {
+            AccountJson::Read(text);
+            FAIL() << "accepted deep nesting";
+        } catch (const AccountFormatError& error) {
+            const std::string what = error.what();
+            EXPECT_LT(what.size(), 200u) << what.substr(0, 200);
+            EXPECT_NE(what.find("account."), std::string::npos) << what;
+            EXPECT_NE(what.find(" is not "), std::string::npos) << what;
+        }
+    }
+}
+
+TEST(AccountJsonTest, LimitsOfEachNumberTypeReadBack) {
+    KXLocalData_Account account = AccountJson::Read(
+        R"({"UserData":{"Gold":9223372036854775807,"Material":-9223372036854775808,"RuneCount01":2147483647,)"
+        R"("RuneCount02":-2147483648,"AdsBuildingShopRewardBuildingID":4294967295}})");
+    EXPECT_EQ(account.UserData.Gold, INT64_MAX);
+    EXPECT_EQ(account.UserData.Material, INT64_MIN);
+    EXPECT_EQ(account.UserData.RuneCount01, INT32_MAX);
+    EXPECT_EQ(account.UserData.RuneCount02, INT32_MIN);
+    EXPECT_EQ(account.UserData.AdsBuildingShopRewardBuildingID, UINT32_MAX);
+}
 
 TEST(KXLocalUserDataTest, ResetDiffersFromNewOnlyInTheUpgradeLevel) {
     KXLocalUserData user;

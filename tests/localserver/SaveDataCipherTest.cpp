@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildSettings.h"
+#include "engine/Resources.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/SaveDataChecksum.h"
 #include "localserver/save/SaveDataCipher.h"
+#include "tests/support/TempFolder.h"
 
 namespace kx {
 namespace {
@@ -80,6 +83,64 @@ TEST(CipherKeyTableTest, AnUnparsableScramblerKeyIsZero) {
     }
     EXPECT_EQ(CipherKeyTable::ParseScrambleKey("738194625"), 738194625);
 }
+
+// The boot stops on settings that would give key 0: with it every existing save reads as damaged.
+struct BootSettings {
+    const char* name;
+    const char* fileText;  // none: no file
+    const char* error;     // none: the boot goes on
+};
+
+void PrintTo(const BootSettings& settings, std::ostream* out) {
+    *out << settings.name;
+}
+
+class BootSettingsTest : public ::testing::TestWithParam<BootSettings> {
+protected:
+    BootSettingsTest() { engine::Resources::SetRoots({folder.Path()}); }
+    ~BootSettingsTest() override {
+        engine::Resources::Reset();
+        engine::BuildSettings::Set({});
+        CipherKeyTable::Clear();
+    }
+    testsupport::TempFolder folder;
+};
+
+TEST_P(BootSettingsTest, ConfigureTheKeysOrNameTheFileAndTheKey) {
+    const std::filesystem::path file = folder.Path() / "Settings" / "BuildSettings.json";
+    if (GetParam().fileText) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << GetParam().fileText;
+    }
+    CipherKeyTable::Configure({{"SaveScrambleKey", "55"}});
+    std::string error;
+    const bool ok = CipherKeyTable::ConfigureFromBuildSettings("Settings/BuildSettings", &error);
+    if (!GetParam().error) {
+        ASSERT_TRUE(ok) << error;
+        EXPECT_EQ(CipherKeyTable::GetSaveScrambleKey(), -738194625);
+        EXPECT_EQ(CipherKeyTable::GetKeyText(0), "0123456789abcdef");
+        return;
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_NE(error.find("Settings/BuildSettings"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+    EXPECT_EQ(CipherKeyTable::GetSaveScrambleKey(), 55) << "a refused file configured the keys";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BootSettingsTest,
+    ::testing::Values(
+        BootSettings{"Good", R"({"SaveScrambleKey": "-738194625", "CipherKeyText01": "0123456789abcdef"})",
+                     nullptr},
+        BootSettings{"Missing", nullptr, "the file is missing"},
+        BootSettings{"Damaged", R"({"SaveScrambleKey": )", "is not a JSON object"},
+        BootSettings{"KeyLeftOut", R"({"CipherKeyText01": "0123456789abcdef"})",
+                     "\"SaveScrambleKey\" is missing"},
+        BootSettings{"KeyNotANumber", R"({"SaveScrambleKey": "73819462x"})", "\"SaveScrambleKey\" is not"},
+        BootSettings{"KeyTooLarge", R"({"SaveScrambleKey": "99999999999"})", "\"SaveScrambleKey\" is not"},
+        BootSettings{"KeyEmpty", R"({"SaveScrambleKey": ""})", "\"SaveScrambleKey\" is not"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kx

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <new>
 #include <random>
+
+#include "engine/AtomicFile.h"
 
 #include "tests/localserver/SaveTestSupport.h"
 
@@ -17,9 +22,27 @@ using test::WriteBytes;
 
 class SaveFaultTest : public test::SaveFixture {};
 
+// Shared between the test and its saving child: the last step of the atomic write the child reached,
+// and whether the child must stop in the moment between the two renames until it is killed.
+struct WriteProgress {
+    std::atomic<int> lastStep{-1};
+    std::atomic<bool> parkBetweenRenames{false};
+};
+WriteProgress* progress = nullptr;
+
+void ObserveWrite(engine::AtomicWriteStep step) {
+    progress->lastStep.store(static_cast<int>(step));
+    if (step == engine::AtomicWriteStep::BackupKept && progress->parkBetweenRenames.load()) {
+        for (;;) {
+            ::pause();
+        }
+    }
+}
+
 // Saves ever larger gold amounts, starting after what the file holds, until killed. One byte on
 // `ready` tells the parent the start-up is over, so the kill lands while saving whatever the build's speed.
 [[noreturn]] void SaveForever(const std::filesystem::path& dataFolder, int ready) {
+    engine::SetAtomicWriteObserver(ObserveWrite);
     LocalSaveManager child;
     child.Init(dataFolder);
     child.Load();
@@ -38,15 +61,35 @@ class SaveFaultTest : public test::SaveFixture {};
     }
 }
 
+bool WaitForStep(engine::AtomicWriteStep step) {
+    for (int waited = 0; waited < 20000; ++waited) {
+        if (progress->lastStep.load() == static_cast<int>(step)) {
+            return true;
+        }
+        ::usleep(100);
+    }
+    return false;
+}
+
 TEST_F(SaveFaultTest, KilledAtAnyPointWhileSavingTheOldOrTheNewAccountLoadsWhole) {
+    void* shared =
+        ::mmap(nullptr, sizeof(WriteProgress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    progress = new (shared) WriteProgress;
     SaveAccount(SampleAccount("n-fault", 0));
     std::mt19937 random(20240501);
     std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
     int64_t lastGold = 0;
     int kills = 0;
     int fromBackup = 0;
+    int killsBetweenRenames = 0;
 
     for (int round = 0; round < 220; ++round) {
+        // Every tenth child is stopped in the window, so that moment is tested on any machine; the others
+        // are killed at random and land there only by chance.
+        const bool park = round % 10 == 9;
+        progress->lastStep.store(-1);
+        progress->parkBetweenRenames.store(park);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         pid_t pid = ::fork();
@@ -59,12 +102,19 @@ TEST_F(SaveFaultTest, KilledAtAnyPointWhileSavingTheOldOrTheNewAccountLoadsWhole
         char started = 0;
         ASSERT_EQ(::read(ready[0], &started, 1), 1) << "the saving child did not start";
         ::close(ready[0]);
-        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        if (park) {
+            EXPECT_TRUE(WaitForStep(engine::AtomicWriteStep::BackupKept)) << "round " << round;
+        } else {
+            ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself with " << status;
         ++kills;
+        // After the first save the main file is missing only between the two renames.
+        const bool betweenRenames = !std::filesystem::exists(MainPath());
+        killsBetweenRenames += betweenRenames ? 1 : 0;
 
         Reload();
         ASSERT_FALSE(manager.IsLoadFailed()) << "round " << round << ": " << manager.LoadFailureText();
@@ -73,12 +123,19 @@ TEST_F(SaveFaultTest, KilledAtAnyPointWhileSavingTheOldOrTheNewAccountLoadsWhole
         ASSERT_GE(gold, lastGold) << "round " << round << " went back past the last whole save";
         ASSERT_EQ(manager.GetAccount(), SampleAccount("n-fault", gold))
             << "round " << round << " is not whole";
+        if (betweenRenames) {
+            EXPECT_TRUE(manager.IsRecoveredFromBackup()) << "round " << round;
+        }
         fromBackup += manager.IsRecoveredFromBackup() ? 1 : 0;
         lastGold = gold;
     }
     EXPECT_GE(kills, 200);
     EXPECT_GT(lastGold, 0) << "the child never completed a save";
+    EXPECT_GE(killsBetweenRenames, 22) << "the moment between the two renames was not tested";
     RecordProperty("LoadsFromBackup", fromBackup);
+    RecordProperty("KillsBetweenRenames", killsBetweenRenames);
+    ::munmap(shared, sizeof(WriteProgress));
+    progress = nullptr;
 }
 
 struct Damage {

@@ -8,6 +8,7 @@
 #include "foundation/env/AppEnvironment.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "localserver/save/SaveDataCipher.h"
 #include "tests/localserver/EventLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,6 +32,13 @@ inline KXLocalData_Account SampleAccount(const std::string& userId, int64_t gold
         account.UserData.LandDataList.push_back({id, id < 4 ? 1 : 0, 0, gold});
     }
     return account;
+}
+
+// A save file's bytes for any text, scrambled with the key the manager reads with.
+inline std::vector<uint8_t> ScrambledText(const std::string& text) {
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    SaveDataCipher::Scramble(bytes, CipherKeyTable::GetSaveScrambleKey());
+    return bytes;
 }
 
 // A save manager over a fresh data folder, with analytics recorded and the clock held still.

@@ -155,3 +155,67 @@ TEST_F(StoredSettingsTest, DamagedStageEntryReadsAsNoStage) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// Stored numbers that an integer member cannot hold: converting them was undefined (a float) or wrapped
+// into range (a huge unsigned number read as -1). The record then reads as its default.
+struct StoredNumber {
+    const char* name;
+    const char* number;
+    bool refused;
+    int32_t read;  // when not refused
+};
+
+void PrintTo(const StoredNumber& stored, std::ostream* out) {
+    *out << stored.number;
+}
+
+class StoredNumberTest : public StoredSettingsTest, public ::testing::WithParamInterface<StoredNumber> {};
+
+TEST_P(StoredNumberTest, StageLevelIsReadOnlyWhenItFits) {
+    engine::PlayerPrefs::SetString(
+        "IngameData_StageInfo_2.0.0.1",
+        std::string(R"({"FieldLevel":)") + GetParam().number + R"(,"ExecuteCommandBytes":[1,2]})");
+    IngameLocalData::Init();
+    const auto& data = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo)->GetData();
+    if (GetParam().refused) {
+        EXPECT_EQ(data.FieldLevel, 0);
+        EXPECT_TRUE(data.ExecuteCommandBytes.empty());
+    } else {
+        EXPECT_EQ(data.FieldLevel, GetParam().read);
+        EXPECT_EQ(data.ExecuteCommandBytes, (std::vector<uint8_t>{1, 2}));
+    }
+}
+
+TEST_P(StoredNumberTest, AppRatingShowTypeIsReadOnlyWhenItFits) {
+    engine::PlayerPrefs::SetString(OptionDataSet::AppEvaluateKey(),
+                                   std::string(R"({"AppEvaluateShowType":)") + GetParam().number +
+                                       R"(,"AfterShowCheckStartUtcTicks":"5"})");
+    const OptionDataSet set = OptionDataSet::Load();
+    if (GetParam().refused) {
+        EXPECT_EQ(set.AppEvaluate.AppEvaluateShowType, 0);
+        EXPECT_EQ(set.AppEvaluate.AfterShowCheckStartUtcTicks, "");
+    } else {
+        EXPECT_EQ(set.AppEvaluate.AppEvaluateShowType, GetParam().read);
+        EXPECT_EQ(set.AppEvaluate.AfterShowCheckStartUtcTicks, "5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredNumberTest,
+                         ::testing::Values(StoredNumber{"Small", "2", false, 2},
+                                           StoredNumber{"Largest", "2147483647", false, INT32_MAX},
+                                           StoredNumber{"Smallest", "-2147483648", false, INT32_MIN},
+                                           StoredNumber{"FractionCutTowardZero", "-3.7", false, -3},
+                                           StoredNumber{"FractionJustBelowTheTop", "2147483647.5", false,
+                                                        INT32_MAX},
+                                           StoredNumber{"OnePastTheTop", "2147483648", true, 0},
+                                           StoredNumber{"HugeUnsigned", "18446744073709551615", true, 0},
+                                           StoredNumber{"HugeFloat", "1e20", true, 0},
+                                           StoredNumber{"HugeNegativeFloat", "-1e300", true, 0},
+                                           StoredNumber{"FloatAtTheTop", "2147483648.0", true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kx
