@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/ui/AnimationCurve.h"
+#include "engine/ui/UIWidget.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillEffectBase.h"
+
+namespace kx {
+
+// A skill effect flying in a straight line from a source to a target, with its script step's move, alpha,
+// scale and spin curves; it either faces its target or spins from a start turn that fades with distance.
+class KXUIEffect_SkillMoveTargetBase
+    : public engine::Cloneable<KXUIEffect_SkillMoveTargetBase, KXUIEffect_SkillEffectBase> {
+public:
+    // Template settings.
+    engine::Ref<engine::ui::UIWidget> m_AlphaWidget;
+    engine::Ref<engine::Node> m_RotationTransform;
+    engine::Ref<engine::Node> m_ScaleTransform;
+
+    KXUIEffect_SkillMoveTargetBase() = default;
+    KXUIEffect_SkillMoveTargetBase(const KXUIEffect_SkillMoveTargetBase& other);
+
+    float GetStartRotation() const { return startRotation_; }
+    float GetEndRotation() const { return endRotation_; }
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void StartMove(const KXSkillDirectSequenceInfoData& step, engine::Vec3 from, engine::Vec3 to, float scale,
+                   float duration);
+    void OnUpdateEffect() override;
+
+private:
+    void FaceDirection(engine::Vec3 from, engine::Vec3 to);
+    void StepMove();
+
+    engine::Vec3 moveDelta_;
+    engine::Vec3 startPosition_;
+    float startRotation_ = 0;
+    float endRotation_ = 0;
+    bool lookAtForward_ = false;
+    engine::ui::AnimationCurve moveCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::ui::AnimationCurve alphaCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::ui::AnimationCurve scaleCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::ui::AnimationCurve rotationCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+};
+
+class KXUIEffect_SkillMoveTarget final
+    : public engine::Cloneable<KXUIEffect_SkillMoveTarget, KXUIEffect_SkillMoveTargetBase> {
+public:
+    void StartAnimation(const KXSkillDirectSequenceInfoData& step, engine::Vec3 from, engine::Vec3 to,
+                        float scale, float duration) {
+        StartMove(step, from, to, scale, duration);
+    }
+};
+
+}  // namespace kx

@@ -1,0 +1,196 @@
+#include "ingameui/popups/templates/IngamePopupTemplates.h"
+
+#include <string>
+
+#include "boardview/views/CellViewTemplates.h"
+#include "engine/Node.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenRotation.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UIGrid.h"
+#include "foundation/sound/players/KXUISound.h"
+#include "ingameui/popups/pause/KXPopup_IngamePause.h"
+#include "ingameui/popups/result/KXPopup_LevelResult.h"
+#include "ingameui/popups/skillexplain/KXPopup_IngameSkillExplain.h"
+#include "ingameui/popups/skillselect/KXPopup_SkillSelect.h"
+#include "ingameui/popups/skillselect/KXUIRankSelectSkillObject.h"
+#include "ingameui/popups/skillselect/KXUISelectSkillObject.h"
+#include "ingameui/popups/templates/IngamePopupLayout.h"
+#include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/PopupWidgets.h"
+#include "uikit/anim/KXValueAnimation.h"
+
+namespace kx {
+namespace {
+
+using L = IngamePopupLayout;
+using W = PopupWidgets;
+
+constexpr int kTitleSize = 44;
+constexpr int kTextSize = 32;
+
+struct Window {
+    engine::Node* window = nullptr;
+    engine::Node* buttons = nullptr;
+};
+
+Window AddWindow(engine::Node& root, const std::string& title) {
+    Window parts;
+    W::AddDim(root);
+    parts.window = root.CreateChild("Window");
+    W::AddSprite(*parts.window, "Panel", "popup_panel", L::kPanel, 1);
+    W::AddLabel(*parts.window, "Title", title, L::kTitle, 3, kTitleSize);
+    parts.buttons = parts.window->CreateChild("Buttons");
+    return parts;
+}
+
+KXValueAnimation* AddCounter(engine::Node& parent, const std::string& name, const engine::ui::Rect& box) {
+    engine::ui::UILabel* label = W::AddLabel(parent, name, "0", box, 3, kTextSize);
+    auto* counter = label->GetNode().AddComponent<KXValueAnimation>();
+    counter->m_Label = label;
+    return counter;
+}
+
+void BuildPause(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_IngamePause>();
+    W::SetUpRoot(root, *popup, L::kPopupDepth);
+    Window parts = AddWindow(root, "Pause");
+    popup->m_CloseButton = W::AddButton(*parts.buttons, "Close", "btn_close", "X", L::kCornerClose, 4);
+    popup->m_BgmButton =
+        W::AddButton(*parts.buttons, "Bgm", popup->m_BGMSP_ButtonActive, "Music", L::kBgmButton, 4);
+    popup->m_SfxButton =
+        W::AddButton(*parts.buttons, "Sfx", popup->m_SFXSP_ButtonActive, "Sound", L::kSfxButton, 4);
+    popup->m_RestartButton =
+        W::AddButton(*parts.buttons, "Restart", "btn_yes", "Restart", L::kRestartButton, 4);
+    popup->m_GiveUpButton = W::AddButton(*parts.buttons, "GiveUp", "btn_no", "Give up", L::kGiveUpButton, 4);
+}
+
+void BuildLevelResult(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_LevelResult>();
+    W::SetUpRoot(root, *popup, L::kPopupDepth);
+    auto* sound = root.AddComponent<KXUISound>();
+    sound->trigger = SoundTrigger::Custom;
+    popup->m_SoundUIPlayer = sound;
+    Window parts = AddWindow(root, "Result");
+    popup->m_AnimGroup = parts.window->CreateChild("AnimGroup");
+    engine::ui::UILabel* clear =
+        W::AddLabel(*parts.window, "ClearGroup", "Stage clear!", L::kClearLabel, 3, kTitleSize);
+    popup->m_ClearGroup = &clear->GetNode();
+    popup->m_ValueAnimation = AddCounter(*parts.window, "Material", L::kMaterialLabel);
+    engine::Node* percentage = parts.window->CreateChild("PercentageGroup");
+    popup->m_PercentageGroup = percentage;
+    popup->m_FieldBuildingSprite = W::AddSprite(*percentage, "Building", "", L::kBuildingSprite, 3);
+    popup->m_BuildingLevelLabel = W::AddLabel(*percentage, "Level", "", L::kBuildingLevel, 3, kTextSize);
+    popup->m_FieldBuildingPercentageLabel = AddCounter(*percentage, "Percent", L::kBonusPercent);
+    popup->m_RetryButton = W::AddButton(*parts.buttons, "Retry", "btn_yes", "Retry", L::kRetryButton, 4);
+    popup->m_ExitButton = W::AddButton(*parts.buttons, "Exit", "btn_no", "Exit", L::kExitButton, 4);
+    popup->m_AdsButton = W::AddButton(*parts.buttons, "Ads", "btn_ads", "Bonus", L::kAdsButton, 4);
+}
+
+void BuildSkillSelect(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_SkillSelect>();
+    W::SetUpRoot(root, *popup, L::kPopupDepth);
+    Window parts = AddWindow(root, "Choose a skill");
+    auto* fade = parts.window->AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->SetEnabled(false);
+    popup->m_twAlpha = fade;
+    engine::Node* gridNode = parts.window->CreateChild("Grid");
+    gridNode->GetTransform().SetLocalPosition({0, L::kGridTop, 0});
+    auto* grid = gridNode->AddComponent<engine::ui::UIGrid>();
+    grid->pivot = engine::ui::Pivot::Center;
+    grid->cellWidth = L::kItemWidth;
+    // Laid out by the popup alone: a layout of its own on its first frame would move the items whose
+    // icons are still flying to them.
+    grid->SetEnabled(false);
+    popup->m_SkillIconGrid = grid;
+    engine::Node* movers = root.CreateChild("Movers");
+    for (int i = 0; i < L::kIconMovers; ++i) {
+        engine::Node* node = movers->CreateChild("Mover" + std::to_string(i));
+        auto* mover = node->AddComponent<KXUISelectSkillIconMover>();
+        mover->m_IconSprite = W::AddSprite(*node, "Icon", "", L::kMoverIcon, 10);
+        auto* turn = node->AddComponent<engine::ui::TweenRotation>();
+        turn->SetEnabled(false);
+        mover->m_twPos = turn;
+        node->SetActive(false);
+        popup->m_SkillIconMoverContainer.emplace_back(mover);
+    }
+    popup->m_CloseButton = W::AddButton(*parts.buttons, "Close", "btn_close", "X", L::kCornerClose, 4);
+}
+
+// The parts both skill items have: the icon that is tapped, its label and the explain button.
+void BuildSkillItem(engine::Node& root, KXUISkillItemBase& item) {
+    UIButton* icon = W::AddButton(root, "Icon", "", "", L::kItemIcon, 5);
+    item.m_IconSprite = icon->GetNode().GetComponent<engine::ui::UISprite>();
+    item.m_IconButton = icon;
+    item.m_Label = W::AddLabel(root, "Label", "?", L::kItemLabel, 6, kTextSize);
+    auto* pop = root.AddComponent<engine::ui::TweenScale>();
+    pop->from = {0.8f, 0.8f, 1};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.2f;
+    pop->SetEnabled(false);
+    item.m_tweener = pop;
+}
+
+void BuildSelectItem(engine::Node& root) {
+    auto* item = root.AddComponent<KXUISelectSkillObject>();
+    BuildSkillItem(root, *item);
+    item->m_ExplainButton = W::AddButton(root, "Explain", "btn_info", "?", L::kItemExplain, 6);
+    item->m_TutorialFocosObject = root.CreateChild("Focus");
+}
+
+void BuildRankItem(engine::Node& root) {
+    auto* item = root.AddComponent<KXUIRankSelectSkillObject>();
+    BuildSkillItem(root, *item);
+    item->m_CheckSprite = W::AddSprite(root, "Check", "chk_tick", L::kItemExplain, 7);
+    engine::Node* explain = root.CreateChild("ExplainGroup");
+    item->m_ExplainGroup = explain;
+    item->m_ExplainButton = W::AddButton(*explain, "Explain", "btn_info", "?", L::kItemExplain, 6);
+}
+
+void BuildSkillExplain(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_IngameSkillExplain>();
+    W::SetUpRoot(root, *popup, L::kExplainDepth);
+    Window parts = AddWindow(root, "");
+    popup->m_SkillSprite = W::AddSprite(*parts.window, "SkillIcon", "", L::kSkillIcon, 3);
+    popup->m_SkillNameLabel = W::AddLabel(*parts.window, "SkillName", "", L::kSkillName, 3, kTitleSize);
+    popup->m_SkillExplainLabel =
+        W::AddLabel(*parts.window, "SkillExplain", "", L::kSkillExplain, 3, kTextSize);
+    engine::Node* demo = parts.window->CreateChild("Demo");
+    demo->GetTransform().SetLocalPosition({0, L::kDemoBoardY, 0});
+    demo->GetTransform().SetLocalScale({L::kDemoBoardScale, L::kDemoBoardScale, 1});
+    auto* system = demo->AddComponent<KXUISkillExplainSystem>();
+    system->m_BlockDepth = L::kDemoBoardDepth;
+    system->m_UIBoard = CellViewTemplates::BuildBoard(*demo->CreateChild("Board"));
+    system->m_UIEffectParent = demo->CreateChild("Effects");
+    engine::Node* skillIcon = demo->CreateChild("SkillIconPosition");
+    skillIcon->GetTransform().SetLocalPosition(
+        {(L::kSkillIcon.x0 + L::kSkillIcon.x1) / 2, (L::kSkillIcon.y0 + L::kSkillIcon.y1) / 2, 0});
+    system->m_SkillIconTransform = skillIcon;
+    popup->m_uiSkillExplainSystem = system;
+    popup->m_SkillIconGrid = parts.window->CreateChild("SkillIconGrid");
+    popup->m_SkillRewardBoostGroup = parts.window->CreateChild("RewardBoost");
+    popup->m_CloseButton = W::AddButton(*parts.buttons, "Close", "btn_close", "X", L::kCornerClose, 4);
+}
+
+void Register(PopupKind kind, void (*builder)(engine::Node&)) {
+    PopupTemplateTable table;
+    table.Initialize();
+    engine::TemplateRegistry::Register(table.GetPath(kind), builder);
+}
+
+}  // namespace
+
+void IngamePopupTemplates::RegisterAll() {
+    Register(PopupKind::IngamePause, &BuildPause);
+    Register(PopupKind::LevelResult, &BuildLevelResult);
+    Register(PopupKind::SkillSelect, &BuildSkillSelect);
+    Register(PopupKind::IngameSkillExplain, &BuildSkillExplain);
+    engine::TemplateRegistry::Register(KXUISelectSkillObject::TemplatePath, &BuildSelectItem);
+    engine::TemplateRegistry::Register(KXUIRankSelectSkillObject::TemplatePath, &BuildRankItem);
+}
+
+}  // namespace kx
