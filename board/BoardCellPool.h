@@ -5,8 +5,13 @@
 
 namespace kx {
 
+// A released cell is reset, so no block of an earlier board is left in it.
+struct ResetBoardCell {
+    static void Clear(BoardCell& cell) { cell.Reset(); }
+};
+
 // Recycles cell records; a record whose BlockType is None is free, and a released record is reset.
 using BoardCellPool =
-    MarkedRecordPool<BoardCell, BlockType, &BoardCell::BlockType, BlockType::None, &BoardCell::Reset>;
+    MarkedRecordPool<BoardCell, BlockType, &BoardCell::BlockType, BlockType::None, ResetBoardCell>;
 
 }  // namespace kx

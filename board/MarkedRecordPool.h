@@ -6,12 +6,18 @@
 
 namespace kx {
 
+// The default policy of MarkedRecordPool: a released record keeps its contents until it is taken again.
+struct KeepRecordContents {
+    template <class Record>
+    static void Clear(Record&) {}
+};
+
 // Recycles the records of one board type. A record is free while its marker field holds FreeMarker; Take
 // hands out the first free record, in the order the records were made, or makes a new one. Records stay
-// where they are for the pool's life, so pointers to them remain valid. ReleaseAll runs the record's
-// Clear operation, when one is given, before marking it free.
+// where they are for the pool's life, so pointers to them remain valid. ReleaseAll hands each record to
+// the Clear policy (a type with a static Clear(Record&)) before marking it free.
 template <class Record, class Marker, Marker Record::*MarkerField, Marker FreeMarker,
-          void (Record::*Clear)() = nullptr>
+          class ClearPolicy = KeepRecordContents>
 class MarkedRecordPool {
 public:
     MarkedRecordPool() { records_.reserve(kInitialCapacity); }
@@ -30,9 +36,7 @@ public:
 
     void ReleaseAll() {
         for (auto& record : records_) {
-            if constexpr (Clear != nullptr) {
-                ((*record).*Clear)();
-            }
+            ClearPolicy::Clear(*record);
             (*record).*MarkerField = FreeMarker;
         }
     }
