@@ -328,4 +328,15 @@ BoardPoint BoardMoveUtil::GetNeighbour(BoardPoint cell, FulldownDirType directio
     return {0, 0};
 }
 
+float BoardMoveUtil::GetMoveDuration(engine::Vec3 from, engine::Vec3 to, float minTime,
+                                     float standardDistance, float duration) {
+    if (standardDistance <= 0.0f) {
+        return duration + minTime;
+    }
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    return distance / standardDistance * duration + minTime;
+}
+
 }  // namespace kx

@@ -7,6 +7,7 @@
 #include "board/kinds/BoardPoint.h"
 #include "board/kinds/BoardVector.h"
 #include "board/kinds/CellLayoutKinds.h"
+#include "engine/Math.h"
 
 namespace kx {
 
@@ -67,6 +68,12 @@ public:
     static FulldownDirType GetEntrySide(BoardPoint from, BoardPoint to);
     static bool IsNotOpposite(FulldownDirType a, FulldownDirType b);
     static BoardPoint GetNeighbour(BoardPoint cell, FulldownDirType direction, std::int32_t sideOffset);
+
+    // A flight (in x and y) as long as the standard distance takes `duration`; every flight takes `minTime`
+    // more. A
+    // standard distance that is not positive counts every flight as standard.
+    static float GetMoveDuration(engine::Vec3 from, engine::Vec3 to, float minTime, float standardDistance,
+                                 float duration);
 };
 
 }  // namespace kx
