@@ -253,12 +253,47 @@ void UICamera::Release(Touch& touch, bool canceled, bool isMouse) {
     Notify(touch.pressed.Get(), [](UIEventHandler& h) { h.OnPress(false); });
     if (!canceled) {
         if (touch.clickable && touch.pressed && touch.pressed == touch.current) {
-            Notify(touch.pressed.Get(), [](UIEventHandler& h) { h.OnClick(); });
+            const Ref<Node> clicked = touch.pressed;
+            Notify(clicked.Get(), [](UIEventHandler& h) { h.OnClick(); });
+            NotifyGlobalClick(clicked);
         } else if (touch.dragStarted && touch.current) {
             Notify(touch.current.Get(), [dragged](UIEventHandler& h) { h.OnDrop(dragged); });
         }
     }
     current_ = nullptr;
+}
+
+UICamera::ListenerId UICamera::AddGlobalClickListener(ClickListener listener) {
+    const ListenerId id = nextListenerId_++;
+    clickListeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void UICamera::RemoveGlobalClickListener(ListenerId id) {
+    std::erase_if(clickListeners_, [id](const GlobalClickListener& entry) { return entry.id == id; });
+}
+
+// After the node's own handlers, so a listener sees what the click opened; a node destroyed by them is
+// reported to no one.
+void UICamera::NotifyGlobalClick(const Ref<Node>& clicked) {
+    std::vector<ListenerId> ids;
+    ids.reserve(clickListeners_.size());
+    for (const GlobalClickListener& entry : clickListeners_) {
+        ids.push_back(entry.id);
+    }
+    for (ListenerId id : ids) {
+        Node* node = clicked.Get();
+        if (node == nullptr) {
+            return;
+        }
+        auto found = std::find_if(clickListeners_.begin(), clickListeners_.end(),
+                                  [id](const GlobalClickListener& entry) { return entry.id == id; });
+        if (found != clickListeners_.end()) {
+            // A copy: the listener may remove itself while it runs.
+            const ClickListener listener = found->listener;
+            listener(*node);
+        }
+    }
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Node.h"
@@ -21,6 +23,7 @@ namespace engine::ui {
 //               to the pressed node; OnClick when released over it without moving past the click
 //               threshold, otherwise OnDrop to the node under the touch
 //   mouse move  with no button down, OnHover(false) / OnHover(true) as the pointer crosses nodes
+// Global click listeners hear every click of every camera, after the clicked node's own handlers.
 class UICamera : public Cloneable<UICamera> {
 public:
     enum class TouchPhase { Began, Moved, Ended, Canceled };
@@ -65,6 +68,13 @@ public:
     static const Touch* GetCurrentTouch() { return current_; }
     static bool IsDragging();
 
+    using ClickListener = std::function<void(Node& clicked)>;
+    using ListenerId = std::uint64_t;
+    // Called in the order added; a listener may add or remove listeners while it runs (a removed one is not
+    // called any more in that click, an added one from the next click on).
+    static ListenerId AddGlobalClickListener(ClickListener listener);
+    static void RemoveGlobalClickListener(ListenerId id);
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -75,12 +85,20 @@ private:
     void Move(Touch& touch, Vec2 screenPosition, bool isMouse);
     void Release(Touch& touch, bool canceled, bool isMouse);
     Vec2 PixelsToUnits(Vec2 pixels) const;
+    static void NotifyGlobalClick(const Ref<Node>& clicked);
+
+    struct GlobalClickListener {
+        ListenerId id;
+        ClickListener listener;
+    };
 
     std::map<int, Touch> touches_;
     Vec2 mousePosition_;
     static inline Ref<Node> hovered_;
     static inline Ref<Node> selected_;
     static inline const Touch* current_ = nullptr;
+    static inline std::vector<GlobalClickListener> clickListeners_;
+    static inline ListenerId nextListenerId_ = 1;
 };
 
 }  // namespace engine::ui

@@ -16,6 +16,7 @@
 #include "localserver/packets/LandPackets.h"
 #include "localserver/server/LandRules.h"
 #include "localserver/server/ServerRequestApi.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx {
 
@@ -189,6 +190,14 @@ void KXUIBuildingObject::SetWidgetScale(float scale, int size) {
     m_BuildingIndicatorSprite->SetDimensions(size, size);
 }
 
+void KXUIBuildingObject::SetTutorialFocusName(const std::string& name) {
+    KXTutorialFocusObject::SetFocusName(GetNode(), name);
+}
+
+const std::string& KXUIBuildingObject::GetTutorialFocusName() const {
+    return KXTutorialFocusObject::FocusNameOf(GetNode());
+}
+
 void KXUIBuildingObject::SetActiveGoldGetUIGroup(bool active) {
     m_GoldGetGroup->SetActive(active);
 }
@@ -270,7 +279,8 @@ void KXUIBuildingObject::OnClick() {
 }
 
 void KXUIBuildingObject::OnDragStart() {
-    if (buildingId_ == 0 || (LandRules::IsTutorialRunning() && tutorialFocusName_ == kTutorialFocusName)) {
+    if (buildingId_ == 0 ||
+        (LandRules::IsTutorialRunning() && GetTutorialFocusName() == kTutorialFocusName)) {
         return;
     }
     UIDragDropItem::OnDragStart();

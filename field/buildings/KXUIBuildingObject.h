@@ -62,7 +62,8 @@ public:
     int64_t MakeGoldStartTimeSec() const { return makeGoldStartTimeSec_; }
     bool IsDragging() const { return dragging_; }
     int GetBaseDepth() const { return baseDepth_; }
-    const std::string& GetTutorialFocusName() const { return tutorialFocusName_; }
+    // Empty while the object carries no tutorial focus object.
+    const std::string& GetTutorialFocusName() const;
 
     bool Set(bool isOwn, int32_t landId, uint32_t buildingId, int64_t makeGoldStartTimeSec);
     void UpdateUI();
@@ -77,7 +78,8 @@ public:
     void MoveToDragStartTransform();
     void BackToParentWorldMoveTween(engine::Vec3 worldPosition);
     void SetWidgetScale(float scale, int size);
-    void SetTutorialFocusName(const std::string& name) { tutorialFocusName_ = name; }
+    // Lets a tutorial step point at this building by that name.
+    void SetTutorialFocusName(const std::string& name);
     void SetActiveGoldGetUIGroup(bool active);
     void SetActiveGoldMaxUIGroup(bool active);
     void ActiveDragTargetSprite();
@@ -122,7 +124,6 @@ private:
     bool dragging_ = false;
     engine::Vec3 dragStartPosition_{};
     float dragStartScale_ = 1;
-    std::string tutorialFocusName_;
     std::function<void()> tapHandler_;
 };
 

@@ -21,6 +21,7 @@
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/ItemRecords.h"
 #include "uikit/buttons/UIButton.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx {
 
@@ -143,6 +144,14 @@ void KXUILandInfoObject::SetWidgetScale(float scale) {
 
 void KXUILandInfoObject::AddTutorialBuildingFocusComponent(const std::string& name) {
     m_BuildingObject->SetTutorialFocusName(name);
+}
+
+void KXUILandInfoObject::AddTutorialLandFocusComponent(const std::string& name) {
+    KXTutorialFocusObject::SetFocusName(GetNode(), name);
+}
+
+const std::string& KXUILandInfoObject::GetTutorialFocusName() const {
+    return KXTutorialFocusObject::FocusNameOf(GetNode());
 }
 
 void KXUILandInfoObject::SetActive(bool active) {

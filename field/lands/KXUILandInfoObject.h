@@ -55,7 +55,8 @@ public:
     uint32_t BuildingID() const { return buildingId_; }
     int64_t MakeGoldStartTimeSec() const { return makeGoldStartTimeSec_; }
     float MaxGoldTimeSec() const { return maxGoldTimeSec_; }
-    const std::string& GetTutorialFocusName() const { return tutorialFocusName_; }
+    // The cell's own tutorial focus name; empty while it carries none.
+    const std::string& GetTutorialFocusName() const;
 
     bool Set(int32_t buyPrice, int32_t landId, bool isOwn, bool isShow, uint32_t buildingId,
              int64_t makeGoldStartTimeSec);
@@ -66,7 +67,7 @@ public:
     void SetLocalPosition(engine::Vec3 position);
     void SetWidgetScale(float scale);
     void AddTutorialBuildingFocusComponent(const std::string& name);
-    void AddTutorialLandFocusComponent(const std::string& name) { tutorialFocusName_ = name; }
+    void AddTutorialLandFocusComponent(const std::string& name);
     void SetActive(bool active);
     bool GetActive() const;
 
@@ -89,7 +90,6 @@ private:
     int64_t makeGoldStartTimeSec_ = 0;
     float maxGoldTimeSec_ = 0;
     float coinCountdown_ = 0;
-    std::string tutorialFocusName_;
 };
 
 }  // namespace kx

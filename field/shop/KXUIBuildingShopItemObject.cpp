@@ -11,6 +11,7 @@
 #include "localserver/state/UserProgressQuery.h"
 #include "tables/records/ItemRecords.h"
 #include "tables/records/RewardDropRecords.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx {
 
@@ -98,9 +99,14 @@ engine::Vec3 KXUIBuildingShopItemObject::GetDirectWorldPos() const {
 }
 
 void KXUIBuildingShopItemObject::AddTutorialFocusComponent(const std::string& name) {
-    if (tutorialFocusName_.empty()) {
-        tutorialFocusName_ = name;
+    // A name given once stays, however often the list is refreshed.
+    if (GetNode().GetComponent<KXTutorialFocusObject>() == nullptr) {
+        KXTutorialFocusObject::SetFocusName(GetNode(), name);
     }
+}
+
+const std::string& KXUIBuildingShopItemObject::GetTutorialFocusName() const {
+    return KXTutorialFocusObject::FocusNameOf(GetNode());
 }
 
 }  // namespace kx

@@ -45,7 +45,8 @@ public:
     uint32_t ShopItemUID() const { return shopItemId_; }
     BuildingGradeType GetBuildingGradeType() const { return grade_; }
     int32_t GetPrice() const { return price_; }
-    const std::string& GetTutorialFocusName() const { return tutorialFocusName_; }
+    // Empty while the item carries no tutorial focus object.
+    const std::string& GetTutorialFocusName() const;
 
     void OnClick() override { OnClickEnter(); }
     void OnDestroy() override { m_fnClick = nullptr; }
@@ -55,7 +56,6 @@ private:
     uint32_t shopItemId_ = 0;
     BuildingGradeType grade_ = BuildingGradeType::Building_001;
     int32_t price_ = 0;
-    std::string tutorialFocusName_;
 };
 
 }  // namespace kx

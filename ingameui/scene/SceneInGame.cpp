@@ -148,15 +148,21 @@ void SceneInGame::LoadLogic() {
     RenderManagerServices services;
     services.uiBoard = screen != nullptr ? screen->GetUIBoard() : nullptr;
     services.sound = SoundSystem();
+    services.mainUI = screen;
     services.inputSelection = &controller_->InputSelection();
     if (screen != nullptr) {
         services.cellWidth = screen->GetUICellSizeX();
         services.cellHeight = screen->GetUICellSizeY();
     }
     renderManager_.Init(&controller_->Board(), &controller_->Session(), services);
+    if (hooks_.makeTutorial) {
+        tutorial_ = hooks_.makeTutorial();
+    }
     IngameControllerServices controllerServices;
     controllerServices.Host = this;
     controllerServices.RenderManager = &renderManager_;
+    controllerServices.Tutorial = tutorial_.get();
+    controllerServices.TutorialSteps = tutorial_.get();
     controller_->Initialize(std::move(controllerServices));
     StartStage();
 }
@@ -203,6 +209,9 @@ void SceneInGame::StartStage() {
     engine::Time::SetTimeScale(1);
     if (controller_ && startParams_) {
         controller_->StartStage(*startParams_);
+        if (hooks_.stageStarted) {
+            hooks_.stageStarted(*this);
+        }
     }
 }
 
@@ -226,6 +235,12 @@ void SceneInGame::RefreshBoardView(IngameLogicController& controller) {
     screen->Settings(&controller.InputSelection(), &renderManager_.Mapper(), &board, &session);
     screen->SetBoardInfo(session, board);
     renderManager_.RebuildAllBlocks();
+}
+
+void SceneInGame::TickTutorial() {
+    if (tutorial_) {
+        tutorial_->Tick();
+    }
 }
 
 engine::Component* SceneInGame::RoutineHost() {
@@ -306,7 +321,9 @@ void SceneInGame::OnStartStageImmediate(const BusMessage& message) {
 }
 
 void SceneInGame::GoToField() {
-    NextScene(SceneType::InField, std::make_shared<DefaultSceneEnterData>(), false, LoadingShowType::None);
+    SceneEnterDataPtr data = hooks_.fieldEnterData ? hooks_.fieldEnterData() : nullptr;
+    NextScene(SceneType::InField, data ? data : std::make_shared<DefaultSceneEnterData>(), false,
+              LoadingShowType::None);
 }
 
 engine::Routine SceneInGame::DelayGoToField(bool) {
@@ -334,14 +351,14 @@ bool SceneInGame::OnInputEvent(InputEventKind kind) {
 }
 
 bool SceneInGame::OnBackKey() {
-    if (controller_ && controller_->CanHandleBackKey()) {
+    if (!IsTutorialRunning() && controller_ && controller_->CanHandleBackKey()) {
         OnOptionButton();
     }
     return true;
 }
 
 void SceneInGame::OnOptionButton() {
-    if (controller_ && controller_->CanOpenPause()) {
+    if (!IsTutorialRunning() && controller_ && controller_->CanOpenPause()) {
         if (KXUIIngameMain* screen = MainScreen()) {
             screen->ShowOptionUI();
         }
@@ -349,7 +366,7 @@ void SceneInGame::OnOptionButton() {
 }
 
 void SceneInGame::OnShowBuildingInfo() {
-    if (controller_ && controller_->CanShowBuildingInfo()) {
+    if (!IsTutorialRunning() && controller_ && controller_->CanShowBuildingInfo()) {
         controller_->ShowBuildingInfoUI();
     }
 }
@@ -385,6 +402,10 @@ void SceneInGame::OnRelease() {
         controller_.reset();
     }
     renderManager_.Release();
+    if (tutorial_) {
+        tutorial_->Release();
+        tutorial_.reset();
+    }
     if (KXIngameSoundSystem* sound = SoundSystem()) {
         sound->Release();
     }

@@ -12,6 +12,7 @@
 #include "ingame/controller/IIngameControllerHost.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/setup/IngameStartParams.h"
+#include "ingame/states/IIngameTutorial.h"
 
 namespace engine {
 class Node;
@@ -21,6 +22,7 @@ namespace kx {
 
 class KXIngameSoundSystem;
 class KXUIIngameMain;
+class SceneInGame;
 
 // What the composition root lends the in-game scene.
 struct IngameSceneHooks {
@@ -28,6 +30,13 @@ struct IngameSceneHooks {
     std::function<engine::Node*()> screenParent;
     // Where the generated art is painted so the SDL renderer can draw it; none when nothing is drawn.
     std::optional<std::filesystem::path> pictureFolder;
+    // After every stage set-up (the first and each restart): the composition binds the stage's end and,
+    // when asked to, lets the auto-play advisor play it.
+    std::function<void(SceneInGame&)> stageStarted;
+    // The enter data of the way back to the field; none: plain enter data.
+    std::function<SceneEnterDataPtr()> fieldEnterData;
+    // The scene's tutorial manager, made in a load step before the logic; none: the stage runs without one.
+    std::function<std::unique_ptr<IIngameTutorial>()> makeTutorial;
 };
 
 // The framework of the in-game scene: makes the sound system and the in-game screen, owns the board
@@ -72,7 +81,7 @@ public:
     void DeactivateAllUIEffects() override {}
     void TickRenderBlocks() override { renderManager_.TickBlocks(); }
     void ReleaseAllRenderActors() override { renderManager_.ReleaseAllActors(); }
-    void TickTutorial() override {}
+    void TickTutorial() override;
 
     IngameLogicController* Controller() const { return controller_.get(); }
     KXUIIngameMain* MainScreen() const;
@@ -80,6 +89,7 @@ public:
     IngameRenderManager& RenderManager() { return renderManager_; }
     const IngameStartParams* StartParams() const { return startParams_ ? &*startParams_ : nullptr; }
     int GetRestartCount() const { return restartCount_; }
+    IIngameTutorial* Tutorial() const { return tutorial_.get(); }
 
 private:
     void LoadSoundSystem();
@@ -88,8 +98,10 @@ private:
     void FinishLoad();
     void OnStartStageImmediate(const BusMessage& message);
     void OnEndStage(const BusMessage& message);
+    bool IsTutorialRunning() const { return tutorial_ && tutorial_->IsRunning(); }
 
     IngameSceneHooks hooks_;
+    std::unique_ptr<IIngameTutorial> tutorial_;
     std::unique_ptr<IngameLogicController> controller_;
     IngameRenderManager renderManager_;
     std::optional<IngameStartParams> startParams_;

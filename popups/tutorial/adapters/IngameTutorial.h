@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ingame/states/IIngameStateTutorial.h"
-#include "ingame/states/IIngameTutorialSteps.h"
+#include "ingame/states/IIngameTutorial.h"
 #include "popups/tutorial/run/TutorialManager.h"
 
 namespace engine {
@@ -12,12 +11,12 @@ namespace kx {
 
 // The in-game scene's tutorial manager, as the in-game states use it (start conditions and steps); the
 // scene ticks it once per frame while its tutorial ticking is on.
-class IngameTutorial final : public IIngameStateTutorial, public IIngameTutorialSteps {
+class IngameTutorial final : public IIngameTutorial {
 public:
     explicit IngameTutorial(engine::Node* uiParent) { manager_.Initialize(uiParent); }
 
-    void Tick() { manager_.Tick(); }
-    void Release() { manager_.Release(); }
+    void Tick() override { manager_.Tick(); }
+    void Release() override { manager_.Release(); }
     TutorialManager& Manager() { return manager_; }
 
     bool TestStartCondition(TutorialStartConditionType type, std::uint32_t value1, std::uint32_t value2,

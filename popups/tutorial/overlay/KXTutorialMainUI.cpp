@@ -13,8 +13,8 @@
 #include "foundation/time/TimeHelper.h"
 #include "foundation/util/StringUtil.h"
 #include "popups/tutorial/run/TutorialUiHelper.h"
-#include "popups/tutorial/targets/KXTutorialFocusObject.h"
-#include "popups/tutorial/targets/KXTutorialSeqPrefabObject.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
+#include "uikit/tutorial/KXTutorialSeqPrefabObject.h"
 
 namespace kx {
 namespace {

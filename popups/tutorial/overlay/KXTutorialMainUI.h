@@ -13,10 +13,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "popups/tutorial/targets/KXTutorialFocusObject.h"
-#include "popups/tutorial/targets/KXTutorialSeqPrefabObject.h"
 #include "tables/records/TutorialRecords.h"
 #include "uikit/anim/KXUIStringAnimation.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
+#include "uikit/tutorial/KXTutorialSeqPrefabObject.h"
 
 namespace kx {
 

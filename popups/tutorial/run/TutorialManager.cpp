@@ -4,9 +4,9 @@
 
 #include "app/core/input/KXInputLocker.h"
 #include "app/core/messages/ClearTutorialMessage.h"
-#include "engine/Destroy.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/ui/UICamera.h"
 #include "foundation/messaging/MessagePost.h"
 #include "foundation/nodes/NodeUtil.h"
 #include "foundation/singleton/SingletonHelper.h"
@@ -16,10 +16,9 @@
 #include "localserver/state/UserTutorialProgress.h"
 #include "popups/tutorial/data/TutorialStepFiles.h"
 #include "popups/tutorial/overlay/KXTutorialMainUI.h"
-#include "popups/tutorial/run/TutorialClickWatcher.h"
 #include "popups/tutorial/run/TutorialUiHelper.h"
-#include "popups/tutorial/targets/KXTutorialFocusObject.h"
-#include "popups/tutorial/targets/KXTutorialIgnoreClickButton.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
+#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 
 namespace kx {
 
@@ -30,6 +29,14 @@ TutorialManager::~TutorialManager() {
 bool TutorialManager::Initialize(engine::Node* uiParent) {
     uiParent_ = uiParent;
     instance_ = this;
+    if (clickListener_ == 0) {
+        clickListener_ = engine::ui::UICamera::AddGlobalClickListener([this](engine::Node& clicked) {
+            // Only the published manager: while two scenes overlap, each click counts once.
+            if (Instance() == this) {
+                Instance()->OnGlobalClick(clicked);
+            }
+        });
+    }
     return true;
 }
 
@@ -37,7 +44,11 @@ void TutorialManager::Release() {
     if (instance_ == this) {
         instance_ = nullptr;
     }
-    SetClickSubscription(false);
+    clickSubscribed_ = false;
+    if (clickListener_ != 0) {
+        engine::ui::UICamera::RemoveGlobalClickListener(clickListener_);
+        clickListener_ = 0;
+    }
     // A scene left mid-step must not leave its blockers off, its cells focused or the game slowed.
     if (runner_ != nullptr) {
         runner_->End();
@@ -108,7 +119,6 @@ void TutorialManager::Tick() {
         }
     }
     if (runner_ != nullptr) {
-        WatchFocusTargetClicks();
         return;
     }
     const KXInputLocker* locker = SingletonHelper<KXInputLocker>::Instance();
@@ -251,13 +261,12 @@ bool TutorialManager::StartCurrentStep() {
     if (runner_->IsWaiting()) {
         return false;
     }
-    SetClickSubscription(runner_->IsCompleteType(TutorialActionType::ClickButton));
+    clickSubscribed_ = runner_->IsCompleteType(TutorialActionType::ClickButton);
     return runner_->Begin();
 }
 
 void TutorialManager::EndCurrentStep() {
-    // Before the runner ends: the click watchers hang on the overlay's current targets.
-    SetClickSubscription(false);
+    clickSubscribed_ = false;
     if (runner_ != nullptr) {
         if (const KXTutorialSequenceData* step = runner_->GetStep();
             step != nullptr && step->TimeScale > 0 && step->RestoreTimeScaleDelayTimeSec > 0) {
@@ -325,40 +334,30 @@ void TutorialManager::ReportInternal(TutorialActionType kind) {
     }
 }
 
+// The input locker's blockers (its background under every screen, the direct and network lockers) only
+// swallow taps: a tap they caught pressed no button.
+bool TutorialManager::IsInputLockerNode(const engine::Node& clicked) {
+    const KXInputLocker* locker = SingletonHelper<KXInputLocker>::Instance();
+    if (locker == nullptr) {
+        return false;
+    }
+    for (const engine::Node* node = &clicked; node != nullptr; node = node->GetParent()) {
+        if (node == &locker->GetNode()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void TutorialManager::OnGlobalClick(const engine::Node& clicked) {
-    if (!clickSubscribed_ || TutorialUiHelper::IsTutorialControlNode(clicked.GetName())) {
+    if (!clickSubscribed_ || TutorialUiHelper::IsTutorialControlNode(clicked.GetName()) ||
+        IsInputLockerNode(clicked)) {
         return;
     }
     if (overlay_ && overlay_->m_OperatorCollider && &overlay_->m_OperatorCollider->GetNode() == &clicked) {
         return;
     }
     ReportInternal(TutorialActionType::ClickButton);
-}
-
-void TutorialManager::SetClickSubscription(bool subscribed) {
-    clickSubscribed_ = subscribed;
-    if (subscribed || !overlay_) {
-        return;
-    }
-    for (const auto& target : overlay_->FocusTargets()) {
-        if (target) {
-            if (auto* watcher = target->GetNode().GetComponent<TutorialClickWatcher>()) {
-                engine::DestroyImmediate(watcher);
-            }
-        }
-    }
-}
-
-void TutorialManager::WatchFocusTargetClicks() {
-    if (!clickSubscribed_ || !overlay_) {
-        return;
-    }
-    for (const auto& target : overlay_->FocusTargets()) {
-        if (target && target->GetNode().GetComponent<TutorialClickWatcher>() == nullptr) {
-            auto* watcher = target->GetNode().AddComponent<TutorialClickWatcher>();
-            watcher->onClick = [this](engine::Node& node) { OnGlobalClick(node); };
-        }
-    }
 }
 
 }  // namespace kx

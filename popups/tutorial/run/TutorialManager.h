@@ -27,7 +27,7 @@ public:
     TutorialManager& operator=(const TutorialManager&) = delete;
     ~TutorialManager();
 
-    // Keeps the overlay's parent and publishes this manager.
+    // Keeps the overlay's parent, publishes this manager and starts listening to the UI camera's clicks.
     bool Initialize(engine::Node* uiParent);
     void Release();
     // Once per frame, by the owning scene.
@@ -61,7 +61,7 @@ public:
     void EndCurrentStep();
     // The overlay's skip button: the tutorial ends as if completed.
     void SkipTutorial();
-    // A UI click while a button step is shown; clicks on the overlay's own controls do not count.
+    // Any UI click: it completes a shown button step unless it hit one of the overlay's own controls.
     void OnGlobalClick(const engine::Node& clicked);
 
 private:
@@ -73,9 +73,8 @@ private:
     void CompleteTutorial();
     void Finish();
     void ReportInternal(TutorialActionType kind);
-    void SetClickSubscription(bool subscribed);
-    void WatchFocusTargetClicks();
     static void Lock(const char* name, bool take);
+    static bool IsInputLockerNode(const engine::Node& clicked);
 
     static inline TutorialManager* instance_ = nullptr;
 
@@ -86,7 +85,9 @@ private:
     std::vector<std::unique_ptr<TutorialSequenceRunner>> runners_;
     engine::Ref<engine::Node> uiParent_;
     float timeScaleRestoreLeft_ = 0;
+    // Only a shown button step takes clicks; the camera listener stays from Initialize to Release.
     bool clickSubscribed_ = false;
+    std::uint64_t clickListener_ = 0;
     // While the operator leaves before the next step: a begin asked for meanwhile waits for its end.
     bool movingToNext_ = false;
     bool beginWhenMoved_ = false;

@@ -8,7 +8,7 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "popups/tutorial/overlay/KXTutorialMainUI.h"
-#include "popups/tutorial/targets/KXTutorialIgnoreClickButton.h"
+#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 
 namespace kx {
 

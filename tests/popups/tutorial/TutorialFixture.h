@@ -33,9 +33,9 @@
 #include "popups/tutorial/overlay/KXTutorialMainUI.h"
 #include "popups/tutorial/overlay/TutorialMainTemplate.h"
 #include "popups/tutorial/run/TutorialManager.h"
-#include "uikit/tutorial/KXTutorialFocusObject.h"
 #include "tables/ITableFileSource.h"
 #include "tests/localserver/ServerTestSupport.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx::testing {
 

@@ -73,10 +73,8 @@ TEST_F(TutorialInSceneTest, AClickAnywhereOnTheUICameraCompletesAButtonStepWitho
     engine::Node* goods = AddButton("GoodsButton", -200, 300);
     RunFieldTutorial({{Action::ClickButton, "Tap anything."}, {Action::ClickButton, "Once more."}});
 
-    auto dbg = engine::ui::UICamera::AddGlobalClickListener([](engine::Node& n) { printf("CLICK %s\n", n.GetName().c_str()); });
-    Tap(OverlayPart("Root/SkipGroup/TutorialSkipBtn"));
-    engine::ui::UICamera::RemoveGlobalClickListener(dbg);
-    EXPECT_EQ(manager.SequenceIndex(), 0) << "the overlay's own controls do not count";
+    TapAt(250, 500);
+    EXPECT_EQ(manager.SequenceIndex(), 0) << "a tap that only the input locker's background caught";
 
     Tap(goods);
     EXPECT_EQ(clicks["GoodsButton"], 1);

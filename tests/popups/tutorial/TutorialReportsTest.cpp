@@ -3,8 +3,8 @@
 #include "popups/tutorial/adapters/FieldTutorial.h"
 #include "popups/tutorial/adapters/IngameTutorial.h"
 #include "popups/tutorial/run/TutorialUiHelper.h"
-#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 #include "tests/popups/tutorial/TutorialFixture.h"
+#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 
 namespace kx::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "popups/tutorial/targets/KXTutorialSeqPrefabObject.h"
+#include "uikit/tutorial/KXTutorialSeqPrefabObject.h"
 
 #include "engine/Node.h"
 #include "engine/Transform.h"

@@ -11,8 +11,9 @@
 namespace kx {
 
 // Names a UI node so that a tutorial step can point at it (the indicator's target name). Objects that do
-// not react to touches by themselves (no button, event trigger or drag-scroll) are lockable: their
-// collider stays off except while the tutorial switches the lockable set on.
+// not react to touches by themselves (no UI event handler on the node: button, event trigger, listener,
+// drag-scroll, draggable item) are lockable: their collider stays off except while the tutorial switches
+// the lockable set on.
 class KXTutorialFocusObject : public engine::Cloneable<KXTutorialFocusObject> {
 public:
     std::string m_FocusObjectName;
@@ -23,6 +24,10 @@ public:
     static engine::Vec3 GetTutorialFocusObjectListWorldPosByName(const std::string& name);
     static engine::Vec3 AverageWorldPosition(const std::vector<KXTutorialFocusObject*>& objects);
     static void SetEnableLockerAll(bool enable);
+    // Gives the node that focus name, adding the component when the node has none.
+    static void SetFocusName(engine::Node& node, const std::string& name);
+    // The node's focus name; empty when it carries no focus object.
+    static const std::string& FocusNameOf(const engine::Node& node);
 
     void OnEnable() override;
     void OnDisable() override;

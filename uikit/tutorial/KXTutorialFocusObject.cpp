@@ -1,12 +1,9 @@
-#include "popups/tutorial/targets/KXTutorialFocusObject.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 #include <algorithm>
 
 #include "engine/Node.h"
-#include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIEventTrigger.h"
-#include "uikit/buttons/UIButton.h"
+#include "engine/ui/UIEventHandler.h"
 
 namespace kx {
 namespace {
@@ -14,6 +11,17 @@ namespace {
 template <class T>
 void RemoveEntry(std::vector<engine::Ref<T>>& list, const T* entry) {
     std::erase_if(list, [entry](const engine::Ref<T>& ref) { return !ref || ref.Get() == entry; });
+}
+
+// Buttons, event triggers and listeners, drag-scroll areas, draggable items and custom tap handlers all
+// take touches through the UI camera's handlers: their colliders belong to them, not to the tutorial.
+bool HandlesTouches(const engine::Node& node) {
+    for (std::size_t i = 0; i < node.GetComponentCount(); ++i) {
+        if (dynamic_cast<const engine::ui::UIEventHandler*>(node.GetComponentAt(i)) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -43,10 +51,7 @@ void KXTutorialFocusObject::OnDisable() {
 void KXTutorialFocusObject::Start() {
     engine::Node& node = GetNode();
     collider_ = node.GetComponent<engine::ui::BoxCollider>();
-    lockable_ = node.GetComponent<UIButton>() == nullptr &&
-                node.GetComponent<engine::ui::UIEventTrigger>() == nullptr &&
-                node.GetComponent<engine::ui::UIEventListener>() == nullptr &&
-                node.GetComponent<engine::ui::UIDragScrollView>() == nullptr;
+    lockable_ = !HandlesTouches(node);
     if (lockable_) {
         Lockable().emplace_back(this);
         if (collider_) {
@@ -88,6 +93,20 @@ engine::Vec3 KXTutorialFocusObject::AverageWorldPosition(const std::vector<KXTut
 
 engine::Vec3 KXTutorialFocusObject::GetTutorialFocusObjectListWorldPosByName(const std::string& name) {
     return AverageWorldPosition(FindTutorialFocusObjectListByName(name));
+}
+
+void KXTutorialFocusObject::SetFocusName(engine::Node& node, const std::string& name) {
+    auto* object = node.GetComponent<KXTutorialFocusObject>();
+    if (object == nullptr) {
+        object = node.AddComponent<KXTutorialFocusObject>();
+    }
+    object->m_FocusObjectName = name;
+}
+
+const std::string& KXTutorialFocusObject::FocusNameOf(const engine::Node& node) {
+    static const std::string none;
+    const auto* object = node.GetComponent<KXTutorialFocusObject>();
+    return object != nullptr ? object->m_FocusObjectName : none;
 }
 
 void KXTutorialFocusObject::SetEnableLockerAll(bool enable) {

@@ -1,4 +1,4 @@
-#include "popups/tutorial/targets/KXTutorialIgnoreClickButton.h"
+#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 
 #include <algorithm>
 
