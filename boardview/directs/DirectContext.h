@@ -9,8 +9,10 @@ namespace kx {
 class BoardCoordMapper;
 class BoardModel;
 class IDirectEffectPlayer;
+class IIngameMainUI;
 class IIngameSoundSystem;
 class IRenderManager;
+class ISkillDirectEffects;
 class IUIBoard;
 class IngameSessionInfo;
 class RenderBlockPool;
@@ -26,6 +28,10 @@ struct DirectContext {
     IDirectEffectPlayer* effects = nullptr;
     IngameSessionInfo* session = nullptr;
     IUIBoard* uiBoard = nullptr;
+    // The in-game screen around the board (round label, multi-round backgrounds).
+    IIngameMainUI* mainUI = nullptr;
+    // The flights and place effects of skill scripts.
+    ISkillDirectEffects* skillEffects = nullptr;
     // Runs the routines that outlive their direct (level count-ups); stopping all of its routines stops them.
     engine::Component* routineHost = nullptr;
 };

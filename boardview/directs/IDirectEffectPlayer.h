@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/Math.h"
 #include "foundation/kinds/BlockKinds.h"
 
 namespace kx {
+
+class IngameSessionInfo;
 
 // The effects the board directs start; the in-game effect manager implements it. Positions are world
 // positions of the cells or block views the effect plays over.
@@ -28,6 +34,30 @@ public:
     virtual void PlayShuffle(engine::Vec3 position) = 0;
     // One step of a merge block's level count-up.
     virtual void PlayBlockMakeBuilding(BlockType block, engine::Vec3 position, float delay) = 0;
+
+    // Notices, gimmick firings and flights to the in-game screen; a player that shows none of them (a
+    // test, a demo board) leaves them empty. The flights answer the seconds until they arrive.
+    virtual void PlayComboPlus(engine::Vec3 position, int comboCount) {}
+    virtual void PlayImpossibleSwapBlockWarning(engine::Vec3 position) {}
+    virtual void PlayImpossibleSelectBlockWarning(engine::Vec3 position) {}
+    virtual void PlayIngameMakeBuilding(engine::Vec3 position, int buildingLevel) {}
+    virtual void PlaySpiderWebMoveTarget(std::uint32_t buildingId, engine::Vec3 from, engine::Vec3 to,
+                                         float duration) {}
+    virtual void PlayGimmickHeartRingBoxHit(engine::Vec3 position) {}
+    virtual void PlayGimmickHeartRingBoxMoveTarget(engine::Vec3 from, engine::Vec3 to, float duration) {}
+    virtual void PlayGimmickHeartRingBoxTargetChange(engine::Vec3 position) {}
+    // The stage-start banner with its sound; answers the banner's length.
+    virtual float PlayStageStartDirect(const IngameSessionInfo& session,
+                                       const std::vector<engine::Vec3>& missionIconPositions, int tutorial) {
+        return 0;
+    }
+    virtual void PlayIngameMissionMoveStart(engine::Vec3 position) {}
+    virtual float PlayIngameMissionMoveTarget(BlockType block, GimmickType gimmick, PropType prop,
+                                              int mergeLevel, engine::Vec3 from, engine::Vec3 to,
+                                              std::function<void()> onArrive) {
+        return 0;
+    }
+    virtual float PlayIngameMakeReward(engine::Vec3 from, engine::Vec3 to) { return 0; }
 };
 
 }  // namespace kx

@@ -41,6 +41,8 @@ bool IngameRenderManager::Init(BoardModel* board, IngameSessionInfo* session,
     context.effects = services_.directEffects;
     context.session = session_;
     context.uiBoard = services_.uiBoard;
+    context.mainUI = services_.mainUI;
+    context.skillEffects = services_.skillEffects;
     queue_.Init(context);
     initialized_ = true;
     return true;

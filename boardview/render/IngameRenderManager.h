@@ -19,7 +19,9 @@ class BoardModel;
 class IBuildingPopups;
 class IDirectEffectPlayer;
 class IIngameEffectManager;
+class IIngameMainUI;
 class IIngameSoundSystem;
+class ISkillDirectEffects;
 class IUIBoard;
 class IngameBlockActor;
 class IngameInputSelection;
@@ -36,6 +38,8 @@ struct RenderManagerServices {
     IDirectEffectPlayer* directEffects = nullptr;
     IIngameEffectManager* actionEffects = nullptr;
     IBuildingPopups* buildingPopups = nullptr;
+    IIngameMainUI* mainUI = nullptr;
+    ISkillDirectEffects* skillEffects = nullptr;
     IngameInputSelection* inputSelection = nullptr;
     // Cell size of the board view in layer units.
     int cellWidth = 100;

@@ -1,0 +1,101 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/ui/Color.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/sdl/RenderToPng.h"
+#include "tests/ingameui/effects/EffectTestFixture.h"
+
+namespace kx {
+namespace {
+
+using engine::ui::Color;
+
+// Effects drawn by the software renderer with their generated pictures on a 720 x 1280 UI root whose
+// camera sits at the origin, read back from the PNG.
+class EffectScreenshotTest : public testing::EffectTestFixture {
+protected:
+    void SetUp() override {
+        EffectTestFixture::SetUp();
+        root = engine::Node::Create("UI Root");
+        root->AddComponent<engine::ui::UIRoot>();
+        root->CreateChild("Camera")->AddComponent<engine::ui::UICamera>();
+        engine::Node* screen = root->CreateChild("Screen");
+        screen->AddComponent<engine::ui::UIPanel>();
+        effectParent->SetParent(screen, false);
+        const char* binary = std::getenv("KX_BINARY_DIR");
+        folder =
+            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "effects";
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        if (picture != nullptr) {
+            SDL_FreeSurface(picture);
+        }
+        EffectTestFixture::TearDown();
+    }
+    void Shoot(const std::string& name) {
+        if (picture != nullptr) {
+            SDL_FreeSurface(picture);
+        }
+        const std::filesystem::path path = folder / (name + ".png");
+        std::string error;
+        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+    Color At(float x, float y) const {
+        const int px = static_cast<int>(360 + x);
+        const int py = static_cast<int>(640 - y);
+        const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+    static bool Differ(Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+    }
+    // Whether anything but the background shows within 30 units of the point.
+    bool DrawnNear(float x, float y, Color background) const {
+        for (float dy = -30; dy <= 30; dy += 3) {
+            for (float dx = -30; dx <= 30; dx += 3) {
+                if (Differ(At(x + dx, y + dy), background)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    engine::Node* root = nullptr;
+    std::filesystem::path folder;
+    SDL_Surface* picture = nullptr;
+};
+
+TEST_F(EffectScreenshotTest, EffectsAreSeenWhereTheyPlayAndGoneOnceTheyEnd) {
+    Frames();
+    Shoot("empty");
+    const Color background = At(0, 0);
+    manager.PlayGameWinAnim();
+    manager.PlayComboPlus({-200, 300, 0}, 4);
+    Frames(3);
+    Shoot("win-and-combo");
+    EXPECT_TRUE(DrawnNear(0, 0, background)) << "the win flourish at the centre";
+    EXPECT_TRUE(DrawnNear(-200, 300, background)) << "the combo number";
+    EXPECT_FALSE(DrawnNear(200, -300, background)) << "an empty corner";
+    Frames(FrameReaching(2.0f, false));
+    Shoot("ended");
+    EXPECT_FALSE(DrawnNear(0, 0, background));
+    EXPECT_FALSE(DrawnNear(-200, 300, background));
+}
+
+}  // namespace
+}  // namespace kx
