@@ -92,6 +92,8 @@ std::unique_ptr<DirectBase> DirectFactory::CreateDirect(DirectKind kind) {
             return std::make_unique<MoveTargetMissionBlockDirect>();
         case DirectKind::MakeRewardMaterial:
             return std::make_unique<MakeRewardMaterialDirect>();
+        case DirectKind::ComboPlus:
+            return std::make_unique<ComboPlusDirect>();
         default:
             return nullptr;
     }

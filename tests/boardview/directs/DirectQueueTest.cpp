@@ -52,11 +52,17 @@ TEST_F(DirectQueueTest, RefusedBeginEndsNextFrameAndPoolsBoth) {
     EXPECT_TRUE(sound.played.empty());
 }
 
+// A record of the one kind that no direct plays.
+struct UnplayedRecord final : DirectData {
+    UnplayedRecord() : DirectData(DirectKind::GimmickPowerPlantHit) {}
+};
+
 TEST_F(DirectQueueTest, KindWithoutDirectIsDroppedWhenDue) {
-    Queue<DirectComboPlusData>();
+    ASSERT_TRUE(queue.Enqueue(std::make_unique<UnplayedRecord>()));
     Frame();
     EXPECT_FALSE(queue.IsBusy());
-    EXPECT_EQ(queue.DataPool().IdleCount(DirectKind::ComboPlus), 0u);
+    EXPECT_EQ(queue.PendingCount(), 0u);
+    EXPECT_EQ(queue.DataPool().IdleCount(DirectKind::GimmickPowerPlantHit), 0u);
 }
 
 TEST_F(DirectQueueTest, SecondRecordOfAKindIsMadeAndBothArePooled) {
