@@ -3,10 +3,13 @@
 #include "app/boot/KXEmptyScene.h"
 #include "app/boot/KXMain.h"
 #include "app/boot/KXVersion.h"
+#include "app/commerce/CommerceWiring.h"
 #include "app/core/input/InputLockerTemplate.h"
 #include "app/intro/IntroFramework.h"
 #include "app/loading/KXUILoading.h"
-#include "app/scenes/BlankFramework.h"
+#include "app/stage/AutoPilot.h"
+#include "app/stage/StageEndFlow.h"
+#include "app/stage/StageServices.h"
 #include "app/ui/KXCommonBG.h"
 #include "app/ui/KXResourceCacheInitializer.h"
 #include "app/ui/KXUILetterBox.h"
@@ -14,7 +17,14 @@
 #include "boardview/blocks/KXBlockPropertyData.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
+#include "field/popups/FieldPopupTemplates.h"
+#include "field/scene/FieldFramework.h"
+#include "field/scene/FieldSceneEnterData.h"
 #include "ingame/skills/presentation/SkillPropertyDataTemplate.h"
+#include "ingameui/effects/templates/EffectTemplates.h"
+#include "ingameui/popups/templates/IngamePopupTemplates.h"
+#include "ingameui/scene/IngameViews.h"
+#include "ingameui/scene/SceneInGame.h"
 #include "popups/core/templates/PopupTemplates.h"
 #include "tables/settings/GamePropertyDataTemplate.h"
 
@@ -42,6 +52,11 @@ void GameComposition::Register(const GameBootSettings& settings) {
     SkillPropertyDataTemplate::Register();
     KXBlockPropertyData::RegisterTemplate();
     PopupTemplates::RegisterAll();
+    FieldPopupTemplates::RegisterAll();
+    IngamePopupTemplates::RegisterAll();
+    IngameViews::Register();
+    EffectTemplates::Register();
+    CommerceWiring::RegisterTemplates(settings.ToolMode);
 
     engine::SceneManager::RegisterScene(BootSceneName, [](engine::Scene&) {
         auto* empty = engine::Node::Create("EmptyScene")->AddComponent<KXEmptyScene>();
@@ -59,15 +74,37 @@ void GameComposition::Register(const GameBootSettings& settings) {
     RegisterEmptySceneUnlessTaken(IntroFramework::kSceneName);
     RegisterEmptySceneUnlessTaken(FieldSceneName);
     RegisterEmptySceneUnlessTaken(IngameSceneName);
-    KXMain::SetManagerSetup(
-        [](KXSceneFrameworkManager& manager) { manager.SetFrameworkFactories(Frameworks()); });
+    KXMain::SetManagerSetup([settings](KXSceneFrameworkManager& manager) {
+        manager.SetFrameworkFactories(Frameworks(settings));
+        if (settings.AutoPilot) {
+            AutoPilot::Create();
+        }
+    });
 }
 
-SceneFrameworkFactories GameComposition::Frameworks() {
+SceneFrameworkFactories GameComposition::Frameworks(const GameBootSettings& settings) {
+    // One end-of-stage flow for the process: it carries what a stage won over to the field.
+    auto stageEnd = std::make_shared<StageEndFlow>(settings.AutoPlay);
+    IngameSceneHooks hooks;
+    hooks.screenParent = []() -> engine::Node* {
+        KXUIRoot* root = KXUIRoot::Get();
+        return root != nullptr ? root->IngameParent() : nullptr;
+    };
+    hooks.pictureFolder = settings.PictureFolder;
+    hooks.stageStarted = [stageEnd](SceneInGame& scene) { stageEnd->OnStageStarted(scene); };
+    auto stageServices = std::make_shared<StageServices>();
+    hooks.lendControllerServices = [stageServices](SceneInGame& scene, IngameControllerServices& services) {
+        stageServices->Lend(scene, services);
+    };
+    hooks.fieldEnterData = [stageEnd]() -> SceneEnterDataPtr {
+        auto data = std::make_shared<FieldSceneEnterData>();
+        data->wonEntries = stageEnd->TakeWonEntries();
+        return data;
+    };
     return {
         [] { return std::make_unique<IntroFramework>(); },
-        [] { return std::make_unique<BlankFramework>(FieldSceneName); },
-        [] { return std::make_unique<BlankFramework>(IngameSceneName); },
+        [] { return std::make_unique<FieldFramework>(); },
+        [hooks] { return std::make_unique<SceneInGame>(hooks); },
     };
 }
 

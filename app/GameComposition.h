@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/core/scenes/KXSceneFrameworkManager.h"
@@ -13,6 +15,12 @@ struct GameBootSettings {
     BuildMode TableLoadType = BuildMode::Release;
     bool ToolMode = false;
     std::string Version = "0.0.0";
+    // The auto-play advisor plays every stage instead of the player.
+    bool AutoPlay = false;
+    // No player at all: popups are answered and the stage button pressed by themselves.
+    bool AutoPilot = false;
+    // Where the generated in-game art is painted for a renderer to draw; none when nothing is drawn.
+    std::optional<std::filesystem::path> PictureFolder;
 };
 
 // The composition root of the program: registers every template and engine scene of the boot path and
@@ -25,9 +33,8 @@ public:
     static constexpr const char* IngameSceneName = "40.Scene_InGame";
 
     static void Register(const GameBootSettings& settings);
-    // Intro, InField and InGame. The field and the stage have no framework of their own yet: blank
-    // frameworks stand in for them until those layers provide theirs (one line each here).
-    static SceneFrameworkFactories Frameworks();
+    // Intro, InField and InGame.
+    static SceneFrameworkFactories Frameworks(const GameBootSettings& settings);
 };
 
 }  // namespace kx

@@ -4,8 +4,8 @@
 #include <string_view>
 
 const char* LaunchUsage() {
-    return "usage: kxgame [--headless] [--frames N] [--data-dir DIR] [--tool-mode] [--ui-demo] [--screenshot "
-           "FILE.png]";
+    return "usage: kxgame [--headless] [--frames N] [--data-dir DIR] [--tool-mode] [--ui-demo] [--autoplay] "
+           "[--screenshot FILE.png]";
 }
 
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {
@@ -22,6 +22,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
             options.headless = true;
         } else if (arg == "--tool-mode") {
             options.toolMode = true;
+        } else if (arg == "--autoplay") {
+            options.autoPlay = true;
         } else if (arg == "--ui-demo") {
             options.uiDemo = true;
         } else if (arg == "--screenshot") {

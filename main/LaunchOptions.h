@@ -16,6 +16,8 @@ struct LaunchOptions {
     bool uiDemo = false;
     // Saves the last frame as PNG (offscreen when headless).
     std::string screenshotPath;
+    // The auto-play advisor plays every stage instead of the player.
+    bool autoPlay = false;
     bool help = false;
 };
 

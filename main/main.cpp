@@ -109,8 +109,14 @@ int main(int argc, char** argv) {
                                          std::filesystem::path(KX_BINARY_DIR) / "assets",
                                          std::filesystem::path(KX_BINARY_DIR) / "text-tables"});
         }
-        kx::GameComposition::Register(
-            {textTables ? kx::BuildMode::Debug : kx::BuildMode::Release, options.toolMode, KX_VERSION});
+        kx::GameBootSettings settings{textTables ? kx::BuildMode::Debug : kx::BuildMode::Release,
+                                      options.toolMode, KX_VERSION, options.autoPlay, options.autoPlay};
+        // The generated art is painted only where a picture is drawn: a window or a screenshot.
+        if (!options.headless || !options.screenshotPath.empty()) {
+            settings.PictureFolder =
+                std::filesystem::path(engine::Application::GetPersistentDataPath()) / "GeneratedArt";
+        }
+        kx::GameComposition::Register(settings);
         if (!engine::SceneManager::LoadScene(kx::GameComposition::BootSceneName)) {
             return BootError(std::string("cannot load the first scene ") +
                              kx::GameComposition::BootSceneName);

@@ -3,19 +3,25 @@
 #include <cstdio>
 
 #include "app/boot/BootFailure.h"
+#include "app/commerce/CommerceWiring.h"
 #include "app/common/AdsLinkAdapters.h"
 #include "app/common/AppHostService.h"
 #include "app/core/input/KXInputHelper.h"
 #include "app/core/input/KXInputLocker.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "app/stage/StagePopupServices.h"
 #include "app/ui/KXResourceCacheInitializer.h"
 #include "app/ui/KXUILetterBox.h"
 #include "app/ui/KXUIRoot.h"
+#include "app/wiring/FieldWiring.h"
+#include "app/wiring/GoodsBarSideEffects.h"
 #include "board/BlockSnapshot.h"
 #include "board/MatchGroup.h"
 #include "boardview/blocks/KXBlockPropertyData.h"
 #include "boardview/views/UIBlockPool.h"
 #include "engine/Node.h"
+#include "field/goods/KXUIGoodsInfo.h"
+#include "field/main/KXUIFieldMain.h"
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/messaging/MessageDispatcher.h"
 #include "foundation/resources/ResourceCache.h"
@@ -26,11 +32,14 @@
 #include "foundation/text/LanguageFonts.h"
 #include "foundation/time/TimeHelper.h"
 #include "ingame/skills/presentation/KXSkillPropertyData.h"
+#include "ingameui/effects/UIEffectPool.h"
+#include "localserver/options/OptionStore.h"
 #include "localserver/prefs/GdprConsentPrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/LocalServer.h"
+#include "localserver/server/ServerResponseApplier.h"
 #include "localserver/state/UserDataStore.h"
 #include "platform/ads/KXAdsManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -98,6 +107,7 @@ void CommonFramework::OnSceneSetup() {
     if (KXSceneFrameworkBaseManager* manager = GetManager()) {
         SupportMailer::SetRoutineHost(manager);
     }
+    FieldWiring::Wire();
 }
 
 void CommonFramework::OnPreLoad() {
@@ -166,6 +176,7 @@ void CommonFramework::OnQuit() {
 }
 
 void CommonFramework::OnRelease() {
+    RemoveStagePopupServices();
     if (popupManager_) {
         popupManager_->Release();
         popupManager_.reset();
@@ -174,8 +185,9 @@ void CommonFramework::OnRelease() {
     MatchGroup::ClearPool();
     BlockSnapshot::ClearPool();
     UIBlockPool::Release();
-    // In-game main screen, field main screen, UI effect pool, goods bar: not part of the game yet, so
-    // nothing of theirs is released here.
+    UIEffectPool::Shutdown();
+    KXUIGoodsInfo::Release();
+    KXUIFieldMain::FreeInstance();
     BGMPlayerHolder::Release();
     KXUIRoot::FreeInstance();
 }
@@ -210,8 +222,13 @@ void CommonFramework::ReleaseAll() {
     SingletonHelper<TagDataLoader>::Destroy();
     TrackerService::Release();
     AnalyticsService::Release();
+    CommerceWiring::Release();
     KXAdsManager::Wire({});
     SingletonHelper<IPopupHostService>::SetInstance(nullptr);
+    ServerResponseApplier::SetSideEffects(nullptr);
+    sideEffects_.reset();
+    SingletonHelper<OptionStore>::Destroy();
+    FieldWiring::Unwire();
 }
 
 }  // namespace kx

@@ -11,6 +11,7 @@ class PopupManager;
 class ScriptedAdNetwork;
 class AdsLinkAdapters;
 class AppHostService;
+class GoodsBarSideEffects;
 
 // The one sub-framework: the composition root of the process-wide services. Its set-up makes the services
 // that must exist before anything loads; its boot load steps, collected once in the first switch, make
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<ScriptedAdNetwork> adNetwork_;
     std::unique_ptr<AdsLinkAdapters> adsLinks_;
     std::unique_ptr<AppHostService> hostService_;
+    std::unique_ptr<GoodsBarSideEffects> sideEffects_;
     std::vector<std::string> preloadPaths_;
 };
 

@@ -1,18 +1,23 @@
 // The common framework's boot load steps, in the order they run.
 #include "app/boot/BootFailure.h"
 #include "app/boot/KXVersion.h"
+#include "app/commerce/CommerceWiring.h"
 #include "app/common/AdsLinkAdapters.h"
 #include "app/common/CommonFramework.h"
 #include "app/core/GameConstantsBuilder.h"
 #include "app/core/input/KXInputLocker.h"
+#include "app/stage/StagePopupServices.h"
 #include "app/ui/KXResourceCacheInitializer.h"
 #include "app/ui/KXUIRoot.h"
+#include "app/wiring/GoodsBarSideEffects.h"
 #include "board/BlockSnapshot.h"
 #include "board/MatchGroup.h"
 #include "boardview/blocks/KXBlockPropertyData.h"
 #include "boardview/views/UIBlockPool.h"
+#include "engine/Application.h"
 #include "engine/Node.h"
 #include "engine/ui/UIAtlas.h"
+#include "field/goods/KXUIGoodsInfo.h"
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/resources/ResourceCache.h"
 #include "foundation/resources/ResourceLoader.h"
@@ -20,9 +25,11 @@
 #include "foundation/sound/BGMPlayerHolder.h"
 #include "foundation/sound/KXSoundManager.h"
 #include "ingame/skills/presentation/KXSkillPropertyData.h"
+#include "ingameui/effects/UIEffectPool.h"
+#include "localserver/options/OptionStore.h"
 #include "localserver/prefs/IngameLocalData.h"
-#include "localserver/prefs/OptionDataSet.h"
 #include "localserver/server/LocalServer.h"
+#include "localserver/server/ServerResponseApplier.h"
 #include "localserver/state/UserDataStore.h"
 #include "platform/ads/KXAdsManager.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -134,7 +141,10 @@ void CommonFramework::FinishTables() {
 }
 
 void CommonFramework::LoadPurchaseManager() {
-    // The in-app purchase manager is not part of the game yet: this step makes nothing.
+    // A damaged store file is named on the log and left untouched; the shop then reports the store
+    // unavailable, and the rest of the game boots.
+    CommerceWiring::CreatePurchaseManager(engine::Application::GetPersistentDataPath());
+    CommerceWiring::WireHooks();
 }
 
 void CommonFramework::LoadPropertyRecords() {
@@ -154,13 +164,16 @@ void CommonFramework::LoadInputLockerAndAds() {
 }
 
 void CommonFramework::LoadOptionsAndSound() {
-    const OptionDataSet options = OptionDataSet::Load();
+    SingletonHelper<OptionStore>::Create();
+    OptionStore* store = SingletonHelper<OptionStore>::Instance();
+    store->Load();
+    const KXSoundOptionData sound = store->GetSoundOption();
     if (!SingletonHelper<KXSoundManager>::IsValid(SingletonHelper<KXSoundManager>::Instance())) {
         SingletonHelper<KXSoundManager>::AttachInstance(engine::Node::Create("SoundManager"), "SoundManager");
     }
-    if (KXSoundManager* sound = SingletonHelper<KXSoundManager>::Instance()) {
-        sound->SetBGMMute(options.Sound.MasterBGMMute);
-        sound->SetUIMute(options.Sound.SFXMute);
+    if (KXSoundManager* manager = SingletonHelper<KXSoundManager>::Instance()) {
+        manager->SetBGMMute(sound.MasterBGMMute);
+        manager->SetUIMute(sound.SFXMute);
     }
 }
 
@@ -168,6 +181,8 @@ void CommonFramework::LoadUserData() {
     LocalServer::Init();
     IngameLocalData::Init();
     UserDataStore::Create().Init();
+    sideEffects_ = std::make_unique<GoodsBarSideEffects>();
+    ServerResponseApplier::SetSideEffects(sideEffects_.get());
 }
 
 void CommonFramework::LoadUIRoot() {
@@ -184,10 +199,14 @@ void CommonFramework::LoadPopupManager() {
     popupManager_ = std::make_unique<PopupManager>();
     popupManager_->Initialize();
     popupManager_->SetRootTransform(root != nullptr ? root->PopupParent() : nullptr);
+    InstallStagePopupServices();
 }
 
 void CommonFramework::LoadGoodsBar() {
-    // The goods bar is not part of the game yet: this step makes nothing.
+    KXUIRoot* root = KXUIRoot::Get();
+    KXUIGoodsInfo::Create(root != nullptr ? root->UIParent() : nullptr);
+    // Hidden until a screen that shows goods asks for them.
+    KXUIGoodsInfo::SetGoodsInfoType(GoodsInfoType::AllHide);
 }
 
 void CommonFramework::LoadBGMPlayer() {
@@ -195,7 +214,8 @@ void CommonFramework::LoadBGMPlayer() {
 }
 
 void CommonFramework::LoadUIEffectPool() {
-    // The UI effect pool is not part of the game yet: this step makes nothing.
+    KXUIRoot* root = KXUIRoot::Get();
+    UIEffectPool::Init(root != nullptr ? root->CacheParent() : nullptr);
 }
 
 void CommonFramework::LoadUIBlockPool() {

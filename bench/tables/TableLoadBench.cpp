@@ -39,7 +39,11 @@ MemoryFiles& Fixtures() {
         const char* source = std::getenv("KX_SOURCE_DIR");
         std::filesystem::path data = std::filesystem::path(source ? source : KX_DEFAULT_SOURCE_DIR) / "data";
         kx::TableFileStore store(data);
+        // Only the tables: the folder also holds the generator's scripts.
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().extension() != ".txt") {
+                continue;
+            }
             std::string name = entry.path().filename().string();
             memory.Write("Text/" + name, *store.Read(name));
         }

@@ -2,7 +2,9 @@
 
 #include "boardview/art/IngameArt.h"
 #include "boardview/views/BlockViewTemplates.h"
+#include "boardview/views/BoardDecorationTemplates.h"
 #include "boardview/views/CellViewTemplates.h"
+#include "boardview/views/HintViewTemplates.h"
 #include "engine/TemplateRegistry.h"
 #include "ingameui/main/IngameMainTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
@@ -15,6 +17,8 @@ void IngameViews::Register() {
     if (!engine::TemplateRegistry::Contains(KXUIIngameMain::TemplatePath)) {
         BlockViewTemplates::Register();
         CellViewTemplates::Register();
+        HintViewTemplates::Register();
+        BoardDecorationTemplates::Register();
         IngameMainTemplate::Register();
     }
 }

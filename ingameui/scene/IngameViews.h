@@ -6,7 +6,7 @@
 namespace kx {
 
 // Everything the in-game screen draws with: the generated in-game atlases and the templates of the
-// block, cell and board views and of the in-game screen.
+// block, cell, hint, decoration and board views and of the in-game screen.
 class IngameViews {
 public:
     // Idempotent.

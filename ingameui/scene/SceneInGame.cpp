@@ -16,7 +16,9 @@
 #include "engine/Time.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "ingameui/effects/KXUIEffect.h"
 #include "ingameui/main/KXUIIngameMain.h"
+#include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/scene/IngameViews.h"
 #include "ingameui/sound/KXIngameSoundSystem.h"
 #include "platform/core/AnalyticsService.h"
@@ -101,6 +103,10 @@ void SceneInGame::OnAddLoadFunctions(LoadFunctionList& loads) {
         return OneEndOfFrame();
     });
     loads.Add([this](const LoadArguments&) {
+        LoadEffects();
+        return OneEndOfFrame();
+    });
+    loads.Add([this](const LoadArguments&) {
         LoadLogic();
         return OneEndOfFrame();
     });
@@ -143,11 +149,20 @@ void SceneInGame::LoadMainScreen() {
     mainScreen_ = screen;
 }
 
+void SceneInGame::LoadEffects() {
+    KXUIIngameMain* screen = MainScreen();
+    engine::Node* parent = screen != nullptr ? screen->GetEffectParent() : nullptr;
+    effects_.Init(SoundSystem(), parent, parent, screen);
+}
+
 void SceneInGame::LoadLogic() {
     KXUIIngameMain* screen = MainScreen();
     RenderManagerServices services;
     services.uiBoard = screen != nullptr ? screen->GetUIBoard() : nullptr;
     services.sound = SoundSystem();
+    services.directEffects = &effects_;
+    services.actionEffects = &effects_;
+    services.skillEffects = &effects_;
     services.mainUI = screen;
     services.inputSelection = &controller_->InputSelection();
     if (screen != nullptr) {
@@ -163,6 +178,12 @@ void SceneInGame::LoadLogic() {
     controllerServices.RenderManager = &renderManager_;
     controllerServices.Tutorial = tutorial_.get();
     controllerServices.TutorialSteps = tutorial_.get();
+    if (hooks_.lendControllerServices) {
+        hooks_.lendControllerServices(*this, controllerServices);
+    }
+    if (controllerServices.StateUI == nullptr) {
+        controllerServices.StateUI = screen;
+    }
     controller_->Initialize(std::move(controllerServices));
     StartStage();
 }
@@ -170,6 +191,7 @@ void SceneInGame::LoadLogic() {
 void SceneInGame::FinishLoad() {
     restartCount_ = 0;
     engine::Time::SetTimeScale(1);
+    DeactivateAllUIEffects();
     controller_->UnfocusBlocks();
     controller_->EnableTutorial();
 }
@@ -232,7 +254,11 @@ void SceneInGame::RefreshBoardView(IngameLogicController& controller) {
     renderManager_.ReleaseAllActors();
     renderManager_.Mapper().Setup(board.SizeX, board.SizeY, screen->GetUICellSizeX(),
                                   screen->GetUICellSizeY());
-    screen->Settings(&controller.InputSelection(), &renderManager_.Mapper(), &board, &session);
+    screen->Settings(&controller.InputSelection(), &renderManager_.Mapper(), &board, &session,
+                     &controller.Players());
+    if (KXUIActorObject* actor = screen->GetUIActorObject()) {
+        actor->Initialize(&controller.InputSelection(), &session, &controller.Players());
+    }
     screen->SetBoardInfo(session, board);
     renderManager_.RebuildAllBlocks();
 }
@@ -245,6 +271,10 @@ void SceneInGame::TickTutorial() {
 
 engine::Component* SceneInGame::RoutineHost() {
     return mainScreen_.Get();
+}
+
+void SceneInGame::DeactivateAllUIEffects() {
+    KXUIEffect::DeactiveActiveListAll();
 }
 
 void SceneInGame::SetIgnoreDirect(bool ignore) {
@@ -402,6 +432,7 @@ void SceneInGame::OnRelease() {
         controller_.reset();
     }
     renderManager_.Release();
+    effects_.Release();
     if (tutorial_) {
         tutorial_->Release();
         tutorial_.reset();
@@ -419,6 +450,7 @@ void SceneInGame::OnRelease() {
     }
     mainScreen_.Reset();
     UIBlockPool::DestroyAllBlockObjects();
+    DeactivateAllUIEffects();
 }
 
 }  // namespace kx

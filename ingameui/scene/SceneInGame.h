@@ -10,9 +10,11 @@
 #include "app/core/scenes/SceneFramework.h"
 #include "boardview/render/IngameRenderManager.h"
 #include "ingame/controller/IIngameControllerHost.h"
+#include "ingame/controller/IngameControllerServices.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/setup/IngameStartParams.h"
 #include "ingame/states/IIngameTutorial.h"
+#include "ingameui/effects/IngameEffectManager.h"
 
 namespace engine {
 class Node;
@@ -37,6 +39,9 @@ struct IngameSceneHooks {
     std::function<SceneEnterDataPtr()> fieldEnterData;
     // The scene's tutorial manager, made in a load step before the logic; none: the stage runs without one.
     std::function<std::unique_ptr<IIngameTutorial>()> makeTutorial;
+    // Fills in the logic's services that sit in later layers (the input state's popups and server
+    // requests, the stage-enter requests of a restart, the data-error popup) before the logic starts.
+    std::function<void(SceneInGame&, IngameControllerServices&)> lendControllerServices;
 };
 
 // The framework of the in-game scene: makes the sound system and the in-game screen, owns the board
@@ -78,7 +83,7 @@ public:
     void RefreshBoardView(IngameLogicController& controller) override;
     void SetActiveMissionIconAll(bool active) override;
     void UnFocusBlockAll() override;
-    void DeactivateAllUIEffects() override {}
+    void DeactivateAllUIEffects() override;
     void TickRenderBlocks() override { renderManager_.TickBlocks(); }
     void ReleaseAllRenderActors() override { renderManager_.ReleaseAllActors(); }
     void TickTutorial() override;
@@ -87,6 +92,7 @@ public:
     KXUIIngameMain* MainScreen() const;
     KXIngameSoundSystem* SoundSystem() const;
     IngameRenderManager& RenderManager() { return renderManager_; }
+    IngameEffectManager& EffectManager() { return effects_; }
     const IngameStartParams* StartParams() const { return startParams_ ? &*startParams_ : nullptr; }
     int GetRestartCount() const { return restartCount_; }
     IIngameTutorial* Tutorial() const { return tutorial_.get(); }
@@ -94,6 +100,7 @@ public:
 private:
     void LoadSoundSystem();
     void LoadMainScreen();
+    void LoadEffects();
     void LoadLogic();
     void FinishLoad();
     void OnStartStageImmediate(const BusMessage& message);
@@ -103,6 +110,7 @@ private:
     IngameSceneHooks hooks_;
     std::unique_ptr<IIngameTutorial> tutorial_;
     std::unique_ptr<IngameLogicController> controller_;
+    IngameEffectManager effects_;
     IngameRenderManager renderManager_;
     std::optional<IngameStartParams> startParams_;
     engine::Ref<engine::Node> soundNode_;

@@ -143,7 +143,9 @@ void GameHarness::Boot() {
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetInputHook([] { engine::ui::Input::BeginFrame(); });
     backend_ = std::make_unique<engine::HeadlessBackend>(*engine_, 1.0 / 60.0);
-    GameComposition::Register({textTables_ ? BuildMode::Debug : BuildMode::Release, false, "1.2.3"});
+    GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, false, "1.2.3"};
+    settings.AutoPlay = autoPlay_;
+    GameComposition::Register(settings);
     ASSERT_TRUE(engine::SceneManager::LoadScene(GameComposition::BootSceneName));
 }
 

@@ -45,6 +45,8 @@ public:
     void UseResourceRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
     // The text tables of data/ instead of the binary ones the build makes.
     void UseTextTables();
+    // The auto-play advisor plays every stage instead of the player (the taps stay the test's).
+    void UseAutoPlay() { autoPlay_ = true; }
     // Loads the boot scene; the game then runs as frames are stepped.
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
@@ -81,6 +83,7 @@ private:
     engine::FakeClock clock_;
     std::vector<std::filesystem::path> roots_;
     bool textTables_ = false;
+    bool autoPlay_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
     std::vector<std::string> emptyTexts_;

@@ -93,7 +93,7 @@ protected:
         stage.StageRoundDataList.push_back(std::move(round));
         params.FieldLevel = 1;
         params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
-        StageSetupBuilder::FillStageSetupByUID(params, uid);
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, uid));
     }
 
     static bool Settled(PresentedStage& stage) {

@@ -140,7 +140,9 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
     IngameStartParams params;
     params.FieldLevel = fieldLevel;
     params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
-    StageSetupBuilder::FillStageSetupByUID(params, stageUID);
+    if (!StageSetupBuilder::FillStageSetupByUID(params, stageUID)) {
+        return {};  // an unknown stage never starts, so it is reported as one that did not end
+    }
     params.StageSetup.RandomSeed = seed;
 
     services_->Player.GoldBoxesLeft = goldBoxBudget;

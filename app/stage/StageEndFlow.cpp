@@ -1,0 +1,167 @@
+#include "app/stage/StageEndFlow.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/core/GameConstants.h"
+#include "app/core/messages/StartStageImmediateMessage.h"
+#include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "board/ai/AutoPlayController.h"
+#include "foundation/messaging/MessagePost.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "ingame/player/IngamePlayer.h"
+#include "ingame/setup/StageSetupBuilder.h"
+#include "ingame/states/IngameStateResultGame.h"
+#include "ingameui/main/KXUIIngameMain.h"
+#include "ingameui/popups/IngamePopupRequests.h"
+#include "ingameui/scene/SceneInGame.h"
+#include "localserver/packets/StagePackets.h"
+#include "localserver/server/ServerRequestApi.h"
+#include "localserver/state/UserProgressQuery.h"
+#include "platform/ads/AdsService.h"
+#include "tables/records/FieldRecords.h"
+
+namespace kx {
+namespace {
+
+KXSceneFrameworkManager* Manager() {
+    return SingletonHelper<KXSceneFrameworkManager>::Instance();
+}
+
+// A new stage set-up in the scene that is still open.
+void PostRestart(std::int32_t level, StageKind kind) {
+    const auto* fields = SingletonHelper<KXFieldCategory>::Instance();
+    const KXFieldData* row =
+        fields != nullptr ? fields->GetFieldByLevel(FieldListKind::Normal, level) : nullptr;
+    std::optional<IngameStartParams> params = StageSetupBuilder::BuildFromFieldData(row, kind);
+    auto message = std::make_shared<StartStageImmediateMessage>();
+    // Without parameters the scene leaves for the field, as after the end of a stage.
+    if (params) {
+        message->StartParams = std::move(*params);
+    }
+    MessagePost::Post(std::move(message));
+}
+
+}  // namespace
+
+void StageEndFlow::OnStageStarted(SceneInGame& scene) {
+    scene_ = &scene;
+    // Only the last stage's winnings go to the field: a retry's earlier stage showed its own result.
+    won_.clear();
+    IngameLogicController* controller = scene.Controller();
+    if (controller == nullptr || controller->Machine() == nullptr) {
+        return;
+    }
+    if (auto* result =
+            dynamic_cast<IngameStateResultGame*>(controller->Machine()->GetState(IngameState::ResultGame))) {
+        result->Bind(this, this, nullptr);
+    }
+    if (!autoPlay_ || scene.StartParams() == nullptr) {
+        return;
+    }
+    IngamePlayer* player = controller->Players().FindById(scene.StartParams()->PlayerData.PlayerId);
+    if (player != nullptr && player->AutoPlay != nullptr) {
+        player->AutoPlay->SetEnabled(true);
+    }
+}
+
+std::vector<ItemGetDisplayEntry> StageEndFlow::TakeWonEntries() {
+    return std::exchange(won_, {});
+}
+
+void StageEndFlow::RecordWon(std::int32_t material) {
+    won_.clear();
+    if (material > 0) {
+        ItemGetDisplayEntry entry;
+        entry.itemId = GameConstants::MaterialItemUID;
+        entry.count = material;
+        won_.push_back(entry);
+    }
+}
+
+void StageEndFlow::EndNormalStage(std::int32_t fieldLevel, std::int32_t turnsUsed,
+                                  std::int32_t rewardMaterial, bool cleared, Callback callback) {
+    ServerRequestApi::EndNormalStage(
+        fieldLevel, turnsUsed, rewardMaterial, cleared,
+        [this, callback = std::move(callback)](ServerPacket& response) {
+            const auto* answer = dynamic_cast<const EndNormalStageResponse*>(&response);
+            RecordWon(answer != nullptr && response.IsSuccess ? answer->EarnMaterial : 0);
+            // A failed answer still ends the stage: the field is the way out.
+            if (callback) {
+                callback();
+            }
+        });
+}
+
+void StageEndFlow::EndNormalRandomStage(std::int32_t rewardMaterial, bool cleared, Callback callback) {
+    ServerRequestApi::EndNormalRandomStage(
+        rewardMaterial, cleared,
+        [this, rewardMaterial, callback = std::move(callback)](ServerPacket& response) {
+            RecordWon(response.IsSuccess ? rewardMaterial : 0);
+            if (callback) {
+                callback();
+            }
+        });
+}
+
+bool StageEndFlow::IsTutorialRunning() const {
+    const IIngameTutorial* tutorial = scene_ != nullptr ? scene_->Tutorial() : nullptr;
+    return tutorial != nullptr && tutorial->IsRunning();
+}
+
+engine::Routine StageEndFlow::AtEndOfFrame(Action action) {
+    co_await engine::WaitEndOfFrame{};
+    action();
+}
+
+void StageEndFlow::RunAtEndOfFrame(Action action) {
+    if (KXSceneFrameworkManager* manager = Manager()) {
+        manager->StartRoutine(AtEndOfFrame(std::move(action)));
+    } else {
+        action();
+    }
+}
+
+void StageEndFlow::SetActiveMultiLineBGTop(bool active) {
+    if (KXUIIngameMain* screen = scene_ != nullptr ? scene_->MainScreen() : nullptr) {
+        screen->SetActiveMultiLineBGTop(active);
+    }
+}
+
+void StageEndFlow::SetActiveMultiLineBGBottom(bool active) {
+    if (KXUIIngameMain* screen = scene_ != nullptr ? scene_->MainScreen() : nullptr) {
+        screen->SetActiveMultiLineBGBottom(active);
+    }
+}
+
+void StageEndFlow::OpenLevelResultPopup(std::int32_t rewardMaterial, std::int32_t buildingBonus,
+                                        Action onConfirm, Action onCancel) {
+    const bool opened =
+        IngamePopupRequests::OpenLevelResult(rewardMaterial, buildingBonus, onConfirm, onCancel);
+    // No result popup: the stage must still lead back to the field.
+    if (!opened && onCancel) {
+        onCancel();
+    }
+}
+
+void StageEndFlow::ShowInterstitialIfDue(Action continuation) {
+    AdsService::ShowInterstitialIfDue(std::move(continuation));
+}
+
+void StageEndFlow::RestartStage(StageKind kind) {
+    if (kind == StageKind::NormalRandom) {
+        ServerRequestApi::EnterNormalRandomStage(0, [](ServerPacket& response) {
+            const auto* answer = dynamic_cast<const EnterNormalRandomStageResponse*>(&response);
+            PostRestart(answer != nullptr && response.IsSuccess ? answer->Level : 0, StageKind::NormalRandom);
+        });
+        return;
+    }
+    const std::int32_t level = UserProgressQuery::GetNextStageLevel();
+    ServerRequestApi::EnterNormalStage(level, [](ServerPacket& response) {
+        const auto* answer = dynamic_cast<const EnterNormalStageResponse*>(&response);
+        PostRestart(answer != nullptr && response.IsSuccess ? answer->Level : 0, StageKind::Normal);
+    });
+}
+
+}  // namespace kx

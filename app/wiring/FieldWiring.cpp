@@ -1,0 +1,54 @@
+#include "app/wiring/FieldWiring.h"
+
+#include "app/commerce/CommerceWiring.h"
+#include "app/loading/KXUILoading.h"
+#include "app/ui/KXUIRoot.h"
+#include "engine/Node.h"
+#include "field/links/FieldPlatform.h"
+#include "field/links/FieldPrompts.h"
+#include "field/scene/FieldSceneLinks.h"
+#include "ingameui/sound/KXIngameSoundSystem.h"
+#include "platform/ads/AdsKinds.h"
+#include "platform/ads/AdsService.h"
+
+namespace kx {
+
+void FieldWiring::Wire() {
+    FieldSceneLinks& links = FieldSceneLinks::Get();
+    links.fieldParent = []() -> engine::Node* {
+        KXUIRoot* root = KXUIRoot::Get();
+        return root != nullptr ? root->FieldUIParent() : nullptr;
+    };
+    links.makeSoundSystem = [](engine::Node& node) -> IIngameSoundSystem* {
+        auto* sound = node.AddComponent<KXIngameSoundSystem>();
+        sound->Initialize();
+        return sound;
+    };
+    links.prepareStageLoading = [] {
+        if (KXUILoading* loading = KXUILoading::Get()) {
+            loading->SetLoadingType(LoadingType::FieldToSingle);
+        }
+    };
+
+    FieldPlatform::Links platform;
+    platform.showRewardedAd = [](FieldPlatform::RewardReason reason, FieldPlatform::RewardCallback callback) {
+        // The field's reasons are numbered as the ads service's kinds.
+        AdsService::OnClickRewardAds(static_cast<RewardAdsKind>(reason), std::move(callback));
+    };
+    platform.refreshAds = [] { AdsService::RefreshAds(); };
+    platform.showInterstitialWithSkip = [] { AdsService::ShowInterstitialWithSkip([] {}); };
+    CommerceWiring::ApplyTo(platform);
+    FieldPlatform::Wire(std::move(platform));
+
+    FieldPrompts::Links prompts;
+    CommerceWiring::ApplyTo(prompts);
+    FieldPrompts::Wire(std::move(prompts));
+}
+
+void FieldWiring::Unwire() {
+    FieldSceneLinks::Get() = {};
+    FieldPlatform::Wire({});
+    FieldPrompts::Wire({});
+}
+
+}  // namespace kx

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/boot/BootFailure.h"
+#include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "engine/Node.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "ingameui/scene/SceneInGame.h"
+#include "localserver/save/KXLocalLandData.h"
+#include "localserver/save/LocalSaveManager.h"
+#include "popups/core/helper/PopupHelper.h"
+#include "tests/app/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
+
+namespace kx {
+namespace {
+
+using testing::GameHarness;
+
+constexpr const char* kTermsButtons = "UI Root/PopupParent/UIPopup_Terms/Window/Buttons/";
+constexpr const char* kConsentAgree = "UI Root/PopupParent/UIPopup_EUGDPR/Window/Buttons/AppStart/Agree";
+constexpr const char* kStageButton = "UI Root/FieldParent/UIFieldMain/UIFieldMain_Stage";
+constexpr const char* kResultButtons = "UI Root/PopupParent/UIPopup_LevelResult/Window/Buttons/";
+constexpr const char* kPopupParent = "UI Root/PopupParent";
+constexpr const char* kPauseGiveUp = "UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/GiveUp";
+constexpr const char* kShownMaterial = "UI Root/UIParent/UIGoodsInfo/Visible/MaterialGroup/Value";
+
+// What the field stands on: the saved goods and lands.
+struct FieldState {
+    std::int64_t gold = 0;
+    std::int64_t material = 0;
+    std::int32_t bestClearLevel = 0;
+    std::vector<KXLocalLandData> lands;
+};
+
+FieldState SavedFieldState() {
+    const auto& user = LocalSaveManager::Get().GetAccount().UserData;
+    return {user.Gold, user.Material, user.BestNormalClearLevel, user.LandDataList};
+}
+
+// Every active label's text under the node.
+void CollectTexts(const engine::Node& node, std::vector<std::string>& texts) {
+    if (!node.IsActiveInHierarchy()) {
+        return;
+    }
+    if (const auto* label = node.GetComponent<engine::ui::UILabel>()) {
+        texts.push_back(label->GetText());
+    }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        CollectTexts(*node.GetChild(i), texts);
+    }
+}
+
+bool ShowsText(const GameHarness& game, const std::string& path, const std::string& text) {
+    const engine::Node* node = game.Find(path);
+    std::vector<std::string> texts;
+    if (node != nullptr) {
+        CollectTexts(*node, texts);
+    }
+    for (const std::string& shown : texts) {
+        if (shown.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stage being played, none outside the in-game scene.
+const IngameStartParams* PlayedStage() {
+    const auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
+    const auto* scene =
+        manager != nullptr ? dynamic_cast<const SceneInGame*>(manager->CurrentFramework()) : nullptr;
+    return scene != nullptr ? scene->StartParams() : nullptr;
+}
+
+class GameLoopTest : public ::testing::Test {
+protected:
+    // From the field into the stage, played by the advisor until its level result shows.
+    void PlayStageFromTheField(GameHarness& game) {
+        ASSERT_TRUE(game.Tap(kStageButton)) << game.DescribeTree("UI Root");
+        ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
+        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000))
+            << "scene " << static_cast<int>(game.CurrentScene());
+        game.Step(120);
+    }
+
+    // Fresh install of a Korean speaker in the EU: both terms ticked, the consent given, then the field.
+    void BootToField(GameHarness& game, bool autoPlay = true) {
+        if (autoPlay) {
+            game.UseAutoPlay();
+        }
+        game.Boot();
+        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
+            << BootFailure::Message();
+        game.Step(60);
+        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "TermsTick"));
+        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "InfoCollectTick"));
+        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::GDPR); }, 600));
+        game.Step(60);
+        ASSERT_TRUE(game.Tap(kConsentAgree));
+        ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+        game.Step(60);
+    }
+
+    static testing::FakeDeviceLocale KoreanInGermany() {
+        testing::FakeDeviceLocale locale;
+        locale.telephoneRegion = "DE";
+        locale.deviceRegion = "DE";
+        return locale;
+    }
+
+    kx::testsupport::TempFolder folder;
+};
+
+TEST_F(GameLoopTest, AStageWonFromTheFieldIsShownSavedAndStillThereAfterARestart) {
+    FieldState afterStage;
+    {
+        GameHarness game(folder.Path(), KoreanInGermany());
+        ASSERT_NO_FATAL_FAILURE(BootToField(game));
+        const FieldState before = SavedFieldState();
+
+        ASSERT_NO_FATAL_FAILURE(PlayStageFromTheField(game));
+        const FieldState cleared = SavedFieldState();
+        EXPECT_EQ(cleared.bestClearLevel, before.bestClearLevel + 1);
+        const std::int64_t won = cleared.material - before.material;
+        ASSERT_GT(won, 0);
+        EXPECT_TRUE(ShowsText(game, kPopupParent, std::to_string(won))) << game.DescribeTree(kPopupParent);
+
+        ASSERT_TRUE(game.Tap(std::string(kResultButtons) + "Exit"));
+        ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600)) << game.DescribeTree(kPopupParent);
+        // Back on the field the result popup names what the stage won, and the goods bar counts it.
+        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::ItemGetResult); }, 600));
+        game.Step(120);
+        EXPECT_TRUE(ShowsText(game, kPopupParent, std::to_string(won))) << game.DescribeTree(kPopupParent);
+        ASSERT_TRUE(
+            game.StepUntil([&] { return ShowsText(game, kShownMaterial, std::to_string(won)); }, 600));
+        // Written on a later frame, never inside the request.
+        game.Step(10);
+        afterStage = SavedFieldState();
+        EXPECT_EQ(afterStage.material, cleared.material);
+        EXPECT_EQ(afterStage.gold, before.gold);
+        EXPECT_EQ(afterStage.lands, before.lands);
+        EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+        game.Quit();
+    }
+
+    GameHarness again(folder.Path(), KoreanInGermany());
+    again.Boot();
+    ASSERT_TRUE(again.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    again.Step(60);
+    const FieldState reloaded = SavedFieldState();
+    EXPECT_EQ(reloaded.gold, afterStage.gold);
+    EXPECT_EQ(reloaded.material, afterStage.material);
+    EXPECT_EQ(reloaded.bestClearLevel, afterStage.bestClearLevel);
+    EXPECT_EQ(reloaded.lands, afterStage.lands);
+    EXPECT_TRUE(ShowsText(again, kShownMaterial, std::to_string(afterStage.material)))
+        << again.DescribeTree("UI Root/UIParent");
+    // The next stage is offered.
+    EXPECT_TRUE(ShowsText(again, kStageButton, std::to_string(afterStage.bestClearLevel + 1)))
+        << again.DescribeTree(kStageButton);
+    EXPECT_TRUE(again.EmptyStringTexts().empty()) << again.EmptyStringTexts().front();
+}
+
+// Retry on the level result goes on with the next stage in the same scene, not back to the field.
+TEST_F(GameLoopTest, RetryOnTheLevelResultStartsTheNextStage) {
+    GameHarness game(folder.Path(), KoreanInGermany());
+    ASSERT_NO_FATAL_FAILURE(BootToField(game));
+    ASSERT_NO_FATAL_FAILURE(PlayStageFromTheField(game));
+    ASSERT_NE(PlayedStage(), nullptr);
+    const std::int32_t cleared = PlayedStage()->FieldLevel;
+
+    ASSERT_TRUE(game.Tap(std::string(kResultButtons) + "Retry"));
+    ASSERT_TRUE(game.StepUntil(
+        [cleared] { return PlayedStage() != nullptr && PlayedStage()->FieldLevel == cleared + 1; }, 600));
+    game.Step(60);
+    EXPECT_EQ(game.CurrentScene(), SceneType::InGame);
+    EXPECT_FALSE(PopupHelper::IsPopupShown(PopupKind::LevelResult));
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+// Giving up from the pause popup (the back key) leads back to the field with nothing won and no progress.
+TEST_F(GameLoopTest, GivingUpFromThePauseLeadsBackToTheFieldWithNothingWon) {
+    GameHarness game(folder.Path(), KoreanInGermany());
+    // The player's own stage: the board waits for a move, so the back key pauses.
+    ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
+    const FieldState before = SavedFieldState();
+    ASSERT_TRUE(game.Tap(kStageButton));
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
+    // The stage's start presentation ends before the board waits for a move.
+    game.Step(300);
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120))
+        << game.DescribeTree(kPopupParent);
+    game.Step(60);
+    ASSERT_TRUE(game.Tap(kPauseGiveUp)) << game.DescribeTree(kPopupParent);
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600));
+    game.Step(120);
+    EXPECT_FALSE(PopupHelper::IsPopupShown(PopupKind::ItemGetResult));
+    const FieldState after = SavedFieldState();
+    EXPECT_EQ(after.bestClearLevel, before.bestClearLevel);
+    EXPECT_EQ(after.material, before.material);
+    EXPECT_TRUE(ShowsText(game, kStageButton, std::to_string(before.bestClearLevel + 1)));
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+// The field's buttons open the popups of the layers above the field, and the back key closes them again.
+TEST_F(GameLoopTest, FieldButtonsOpenTheHigherPopupsAndTheBackKeyClosesThem) {
+    struct Case {
+        const char* button;
+        PopupKind popup;
+    };
+    const Case cases[] = {
+        {"Setting", PopupKind::Setting},
+        {"AdsRemove", PopupKind::InAppShop},
+    };
+    GameHarness game(folder.Path(), KoreanInGermany());
+    ASSERT_NO_FATAL_FAILURE(BootToField(game));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_FALSE(PopupHelper::IsAnyPopupOpen());
+        ASSERT_TRUE(game.Tap(std::string("UI Root/FieldParent/UIFieldMain/Buttons/") + c.button));
+        ASSERT_TRUE(game.StepUntil([&c] { return PopupHelper::IsPopupShown(c.popup); }, 120))
+            << game.DescribeTree(kPopupParent);
+        game.Step(60);  // the opening animation ends
+        game.PressBack();
+        EXPECT_TRUE(game.StepUntil([] { return !PopupHelper::IsAnyPopupOpen(); }, 120))
+            << game.DescribeTree(kPopupParent);
+    }
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+}  // namespace
+}  // namespace kx

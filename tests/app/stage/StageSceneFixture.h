@@ -1,0 +1,157 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/input/KXInputHelper.h"
+#include "app/stage/StageEndFlow.h"
+#include "app/stage/StagePopupServices.h"
+#include "app/stage/StageServices.h"
+#include "engine/ui/Input.h"
+#include "field/popups/FieldPopupTemplates.h"
+#include "foundation/messaging/MessageDispatcher.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "ingameui/popups/templates/IngamePopupTemplates.h"
+#include "popups/core/dialogs/KXUIGlobalError.h"
+#include "popups/core/framework/PopupManager.h"
+#include "popups/core/helper/IPopupHostService.h"
+#include "popups/core/templates/PopupTemplates.h"
+#include "tables/settings/KXGamePropertyData.h"
+#include "tests/ingame/support/ItemTableFixture.h"
+#include "tests/ingameui/support/IngameSceneFixture.h"
+#include "tests/popups/core/PopupFixture.h"
+
+namespace kx::testing {
+
+// The in-game scene wired as the composition wires it (the stage services, the popup services, the
+// end-of-stage flow) over the local game server, with the popup manager on the UI root, the message bus
+// and every popup template. Boards are given as rows of R G P Y S; their mission asks for that many reds.
+class StageSceneFixture : public IngameSceneFixture {
+protected:
+    void SetUp() override {
+        IngameSceneFixture::SetUp();
+        engine.SetInputHook([] { engine::ui::Input::BeginFrame(); });
+        SingletonHelper<MessageDispatcher>::SetInstance(&dispatcher);
+        MessageReceiver::SetDefaultDispatcher(&dispatcher);
+        PopupTemplates::RegisterAll();
+        FieldPopupTemplates::RegisterAll();
+        IngamePopupTemplates::RegisterAll();
+        SingletonHelper<ITranslationSource>::SetInstance(&texts);
+        SingletonHelper<IPopupHostService>::SetInstance(&popupHost);
+        SingletonHelper<KXGamePropertyData>::SetInstance(&settings);
+        SingletonHelper<KXInputHelper>::CreateComponent(KXInputHelper::NodeName, true);
+        popupManager = std::make_unique<PopupManager>();
+        popupManager->Initialize();
+        popupManager->SetRootTransform(root->CreateChild("PopupParent"));
+        InstallStagePopupServices();
+    }
+    void TearDown() override {
+        RemoveStagePopupServices();
+        IngameSceneFixture::TearDown();
+        popupManager->Release();
+        popupManager.reset();
+        KXUIGlobalError::DestroyInstance();
+        SingletonHelper<KXGamePropertyData>::SetInstance(nullptr);
+        SingletonHelper<ITranslationSource>::SetInstance(nullptr);
+        SingletonHelper<IPopupHostService>::SetInstance(nullptr);
+        MessageReceiver::SetDefaultDispatcher(nullptr);
+        SingletonHelper<MessageDispatcher>::SetInstance(nullptr);
+    }
+
+    // A stage of its own on the next field level; the scene enters it. A '.' is a cell that holds no block;
+    // without supply nothing new falls in.
+    void UseStage(std::uint32_t uid, const std::vector<std::string>& rows, std::int32_t reds,
+                  bool supply = true) {
+        KXStageData& stage = tables.AddStage(uid, 4, 4);
+        for (auto& cell : stage.LayerData->BlockList) {
+            const char kind = rows[static_cast<std::size_t>(cell->Y)][static_cast<std::size_t>(cell->X)];
+            cell->BlockType = kind == '.' ? BlockType::Unusable : TypeOf(kind);
+        }
+        auto round = std::make_unique<KXStageRoundData>();
+        round->Height = 4;
+        for (BlockType type :
+             {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky}) {
+            auto spawn = std::make_unique<KXGenDataInfo>();
+            spawn->BlockType = type;
+            spawn->Rate = 1;
+            round->GenList.push_back(std::move(spawn));
+        }
+        for (std::int32_t x = 0; supply && x < 4; ++x) {
+            auto spawner = std::make_unique<KXSupplyInfo>();
+            spawner->X = x;
+            spawner->SupplyType = SupplyType::Normal;
+            round->SupplyList.push_back(std::move(spawner));
+        }
+        auto mission = std::make_unique<KXRoundMissionData>();
+        mission->Count = reds;
+        mission->BlockType = BlockType::Red;
+        round->MissionDataList.push_back(std::move(mission));
+        stage.StageRoundDataList.push_back(std::move(round));
+        params = IngameStartParams{};
+        params.FieldLevel = tables.AddField(uid).Level;
+        params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, uid));
+    }
+
+    void EnterWired() {
+        IngameSceneHooks hooks;
+        hooks.lendControllerServices = [this](SceneInGame& scene, IngameControllerServices& services) {
+            stageServices.Lend(scene, services);
+        };
+        hooks.stageStarted = [this](SceneInGame& scene) { stageEnd.OnStageStarted(scene); };
+        hooks.fieldEnterData = [this]() -> SceneEnterDataPtr {
+            ++fieldEnters;
+            return nullptr;
+        };
+        Enter(std::move(hooks));
+    }
+    // Frames of the scene with the message bus delivering what came due.
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            dispatcher.Tick();
+        }
+    }
+    // Frames until the condition holds; false after 20 s.
+    template <typename Condition>
+    bool RunUntil(Condition condition) {
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (condition()) {
+                return true;
+            }
+            Run(1);
+        }
+        return condition();
+    }
+    KXPopupObject* Shown(PopupKind kind) const {
+        KXPopupObject* popup = popupManager->GetPopup(kind);
+        return popup != nullptr && popup->IsShow() ? popup : nullptr;
+    }
+    engine::Node* Find(PopupKind kind, const std::string& path) const {
+        KXPopupObject* popup = popupManager->GetPopup(kind);
+        return popup != nullptr ? popup->GetNode().Find(path) : nullptr;
+    }
+    // A touch pressed and released at the centre of the node, through the UI camera.
+    void Tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Vec3 world = node->GetTransform().GetPosition();
+        const engine::ui::Vec2 screen = camera->WorldToScreen({world.x, world.y});
+        camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Began, screen);
+        camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, screen);
+        Run(1);
+    }
+    IngameState State() const { return scene->Controller()->Machine()->GetCurrentStateId(); }
+
+    MessageDispatcher dispatcher;
+    IdTexts texts;
+    RecordingHost popupHost;
+    KXGamePropertyData settings;
+    test::ItemTableFixture items;
+    std::unique_ptr<PopupManager> popupManager;
+    StageServices stageServices;
+    StageEndFlow stageEnd{false};
+    int fieldEnters = 0;
+};
+
+}  // namespace kx::testing

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Input.h"
+#include "field/popups/KXPopup_UseGoldBoxQuestion.h"
+#include "ingame/controller/IngameLogicController.h"
+#include "localserver/state/UserProgressQuery.h"
+#include "tests/app/stage/StageSceneFixture.h"
+
+namespace kx::testing {
+namespace {
+
+// Swapping (1,0) with (1,1) lines up three reds.
+const std::vector<std::string> kOneMoveToRed = {"RGRP", "PRGY", "GYPS", "YSGP"};
+// Four kinds in one row with nothing to fall in: no swap, and no shuffle, can ever line up three.
+const std::vector<std::string> kStuck = {"....", "....", "....", "RGPY"};
+
+class StageSceneWiringTest : public StageSceneFixture {
+protected:
+    void PressBack() {
+        engine::ui::Input::PressBackKey();
+        Run(1);
+    }
+};
+
+TEST_F(StageSceneWiringTest, TheBackKeyOpensThePauseAndItsRestartEntersTheStageAgainThroughTheServer) {
+    UseStage(3101, kOneMoveToRed, 99);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Drag(1, 0, 1, 1);
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    ASSERT_EQ(scene->Controller()->CommandQueue().GetLoggedCount(), 1);
+
+    PressBack();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::IngamePause) != nullptr; }));
+    Run(30);
+    Tap(Find(PopupKind::IngamePause, "Window/Buttons/Restart"));
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::Common) != nullptr; }));
+    Run(30);
+    Tap(Find(PopupKind::Common, "Window/Buttons/YesNo/Yes"));
+    // The server's answer comes back as a new set-up of the same stage in the open scene.
+    ASSERT_TRUE(RunUntil([this] { return scene->GetRestartCount() == 1; }));
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    EXPECT_EQ(scene->Controller()->CommandQueue().GetLoggedCount(), 0);
+    EXPECT_EQ(Rows(scene->Controller()->Board())[0], "4546") << "the stage starts over from its layout";
+    EXPECT_EQ(scene->StartParams()->FieldLevel, params.FieldLevel);
+    EXPECT_EQ(fieldEnters, 0);
+}
+
+TEST_F(StageSceneWiringTest, AClearedStageShowsTheLevelResultWhoseExitLeavesForTheField) {
+    UseStage(3102, kOneMoveToRed, 3);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Drag(1, 0, 1, 1);
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::LevelResult) != nullptr; }));
+    EXPECT_EQ(fieldEnters, 0) << "the stage waits for the player's answer";
+    Run(60);
+    Tap(Find(PopupKind::LevelResult, "Window/Buttons/Exit"));
+    ASSERT_TRUE(RunUntil([this] { return fieldEnters == 1; }));
+    EXPECT_EQ(Shown(PopupKind::LevelResult), nullptr);
+}
+
+TEST_F(StageSceneWiringTest, AStuckBoardOffersTheGoldBoxAndARefusalEndsTheStage) {
+    UseStage(3103, kStuck, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }))
+        << "a board without a possible swap must not wait for a move that cannot come";
+    EXPECT_EQ(State(), IngameState::InputIdle);
+    auto* question = dynamic_cast<KXPopup_UseGoldBoxQuestion*>(Shown(PopupKind::UseGoldBoxQuestion));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->m_CurrGoldLabel->GetText(), std::to_string(UserProgressQuery::GetGold()));
+    Run(30);
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Close"));
+    ASSERT_TRUE(RunUntil([this] { return State() != IngameState::InputIdle; }));
+    EXPECT_EQ(Shown(PopupKind::UseGoldBoxQuestion), nullptr);
+    EXPECT_EQ(Shown(PopupKind::SkillSelect), nullptr);
+}
+
+}  // namespace
+}  // namespace kx::testing
