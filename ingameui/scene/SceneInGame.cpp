@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/core/GameConstants.h"
 #include "app/core/input/KXInputHelper.h"
 #include "app/core/input/KXInputLocker.h"
 #include "app/core/messages/EndStageMessage.h"
@@ -178,6 +179,7 @@ void SceneInGame::LoadLogic() {
     controllerServices.RenderManager = &renderManager_;
     controllerServices.Tutorial = tutorial_.get();
     controllerServices.TutorialSteps = tutorial_.get();
+    controllerServices.BoxSkillPool = GameConstants::SelectableSkillUIDs;
     if (hooks_.lendControllerServices) {
         hooks_.lendControllerServices(*this, controllerServices);
     }

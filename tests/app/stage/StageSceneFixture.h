@@ -18,7 +18,6 @@
 #include "popups/core/helper/IPopupHostService.h"
 #include "popups/core/templates/PopupTemplates.h"
 #include "tables/settings/KXGamePropertyData.h"
-#include "tests/ingame/support/ItemTableFixture.h"
 #include "tests/ingameui/support/IngameSceneFixture.h"
 #include "tests/popups/core/PopupFixture.h"
 
@@ -147,7 +146,6 @@ protected:
     IdTexts texts;
     RecordingHost popupHost;
     KXGamePropertyData settings;
-    test::ItemTableFixture items;
     std::unique_ptr<PopupManager> popupManager;
     StageServices stageServices;
     StageEndFlow stageEnd{false};

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/core/GameConstants.h"
 #include "engine/ui/Input.h"
 #include "field/popups/KXPopup_UseGoldBoxQuestion.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "localserver/state/UserProgressQuery.h"
+#include "tables/records/ContentsRecords.h"
 #include "tests/app/stage/StageSceneFixture.h"
+#include "tests/ingame/support/ItemTableFixture.h"
 
 namespace kx::testing {
 namespace {
@@ -76,6 +79,48 @@ TEST_F(StageSceneWiringTest, AStuckBoardOffersTheGoldBoxAndARefusalEndsTheStage)
     ASSERT_TRUE(RunUntil([this] { return State() != IngameState::InputIdle; }));
     EXPECT_EQ(Shown(PopupKind::UseGoldBoxQuestion), nullptr);
     EXPECT_EQ(Shown(PopupKind::SkillSelect), nullptr);
+}
+
+// The stuck board with two skills a box may offer, both shown, and a first gold box that costs nothing.
+class StageSceneGoldBoxTest : public StageSceneWiringTest {
+protected:
+    void SetUp() override {
+        StageSceneWiringTest::SetUp();
+        savedSkills_ = GameConstants::SelectableSkillUIDs;
+        GameConstants::SelectableSkillUIDs = {kFirstSkill, kSecondSkill};
+        items.AddSkill(kFirstSkill, SkillEffectType::BlockDestroyOnce);
+        items.AddSkill(kSecondSkill, SkillEffectType::BlockDestroyOnce);
+        settings.m_SkillSelectShowCount = 2;
+        contents.IngameUseSkillBuyPriceList = {0};
+        SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
+    }
+    void TearDown() override {
+        StageSceneWiringTest::TearDown();
+        SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
+        GameConstants::SelectableSkillUIDs = savedSkills_;
+    }
+
+    static constexpr std::uint32_t kFirstSkill = 901;
+    static constexpr std::uint32_t kSecondSkill = 902;
+    test::ItemTableFixture items;
+    KXContentsCommonCategory contents;
+
+private:
+    std::vector<std::uint32_t> savedSkills_;
+};
+
+TEST_F(StageSceneGoldBoxTest, ABoughtGoldBoxOpensTheChoiceOfTheGamesBoxSkills) {
+    UseStage(3104, kStuck, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Use/Play"));
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::SkillSelect) != nullptr; }));
+    EXPECT_EQ(Shown(PopupKind::UseGoldBoxQuestion), nullptr);
+    // The box offers the game's selectable skills.
+    EXPECT_EQ(scene->Controller()->Session().SkillIds,
+              (std::vector<std::uint32_t>{kFirstSkill, kSecondSkill}));
+    EXPECT_EQ(State(), IngameState::InputIdle) << "the stage waits for the choice";
 }
 
 }  // namespace
