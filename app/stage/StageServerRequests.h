@@ -8,8 +8,7 @@
 
 namespace kx {
 
-// The input state's requests to the game server and the in-app shop, kept apart from the input-state
-// services because the server's packet types declare their own gold-use place.
+// The input state's requests to the game server and the in-app shop.
 class StageServerRequests {
 public:
     // A gold payment for a gold box; the answer is not used.

@@ -7,14 +7,13 @@
 
 #include "board/kinds/BoardPoint.h"
 #include "engine/Math.h"
+#include "ingame/states/UseGoldPlace.h"
 
 namespace kx {
 
 class BoardCell;
 
 // The reason sent with a gold payment.
-enum class UseGoldPlace : std::int32_t { GoldBox = 0 };
-
 // What the input state asks of the board view, the in-game screen, the popups and the local server, which sit
 // above the in-game logic; the composition root implements it.
 class IInputIdleServices {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ingame/setup/StageKind.h"
+#include "ingame/states/UseGoldPlace.h"
 #include "localserver/save/KXLocalLandData.h"
 #include "tables/records/TableEnums.h"
 
@@ -26,7 +27,6 @@ enum class PurchaseFailType : int32_t {
     FailOperation = 8,
 };
 
-enum class UseGoldPlace : int32_t { GoldBox = 0 };
 enum class CheatKeyKind : int32_t { Gold = 0, Material = 1 };
 enum class SaveLocalDataKind : int32_t { AppEvaluation = 0 };
 enum class TutorialState : int32_t { Ing = 0, ConditionComplete = 1, Complete = 2 };
