@@ -1,11 +1,19 @@
 #include "ingameui/main/IngameMainTemplate.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "boardview/art/IngameArtCatalog.h"
 #include "boardview/views/BlockViewArt.h"
 #include "boardview/views/CellViewTemplates.h"
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/Animation.h"
 #include "ingameui/main/KXUIIngameMain.h"
+#include "ingameui/parts/ActorPanelTemplates.h"
+#include "ingameui/parts/MissionIconTemplates.h"
+#include "uikit/anim/KXValueAnimation.h"
 
 namespace kx {
 namespace {
@@ -18,6 +26,42 @@ engine::ui::UILabel* AddLabel(engine::Node& parent, const char* name, engine::Ve
     label->effectStyle = engine::ui::UILabel::Effect::Outline;
     label->SetDepth(5);
     return label;
+}
+
+// The top bar slides in from above and the actor area from below as a stage opens, and out again as it
+// leaves; both wrappers rest at local zero.
+constexpr float kShowSlide = 400;
+constexpr float kShowSeconds = 0.5f;
+
+engine::ui::ClipPtr SlideClip(const char* name, bool in) {
+    auto clip = std::make_shared<engine::ui::AnimationClip>();
+    clip->name = name;
+    clip->length = kShowSeconds;
+    clip->wrapMode = engine::ui::WrapMode::ClampForever;
+    clip->sample = [in](engine::Node& node, float time) {
+        const float t = std::clamp(time / kShowSeconds, 0.0f, 1.0f);
+        const float eased = 1 - (1 - t) * (1 - t);
+        const float away = in ? 1 - eased : eased;
+        for (auto [child, sign] : {std::pair{"TopAnim", 1.0f}, std::pair{"BottomAnim", -1.0f}}) {
+            if (engine::Node* target = node.Find(child)) {
+                target->GetTransform().SetLocalPosition({0, sign * kShowSlide * away, 0});
+            }
+        }
+    };
+    return clip;
+}
+
+KXUIIngameRewardInfo* AddRewardInfo(engine::Node& parent) {
+    engine::Node* node = parent.CreateChild("RewardInfo");
+    auto* info = node->AddComponent<KXUIIngameRewardInfo>();
+    info->m_Icon = BlockViewArt::AddSprite(*node, "Icon", IngameArtCatalog::kCellAtlas, "UI_Material", 6, 56);
+    info->m_Icon->GetTransform().SetLocalPosition({-50, 0, 0});
+    engine::ui::UILabel* label = AddLabel(*node, "Count", {30, 0, 0}, 36);
+    auto* anim = label->GetNode().AddComponent<KXValueAnimation>();
+    anim->m_Label = label;
+    info->m_CurrGradePointLabelAnim = anim;
+    node->SetActive(false);
+    return info;
 }
 
 // A hidden full-board cover of the stage flow (no-move notice, result lockers).
@@ -56,7 +100,18 @@ void Build(engine::Node& root) {
         *panelSlot = panel;
     }
 
-    engine::Node* top = group->CreateChild("TopBar");
+    engine::Node* topAnim = group->CreateChild("TopAnim");
+    engine::Node* bottomAnim = group->CreateChild("BottomAnim");
+    screen->m_IngameStartAnimTransform = {engine::Ref<engine::Node>(topAnim),
+                                          engine::Ref<engine::Node>(bottomAnim)};
+    auto* animation = group->AddComponent<engine::ui::Animation>();
+    animation->playAutomatically = false;
+    animation->AddClip(SlideClip(KXUIIngameMain::kShowAnimationClip, true));
+    animation->AddClip(SlideClip(KXUIIngameMain::kHideAnimationClip, false));
+    animation->SetEnabled(false);
+    screen->m_IngameStartAnimation = animation;
+
+    engine::Node* top = topAnim->CreateChild("TopBar");
     top->GetTransform().SetLocalPosition({0, IngameMainTemplate::kTopBarY, 0});
     screen->m_TopPanel = top->AddComponent<engine::ui::UIPanel>();
     engine::Node* moves = top->CreateChild("Moves");
@@ -69,13 +124,16 @@ void Build(engine::Node& root) {
     auto* icons = missions->AddComponent<KXUIMissionIconGroup>();
     icons->m_Grid = missions->CreateChild("Grid");
     screen->m_MissionIconGroup = icons;
+    screen->m_UIRewardInfo = AddRewardInfo(*top);
 
-    engine::Node* actors = group->CreateChild("ActorArea");
+    engine::Node* actors = bottomAnim->CreateChild("ActorArea");
     actors->GetTransform().SetLocalPosition({0, IngameMainTemplate::kActorAreaY, 0});
     actors->AddComponent<engine::ui::UIPanel>()->SetDepth(4);
     BlockViewArt::AddSprite(*actors, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 700)
         ->SetHeight(150);
-    screen->m_ActorObjectParent = actors->CreateChild("ActorObjects");
+    auto* actorManager = actors->AddComponent<KXUIActorObjectManager>();
+    actorManager->m_ActorObjectParent = actors->CreateChild("ActorObjects");
+    screen->m_UIActorObjectManager = actorManager;
     screen->m_TutorialHideGroup = {engine::Ref<engine::Node>(actors)};
 
     engine::Node* lockers = group->CreateChild("Lockers");
@@ -93,6 +151,8 @@ void Build(engine::Node& root) {
 }  // namespace
 
 void IngameMainTemplate::Register() {
+    MissionIconTemplates::Register();
+    ActorPanelTemplates::Register();
     engine::TemplateRegistry::Register(KXUIIngameMain::TemplatePath, &Build);
 }
 

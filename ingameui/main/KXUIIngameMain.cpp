@@ -11,8 +11,10 @@
 #include "foundation/sound/IngameSoundIdTable.h"
 #include "foundation/text/TextLookup.h"
 #include "ingame/session/IngameSessionInfo.h"
+#include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/popups/pause/KXPopup_IngamePause.h"
 #include "popups/core/dialogs/PopupButtonType.h"
+#include "popups/core/framework/PopupKind.h"
 #include "popups/core/helper/PopupHelper.h"
 
 namespace kx {
@@ -47,6 +49,7 @@ KXUIIngameMain* KXUIIngameMain::Get() {
 void KXUIIngameMain::Awake() {
     Instance() = this;
     SetBlockPenelDepth(m_LowBlockPanelDepth);
+    ResetRewardInfo();
 }
 
 void KXUIIngameMain::OnDestroy() {
@@ -75,10 +78,14 @@ bool KXUIIngameMain::Initialize(IngameMainCallbacks callbacks) {
 }
 
 void KXUIIngameMain::Settings(IngameInputSelection* inputSelection, BoardCoordMapper* mapper,
-                              BoardModel* board, IngameSessionInfo* session) {
+                              BoardModel* board, IngameSessionInfo* session, IngamePlayerManager* players) {
+    KXUIActorObjectManager* actors = m_UIActorObjectManager.Get();
+    if (actors != nullptr) {
+        actors->Initialize(players, session);
+    }
     if (ignoreDirect_) {
-        if (engine::Node* actors = m_ActorObjectParent.Get()) {
-            NodeUtil::SetActive(*actors, false);
+        if (actors != nullptr) {
+            actors->SetActiveActorObjectAll(false);
         }
         return;
     }
@@ -103,6 +110,7 @@ void KXUIIngameMain::ResetScreen(IngameInputSelection* inputSelection, BoardCoor
     blockSelectMode_ = false;
     finishTimeSkipFunc_ = nullptr;
     PlayIngameBGM();
+    ResetStartAnimation();
     SetActiveNotMatchUIGroup(false);
     SetActiveNotmatchBlockLockerGroup(false);
     SetActiveResultNotmatchBlockLockerGroup(false);
@@ -112,9 +120,7 @@ void KXUIIngameMain::ResetScreen(IngameInputSelection* inputSelection, BoardCoor
             NodeUtil::SetActive(*node, true);
         }
     }
-    if (engine::Node* actors = m_ActorObjectParent.Get()) {
-        NodeUtil::SetActive(*actors, true);
-    }
+    ResetRewardInfo();
     if (engine::ui::UILabel* label = m_RoundLabel.Get()) {
         NodeUtil::SetActive(label->GetNode(), true);
     }
@@ -232,21 +238,127 @@ void KXUIIngameMain::MoveMultiLineBG(const BoardModel& board, float duration) {
     }
 }
 
+void KXUIIngameMain::ResetRewardInfo() {
+    if (KXUIIngameRewardInfo* info = m_UIRewardInfo.Get()) {
+        info->SetActive(false);
+        info->ResetInfo(session_);
+    }
+}
+
+void KXUIIngameMain::SettingForRewardUI() {
+    if (ignoreDirect_) {
+        return;
+    }
+    DeactiveMissionIconObjectAll();
+    if (KXUIIngameRewardInfo* info = m_UIRewardInfo.Get()) {
+        info->SetActive(true);
+    }
+}
+
 void KXUIIngameMain::AddRewardMaterial(int amount) {
-    if (!ignoreDirect_) {
-        rewardMaterial_ += amount;
+    if (ignoreDirect_) {
+        return;
+    }
+    rewardMaterial_ += amount;
+    if (KXUIIngameRewardInfo* info = m_UIRewardInfo.Get()) {
+        info->AddReward(amount);
     }
 }
 
 void KXUIIngameMain::SetRewardMaterial(int amount) {
-    if (!ignoreDirect_) {
-        rewardMaterial_ = amount;
+    if (ignoreDirect_) {
+        return;
+    }
+    rewardMaterial_ = amount;
+    if (KXUIIngameRewardInfo* info = m_UIRewardInfo.Get()) {
+        info->SetReward(amount);
     }
 }
 
 void KXUIIngameMain::SetRewardNoDirect(int amount) {
+    if (ignoreDirect_) {
+        return;
+    }
+    rewardMaterial_ = amount;
+    if (KXUIIngameRewardInfo* info = m_UIRewardInfo.Get()) {
+        info->SetRewardNoDirect(amount);
+    }
+}
+
+engine::Vec3 KXUIIngameMain::GetRewardUIIconWorldPos() const {
+    const KXUIIngameRewardInfo* info = m_UIRewardInfo.Get();
+    return info != nullptr ? info->GetIconWorldPos() : engine::Vec3{};
+}
+
+void KXUIIngameMain::ResetStartAnimation() {
+    for (const auto& node : m_IngameStartAnimTransform) {
+        if (node) {
+            node->GetTransform().SetLocalPosition({});
+        }
+    }
+    if (engine::ui::Animation* animation = m_IngameStartAnimation.Get()) {
+        animation->Stop();
+        animation->SetEnabled(false);
+    }
+}
+
+void KXUIIngameMain::PlayStartAnimation(const char* clip) {
+    if (engine::ui::Animation* animation = m_IngameStartAnimation.Get()) {
+        animation->SetEnabled(true);
+        animation->Play(clip);
+        animation->Sample();
+    }
+}
+
+void KXUIIngameMain::PlayIngameShowAnimTransform() {
     if (!ignoreDirect_) {
-        rewardMaterial_ = amount;
+        PlayStartAnimation(kShowAnimationClip);
+    }
+}
+
+void KXUIIngameMain::PlayIngameHideAnimation() {
+    PlayStartAnimation(kHideAnimationClip);
+}
+
+float KXUIIngameMain::ClipLength(const char* clip) const {
+    const engine::ui::Animation* animation = m_IngameStartAnimation.Get();
+    const engine::ui::AnimationClip* found = animation != nullptr ? animation->GetClip(clip) : nullptr;
+    return found != nullptr ? found->length : 0;
+}
+
+KXUIActorObject* KXUIIngameMain::GetUIActorObject() const {
+    const KXUIActorObjectManager* actors = m_UIActorObjectManager.Get();
+    return actors != nullptr ? actors->GetUIActorObject() : nullptr;
+}
+
+engine::Vec3 KXUIIngameMain::GetItemIconWorldPos(std::uint32_t itemUID) const {
+    const KXUIActorObject* panel = ignoreDirect_ ? nullptr : GetUIActorObject();
+    return panel != nullptr ? panel->GetCenterItemIconObjectWorldPosByItemUID(itemUID) : engine::Vec3{};
+}
+
+void KXUIIngameMain::SetConsumeIconPanelDepth(bool high) {
+    if (KXUIActorObjectManager* actors = ignoreDirect_ ? nullptr : m_UIActorObjectManager.Get()) {
+        actors->SetConsumeIconParentDepth(high);
+    }
+}
+
+void KXUIIngameMain::SetItemCountByID(std::uint32_t itemUID, std::int32_t totalCount,
+                                      std::int32_t freeCount) {
+    if (KXUIActorObject* panel = GetUIActorObject()) {
+        panel->SetItemCountByID(itemUID, totalCount, freeCount);
+    }
+}
+
+void KXUIIngameMain::UpdateItemButtonActiveAll() {
+    if (KXUIActorObject* panel = GetUIActorObject()) {
+        panel->UpdateItemButtonActiveAll();
+    }
+}
+
+void KXUIIngameMain::CloseStageEndPopups() {
+    for (PopupKind kind :
+         {PopupKind::IngameBuildingBalloon, PopupKind::IngamePause, PopupKind::IngameSkillExplain}) {
+        PopupHelper::ClosePopup(kind);
     }
 }
 
@@ -304,6 +416,9 @@ void KXUIIngameMain::StartBlockSelectMode(bool) {
         return;
     }
     blockSelectMode_ = true;
+    if (KXUIActorObject* panel = GetUIActorObject()) {
+        panel->SetActiveIconGroup(false);
+    }
 }
 
 void KXUIIngameMain::CancelBlockSelectMode() {
@@ -311,6 +426,9 @@ void KXUIIngameMain::CancelBlockSelectMode() {
         return;
     }
     blockSelectMode_ = false;
+    if (KXUIActorObject* panel = GetUIActorObject()) {
+        panel->SetActiveIconGroup(true);
+    }
     DeActiveBlockSelectMode();
 }
 
@@ -377,9 +495,13 @@ void KXUIIngameMain::ShowTutorialFocusLocker(const std::vector<BoardPoint>& cell
 }
 
 void KXUIIngameMain::HideTutorialFocusLockerAll() {
-    if (!ignoreDirect_ && m_UIBoard) {
+    if (ignoreDirect_) {
+        return;
+    }
+    if (m_UIBoard) {
         m_UIBoard->HideTutorialFocusLockerAll();
     }
+    SetConsumeIconPanelDepth(false);
 }
 
 void KXUIIngameMain::UnFocusBlockAll() {
@@ -475,15 +597,19 @@ void KXUIIngameMain::OnClickRestartIngame() {
 
 void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     for (engine::Ref<engine::Node>* node :
-         {&m_UIEffectParent, &m_ActorObjectParent, &m_NotmatchUIGroup, &m_NotmatchUIGroup2,
-          &m_NotmatchBlockLockerGroup, &m_ResultGameNotMatchBlockLocker, &m_ResultGameNotMatchBlockLocker2,
-          &m_ResultGameRoundClearLocker, &m_MultiRoundBGTop, &m_MultiRoundBGBottom,
-          &m_MissionParentTransform}) {
+         {&m_UIEffectParent, &m_NotmatchUIGroup, &m_NotmatchUIGroup2, &m_NotmatchBlockLockerGroup,
+          &m_ResultGameNotMatchBlockLocker, &m_ResultGameNotMatchBlockLocker2, &m_ResultGameRoundClearLocker,
+          &m_MultiRoundBGTop, &m_MultiRoundBGBottom, &m_MissionParentTransform}) {
         *node = map.Remap(*node);
     }
-    for (auto& node : m_TutorialHideGroup) {
-        node = map.Remap(node);
+    for (auto* list : {&m_TutorialHideGroup, &m_IngameStartAnimTransform}) {
+        for (auto& node : *list) {
+            node = map.Remap(node);
+        }
     }
+    m_UIActorObjectManager = map.Remap(m_UIActorObjectManager);
+    m_UIRewardInfo = map.Remap(m_UIRewardInfo);
+    m_IngameStartAnimation = map.Remap(m_IngameStartAnimation);
     m_NotBGGroupPanelTween = map.Remap(m_NotBGGroupPanelTween);
     m_UIBoard = map.Remap(m_UIBoard);
     m_MultiRoundBGPanelTop = map.Remap(m_MultiRoundBGPanelTop);

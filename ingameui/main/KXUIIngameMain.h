@@ -7,15 +7,21 @@
 #include "boardview/views/KXUIBoard.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "ingame/states/IIngameStateUI.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
+#include "ingameui/parts/KXUIActorObjectManager.h"
+#include "ingameui/parts/KXUIIngameRewardInfo.h"
 
 namespace kx {
 
 class BoardCoordMapper;
 class IngameInputSelection;
+class IngamePlayerManager;
+class KXUIActorObject;
 class IngameSessionInfo;
 
 struct IngameMainCallbacks {
@@ -30,12 +36,16 @@ struct IngameMainCallbacks {
 // the mission icons, the actor and item area, the multi-round backgrounds and the lockers and notices
 // of the stage flow. The render manager and the directs reach it through IIngameMainUI; the scene and
 // the states call the rest. While the ignore-direct flag is set the screen does not change.
-class KXUIIngameMain final : public engine::Cloneable<KXUIIngameMain>, public IIngameMainUI {
+class KXUIIngameMain final : public engine::Cloneable<KXUIIngameMain>,
+                             public IIngameMainUI,
+                             public IIngameStateUI {
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Ingame/UIIngameMain";
     static constexpr std::uint32_t kRoundTextId = 652546;
     static constexpr std::uint32_t kRestartTitleTextId = 510722;
     static constexpr std::uint32_t kRestartMessageTextId = 649474;
+    static constexpr const char* kShowAnimationClip = "IngameShowAnimation";
+    static constexpr const char* kHideAnimationClip = "IngameHideAnimation";
 
     float m_ResultGameLockerDuration = 1.5f;
     float m_ResultGameRoundClearLockerDuration = 1.5f;
@@ -45,7 +55,7 @@ public:
     engine::Ref<engine::Node> m_UIEffectParent;
     engine::Ref<engine::ui::TweenAlpha> m_NotBGGroupPanelTween;
     std::vector<engine::Ref<engine::Node>> m_TutorialHideGroup;
-    engine::Ref<engine::Node> m_ActorObjectParent;
+    engine::Ref<KXUIActorObjectManager> m_UIActorObjectManager;
     engine::Ref<KXUIBoard> m_UIBoard;
     engine::Ref<engine::Node> m_NotmatchUIGroup;
     engine::Ref<engine::Node> m_NotmatchUIGroup2;
@@ -62,6 +72,9 @@ public:
     engine::Ref<engine::ui::UILabel> m_TurnLabel;
     engine::Ref<KXUIMissionIconGroup> m_MissionIconGroup;
     engine::Ref<engine::Node> m_MissionParentTransform;
+    engine::Ref<KXUIIngameRewardInfo> m_UIRewardInfo;
+    std::vector<engine::Ref<engine::Node>> m_IngameStartAnimTransform;
+    engine::Ref<engine::ui::Animation> m_IngameStartAnimation;
 
     // The single instance, made from the template when there is none.
     static KXUIIngameMain* Create();
@@ -70,8 +83,9 @@ public:
     void SetParent(engine::Node* parent);
     void SetActive(bool active);
     bool Initialize(IngameMainCallbacks callbacks);
+    // Builds the actor panels of the players (none: the panels stay as they were), then resets the screen.
     void Settings(IngameInputSelection* inputSelection, BoardCoordMapper* mapper, BoardModel* board,
-                  IngameSessionInfo* session);
+                  IngameSessionInfo* session, IngamePlayerManager* players = nullptr);
     void SetBoardInfo(IngameSessionInfo& session, BoardModel& board);
     bool GetIgnoreDirect() const { return ignoreDirect_; }
     void SetIgnoreDirect(bool ignore) { ignoreDirect_ = ignore; }
@@ -84,7 +98,13 @@ public:
     engine::Node* GetEffectParent() const { return m_UIEffectParent.Get(); }
     float GetResultGameLockerDuration() const { return m_ResultGameLockerDuration; }
     float GetResultGameRoundClearLockerDuration() const { return m_ResultGameRoundClearLockerDuration; }
-    float GetIngameHideAnimationDuration() const { return 0; }
+    float GetIngameHideAnimationDuration() const { return ClipLength(kHideAnimationClip); }
+    void PlayIngameHideAnimation();
+    // The local player's actor panel; none before Settings built one.
+    KXUIActorObject* GetUIActorObject() const;
+    // World position of that item's icon on the local panel; zero when it shows no such item.
+    engine::Vec3 GetItemIconWorldPos(std::uint32_t itemUID) const;
+    void SetConsumeIconPanelDepth(bool high);
 
     void StartBlockSelectMode(bool immediate);
     void CancelBlockSelectMode();
@@ -94,11 +114,12 @@ public:
     void SetActiveNotmatchBlockLockerGroup(bool show);
     void SetActiveResultNotmatchBlockLockerGroup(bool show);
     void SetActiveResultRoundClearLockerGroup(bool show);
-    void SetNotBGGroupHide(bool hide);
+    void SetNotBGGroupHide(bool hide) override;
     void ResetNotBGGrouopPanel();
     void SetFinishTimeSkipFunc(std::function<void()> action) { finishTimeSkipFunc_ = std::move(action); }
     void OnFinishTimeSkip();
     void SetActiveFinishTimeDirectGroup(bool) { SetBlockPenelDepth(m_LowBlockPanelDepth); }
+    void SettingForRewardUI();
     void SetRewardMaterial(int amount);
     void SetRewardNoDirect(int amount);
     int GetRewardMaterial() const { return rewardMaterial_; }
@@ -126,14 +147,14 @@ public:
 
     // IIngameMainUI.
     KXUIBoard* GetUIBoard() override { return m_UIBoard.Get(); }
-    void PlayIngameShowAnimTransform() override {}
-    float GetIngameShowAnimationDuration() const override { return 0; }
+    void PlayIngameShowAnimTransform() override;
+    float GetIngameShowAnimationDuration() const override { return ClipLength(kShowAnimationClip); }
     engine::Vec3 GetSkillIconObjectWorldPos() const override { return {}; }
     void UpdateCurrPointLabel() override {}
     void UpdateGradePointUI() override {}
     void UpdateRoundUI() override;
     void MoveMultiLineBG(const BoardModel& board, float duration) override;
-    engine::Vec3 GetRewardUIIconWorldPos() const override { return {}; }
+    engine::Vec3 GetRewardUIIconWorldPos() const override;
     void AddRewardMaterial(int amount) override;
     engine::Vec3 GetMissionIconGridWorldPos() const override;
     void SetActiveMissionIconAll(bool active) override;
@@ -143,6 +164,11 @@ public:
     void DeactiveMissionIconObjectAll() override;
     void SetActiveMultiLineBGTop(bool active) override;
     void SetActiveMultiLineBGBottom(bool active) override;
+
+    // IIngameStateUI.
+    void CloseStageEndPopups() override;
+    void SetItemCountByID(std::uint32_t itemUID, std::int32_t totalCount, std::int32_t freeCount) override;
+    void UpdateItemButtonActiveAll() override;
 
     void Awake() override;
     void LateUpdate() override;
@@ -155,6 +181,10 @@ private:
     void InitMultiLineBGActive(const IngameSessionInfo& session, const BoardModel& board);
     void InitMissionIcons();
     void RefreshTurnLabel();
+    void ResetStartAnimation();
+    void ResetRewardInfo();
+    void PlayStartAnimation(const char* clip);
+    float ClipLength(const char* clip) const;
     static void ShowLocker(engine::Node* node, bool show);
 
     IngameMainCallbacks callbacks_;

@@ -1,150 +1,122 @@
 #include "ingameui/main/KXUIMissionIconGroup.h"
 
-#include <string>
+#include <cstdio>
 
-#include "boardview/art/IngameArtCatalog.h"
-#include "boardview/views/BlockViewArt.h"
-#include "boardview/views/KXUIBlockObjectBlocks.h"
-#include "boardview/views/KXUIBlockObjectGimmicks.h"
 #include "engine/CloneMap.h"
+#include "engine/Destroy.h"
+#include "engine/Node.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/nodes/NodeUtil.h"
+#include "ingameui/parts/KXUIIngameMissionIconObject.h"
+#include "ingameui/parts/MissionIconObjectFactory.h"
 
 namespace kx {
-namespace {
-
-BlockObjectType KindOf(const MissionEntry& mission) {
-    const int level = static_cast<int>(mission.MergeLevel);
-    if (level >= 1 && level <= 20) {
-        return UIDisplayUtil::GetBlockObjectType(BlockType::Gimmick, GimmickType::G_VezidErere,
-                                                 mission.MergeLevel);
-    }
-    if (mission.PropType != PropType::None) {
-        return UIDisplayUtil::GetBlockObjectType(mission.PropType);
-    }
-    if (mission.GimmickType != GimmickType::Normal && mission.GimmickType != GimmickType::None) {
-        return UIDisplayUtil::GetBlockObjectType(BlockType::Gimmick, mission.GimmickType,
-                                                 VezidErereBlockType::MaxCount);
-    }
-    return BlockObjectType::Normal;
-}
-
-}  // namespace
-
-KXUIMissionIconGroup::Icon& KXUIMissionIconGroup::IconAt(int index) {
-    while (static_cast<int>(icons_.size()) <= index) {
-        engine::Node* parent = m_Grid ? m_Grid.Get() : &GetNode();
-        Icon icon;
-        const std::string name =
-            std::string(index < 100 ? "0" : "") + (index < 10 ? "0" : "") + std::to_string(index);
-        engine::Node* node = parent->CreateChild(name);
-        icon.node = node;
-        engine::Node* objects = node->CreateChild("Objects");
-        objects->GetTransform().SetLocalScale({kIconSize / 72.0f, kIconSize / 72.0f, 1});
-        icon.objects = std::make_shared<UIBlockObjectSet>();
-        icon.objects->SetParent(objects);
-        auto* label = node->CreateChild("Count")->AddComponent<engine::ui::UILabel>();
-        label->GetTransform().SetLocalPosition({28, -26, 0});
-        label->SetFontSize(26);
-        label->SetDepth(99);
-        label->effectStyle = engine::ui::UILabel::Effect::Outline;
-        label->SetOverflow(engine::ui::UILabel::Overflow::ResizeFreely);
-        icon.countLabel = label;
-        icon.checkSprite = BlockViewArt::AddSprite(*node, "Check", IngameArtCatalog::kGimmickAtlas,
-                                                   "G_TransmissionTower01", 100, 28);
-        icon.checkSprite->GetTransform().SetLocalPosition({28, -26, 0});
-        icons_.push_back(std::move(icon));
-    }
-    return icons_[static_cast<std::size_t>(index)];
-}
 
 bool KXUIMissionIconGroup::Initialize(const std::vector<MissionEntry>* missions) {
     if (missions == nullptr) {
         return false;
     }
     DeactiveAll();
-    for (const MissionEntry& mission : *missions) {
-        Show(IconAt(activeCount_), mission);
-        ++activeCount_;
+    for (std::size_t i = 0; i < missions->size(); ++i) {
+        const MissionEntry& mission = (*missions)[i];
+        KXUIIngameMissionIconObject* icon = TakeIcon(mission);
+        if (icon == nullptr) {
+            continue;
+        }
+        char name[16];
+        std::snprintf(name, sizeof name, "%03zu", i);
+        icon->GetNode().SetName(name);
+        icon->SetActive(true);
+        icon->Set(mission.TargetCount, mission);
+        activeIcons_.emplace_back(icon);
     }
-    const float left = -(static_cast<float>(activeCount_) - 1) * kIconSpacing * 0.5f;
-    for (int i = 0; i < activeCount_; ++i) {
-        IconAt(i).node->GetTransform().SetLocalPosition({left + kIconSpacing * static_cast<float>(i), 0, 0});
-    }
+    LayOut();
     return true;
 }
 
-void KXUIMissionIconGroup::Show(Icon& icon, const MissionEntry& mission) {
-    NodeUtil::SetActive(*icon.node, true);
-    icon.target = mission.TargetCount;
-    icon.current = mission.CurrentCount;
-    const BlockObjectType kind = KindOf(mission);
-    icon.objects->HideKindsInRange(kind, BlockObjectType::BlockStart, BlockObjectType::PropEnd);
-    icon.objects->ShowObject(kind, true);
-    if (auto* normal = icon.objects->GetObject<KXUIBlockObject_Normal>(kind)) {
-        normal->SetBlockInfo(mission.BlockType);
-    }
-    icon.objects->ResetSpriteDepths();
-    RefreshCount(icon);
-}
-
-void KXUIMissionIconGroup::RefreshCount(Icon& icon) {
-    const int remaining = icon.target - icon.current;
-    if (engine::ui::UILabel* label = icon.countLabel.Get()) {
-        label->SetText(std::to_string(remaining));
-        NodeUtil::SetActive(label->GetNode(), remaining > 0);
-    }
-    if (engine::ui::UISprite* check = icon.checkSprite.Get()) {
-        check->SetEnabled(remaining < 1);
-    }
-}
-
-void KXUIMissionIconGroup::SetActiveAll(bool active) {
-    for (int i = 0; i < activeCount_; ++i) {
-        NodeUtil::SetActive(*icons_[static_cast<std::size_t>(i)].node, active);
-    }
-}
-
-void KXUIMissionIconGroup::DeactiveAll() {
-    for (Icon& icon : icons_) {
-        if (icon.node) {
-            NodeUtil::SetActive(*icon.node, false);
+KXUIIngameMissionIconObject* KXUIMissionIconGroup::TakeIcon(const MissionEntry& mission) {
+    const MissionIconKind kind = UIDisplayUtil::GetMissionIconKind(mission.GimmickType, mission.PropType,
+                                                                   mission.BlockType, mission.MergeLevel);
+    for (const auto& icon : createdIcons_) {
+        if (icon && !icon->IsActive() && icon->GetMissionIconType() == kind) {
+            return icon.Get();
         }
     }
-    activeCount_ = 0;
+    KXUIIngameMissionIconObject* icon = MissionIconObjectFactory::Create(kind);
+    if (icon != nullptr) {
+        icon->SetParent(m_Grid ? m_Grid.Get() : &GetNode());
+        createdIcons_.emplace_back(icon);
+    }
+    return icon;
+}
+
+void KXUIMissionIconGroup::LayOut() {
+    const float left = -(static_cast<float>(activeIcons_.size()) - 1) * kIconSpacing * 0.5f;
+    for (std::size_t i = 0; i < activeIcons_.size(); ++i) {
+        if (activeIcons_[i]) {
+            activeIcons_[i]->GetNode().GetTransform().SetLocalPosition(
+                {left + kIconSpacing * static_cast<float>(i), 0, 0});
+        }
+    }
+}
+
+KXUIIngameMissionIconObject* KXUIMissionIconGroup::GetMissionIconObject(int index) const {
+    if (index < 0 || index >= GetActiveMissionIconObjectCount()) {
+        return nullptr;
+    }
+    return activeIcons_[static_cast<std::size_t>(index)].Get();
 }
 
 engine::Vec3 KXUIMissionIconGroup::GetMissionIconObjectWorldPos(int index) const {
-    if (index < 0 || index >= activeCount_) {
-        return {};
-    }
-    return icons_[static_cast<std::size_t>(index)].node->GetTransform().GetPosition();
+    const KXUIIngameMissionIconObject* icon = GetMissionIconObject(index);
+    return icon != nullptr ? icon->GetWorldPosition() : engine::Vec3{};
 }
 
 engine::ui::Vec2 KXUIMissionIconGroup::GetMissionIconObjectSize(int index) const {
-    if (index < 0 || index >= activeCount_) {
-        return {};
-    }
-    return {static_cast<float>(kIconSize), static_cast<float>(kIconSize)};
+    const KXUIIngameMissionIconObject* icon = GetMissionIconObject(index);
+    return icon != nullptr ? icon->GetIconSize() : engine::ui::Vec2{};
 }
 
 void KXUIMissionIconGroup::IncMissionIconObjectCount(int index) {
-    if (index < 0 || index >= activeCount_) {
-        return;
-    }
-    Icon& icon = icons_[static_cast<std::size_t>(index)];
-    if (icon.current < icon.target) {
-        ++icon.current;
-        RefreshCount(icon);
+    if (KXUIIngameMissionIconObject* icon = GetMissionIconObject(index)) {
+        icon->IncCurrCount();
     }
 }
 
 int KXUIMissionIconGroup::GetRemaining(int index) const {
-    if (index < 0 || index >= activeCount_) {
-        return -1;
+    const KXUIIngameMissionIconObject* icon = GetMissionIconObject(index);
+    return icon != nullptr ? icon->GetRemaining() : -1;
+}
+
+void KXUIMissionIconGroup::SetActiveAll(bool active) {
+    for (const auto& icon : activeIcons_) {
+        if (icon) {
+            icon->SetActive(active);
+        }
     }
-    const Icon& icon = icons_[static_cast<std::size_t>(index)];
-    return icon.target - icon.current;
+}
+
+void KXUIMissionIconGroup::DeactiveAll() {
+    activeIcons_.clear();
+    for (const auto& icon : createdIcons_) {
+        if (icon) {
+            icon->SetActive(false);
+        }
+    }
+}
+
+void KXUIMissionIconGroup::SetActive(bool active) {
+    NodeUtil::SetActive(GetNode(), active);
+}
+
+void KXUIMissionIconGroup::DestroyForTool() {
+    activeIcons_.clear();
+    for (const auto& icon : createdIcons_) {
+        if (icon) {
+            engine::DestroyImmediate(&icon->GetNode());
+        }
+    }
+    createdIcons_.clear();
 }
 
 void KXUIMissionIconGroup::RemapReferences(const engine::CloneMap& map) {

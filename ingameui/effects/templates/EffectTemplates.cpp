@@ -24,6 +24,7 @@
 #include "ingameui/effects/TimedEffects.h"
 #include "ingameui/effects/templates/GeneratedEffectMotion.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
+#include "ingameui/parts/MissionIconTemplates.h"
 #include "uikit/depth/KXUIWidgetDepthController.h"
 
 namespace kx {
@@ -369,6 +370,7 @@ void Add(EffectKind kind, engine::TemplateRegistry::Builder builder) {
 }  // namespace
 
 void EffectTemplates::Register() {
+    MissionIconTemplates::Register();
     Add(EffectKind::BlockDestroyed, BuildBlockDestroyed);
     RegisterTimed<KXUIEffect_BlockMakeBuilding>(EffectKind::BlockMakeBuilding, "fx_level_step", 110, 0.6f);
     RegisterTimed<KXUIEffect_BlockMatchEffect>(EffectKind::BlockMatchEffect, "fx_match_ring", 110, 0.5f);
