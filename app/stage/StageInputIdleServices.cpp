@@ -112,6 +112,11 @@ void StageInputIdleServices::ShowSelfHidingMessage(const std::string& text) {
     PopupHelper::ShowCommonPopupAutoHide(text, engine::Vec3{}, true);
 }
 
+engine::Vec3 StageInputIdleServices::GetItemIconWorldPos(std::uint32_t itemUID) const {
+    const KXUIIngameMain* screen = scene_.MainScreen();
+    return screen != nullptr ? screen->GetItemIconWorldPos(itemUID) : engine::Vec3{};
+}
+
 engine::Vec3 StageInputIdleServices::GetBlockWorldPos(std::uint32_t blockId) const {
     IngameLogicController* controller = scene_.Controller();
     if (controller == nullptr || blockId == 0) {

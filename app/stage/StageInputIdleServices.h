@@ -32,7 +32,7 @@ public:
     void StopBlockHighlight() override {}
     void ShowBuildingBalloon(const BoardCell& cell) override;
     void ShowSelfHidingMessage(const std::string& text) override;
-    engine::Vec3 GetItemIconWorldPos(std::uint32_t) const override { return {}; }
+    engine::Vec3 GetItemIconWorldPos(std::uint32_t itemUID) const override;
     engine::Vec3 GetBlockWorldPos(std::uint32_t blockId) const override;
 
 private:

@@ -363,8 +363,11 @@ engine::Routine SceneInGame::DelayGoToField(bool) {
     if (locker != nullptr) {
         locker->DirectLock(kDelayGoToFieldLock);
     }
-    const KXUIIngameMain* screen = MainScreen();
-    const float hide = screen != nullptr ? screen->GetIngameHideAnimationDuration() : 0.0f;
+    float hide = 0.0f;
+    if (KXUIIngameMain* screen = MainScreen()) {
+        screen->PlayIngameHideAnimation();
+        hide = screen->GetIngameHideAnimationDuration();
+    }
     if (hide > 0) {
         co_await engine::WaitSeconds{hide};
     }
