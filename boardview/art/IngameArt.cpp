@@ -49,6 +49,10 @@ void IngameArt::Install() {
         loader->Add(path, atlas);
     }
     ResourceLoader::AddLoader(std::move(loader));
+    // No atlas files ship, so the engine's own atlas kind serves the generated ones too: an atlas
+    // request the resources-folder link passes to the engine is then a plain miss, not an unknown kind.
+    engine::Resources::RegisterLoader<engine::ui::UIAtlas>(
+        [](const std::string& path, const std::filesystem::path&) { return IngameArt::Find(path); });
 }
 
 std::shared_ptr<engine::ui::UIAtlas> IngameArt::Find(std::string_view path) {

@@ -15,7 +15,8 @@ namespace kx {
 // folder as a resources root, so the SDL renderer draws them.
 class IngameArt {
 public:
-    // Idempotent; the loader chain must have been initialised (ResourceLoader::Init).
+    // Idempotent; the loader chain must have been initialised (ResourceLoader::Init). Also registers the
+    // engine's atlas kind.
     static void Install();
     static bool DrawPictures(const std::filesystem::path& folder, std::string* error);
     // The atlas at a path; none for a path that is not one of the in-game atlases.

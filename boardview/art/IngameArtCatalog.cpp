@@ -59,10 +59,33 @@ IngameArtAtlas GimmickAtlas() {
     return atlas;
 }
 
+IngameArtAtlas ItemAtlas() {
+    IngameArtAtlas atlas{IngameArtCatalog::kItemAtlas,
+                         "Generated/Item.png",
+                         {"gold", "material", "reward", "freebuilding", "item_BlockChangeUpgradeOnce",
+                          "item_BlockDestroyOnce", "item_BlockExchange", "item_ShuffleBlockAndBuilding"}};
+    for (int number = 1; number <= 20; ++number) {
+        atlas.Sprites.push_back("building_0" + TwoDigits(number));
+    }
+    return atlas;
+}
+
+IngameArtAtlas SkillAtlas() {
+    IngameArtAtlas atlas{IngameArtCatalog::kSkillAtlas, "Generated/Skill.png", {}};
+    for (const char* skill : {"BlockChangeChip02ToChip04", "BlockChangeRedToChip01", "BlockChangeSkyToChip02",
+                              "BlockChangeUpgradeOnce", "BlockChangeUpgradeRandom",
+                              "BlockDestroy1And2Building", "BlockDestroyOnce", "BlockExchange", "MoveGravity",
+                              "ReverseMoveGravity", "ShuffleBlockAndBuilding"}) {
+        atlas.Sprites.push_back(std::string("skill_") + skill);
+    }
+    return atlas;
+}
+
 }  // namespace
 
 const std::vector<IngameArtAtlas>& IngameArtCatalog::Atlases() {
-    static const std::vector<IngameArtAtlas> atlases = {CellAtlas(), ColourBlockAtlas(), GimmickAtlas()};
+    static const std::vector<IngameArtAtlas> atlases = {CellAtlas(), ColourBlockAtlas(), GimmickAtlas(),
+                                                        ItemAtlas(), SkillAtlas()};
     return atlases;
 }
 

@@ -18,6 +18,9 @@ public:
     static constexpr const char* kCellAtlas = "Atlas/IngameAtlas2";
     static constexpr const char* kColourBlockAtlas = "Atlas/Normal/IngameBlockAtlas1_Light";
     static constexpr const char* kGimmickAtlas = "Atlas/IngameAtlas";
+    // The goods and item icons the item and reward tables name.
+    static constexpr const char* kItemAtlas = "Atlas/Item";
+    static constexpr const char* kSkillAtlas = "Atlas/Skill";
     // Every picture is a square of this many pixels; the widgets stretch it to their size.
     static constexpr int kPictureSize = 64;
 

@@ -48,6 +48,8 @@ public:
     // The newest ad of that format, or none.
     Ad* Latest(AdFormat format) const;
     int32_t CreatedCount(AdFormat format) const;
+    // Every ad and banner made so far, oldest first.
+    const std::vector<std::shared_ptr<Ad>>& Ads() const { return ads_; }
 
 private:
     Ad& Require(AdFormat format) const;

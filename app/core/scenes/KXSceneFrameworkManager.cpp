@@ -17,6 +17,11 @@ void KXSceneFrameworkManager::RegisterFrameworks() {
     if (factories_.InGame) {
         RegisterFramework(SceneType::InGame, factories_.InGame);
     }
+    for (const auto& [type, factory] : factories_.Tools) {
+        if (factory) {
+            RegisterFramework(type, factory);
+        }
+    }
 }
 
 void KXSceneFrameworkManager::OnApplicationPause(bool paused) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/core/scenes/KXSceneFrameworkBaseManager.h"
 
 namespace kx {
@@ -10,9 +12,11 @@ struct SceneFrameworkFactories {
     KXSceneFrameworkBaseManager::FrameworkFactory Intro;
     KXSceneFrameworkBaseManager::FrameworkFactory InField;
     KXSceneFrameworkBaseManager::FrameworkFactory InGame;
+    // The developer tool scenes; given only in tool mode.
+    std::map<SceneType, KXSceneFrameworkBaseManager::FrameworkFactory> Tools;
 };
 
-// The manager the game uses: registers Intro, InField and InGame and no other type, and forwards the
+// The manager the game uses: registers Intro, InField, InGame and the tool scenes handed in, and forwards the
 // application's pause and quit to the main framework first, then to the sub-frameworks.
 class KXSceneFrameworkManager
     : public engine::Cloneable<KXSceneFrameworkManager, KXSceneFrameworkBaseManager> {

@@ -238,5 +238,40 @@ TEST(SceneFrameworkManagerTest, PauseAndQuitReachTheMainFrameworkFirst) {
               (std::vector<std::string>{"intro.pause", "common.pause", "intro.quit", "common.quit"}));
 }
 
+TEST(SceneFrameworkManagerTest, ToolScenesHandedInCanBeEnteredOneAfterAnother) {
+    LifecycleLog log;
+    engine::Engine engine;
+    engine::HeadlessBackend backend(engine);
+    RecordingLoadProcess::log = &log;
+    RecordingLoadProcess::showSeconds = 0.0f;
+    RecordingLoadProcess::hideSeconds = 0.0f;
+    const std::vector<SceneType> tools = {SceneType::LoadingEditor, SceneType::ShopEditor,
+                                          SceneType::AchievementEditor};
+    SceneFrameworkFactories factories;
+    factories.Intro = [&log] { return std::make_unique<RecordingFramework>("intro", log, 0); };
+    for (SceneType tool : tools) {
+        factories.Tools[tool] = [&log, tool] {
+            return std::make_unique<RecordingFramework>("tool" + std::to_string(static_cast<int>(tool)), log,
+                                                        0);
+        };
+    }
+    auto* manager = engine::Node::Create("m")->AddComponent<KXSceneFrameworkManager>();
+    manager->SetFrameworkFactories(std::move(factories));
+    manager->Initialize<RecordingLoadProcess>(SceneType::Intro, nullptr);
+    backend.Step(20);
+    ASSERT_EQ(manager->CurrentSceneType(), SceneType::Intro);
+    for (SceneType tool : tools) {
+        SCOPED_TRACE(static_cast<int>(tool));
+        EXPECT_TRUE(manager->NextScene(tool, nullptr, false, LoadingShowType::None));
+        for (int i = 0; i < 200 && manager->IsLoading(); ++i) {
+            backend.Step();
+        }
+        EXPECT_EQ(manager->CurrentSceneType(), tool);
+    }
+    EXPECT_FALSE(manager->NextScene(SceneType::StageEditor, nullptr, false, LoadingShowType::None))
+        << "a tool scene that was not handed in stays unknown";
+    engine.Shutdown();
+}
+
 }  // namespace
 }  // namespace kx

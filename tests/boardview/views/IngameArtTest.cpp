@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boardview/art/IngameArt.h"
 #include "boardview/art/IngameArtCatalog.h"
 #include "boardview/art/IngameArtPainter.h"
 #include "boardview/art/IngameArtPalette.h"
+#include "boardview/views/KXUIBoard.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "foundation/display/UIDisplayUtil.h"
+#include "foundation/resources/ResourceCache.h"
+#include "foundation/resources/ResourceLoader.h"
 
 namespace kx {
 namespace {
@@ -90,6 +101,61 @@ TEST(IngameArtTest, EverySpriteOfTheCatalogHasAPictureAndABox) {
             EXPECT_GT(drawn, 0) << sprite;
         }
     }
+}
+
+// Every (atlas, sprite) pair of icons the text tables name.
+std::vector<std::pair<std::string, std::string>> IconsOfTheTables() {
+    std::vector<std::pair<std::string, std::string>> icons;
+    const char* source = std::getenv("KX_SOURCE_DIR");
+    if (source == nullptr) {
+        return icons;
+    }
+    const std::regex pair(R"re(<IconAtlas[^>]*>\s*\{"([^"]*)"\}\s*<IconSprite[^>]*>\s*\{"([^"]*)"\})re");
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(source) / "data")) {
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string content = text.str();
+        for (std::sregex_iterator it(content.begin(), content.end(), pair), end; it != end; ++it) {
+            // An empty atlas means the row shows no icon.
+            if ((*it)[1].length() > 0) {
+                icons.emplace_back((*it)[1], (*it)[2]);
+            }
+        }
+    }
+    return icons;
+}
+
+TEST(IngameArtTest, EveryIconTheTablesNameHasAGeneratedPicture) {
+    const auto icons = IconsOfTheTables();
+    ASSERT_FALSE(icons.empty()) << "KX_SOURCE_DIR names the source folder whose data/ holds the tables";
+    for (const auto& [atlasPath, sprite] : icons) {
+        const auto atlas = IngameArt::Find(atlasPath);
+        ASSERT_NE(atlas, nullptr) << atlasPath;
+        EXPECT_NE(atlas->GetSprite(sprite), nullptr) << atlasPath << " / " << sprite;
+    }
+}
+
+// The atlases the board, the effects and the icon widgets ask the resource cache for.
+TEST(IngameArtTest, TheAskedAtlasesLoadThroughTheCacheWithoutAnError) {
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view message) {
+        if (level != engine::LogLevel::Info) {
+            errors.emplace_back(message);
+        }
+    });
+    ResourceLoader::Init();
+    IngameArt::Install();
+    ResourceCache::Clear();
+    for (const std::string path :
+         {UIDisplayUtil::GetBlockAtlasPath(BlockType::Red), UIDisplayUtil::GetBlockAtlasPath(BlockType::None),
+          std::string(KXUIBoard::kCellAtlas), std::string(IngameArtCatalog::kItemAtlas),
+          std::string(IngameArtCatalog::kSkillAtlas)}) {
+        EXPECT_NE(ResourceCache::Load<engine::ui::UIAtlas>(path), nullptr) << path;
+    }
+    ResourceCache::Clear();
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

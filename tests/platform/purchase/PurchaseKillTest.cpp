@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <set>
 
@@ -19,7 +20,8 @@ constexpr int64_t kGoldPerPurchase = 100;
 class PurchaseKillTest : public test::PurchaseFixture {
 protected:
     // Starts the game over the files and buys until killed; one byte on `ready` tells the parent the
-    // start (with the purchases the store delivered again) is over.
+    // start (with the purchases the store delivered again) is over, a second one that the first purchase
+    // is, so the parent can time a purchase on this build.
     [[noreturn]] void BuyForever(int ready) {
         Restart();
         Drain();
@@ -27,11 +29,14 @@ protected:
         if (::write(ready, &started, 1) != 1) {
             ::_exit(4);
         }
-        for (;;) {
+        for (bool first = true;; first = false) {
             Buy(kItem);
             Drain();
             if (!failures.empty()) {
                 ::_exit(3);
+            }
+            if (first && ::write(ready, &started, 1) != 1) {
+                ::_exit(4);
             }
         }
     }
@@ -39,7 +44,11 @@ protected:
 
 TEST_F(PurchaseKillTest, EveryDeliveredPurchaseIsGrantedExactlyOnceAcrossKills) {
     std::mt19937 random(20240612);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
+    // The kill lands anywhere in the next few purchases however fast this build buys (sanitizers slow
+    // it several times over).
+    std::uniform_real_distribution<double> delayShare(0.0, 1.0);
+    constexpr int64_t kMinimumDelayRangeMicroseconds = 8000;
+    constexpr int64_t kPurchasesInDelayRange = 8;
     const int64_t startGold = savedUser().Gold;
     int kills = 0;
     int restartsWithSavedButUnconfirmed = 0;
@@ -58,9 +67,17 @@ TEST_F(PurchaseKillTest, EveryDeliveredPurchaseIsGrantedExactlyOnceAcrossKills) 
         char started = 0;
         ASSERT_EQ(::read(ready[0], &started, 1), 1)
             << "round " << round << ": the buying child did not start";
-        ::close(ready[0]);
-        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        const auto purchaseStart = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(ready[0], &started, 1), 1)
+            << "round " << round << ": the buying child did not finish its first purchase";
+        const int64_t purchaseMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                                                 std::chrono::steady_clock::now() - purchaseStart)
+                                                 .count();
+        const int64_t delayRange =
+            std::max(kMinimumDelayRangeMicroseconds, kPurchasesInDelayRange * purchaseMicroseconds);
+        ::usleep(static_cast<useconds_t>(delayShare(random) * static_cast<double>(delayRange)));
         ::kill(pid, SIGKILL);
+        ::close(ready[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status))
