@@ -31,6 +31,7 @@
 #include "ingame/setup/StageSetupBuilder.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "tables/records/StageRecords.h"
+#include "tests/ingame/support/PlainStageRound.h"
 #include "tests/ingame/support/StageTableFixture.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -69,26 +70,10 @@ struct Stage {
         for (auto& cell : stage.LayerData->BlockList) {
             cell->BlockType = ColourAt(cell->X, cell->Y);
         }
-        auto round = std::make_unique<KXStageRoundData>();
-        round->Height = kSize;
-        for (BlockType type :
-             {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky}) {
-            auto spawn = std::make_unique<KXGenDataInfo>();
-            spawn->BlockType = type;
-            spawn->Rate = 1;
-            round->GenList.push_back(std::move(spawn));
-        }
-        for (std::int32_t x = 0; x < kSize; ++x) {
-            auto supply = std::make_unique<KXSupplyInfo>();
-            supply->X = x;
-            supply->SupplyType = SupplyType::Normal;
-            round->SupplyList.push_back(std::move(supply));
-        }
-        auto mission = std::make_unique<KXRoundMissionData>();
-        mission->Count = 100000;
-        mission->BlockType = BlockType::Red;
-        round->MissionDataList.push_back(std::move(mission));
-        stage.StageRoundDataList.push_back(std::move(round));
+        test::AddPlainRound(
+            stage, kSize, kSize,
+            {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky},
+            {{BlockType::Red, 100000}});
         params.FieldLevel = 1;
         params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
         if (!StageSetupBuilder::FillStageSetupByUID(params, 4001)) {

@@ -1,7 +1,6 @@
 #include "board/directs/HeadlessRenderManager.h"
 
-#include <algorithm>
-
+#include "board/directs/BoardDirectRecords.h"
 #include "board/directs/DirectDataFactory.h"
 #include "board/directs/MovePathData.h"
 #include "board/directs/NoticeDirectData.h"
@@ -95,7 +94,7 @@ bool HeadlessRenderManager::QueueReserveSwapDirect(std::uint32_t, std::uint32_t,
 }
 
 float HeadlessRenderManager::StepDownTimeScaleFor(std::int32_t stepDownCount) const {
-    return 1.0f + std::min(timeScale_.MaxAdd, timeScale_.AddPerStepDown * static_cast<float>(stepDownCount));
+    return kx::StepDownTimeScaleFor(stepDownCount, timeScale_.AddPerStepDown, timeScale_.MaxAdd);
 }
 
 void HeadlessRenderManager::QueueFullStepDownDirect(std::int32_t stepDownCount) {
@@ -106,15 +105,7 @@ void HeadlessRenderManager::QueueFullStepDownDirect(std::int32_t stepDownCount) 
     if (!record) {
         return;
     }
-    for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = 0; y < board_->ActiveY1; ++y) {
-            if (const BoardCell* cell = board_->GetCell(x, y)) {
-                BlockMovePath& path = record->Paths.NextPath();
-                path.SetSnapshot(BlockSnapshot::Create(*cell, 0.0f));
-                path.CopySegments(cell->FallPath);
-            }
-        }
-    }
+    AddFullStepDownPaths(*board_, *record);
     record->TimeScale = StepDownTimeScaleFor(stepDownCount);
     if (record->Paths.PathCount() > 0) {
         EnqueueDirect(std::move(record));
@@ -131,16 +122,7 @@ void HeadlessRenderManager::QueueMovingWalkDirect() {
     if (!record) {
         return;
     }
-    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-            const BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->GetFallPathCount() > 0) {
-                BlockMovePath& path = record->Paths.NextPath();
-                path.SetSnapshot(BlockSnapshot::Create(*cell, 0.0f));
-                path.CopySegments(cell->FallPath);
-            }
-        }
-    }
+    AddMovingWalkPaths(*board_, *record);
     if (record->Paths.PathCount() > 0) {
         EnqueueDirect(std::move(record));
     } else {
@@ -159,14 +141,7 @@ void HeadlessRenderManager::QueueShuffleDirect(std::int32_t firstColumn, std::in
     }
     record->SetRect(firstColumn, endColumn, firstRow, endRow);
     record->Delay = delay;
-    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-            const BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->IsSelectable()) {
-                record->Blocks.push_back(BlockSnapshot::Create(*cell, 0.0f));
-            }
-        }
-    }
+    AddShuffleBlocks(*board_, *record);
     EnqueueDirect(std::move(record));
 }
 

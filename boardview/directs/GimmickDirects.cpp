@@ -41,47 +41,20 @@ void GimmickHitDirect::OnFinish() {
     GiveBack(block_);
 }
 
-bool GimmickChangePowerplantDirect::OnBegin(DirectData& record) {
-    auto& plant = static_cast<DirectGimmickChangePowerplantData&>(record);
-    source_ = std::move(plant.Source);
-    target_ = std::move(plant.Target);
-    state_ = GimmickChangeState::FireEffect;
-    return true;
-}
-
-void GimmickChangePowerplantDirect::OnStep() {
-    IDirectEffectPlayer* effects = Context().effects;
+void GimmickChangeDirect::OnStep() {
     switch (state_) {
-        case GimmickChangeState::FireEffect: {
-            if (source_) {
-                ApplySnapshot(*source_);
-            }
-            stepTime_ = BoardViewTuning().m_GimmickChangeBlockTypeDuration;
-            if (target_ && source_) {
-                const engine::Vec3 from = CellWorld(source_->Position);
-                if (effects != nullptr) {
-                    effects->PlayGimmickHeartRingBoxTargetChange(from);
-                    effects->PlayGimmickHeartRingBoxMoveTarget(from, CellWorld(target_->Position), stepTime_);
-                }
-                PlaySound(IngameSoundType::Gimmick_ExecutePowerplant);
-            }
+        case GimmickChangeState::FireEffect:
+            stepTime_ = FireEffect();
             state_ = GimmickChangeState::Change;
             ResetTimers();
             return;
-        }
         case GimmickChangeState::Change:
             if (Elapsed() < stepTime_) {
                 return;
             }
-            if (target_) {
-                ApplySnapshot(*target_);
-                if (effects != nullptr) {
-                    effects->PlayGimmickHeartRingBoxTargetChange(CellWorld(target_->Position));
-                }
-            }
+            stepTime_ = ChangeBlocks();
             state_ = GimmickChangeState::WaitEnd;
             ResetTimers();
-            stepTime_ = 0;
             return;
         case GimmickChangeState::WaitEnd:
             if (Elapsed() >= stepTime_) {
@@ -89,6 +62,40 @@ void GimmickChangePowerplantDirect::OnStep() {
             }
             return;
     }
+}
+
+bool GimmickChangePowerplantDirect::OnBegin(DirectData& record) {
+    auto& plant = static_cast<DirectGimmickChangePowerplantData&>(record);
+    source_ = std::move(plant.Source);
+    target_ = std::move(plant.Target);
+    RestartPhases();
+    return true;
+}
+
+float GimmickChangePowerplantDirect::FireEffect() {
+    if (source_) {
+        ApplySnapshot(*source_);
+    }
+    const float flightTime = BoardViewTuning().m_GimmickChangeBlockTypeDuration;
+    if (target_ && source_) {
+        const engine::Vec3 from = CellWorld(source_->Position);
+        if (IDirectEffectPlayer* effects = Context().effects) {
+            effects->PlayGimmickHeartRingBoxTargetChange(from);
+            effects->PlayGimmickHeartRingBoxMoveTarget(from, CellWorld(target_->Position), flightTime);
+        }
+        PlaySound(IngameSoundType::Gimmick_ExecutePowerplant);
+    }
+    return flightTime;
+}
+
+float GimmickChangePowerplantDirect::ChangeBlocks() {
+    if (target_) {
+        ApplySnapshot(*target_);
+        if (IDirectEffectPlayer* effects = Context().effects) {
+            effects->PlayGimmickHeartRingBoxTargetChange(CellWorld(target_->Position));
+        }
+    }
+    return 0;
 }
 
 void GimmickChangePowerplantDirect::OnFinish() {
@@ -107,51 +114,36 @@ bool GimmickChangeTransmissionTowerDirect::OnBegin(DirectData& record) {
     }
     tower.Targets.clear();
     flag_ = tower.Flag;
-    state_ = GimmickChangeState::FireEffect;
+    RestartPhases();
     return true;
 }
 
-void GimmickChangeTransmissionTowerDirect::OnStep() {
-    IDirectEffectPlayer* effects = Context().effects;
-    switch (state_) {
-        case GimmickChangeState::FireEffect: {
-            if (tower_) {
-                ApplySnapshot(*tower_);
-            }
-            stepTime_ = BoardViewTuning().m_GimmickChangeBlockTypeDuration;
-            const engine::Vec3 from = tower_ ? CellWorld(tower_->Position) : engine::Vec3{};
-            if (effects != nullptr) {
-                effects->PlayGimmickHeartRingBoxTargetChange(from);
-                for (const auto& target : targets_) {
-                    effects->PlaySpiderWebMoveTarget(kTowerLineBuilding, from, CellWorld(target->Position),
-                                                     stepTime_);
-                }
-            }
-            PlaySound(IngameSoundType::Gimmick_ExecuteHeartingBox);
-            state_ = GimmickChangeState::Change;
-            ResetTimers();
-            return;
-        }
-        case GimmickChangeState::Change:
-            if (Elapsed() < stepTime_) {
-                return;
-            }
-            for (const auto& target : targets_) {
-                if (effects != nullptr) {
-                    effects->PlayGimmickHeartRingBoxTargetChange(CellWorld(target->Position));
-                }
-                ApplySnapshot(*target);
-            }
-            state_ = GimmickChangeState::WaitEnd;
-            ResetTimers();
-            stepTime_ = flag_ ? BoardViewTuning().m_GimmickChangeBlockTypeDurationDelay : 0.0f;
-            return;
-        case GimmickChangeState::WaitEnd:
-            if (Elapsed() >= stepTime_) {
-                Finish();
-            }
-            return;
+float GimmickChangeTransmissionTowerDirect::FireEffect() {
+    if (tower_) {
+        ApplySnapshot(*tower_);
     }
+    const float flightTime = BoardViewTuning().m_GimmickChangeBlockTypeDuration;
+    const engine::Vec3 from = tower_ ? CellWorld(tower_->Position) : engine::Vec3{};
+    if (IDirectEffectPlayer* effects = Context().effects) {
+        effects->PlayGimmickHeartRingBoxTargetChange(from);
+        for (const auto& target : targets_) {
+            effects->PlaySpiderWebMoveTarget(kTowerLineBuilding, from, CellWorld(target->Position),
+                                             flightTime);
+        }
+    }
+    PlaySound(IngameSoundType::Gimmick_ExecuteHeartingBox);
+    return flightTime;
+}
+
+float GimmickChangeTransmissionTowerDirect::ChangeBlocks() {
+    IDirectEffectPlayer* effects = Context().effects;
+    for (const auto& target : targets_) {
+        if (effects != nullptr) {
+            effects->PlayGimmickHeartRingBoxTargetChange(CellWorld(target->Position));
+        }
+        ApplySnapshot(*target);
+    }
+    return flag_ ? BoardViewTuning().m_GimmickChangeBlockTypeDurationDelay : 0.0f;
 }
 
 void GimmickChangeTransmissionTowerDirect::OnFinish() {

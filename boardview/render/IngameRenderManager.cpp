@@ -4,6 +4,7 @@
 
 #include "board/BlockSnapshot.h"
 #include "board/BoardModel.h"
+#include "board/directs/BoardDirectRecords.h"
 #include "board/directs/MovePathData.h"
 #include "board/directs/NoticeDirectData.h"
 #include "board/directs/ShuffleDirectData.h"
@@ -159,20 +160,10 @@ void IngameRenderManager::QueueFullStepDownDirect(std::int32_t stepDownCount) {
     if (!record) {
         return;
     }
-    // Every cell up to the window's ends, rows above the window included: blocks fall in from there.
-    for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = 0; y < board_->ActiveY1; ++y) {
-            if (const BoardCell* cell = board_->GetCell(x, y)) {
-                BlockMovePath& path = record->Paths.NextPath();
-                path.SetSnapshot(BlockSnapshot::Create(*cell, 0.0f));
-                path.CopySegments(cell->FallPath);
-            }
-        }
-    }
+    AddFullStepDownPaths(*board_, *record);
     const GamePropertyValues& tuning = BoardViewTuning();
-    record->TimeScale = 1.0f + std::min(tuning.m_BlockFulldownstepMaxAddTimeScalePerFulldown,
-                                        tuning.m_BlockFulldownstepAddTimeScalePerFulldown *
-                                            static_cast<float>(stepDownCount));
+    record->TimeScale = StepDownTimeScaleFor(stepDownCount, tuning.m_BlockFulldownstepAddTimeScalePerFulldown,
+                                             tuning.m_BlockFulldownstepMaxAddTimeScalePerFulldown);
     if (record->Paths.PathCount() > 0) {
         EnqueueDirect(std::move(record));
     } else {
@@ -188,16 +179,7 @@ void IngameRenderManager::QueueMovingWalkDirect() {
     if (!record) {
         return;
     }
-    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-            const BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->GetFallPathCount() > 0) {
-                BlockMovePath& path = record->Paths.NextPath();
-                path.SetSnapshot(BlockSnapshot::Create(*cell, 0.0f));
-                path.CopySegments(cell->FallPath);
-            }
-        }
-    }
+    AddMovingWalkPaths(*board_, *record);
     if (record->Paths.PathCount() > 0) {
         EnqueueDirect(std::move(record));
     } else {
@@ -217,14 +199,7 @@ void IngameRenderManager::QueueShuffleDirect(std::int32_t firstColumn, std::int3
     record->SetRect(firstColumn, endColumn, firstRow, endRow);
     record->Delay = delay;
     record->Blocks.reserve(static_cast<std::size_t>(board_->GetCellCount()));
-    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-            const BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->IsSelectable()) {
-                record->Blocks.push_back(BlockSnapshot::Create(*cell, 0.0f));
-            }
-        }
-    }
+    AddShuffleBlocks(*board_, *record);
     EnqueueDirect(std::move(record));
 }
 

@@ -33,68 +33,28 @@ bool KXUICellObject::Initialize(const std::string& atlasPath, const std::string&
 }
 
 void KXUICellObject::Clear() {
-    for (const auto& object : typeObjects_) {
-        if (KXUICellTypeObject* typeObject = object.Get()) {
-            typeObject->ReturnParentAll();
-            typeObject->SetActive(false);
-            NodeUtil::Destroy(&typeObject->GetNode());
-        }
-    }
-    typeObjects_.clear();
-}
-
-KXUICellTypeObject* KXUICellObject::Find(CellTypeObjectType kind) const {
-    for (const auto& object : typeObjects_) {
-        if (object && object->GetCellTypeObjectType() == kind) {
-            return object.Get();
-        }
-    }
-    return nullptr;
+    typeObjects_.Clear();
 }
 
 KXUICellTypeObject* KXUICellObject::ShowCellTypeObjectType(CellTypeObjectType kind) {
-    KXUICellTypeObject* object = Find(kind);
-    if (object == nullptr) {
-        object = UICellTypeObjectFactory::Create(kind);
-        if (object == nullptr) {
-            return nullptr;
-        }
-        engine::Node* parent = m_CellTypeObjectParent ? m_CellTypeObjectParent.Get() : &GetNode();
-        TransformUtil::AttachChild(&parent->GetTransform(), &object->GetNode().GetTransform());
-        typeObjects_.emplace_back(object);
-    }
-    object->SetActive(true);
-    object->SetActiveHighDepth(true);
-    object->ResetInfo();
-    return object;
+    engine::Node* parent = m_CellTypeObjectParent ? m_CellTypeObjectParent.Get() : &GetNode();
+    return typeObjects_.Show(kind, *parent, &UICellTypeObjectFactory::Create);
 }
 
 void KXUICellObject::HideCellTypeObjectType(CellTypeObjectType kind) {
-    if (KXUICellTypeObject* object = Find(kind)) {
-        object->ReturnParentAll();
-        object->SetActive(false);
-    }
+    typeObjects_.Hide(kind);
 }
 
 bool KXUICellObject::IsShowCellTypeObjectType(CellTypeObjectType kind) const {
-    const KXUICellTypeObject* object = Find(kind);
-    return object != nullptr && object->GetActive();
+    return typeObjects_.IsShown(kind);
 }
 
 void KXUICellObject::SetActiveHighDepth(bool on) {
-    for (const auto& object : typeObjects_) {
-        if (object && object->GetActive()) {
-            object->SetActiveHighDepth(on);
-        }
-    }
+    typeObjects_.SetActiveHighDepth(on);
 }
 
 void KXUICellObject::ReturnParentAll() {
-    for (const auto& object : typeObjects_) {
-        if (object) {
-            object->ReturnParentAll();
-        }
-    }
+    typeObjects_.ReturnHighDepthParts();
 }
 
 void KXUICellObject::SetActive(bool active) {
@@ -156,11 +116,7 @@ void KXUICellObject::StopTweenPosition() {
 }
 
 int KXUICellObject::GetTypeObjectCount() const {
-    int count = 0;
-    for (const auto& object : typeObjects_) {
-        count += object ? 1 : 0;
-    }
-    return count;
+    return typeObjects_.Count();
 }
 
 void KXUICellObject::RemapReferences(const engine::CloneMap& map) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "board/kinds/BoardPoint.h"
 #include "board/kinds/CellLayoutKinds.h"
+#include "boardview/views/CellTypeObjectList.h"
 #include "boardview/views/KXUICellTypeObject.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -33,7 +33,7 @@ public:
     bool IsShowCellTypeObjectType(CellTypeObjectType kind) const;
     template <class T>
     T* GetCellTypeObject(CellTypeObjectType kind) const {
-        return dynamic_cast<T*>(Find(kind));
+        return dynamic_cast<T*>(typeObjects_.Find(kind));
     }
     void SetActiveHighDepth(bool on);
     void ReturnParentAll();
@@ -75,9 +75,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    KXUICellTypeObject* Find(CellTypeObjectType kind) const;
-
-    std::vector<engine::Ref<KXUICellTypeObject>> typeObjects_;
+    CellTypeObjectList<KXUICellTypeObject, CellTypeObjectType> typeObjects_;
     engine::Ref<engine::ui::TweenPosition> positionTween_;
     CellKind cellKind_ = CellKind::None;
     int cellHp_ = 0;

@@ -28,68 +28,28 @@ bool KXUICellObjectEx::Initialize() {
 }
 
 void KXUICellObjectEx::Clear() {
-    for (const auto& object : typeObjects_) {
-        if (KXUICellTypeObjectEx* typeObject = object.Get()) {
-            typeObject->ReturnParent();
-            typeObject->SetActive(false);
-            NodeUtil::Destroy(&typeObject->GetNode());
-        }
-    }
-    typeObjects_.clear();
-}
-
-KXUICellTypeObjectEx* KXUICellObjectEx::Find(CellTypeObjectExType kind) const {
-    for (const auto& object : typeObjects_) {
-        if (object && object->GetCellTypeObjectExType() == kind) {
-            return object.Get();
-        }
-    }
-    return nullptr;
+    typeObjects_.Clear();
 }
 
 KXUICellTypeObjectEx* KXUICellObjectEx::ShowCellTypeObjectType(CellTypeObjectExType kind) {
-    KXUICellTypeObjectEx* object = Find(kind);
-    if (object == nullptr) {
-        object = UICellTypeObjectExFactory::Create(kind);
-        if (object == nullptr) {
-            return nullptr;
-        }
-        engine::Node* parent = m_CellTypeObjectParent ? m_CellTypeObjectParent.Get() : &GetNode();
-        TransformUtil::AttachChild(&parent->GetTransform(), &object->GetNode().GetTransform());
-        typeObjects_.emplace_back(object);
-    }
-    object->SetActive(true);
-    object->SetActiveHighDepth(true);
-    object->ResetInfo();
-    return object;
+    engine::Node* parent = m_CellTypeObjectParent ? m_CellTypeObjectParent.Get() : &GetNode();
+    return typeObjects_.Show(kind, *parent, &UICellTypeObjectExFactory::Create);
 }
 
 void KXUICellObjectEx::HideCellTypeObjectType(CellTypeObjectExType kind) {
-    if (KXUICellTypeObjectEx* object = Find(kind)) {
-        object->ReturnParent();
-        object->SetActive(false);
-    }
+    typeObjects_.Hide(kind);
 }
 
 bool KXUICellObjectEx::IsShowCellTypeObjectType(CellTypeObjectExType kind) const {
-    const KXUICellTypeObjectEx* object = Find(kind);
-    return object != nullptr && object->GetActive();
+    return typeObjects_.IsShown(kind);
 }
 
 void KXUICellObjectEx::SetActiveHighDepth(bool on) {
-    for (const auto& object : typeObjects_) {
-        if (object && object->GetActive()) {
-            object->SetActiveHighDepth(on);
-        }
-    }
+    typeObjects_.SetActiveHighDepth(on);
 }
 
 void KXUICellObjectEx::ReturnParentAll() {
-    for (const auto& object : typeObjects_) {
-        if (object) {
-            object->ReturnParent();
-        }
-    }
+    typeObjects_.ReturnHighDepthParts();
 }
 
 void KXUICellObjectEx::SetActive(bool active) {

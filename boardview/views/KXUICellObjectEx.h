@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "boardview/views/CellTypeObjectList.h"
 #include "boardview/views/KXUICellTypeObjectEx.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -25,7 +25,7 @@ public:
     bool IsShowCellTypeObjectType(CellTypeObjectExType kind) const;
     template <class T>
     T* GetCellTypeObject(CellTypeObjectExType kind) const {
-        return dynamic_cast<T*>(Find(kind));
+        return dynamic_cast<T*>(typeObjects_.Find(kind));
     }
     void SetActiveHighDepth(bool on);
     void ReturnParentAll();
@@ -37,9 +37,7 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    KXUICellTypeObjectEx* Find(CellTypeObjectExType kind) const;
-
-    std::vector<engine::Ref<KXUICellTypeObjectEx>> typeObjects_;
+    CellTypeObjectList<KXUICellTypeObjectEx, CellTypeObjectExType> typeObjects_;
 };
 
 }  // namespace kx

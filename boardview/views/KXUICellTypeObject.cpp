@@ -1,24 +1,6 @@
 #include "boardview/views/KXUICellTypeObject.h"
 
-#include "foundation/nodes/NodeUtil.h"
-#include "foundation/nodes/TransformUtil.h"
-
 namespace kx {
-
-void KXUICellTypeObject::SetActive(bool active) {
-    NodeUtil::SetActive(GetNode(), active);
-}
-
-void KXUICellTypeObject::SetParent(engine::Node* parent) {
-    if (parent != nullptr) {
-        TransformUtil::AttachChild(&parent->GetTransform(), &GetNode().GetTransform());
-    }
-}
-
-void KXUICellTypeObject::ResetInfo() {
-    OnSetActiveHighDepth(true);
-    OnResetInfo();
-}
 
 bool KXUICellTypeObject::MoveHighDepthPart(engine::Node* part, engine::Node* parent) {
     if (part == nullptr || parent == nullptr || part->GetParent() == parent) {

@@ -2,24 +2,8 @@
 
 #include "engine/CloneMap.h"
 #include "foundation/nodes/NodeUtil.h"
-#include "foundation/nodes/TransformUtil.h"
 
 namespace kx {
-
-void KXUICellTypeObjectEx::SetActive(bool active) {
-    NodeUtil::SetActive(GetNode(), active);
-}
-
-void KXUICellTypeObjectEx::SetParent(engine::Node* parent) {
-    if (parent != nullptr) {
-        TransformUtil::AttachChild(&parent->GetTransform(), &GetNode().GetTransform());
-    }
-}
-
-void KXUICellTypeObjectEx::ResetInfo() {
-    OnSetActiveHighDepth(true);
-    OnResetInfo();
-}
 
 void KXUICellTypeObjectEx_TutorialLocker::SetSpriteName(const std::string& name) {
     if (engine::ui::UISprite* sprite = m_Sprite.Get()) {

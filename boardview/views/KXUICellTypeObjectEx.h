@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "boardview/views/CellTypeObjectBase.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
@@ -13,26 +14,14 @@ namespace kx {
 enum class CellTypeObjectExType : std::int32_t { None = 0, TutorialLocker = 1 };
 
 // A small view on a corner of the corner grid; the same design as KXUICellTypeObject.
-class KXUICellTypeObjectEx : public engine::Component {
+class KXUICellTypeObjectEx : public CellTypeObjectBase<CellTypeObjectExType> {
 public:
-    CellTypeObjectExType GetCellTypeObjectExType() const { return GetObjectKind(); }
-    void SetActive(bool active);
-    bool GetActive() const { return GetNode().IsActiveSelf(); }
-    void SetParent(engine::Node* parent);
-    void SetHighDepthParent(engine::Node* parent) { OnSetHighDepthParent(parent); }
-    void SetActiveHighDepth(bool on) { OnSetActiveHighDepth(on); }
-    void ResetInfo();
-    void ReturnParent() { OnReturnParent(); }
+    CellTypeObjectExType GetCellTypeObjectExType() const { return ObjectKind(); }
+    void ReturnParent() { ReturnHighDepthParts(); }
 
 protected:
     KXUICellTypeObjectEx() = default;
     KXUICellTypeObjectEx(const KXUICellTypeObjectEx&) = default;
-
-    virtual CellTypeObjectExType GetObjectKind() const = 0;
-    virtual void OnResetInfo() = 0;
-    virtual void OnReturnParent() {}
-    virtual void OnSetActiveHighDepth(bool) {}
-    virtual void OnSetHighDepthParent(engine::Node*) {}
 };
 
 // One tile of the tutorial focus mask, drawn above the blocks.

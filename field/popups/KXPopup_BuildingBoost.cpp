@@ -1,7 +1,7 @@
 #include "field/popups/KXPopup_BuildingBoost.h"
 
 #include "engine/CloneMap.h"
-#include "field/links/FieldPlatform.h"
+#include "field/popups/RewardedAdConfirm.h"
 #include "popups/core/framework/PopupButtonBinding.h"
 
 namespace kx {
@@ -21,18 +21,17 @@ bool KXPopup_BuildingBoost::OnShow(PopupData&) {
 }
 
 void KXPopup_BuildingBoost::OnClickAds() {
-    engine::Ref<engine::Component> self(this);
-    FieldPlatform::ShowRewardedAd(FieldPlatform::RewardReason::BuildingBoost, [self](bool rewarded) {
-        auto* popup = static_cast<KXPopup_BuildingBoost*>(self.Get());
-        if (popup == nullptr || !rewarded || !popup->data_) {
-            return;
-        }
-        if (popup->data_->onWatched) {
-            const engine::ui::UISprite* icon = popup->m_BuildingIcon.Get();
-            popup->data_->onWatched(icon ? icon->GetTransform().GetPosition() : engine::Vec3{});
-        }
-        popup->Confirm();
-    });
+    ConfirmAfterRewardedAd(
+        *this, FieldPlatform::RewardReason::BuildingBoost, [](KXPopup_BuildingBoost& popup) {
+            if (!popup.data_) {
+                return false;
+            }
+            if (popup.data_->onWatched) {
+                const engine::ui::UISprite* icon = popup.m_BuildingIcon.Get();
+                popup.data_->onWatched(icon ? icon->GetTransform().GetPosition() : engine::Vec3{});
+            }
+            return true;
+        });
 }
 
 void KXPopup_BuildingBoost::RemapReferences(const engine::CloneMap& map) {

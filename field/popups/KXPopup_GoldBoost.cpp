@@ -1,8 +1,8 @@
 #include "field/popups/KXPopup_GoldBoost.h"
 
 #include "engine/CloneMap.h"
-#include "field/links/FieldPlatform.h"
 #include "field/popups/FieldPopupText.h"
+#include "field/popups/RewardedAdConfirm.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "localserver/rules/LocalGoldRewardRules.h"
 #include "popups/core/framework/PopupButtonBinding.h"
@@ -28,12 +28,7 @@ bool KXPopup_GoldBoost::OnShow(PopupData&) {
 }
 
 void KXPopup_GoldBoost::OnClickAds() {
-    engine::Ref<engine::Component> self(this);
-    FieldPlatform::ShowRewardedAd(FieldPlatform::RewardReason::GoldBoost, [self](bool rewarded) {
-        if (auto* popup = static_cast<KXPopup_GoldBoost*>(self.Get()); popup && rewarded) {
-            popup->Confirm();
-        }
-    });
+    ConfirmAfterRewardedAd(*this, FieldPlatform::RewardReason::GoldBoost);
 }
 
 void KXPopup_GoldBoost::RemapReferences(const engine::CloneMap& map) {

@@ -1,7 +1,7 @@
 #include "field/popups/KXPopup_MaterialBoost.h"
 
 #include "engine/CloneMap.h"
-#include "field/links/FieldPlatform.h"
+#include "field/popups/RewardedAdConfirm.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "popups/core/framework/PopupButtonBinding.h"
 
@@ -25,12 +25,7 @@ bool KXPopup_MaterialBoost::OnShow(PopupData&) {
 }
 
 void KXPopup_MaterialBoost::OnClickAds() {
-    engine::Ref<engine::Component> self(this);
-    FieldPlatform::ShowRewardedAd(FieldPlatform::RewardReason::MaterialBoost, [self](bool rewarded) {
-        if (auto* popup = static_cast<KXPopup_MaterialBoost*>(self.Get()); popup && rewarded) {
-            popup->Confirm();
-        }
-    });
+    ConfirmAfterRewardedAd(*this, FieldPlatform::RewardReason::MaterialBoost);
 }
 
 void KXPopup_MaterialBoost::RemapReferences(const engine::CloneMap& map) {

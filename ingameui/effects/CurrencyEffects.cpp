@@ -7,7 +7,6 @@
 #include "boardview/tuning/BoardViewTuning.h"
 #include "engine/CloneMap.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UILabel.h"
@@ -63,11 +62,8 @@ void KXUIEffect_GoldIncDirect::Set(engine::Vec3 start, engine::Vec3 middle, engi
 }
 
 void KXUIEffect_GoldIncDirect::BuildCurve() {
-    engine::Vec3 side = CurvedFlight::LeftSide(middlePosition_, endPosition_);
-    if (engine::Random::Value() < 0.5f) {
-        side = side * -1.0f;
-    }
-    secondLeg_ = CurvedFlight::Make(middlePosition_, endPosition_, side, curveFactor_);
+    secondLeg_ = CurvedFlight::Make(middlePosition_, endPosition_,
+                                    CurvedFlight::RandomSide(middlePosition_, endPosition_), curveFactor_);
 }
 
 void KXUIEffect_GoldIncDirect::OnUpdateEffect() {
@@ -213,18 +209,11 @@ void KXUIEffect_IngameAddAdsBoost::Set(engine::Vec3 from, engine::Vec3 to, int m
         number->spriteName =
             UIDisplayUtil::GetMergeNumberSpriteName(static_cast<VezidErereBlockType>(mergeLevel));
     }
-    for (const auto& tween : m_TweenerContainer) {
-        if (engine::ui::UITweener* tweener = tween.Get()) {
-            tweener->SetEnabled(false);
-            tweener->ResetToBeginning();
-        }
-    }
+    EffectParts::StopTweens(m_TweenerContainer);
 }
 
 void KXUIEffect_IngameAddAdsBoost::OnFlightBegins() {
-    for (const auto& tween : m_TweenerContainer) {
-        EffectParts::RestartTween(tween.Get(), GetFlightDuration());
-    }
+    EffectParts::RestartTweens(m_TweenerContainer, GetFlightDuration());
 }
 
 void KXUIEffect_IngameAddAdsBoost::RemapReferences(const engine::CloneMap& map) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Random.h"
 #include "foundation/math/MathUtil.h"
 
 namespace kx {
@@ -14,6 +15,11 @@ engine::Vec3 CurvedFlight::LeftSide(engine::Vec3 from, engine::Vec3 to) {
     }
     // cross((0, 0, 1), d / |d|)
     return {-d.y / length, d.x / length, 0};
+}
+
+engine::Vec3 CurvedFlight::RandomSide(engine::Vec3 from, engine::Vec3 to) {
+    const engine::Vec3 side = LeftSide(from, to);
+    return engine::Random::Value() < 0.5f ? side * -1.0f : side;
 }
 
 CurvedFlight CurvedFlight::Make(engine::Vec3 start, engine::Vec3 end, engine::Vec3 side, float curveFactor) {

@@ -62,4 +62,20 @@ void EffectParts::RestartTween(engine::ui::UITweener* tween, float duration) {
     tween->PlayForward();
 }
 
+void EffectParts::RestartTweens(const std::vector<engine::Ref<engine::ui::UITweener>>& tweens,
+                                float duration) {
+    for (const auto& tween : tweens) {
+        RestartTween(tween.Get(), duration);
+    }
+}
+
+void EffectParts::StopTweens(const std::vector<engine::Ref<engine::ui::UITweener>>& tweens) {
+    for (const auto& tween : tweens) {
+        if (engine::ui::UITweener* tweener = tween.Get()) {
+            tweener->SetEnabled(false);
+            tweener->ResetToBeginning();
+        }
+    }
+}
+
 }  // namespace kx

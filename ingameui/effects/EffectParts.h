@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/ui/Animation.h"
@@ -28,6 +29,9 @@ public:
     static void SetUniformScale(engine::Node* node, float scale);
     // The tween runs again from its beginning over `duration` seconds.
     static void RestartTween(engine::ui::UITweener* tween, float duration);
+    static void RestartTweens(const std::vector<engine::Ref<engine::ui::UITweener>>& tweens, float duration);
+    // Each tween off and back at its beginning, to wait for a later restart.
+    static void StopTweens(const std::vector<engine::Ref<engine::ui::UITweener>>& tweens);
 };
 
 }  // namespace kx

@@ -106,12 +106,7 @@ void KXUIEffect_IngameMissonMoveToTarget::Set(BlockType block, GimmickType gimmi
     startClipLength_ = EffectParts::ClipLength(m_Animation.Get(), m_StartClipName);
     EffectParts::RestartTrail(m_ParticleSystem.Get());
     state_ = MissionMoveState::WaitMovingToEnd;
-    for (const auto& tween : m_TweenerContainer) {
-        if (engine::ui::UITweener* tweener = tween.Get()) {
-            tweener->SetEnabled(false);
-            tweener->ResetToBeginning();
-        }
-    }
+    EffectParts::StopTweens(m_TweenerContainer);
 }
 
 void KXUIEffect_IngameMissonMoveToTarget::OnUpdateEffect() {
@@ -128,9 +123,7 @@ void KXUIEffect_IngameMissonMoveToTarget::OnUpdateEffect() {
                 // Bends to the right of the flight.
                 flight_ = CurvedFlight::Make(start_, end_, CurvedFlight::LeftSide(start_, end_) * -1.0f,
                                              curveFactor_);
-                for (const auto& tween : m_TweenerContainer) {
-                    EffectParts::RestartTween(tween.Get(), duration_);
-                }
+                EffectParts::RestartTweens(m_TweenerContainer, duration_);
                 state_ = MissionMoveState::MovingToEnd;
                 ResetElapsedTime();
             }

@@ -7,7 +7,6 @@
 #include "boardview/tuning/BoardViewTuning.h"
 #include "engine/CloneMap.h"
 #include "engine/Node.h"
-#include "engine/Random.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIAtlas.h"
@@ -42,11 +41,8 @@ void KXUIEffect_IngameMakeReward::Set(engine::Vec3 from, engine::Vec3 to) {
     flightTime_ = distance / tuning.m_IngameMakeGoldRewardMoveStandardDistance *
                       tuning.m_IngameMakeGoldRewardMoveDirectionTime +
                   tuning.m_IngameMakeGoldRewardMoveMinSec;
-    engine::Vec3 side = CurvedFlight::LeftSide(start_, end_);
-    if (engine::Random::Value() < 0.5f) {
-        side = side * -1.0f;
-    }
-    flight_ = CurvedFlight::Make(start_, end_, side, tuning.m_IngameMakeGoldRewardCurveFactor);
+    flight_ = CurvedFlight::Make(start_, end_, CurvedFlight::RandomSide(start_, end_),
+                                 tuning.m_IngameMakeGoldRewardCurveFactor);
     startClipLength_ = EffectParts::ClipLength(m_Animation.Get(), m_StartClipName);
     endClipLength_ = EffectParts::ClipLength(m_Animation.Get(), m_EndClipName);
     EffectParts::RestartTrail(m_ParticleSystem.Get());
@@ -127,9 +123,7 @@ void KXUIEffect_FieldMoveBuilding::Set(std::uint32_t buildingId, engine::Vec3 fr
     startClipLength_ = EffectParts::ClipLength(m_Animation.Get(), m_StartClipName);
     EffectParts::RestartTrail(m_ParticleSystem.Get());
     state_ = MoveBuildingState::WaitMovingToEnd;
-    for (const auto& tween : m_TweenerContainer) {
-        EffectParts::RestartTween(tween.Get(), startClipLength_);
-    }
+    EffectParts::RestartTweens(m_TweenerContainer, startClipLength_);
     OnUpdateEffect();
 }
 

@@ -27,6 +27,7 @@
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/StageRecords.h"
 #include "tables/settings/KXGamePropertyData.h"
+#include "tests/ingame/support/PlainStageRound.h"
 #include "tests/ingame/support/StageTableFixture.h"
 
 namespace kx {
@@ -67,28 +68,6 @@ struct ThrowingTutorial final : IIngameStateTutorial {
 // R G R P / P R G Y / G Y P S / Y S G P: no match stands; swapping (1,0) with (1,1) lines up three reds.
 const std::vector<std::string> kQuietBoard = {"RGRP", "PRGY", "GYPS", "YSGP"};
 
-BlockType TypeOf(char c) {
-    switch (c) {
-        case 'R':
-            return BlockType::Red;
-        case 'G':
-            return BlockType::Green;
-        case 'P':
-            return BlockType::Purple;
-        case 'Y':
-            return BlockType::Yellow;
-        default:
-            return BlockType::Sky;
-    }
-}
-
-std::unique_ptr<KXGenDataInfo> SpawnRow(BlockType type) {
-    auto row = std::make_unique<KXGenDataInfo>();
-    row->BlockType = type;
-    row->Rate = 1;
-    return row;
-}
-
 class IngameLogicControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,26 +75,13 @@ protected:
         host.Host = engine::Node::Create("screen")->AddComponent<RoutineHostComponent>();
         KXStageData& stage = tables.AddStage(3001, 4, 4);
         for (auto& cell : stage.LayerData->BlockList) {
-            cell->BlockType =
-                TypeOf(kQuietBoard[static_cast<std::size_t>(cell->Y)][static_cast<std::size_t>(cell->X)]);
+            cell->BlockType = test::ColourOfLetter(
+                kQuietBoard[static_cast<std::size_t>(cell->Y)][static_cast<std::size_t>(cell->X)]);
         }
-        auto round = std::make_unique<KXStageRoundData>();
-        round->Height = 4;
-        for (BlockType type :
-             {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky}) {
-            round->GenList.push_back(SpawnRow(type));
-        }
-        for (std::int32_t x = 0; x < 4; ++x) {
-            auto supply = std::make_unique<KXSupplyInfo>();
-            supply->X = x;
-            supply->SupplyType = SupplyType::Normal;
-            round->SupplyList.push_back(std::move(supply));
-        }
-        auto mission = std::make_unique<KXRoundMissionData>();
-        mission->Count = 99;
-        mission->BlockType = BlockType::Red;
-        round->MissionDataList.push_back(std::move(mission));
-        stage.StageRoundDataList.push_back(std::move(round));
+        test::AddPlainRound(
+            stage, 4, 4,
+            {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky},
+            {{BlockType::Red, 99}});
         params.FieldLevel = 1;
         params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
         ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, 3001));

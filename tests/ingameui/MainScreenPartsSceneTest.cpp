@@ -81,28 +81,10 @@ protected:
             cell->BlockType =
                 TypeOf(rows[static_cast<std::size_t>(cell->Y)][static_cast<std::size_t>(cell->X)]);
         }
-        auto round = std::make_unique<KXStageRoundData>();
-        round->Height = 4;
-        for (BlockType type :
-             {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky}) {
-            auto spawn = std::make_unique<KXGenDataInfo>();
-            spawn->BlockType = type;
-            spawn->Rate = 1;
-            round->GenList.push_back(std::move(spawn));
-        }
-        for (std::int32_t x = 0; x < 4; ++x) {
-            auto supply = std::make_unique<KXSupplyInfo>();
-            supply->X = x;
-            supply->SupplyType = SupplyType::Normal;
-            round->SupplyList.push_back(std::move(supply));
-        }
-        for (BlockType type : {BlockType::Red, BlockType::Green}) {
-            auto mission = std::make_unique<KXRoundMissionData>();
-            mission->Count = 3;
-            mission->BlockType = type;
-            round->MissionDataList.push_back(std::move(mission));
-        }
-        stage.StageRoundDataList.push_back(std::move(round));
+        test::AddPlainRound(
+            stage, 4, 4,
+            {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky},
+            {{BlockType::Red, 3}, {BlockType::Green, 3}});
         IngameStartParams fresh;
         fresh.FieldLevel = 1;
         fresh.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;

@@ -4,8 +4,6 @@
 
 #include "engine/CloneMap.h"
 #include "foundation/nodes/TransformUtil.h"
-#include "foundation/singleton/SingletonHelper.h"
-#include "ingame/skills/presentation/KXSkillPropertyData.h"
 #include "ingameui/popups/skilleffects/SkillFlightTurn.h"
 
 namespace kx {
@@ -24,17 +22,8 @@ void KXUIEffect_SkillMoveTargetBase::StartMove(const KXSkillDirectSequenceInfoDa
     if (engine::Node* scaled = m_ScaleTransform.Get()) {
         scaled->GetTransform().SetLocalScale({scale, scale, scale});
     }
-    moveCurve_ = step.m_MoveAnim;
-    alphaCurve_ = step.m_AlphaAnim;
-    scaleCurve_ = step.m_ScaleAnim;
-    rotationCurve_ = step.m_RotationAnimZ;
-    lookAtForward_ = step.m_LookAtForward;
-    const KXSkillPropertyData* property = SingletonHelper<KXSkillPropertyData>::Instance();
-    const float factor = property != nullptr ? property->m_SkillRotationStartRotationFactor
-                                             : KXSkillPropertyData{}.m_SkillRotationStartRotationFactor;
-    startRotation_ = SkillFlightTurn::StartRotation(from, to, step.m_MoveStandardDistance, factor);
-    endRotation_ = rotationCurve_.Evaluate(1) * 720.0f;
-    if (lookAtForward_) {
+    curves_.Load(step, from, to);
+    if (curves_.lookAtForward) {
         FaceDirection(from, to);
     } else {
         FaceDirection({0, 0, 0}, {0, 1, 0});
@@ -54,21 +43,15 @@ void KXUIEffect_SkillMoveTargetBase::FaceDirection(engine::Vec3 from, engine::Ve
 void KXUIEffect_SkillMoveTargetBase::StepMove() {
     const float t = GetDuration() > 0 ? std::min(1.0f, GetElapsedTime() / GetDuration()) : 1.0f;
     if (engine::ui::UIWidget* widget = m_AlphaWidget.Get()) {
-        widget->SetAlpha(alphaCurve_.Evaluate(t));
+        widget->SetAlpha(curves_.alpha.Evaluate(t));
     }
-    const engine::Vec3 p = startPosition_ + moveDelta_ * moveCurve_.Evaluate(t);
-    const float scale = scaleCurve_.Evaluate(t);
+    const engine::Vec3 p = startPosition_ + moveDelta_ * curves_.move.Evaluate(t);
+    const float scale = curves_.scale.Evaluate(t);
     SetScale({scale, scale, scale});
     SetWorldPosition({p.x, p.y, 0});
     const engine::Vec3 local = GetTransform().GetLocalPosition();
     GetTransform().SetLocalPosition({local.x, local.y, 0});
-    if (!lookAtForward_) {
-        if (engine::Node* turned = m_RotationTransform.Get()) {
-            const float spin = rotationCurve_.Evaluate(t);
-            turned->GetTransform().SetLocalEulerAngles(
-                {0, 0, startRotation_ + (endRotation_ - startRotation_) * spin});
-        }
-    }
+    curves_.Spin(m_RotationTransform.Get(), t);
 }
 
 void KXUIEffect_SkillMoveTargetBase::OnUpdateEffect() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/AnimationCurve.h"
 #include "engine/ui/UIWidget.h"
 #include "ingameui/popups/skilleffects/KXUIEffect_SkillEffectBase.h"
+#include "ingameui/popups/skilleffects/SkillFlightCurves.h"
 
 namespace kx {
 
@@ -19,8 +19,8 @@ public:
     KXUIEffect_SkillMoveTargetBase() = default;
     KXUIEffect_SkillMoveTargetBase(const KXUIEffect_SkillMoveTargetBase& other);
 
-    float GetStartRotation() const { return startRotation_; }
-    float GetEndRotation() const { return endRotation_; }
+    float GetStartRotation() const { return curves_.startRotation; }
+    float GetEndRotation() const { return curves_.endRotation; }
 
     void RemapReferences(const engine::CloneMap& map) override;
 
@@ -35,13 +35,7 @@ private:
 
     engine::Vec3 moveDelta_;
     engine::Vec3 startPosition_;
-    float startRotation_ = 0;
-    float endRotation_ = 0;
-    bool lookAtForward_ = false;
-    engine::ui::AnimationCurve moveCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::ui::AnimationCurve alphaCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::ui::AnimationCurve scaleCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::ui::AnimationCurve rotationCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+    SkillFlightCurves curves_;
 };
 
 class KXUIEffect_SkillMoveTarget final

@@ -7,8 +7,6 @@
 #include "engine/Random.h"
 #include "foundation/math/MathUtil.h"
 #include "foundation/nodes/TransformUtil.h"
-#include "foundation/singleton/SingletonHelper.h"
-#include "ingame/skills/presentation/KXSkillPropertyData.h"
 #include "ingameui/popups/skilleffects/SkillFlightTurn.h"
 
 namespace kx {
@@ -31,22 +29,13 @@ void KXUIEffect_SkillMoveTargetCurveBase::StartCurve(const KXSkillDirectSequence
     bezierFactor2_ = engine::Random::Range(step.m_BezierFactor2Min, step.m_BezierFactor2Max);
     curveFactor_ = engine::Random::Range(step.m_CurveFactorMin, step.m_CurveFactorMax);
     flipSide_ = flipSide;
-    moveCurve_ = step.m_MoveAnim;
-    alphaCurve_ = step.m_AlphaAnim;
-    scaleCurve_ = step.m_ScaleAnim;
-    rotationCurve_ = step.m_RotationAnimZ;
-    lookAtForward_ = step.m_LookAtForward;
     if (engine::Node* scaled = m_StaticScaleTransform.Get()) {
         scaled->GetTransform().SetLocalScale({step.m_Scale, step.m_Scale, step.m_Scale});
     }
-    const KXSkillPropertyData* property = SingletonHelper<KXSkillPropertyData>::Instance();
-    const float factor = property != nullptr ? property->m_SkillRotationStartRotationFactor
-                                             : KXSkillPropertyData{}.m_SkillRotationStartRotationFactor;
-    startRotation_ = SkillFlightTurn::StartRotation(from, to, step.m_MoveStandardDistance, factor);
-    endRotation_ = rotationCurve_.Evaluate(1) * 720.0f;
+    curves_.Load(step, from, to);
     if (engine::Node* turned = m_RotationTransform.Get()) {
         TransformUtil::ResetLocalRotation(&turned->GetTransform());
-        const float heading = lookAtForward_ ? SkillFlightTurn::Heading(from, to, false) : 0.0f;
+        const float heading = curves_.lookAtForward ? SkillFlightTurn::Heading(from, to, false) : 0.0f;
         turned->GetTransform().SetLocalEulerAngles({0, 0, heading});
     }
     BuildCurve();
@@ -69,21 +58,15 @@ void KXUIEffect_SkillMoveTargetCurveBase::BuildCurve() {
 void KXUIEffect_SkillMoveTargetCurveBase::StepCurve() {
     const float t = GetDuration() > 0 ? std::min(1.0f, GetElapsedTime() / GetDuration()) : 1.0f;
     if (engine::ui::UIWidget* widget = m_AlphaWidget.Get()) {
-        widget->SetAlpha(alphaCurve_.Evaluate(t));
+        widget->SetAlpha(curves_.alpha.Evaluate(t));
     }
     if (engine::Node* scaled = m_AnimScaleTransform.Get()) {
-        const float scale = scaleCurve_.Evaluate(t);
+        const float scale = curves_.scale.Evaluate(t);
         scaled->GetTransform().SetLocalScale({scale, scale, scale});
     }
     SetWorldPosition(
-        MathUtil::CubicBezier(startPosition_, control1_, control2_, endPosition_, moveCurve_.Evaluate(t)));
-    if (!lookAtForward_) {
-        if (engine::Node* turned = m_RotationTransform.Get()) {
-            const float spin = rotationCurve_.Evaluate(t);
-            turned->GetTransform().SetLocalEulerAngles(
-                {0, 0, startRotation_ + (endRotation_ - startRotation_) * spin});
-        }
-    }
+        MathUtil::CubicBezier(startPosition_, control1_, control2_, endPosition_, curves_.move.Evaluate(t)));
+    curves_.Spin(m_RotationTransform.Get(), t);
 }
 
 void KXUIEffect_SkillMoveTargetCurveBase::OnUpdateEffect() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/AnimationCurve.h"
 #include "engine/ui/UIWidget.h"
 #include "ingameui/popups/skilleffects/KXUIEffect_SkillEffectBase.h"
+#include "ingameui/popups/skilleffects/SkillFlightCurves.h"
 
 namespace kx {
 
@@ -43,13 +43,7 @@ private:
     engine::Vec3 endPosition_;
     engine::Vec3 control1_;
     engine::Vec3 control2_;
-    float startRotation_ = 0;
-    float endRotation_ = 0;
-    bool lookAtForward_ = false;
-    engine::ui::AnimationCurve moveCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::ui::AnimationCurve alphaCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::ui::AnimationCurve scaleCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::ui::AnimationCurve rotationCurve_ = engine::ui::AnimationCurve::Linear(0, 0, 1, 1);
+    SkillFlightCurves curves_;
 };
 
 class KXUIEffect_SkillMoveTargetCurve final

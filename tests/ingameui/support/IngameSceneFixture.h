@@ -22,6 +22,7 @@
 #include "ingame/setup/StageSetupBuilder.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "tables/records/StageRecords.h"
+#include "tests/ingame/support/PlainStageRound.h"
 #include "tests/ingame/support/StageTableFixture.h"
 
 namespace kx::testing {
@@ -72,45 +73,16 @@ protected:
             cell->BlockType =
                 TypeOf(rows[static_cast<std::size_t>(cell->Y)][static_cast<std::size_t>(cell->X)]);
         }
-        auto round = std::make_unique<KXStageRoundData>();
-        round->Height = 4;
-        for (BlockType type :
-             {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky}) {
-            auto spawn = std::make_unique<KXGenDataInfo>();
-            spawn->BlockType = type;
-            spawn->Rate = 1;
-            round->GenList.push_back(std::move(spawn));
-        }
-        for (std::int32_t x = 0; x < 4; ++x) {
-            auto supply = std::make_unique<KXSupplyInfo>();
-            supply->X = x;
-            supply->SupplyType = SupplyType::Normal;
-            round->SupplyList.push_back(std::move(supply));
-        }
-        auto mission = std::make_unique<KXRoundMissionData>();
-        mission->Count = 99;
-        mission->BlockType = BlockType::Red;
-        round->MissionDataList.push_back(std::move(mission));
-        stage.StageRoundDataList.push_back(std::move(round));
+        test::AddPlainRound(
+            stage, 4, 4,
+            {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow, BlockType::Sky},
+            {{BlockType::Red, 99}});
         params.FieldLevel = 1;
         params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
         ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, kStageId));
     }
 
-    static BlockType TypeOf(char c) {
-        switch (c) {
-            case 'R':
-                return BlockType::Red;
-            case 'G':
-                return BlockType::Green;
-            case 'P':
-                return BlockType::Purple;
-            case 'Y':
-                return BlockType::Yellow;
-            default:
-                return BlockType::Sky;
-        }
-    }
+    static BlockType TypeOf(char c) { return test::ColourOfLetter(c); }
 
     // Initialise, run every load step in its own frames, then the start routine.
     void Enter(IngameSceneHooks hooks = {}, bool withStage = true) {

@@ -12,6 +12,7 @@
 #include "ingameui/scene/SceneInGame.h"
 #include "popups/tutorial/adapters/IngameTutorial.h"
 #include "tables/records/StageRecords.h"
+#include "tests/ingame/support/PlainStageRound.h"
 #include "tests/ingame/support/StageTableFixture.h"
 #include "tests/popups/tutorial/TutorialFixture.h"
 
@@ -54,25 +55,9 @@ protected:
                               : c == 'P' ? BlockType::Purple
                                          : BlockType::Yellow;
         }
-        auto round = std::make_unique<KXStageRoundData>();
-        round->Height = 3;
-        for (BlockType type : {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow}) {
-            auto spawn = std::make_unique<KXGenDataInfo>();
-            spawn->BlockType = type;
-            spawn->Rate = 1;
-            round->GenList.push_back(std::move(spawn));
-        }
-        for (int32_t x = 0; x < 3; ++x) {
-            auto supply = std::make_unique<KXSupplyInfo>();
-            supply->X = x;
-            supply->SupplyType = SupplyType::Normal;
-            round->SupplyList.push_back(std::move(supply));
-        }
-        auto mission = std::make_unique<KXRoundMissionData>();
-        mission->Count = 99;
-        mission->BlockType = BlockType::Red;
-        round->MissionDataList.push_back(std::move(mission));
-        stage.StageRoundDataList.push_back(std::move(round));
+        test::AddPlainRound(stage, 3, 3,
+                            {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow},
+                            {{BlockType::Red, 99}});
         params.FieldLevel = 1;
         params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
         ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, kStageId));
