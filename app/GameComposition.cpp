@@ -25,7 +25,11 @@
 #include "ingameui/popups/templates/IngamePopupTemplates.h"
 #include "ingameui/scene/IngameViews.h"
 #include "ingameui/scene/SceneInGame.h"
+#include "localserver/server/LandRules.h"
 #include "popups/core/templates/PopupTemplates.h"
+#include "popups/tutorial/adapters/IngameTutorial.h"
+#include "popups/tutorial/adapters/TutorialRunStateProbe.h"
+#include "popups/tutorial/overlay/TutorialMainTemplate.h"
 #include "tables/settings/GamePropertyDataTemplate.h"
 
 namespace kx {
@@ -57,6 +61,8 @@ void GameComposition::Register(const GameBootSettings& settings) {
     IngameViews::Register();
     EffectTemplates::Register();
     CommerceWiring::RegisterTemplates(settings.ToolMode);
+    TutorialMainTemplate::Register();
+    LandRules::SetTutorialRunState(&TutorialRunStateProbe::Get());
 
     engine::SceneManager::RegisterScene(BootSceneName, [](engine::Scene&) {
         auto* empty = engine::Node::Create("EmptyScene")->AddComponent<KXEmptyScene>();
@@ -91,6 +97,10 @@ SceneFrameworkFactories GameComposition::Frameworks(const GameBootSettings& sett
         return root != nullptr ? root->IngameParent() : nullptr;
     };
     hooks.pictureFolder = settings.PictureFolder;
+    hooks.makeTutorial = []() -> std::unique_ptr<IIngameTutorial> {
+        KXUIRoot* root = KXUIRoot::Get();
+        return std::make_unique<IngameTutorial>(root != nullptr ? root->TutorialParent() : nullptr);
+    };
     hooks.stageStarted = [stageEnd](SceneInGame& scene) { stageEnd->OnStageStarted(scene); };
     auto stageServices = std::make_shared<StageServices>();
     hooks.lendControllerServices = [stageServices](SceneInGame& scene, IngameControllerServices& services) {

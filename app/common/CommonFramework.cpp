@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "app/ads/AdsWiring.h"
 #include "app/boot/BootFailure.h"
 #include "app/commerce/CommerceWiring.h"
-#include "app/common/AdsLinkAdapters.h"
 #include "app/common/AppHostService.h"
 #include "app/core/input/KXInputHelper.h"
 #include "app/core/input/KXInputLocker.h"
@@ -41,8 +41,6 @@
 #include "localserver/server/LocalServer.h"
 #include "localserver/server/ServerResponseApplier.h"
 #include "localserver/state/UserDataStore.h"
-#include "platform/ads/KXAdsManager.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/core/AnalyticsService.h"
 #include "platform/core/TrackerService.h"
 #include "platform/mail/SupportMailer.h"
@@ -197,10 +195,7 @@ void CommonFramework::ReleaseAll() {
     LocalPushService::Release();
     IngameLocalData::Release();
     SingletonHelper<KXInputHelper>::Destroy();
-    if (KXAdsManager* ads = KXAdsManager::Instance()) {
-        ads->Release();
-    }
-    SingletonHelper<KXAdsManager>::Destroy();
+    AdsWiring::Release();
     if (KXSoundManager* sound = SingletonHelper<KXSoundManager>::Instance()) {
         sound->Clear();
     }
@@ -223,7 +218,6 @@ void CommonFramework::ReleaseAll() {
     TrackerService::Release();
     AnalyticsService::Release();
     CommerceWiring::Release();
-    KXAdsManager::Wire({});
     SingletonHelper<IPopupHostService>::SetInstance(nullptr);
     ServerResponseApplier::SetSideEffects(nullptr);
     sideEffects_.reset();

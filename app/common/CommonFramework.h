@@ -8,8 +8,6 @@
 namespace kx {
 
 class PopupManager;
-class ScriptedAdNetwork;
-class AdsLinkAdapters;
 class AppHostService;
 class GoodsBarSideEffects;
 
@@ -65,8 +63,6 @@ private:
     void ReleaseAll();
 
     std::unique_ptr<PopupManager> popupManager_;
-    std::unique_ptr<ScriptedAdNetwork> adNetwork_;
-    std::unique_ptr<AdsLinkAdapters> adsLinks_;
     std::unique_ptr<AppHostService> hostService_;
     std::unique_ptr<GoodsBarSideEffects> sideEffects_;
     std::vector<std::string> preloadPaths_;

@@ -1,8 +1,8 @@
 // The common framework's boot load steps, in the order they run.
+#include "app/ads/AdsWiring.h"
 #include "app/boot/BootFailure.h"
 #include "app/boot/KXVersion.h"
 #include "app/commerce/CommerceWiring.h"
-#include "app/common/AdsLinkAdapters.h"
 #include "app/common/CommonFramework.h"
 #include "app/core/GameConstantsBuilder.h"
 #include "app/core/input/KXInputLocker.h"
@@ -31,8 +31,6 @@
 #include "localserver/server/LocalServer.h"
 #include "localserver/server/ServerResponseApplier.h"
 #include "localserver/state/UserDataStore.h"
-#include "platform/ads/KXAdsManager.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/framework/PopupManager.h"
 #include "tables/TagDataLoader.h"
@@ -154,13 +152,7 @@ void CommonFramework::LoadPropertyRecords() {
 
 void CommonFramework::LoadInputLockerAndAds() {
     SingletonHelper<KXInputLocker>::AttachInstance(KXInputLocker::Create(), KXInputLocker::NodeName);
-    adNetwork_ = std::make_unique<ScriptedAdNetwork>();
-    adsLinks_ = std::make_unique<AdsLinkAdapters>();
-    KXAdsManager::Wire({adNetwork_.get(), nullptr, adsLinks_.get(), adsLinks_.get()});
-    SingletonHelper<KXAdsManager>::CreateComponent(KXAdsManager::kNodeName, true);
-    if (KXAdsManager* ads = KXAdsManager::Instance()) {
-        ads->Initialize();
-    }
+    AdsWiring::Install();
 }
 
 void CommonFramework::LoadOptionsAndSound() {

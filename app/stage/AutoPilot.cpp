@@ -6,13 +6,106 @@
 #include "app/core/scenes/KXSceneFrameworkManager.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UICamera.h"
 #include "field/main/KXUIFieldMain.h"
 #include "field/main/KXUIFieldMain_Stage.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "ingameui/main/KXUIIngameMain.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/framework/PopupManager.h"
+#include "popups/tutorial/run/TutorialManager.h"
 
 namespace kx {
+namespace {
+
+using engine::ui::UICamera;
+
+// A touch at a node's place through the camera the window sends every touch to.
+bool Touch(const engine::Node* node, UICamera::TouchPhase phase) {
+    UICamera* camera = UICamera::GetMain();
+    if (node == nullptr || camera == nullptr) {
+        return false;
+    }
+    const engine::Vec3 world = node->GetTransform().GetPosition();
+    camera->ProcessTouch(1, phase, camera->WorldToScreen({world.x, world.y}));
+    return true;
+}
+
+void Tap(const engine::Node* node) {
+    if (Touch(node, UICamera::TouchPhase::Began)) {
+        Touch(node, UICamera::TouchPhase::Ended);
+    }
+}
+
+void Drag(const engine::Node* from, const engine::Node* to) {
+    if (from != nullptr && to != nullptr && Touch(from, UICamera::TouchPhase::Began)) {
+        Touch(to, UICamera::TouchPhase::Moved);
+        Touch(to, UICamera::TouchPhase::Ended);
+    }
+}
+
+// The steps that end by the play itself (an item's effect, the next input) or only by the skip button (a
+// turn's end is never reported): the advisor goes on meanwhile.
+bool WaitsForHand(const KXTutorialSequenceData& step) {
+    switch (step.CompleteType) {
+        case TutorialActionType::EndTurn:
+        case TutorialActionType::UseItem:
+        case TutorialActionType::ReadyInput:
+        case TutorialActionType::DontComplete:
+        case TutorialActionType::OnemoreTime:
+        case TutorialActionType::SelectSkill:
+        case TutorialActionType::ShowBlockInfo:
+            return false;
+        default:
+            return true;
+    }
+}
+
+const engine::Node* ActiveColliderNode(
+    std::initializer_list<const engine::Ref<engine::ui::BoxCollider>*> colliders) {
+    for (const auto* collider : colliders) {
+        if (*collider && (*collider)->GetNode().IsActiveInHierarchy()) {
+            return &(*collider)->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+const engine::Node* BoardCellNode(const KXTutorialFocusBlockData* cell) {
+    KXUIIngameMain* main = KXUIIngameMain::Get();
+    KXUIBoard* board = main != nullptr ? main->GetUIBoard() : nullptr;
+    const KXUICellObject* view =
+        board != nullptr && cell != nullptr ? board->GetCellObject(cell->CoordX, cell->CoordY) : nullptr;
+    return view != nullptr ? &view->GetNode() : nullptr;
+}
+
+// What a player does for the shown step: the dialog is tapped (a first tap ends its typing), the guided
+// swap is dragged from the first focused cell onto the second, anything else is a tap on its target.
+void AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& step) {
+    switch (step.CompleteType) {
+        case TutorialActionType::ClickOperator:
+            Tap(ActiveColliderNode({&overlay.m_OperatorCollider, &overlay.m_TextOperatorCollider,
+                                    &overlay.m_OperatorColliderBG, &overlay.m_TextOperatorColliderBG}));
+            return;
+        case TutorialActionType::SwapBlock:
+            if (step.FocusBlockList.size() >= 2) {
+                Drag(BoardCellNode(step.FocusBlockList[0].get()),
+                     BoardCellNode(step.FocusBlockList[1].get()));
+            }
+            return;
+        default:
+            for (const auto& target : overlay.FocusTargets()) {
+                if (target) {
+                    Tap(&target->GetNode());
+                    return;
+                }
+            }
+            return;
+    }
+}
+
+}  // namespace
 
 void AutoPilot::Create() {
     engine::Node* node = engine::Node::Create(kNodeName);
@@ -32,6 +125,10 @@ void AutoPilot::Update() {
         return;
     }
     const float delta = engine::Time::GetUnscaledDeltaTime();
+    if (FollowTutorial(delta)) {
+        idleSeconds_ = 0;
+        return;
+    }
     if (AnswerPopup(delta)) {
         idleSeconds_ = 0;
         return;
@@ -46,6 +143,49 @@ void AutoPilot::Update() {
         idleSeconds_ = 0;
         field->m_NormalStage->OnClickItem();
     }
+}
+
+const KXTutorialSequenceData* AutoPilot::ShownTutorialStep() {
+    const TutorialManager* manager = TutorialManager::Instance();
+    const TutorialSequenceRunner* runner = manager != nullptr ? manager->GetCurrentRunner() : nullptr;
+    const KXTutorialMainUI* overlay = manager != nullptr ? manager->Overlay() : nullptr;
+    if (runner == nullptr || !runner->IsWaiting() || overlay == nullptr || !overlay->GetActive()) {
+        return nullptr;
+    }
+    return overlay->CurrentStep();
+}
+
+bool AutoPilot::AnswerTutorialStep() {
+    const KXTutorialSequenceData* step = ShownTutorialStep();
+    if (step == nullptr) {
+        return false;
+    }
+    const KXTutorialMainUI& overlay = *TutorialManager::Instance()->Overlay();
+    if (!WaitsForHand(*step)) {
+        // A step nothing completes ends by its skip button once that shows.
+        const engine::Node* skip = overlay.m_TutorialSkipBtn.Get();
+        if (skip != nullptr && skip->IsActiveInHierarchy()) {
+            Tap(skip);
+        }
+        return false;
+    }
+    AnswerStep(overlay, *step);
+    return true;
+}
+
+bool AutoPilot::FollowTutorial(float delta) {
+    const KXTutorialSequenceData* step = ShownTutorialStep();
+    if (step == nullptr || !WaitsForHand(*step)) {
+        AnswerTutorialStep();
+        tutorialSeconds_ = 0;
+        return false;
+    }
+    tutorialSeconds_ += delta;
+    if (tutorialSeconds_ >= kTutorialLookSeconds) {
+        tutorialSeconds_ = 0;
+        AnswerTutorialStep();
+    }
+    return true;
 }
 
 bool AutoPilot::AnswerPopup(float delta) {

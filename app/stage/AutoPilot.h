@@ -4,27 +4,41 @@
 
 namespace kx {
 
+class KXTutorialSequenceData;
+
 // Runs the game's loop without a player (the advisor plays the stages themselves): it looks at any popup
 // for a moment and takes its way out (no to a question, exit on the level result), and on the field it
-// presses the stage button.
+// presses the stage button. A shown tutorial step comes first: the pilot does what the step asks through
+// the UI camera, as a player would (taps the operator's dialog, drags the guided swap, taps the focused
+// target); the advisor plays only while no step is shown or the step waits for the play itself.
 class AutoPilot : public engine::Cloneable<AutoPilot> {
 public:
     static constexpr const char* kNodeName = "AutoPilot";
     // How long a popup stays before it is answered, and the pause on the field before the stage button.
     static constexpr float kPopupLookSeconds = 1.5f;
     static constexpr float kFieldLookSeconds = 1.0f;
+    // The pause before each answer to a shown tutorial step (a tap or a drag).
+    static constexpr float kTutorialLookSeconds = 0.5f;
 
     // Makes the pilot on a node of its own that survives scene loads.
     static void Create();
 
+    // Does once what the shown tutorial step asks of the player, through the UI camera; true when the step
+    // waits for the player's hand (false without a shown step, or when the play or its skip button ends it).
+    static bool AnswerTutorialStep();
+
     void Update() override;
 
 private:
+    static const KXTutorialSequenceData* ShownTutorialStep();
     // True while a popup is open; cancels the top one after a look.
     bool AnswerPopup(float delta);
+    // True while a tutorial step is shown that waits for the player's hand; answers it after a look.
+    bool FollowTutorial(float delta);
 
     float popupSeconds_ = 0;
     float idleSeconds_ = 0;
+    float tutorialSeconds_ = 0;
 };
 
 }  // namespace kx

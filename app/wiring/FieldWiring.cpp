@@ -10,6 +10,7 @@
 #include "ingameui/sound/KXIngameSoundSystem.h"
 #include "platform/ads/AdsKinds.h"
 #include "platform/ads/AdsService.h"
+#include "popups/tutorial/adapters/FieldTutorial.h"
 
 namespace kx {
 
@@ -23,6 +24,10 @@ void FieldWiring::Wire() {
         auto* sound = node.AddComponent<KXIngameSoundSystem>();
         sound->Initialize();
         return sound;
+    };
+    links.makeTutorial = []() -> std::unique_ptr<IFieldTutorial> {
+        KXUIRoot* root = KXUIRoot::Get();
+        return std::make_unique<FieldTutorial>(root != nullptr ? root->TutorialParent() : nullptr);
     };
     links.prepareStageLoading = [] {
         if (KXUILoading* loading = KXUILoading::Get()) {

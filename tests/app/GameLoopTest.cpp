@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/boot/BootFailure.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "app/stage/AutoPilot.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "localserver/save/KXLocalLandData.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "localserver/state/UserDataStore.h"
+#include "localserver/state/UserTutorialProgress.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "popups/tutorial/run/TutorialManager.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 
@@ -76,13 +82,64 @@ const IngameStartParams* PlayedStage() {
     return scene != nullptr ? scene->StartParams() : nullptr;
 }
 
+// Steps until `done`, doing what each shown tutorial step asks through the UI camera as a player would,
+// half a second after it shows.
+bool StepFollowingTutorials(GameHarness& game, const std::function<bool()>& done, int maxFrames) {
+    int frame = 0;
+    return game.StepUntil(
+        [&] {
+            if (++frame % 30 == 0) {
+                AutoPilot::AnswerTutorialStep();
+            }
+            return done();
+        },
+        maxFrames);
+}
+
+// The names of the tutorials seen running while `done` is waited for, their steps done as a player would.
+bool StepCollectingTutorials(GameHarness& game, const std::function<bool()>& done, int maxFrames,
+                             std::set<std::string>& seen) {
+    return StepFollowingTutorials(
+        game,
+        [&] {
+            const TutorialManager* manager = TutorialManager::Instance();
+            if (manager != nullptr && manager->CurrentTutorial() != nullptr) {
+                seen.insert(manager->CurrentTutorial()->Name);
+            }
+            return done();
+        },
+        maxFrames);
+}
+
+TutorialState SavedTutorialState(const std::string& name) {
+    UserDataStore* store = UserDataStore::Instance();
+    UserTutorialProgress* progress = store != nullptr ? store->GetSection<UserTutorialProgress>() : nullptr;
+    if (progress == nullptr) {
+        return TutorialState::Ing;
+    }
+    for (const TutorialProgressEntry& entry : progress->Entries()) {
+        if (entry.GetTutorial() != nullptr && entry.GetTutorial()->Name == name) {
+            return entry.GetState();
+        }
+    }
+    return TutorialState::Ing;
+}
+
+std::string ShownStepName() {
+    const TutorialManager* manager = TutorialManager::Instance();
+    const KXTutorialMainUI* overlay = manager != nullptr ? manager->Overlay() : nullptr;
+    const KXTutorialSequenceData* step = overlay != nullptr ? overlay->CurrentStep() : nullptr;
+    return step != nullptr ? "stuck on the tutorial step " + step->Name : "no tutorial step shown";
+}
+
 class GameLoopTest : public ::testing::Test {
 protected:
     // From the field into the stage, played by the advisor until its level result shows.
     void PlayStageFromTheField(GameHarness& game) {
         ASSERT_TRUE(game.Tap(kStageButton)) << game.DescribeTree("UI Root");
         ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000))
+        ASSERT_TRUE(StepFollowingTutorials(
+            game, [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000))
             << "scene " << static_cast<int>(game.CurrentScene());
         game.Step(120);
     }
@@ -103,6 +160,10 @@ protected:
         ASSERT_TRUE(game.Tap(kConsentAgree));
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
         game.Step(60);
+        // A new account's field tutorial comes first.
+        ASSERT_TRUE(StepFollowingTutorials(
+            game, [] { return !TutorialManager::IsTutorialRunning(); }, 3000))
+            << game.DescribeTree("UI Root");
     }
 
     static testing::FakeDeviceLocale KoreanInGermany() {
@@ -181,6 +242,49 @@ TEST_F(GameLoopTest, RetryOnTheLevelResultStartsTheNextStage) {
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 
+// A new account meets the field's and the first stage's tutorials, finishes them by taps and drags, and
+// after a restart in the same folder never meets them again while the loop goes on.
+TEST_F(GameLoopTest, FinishedTutorialsAreSavedAndNeverComeBackAfterARestart) {
+    std::set<std::string> seen;
+    {
+        GameHarness game(folder.Path(), KoreanInGermany());
+        ASSERT_NO_FATAL_FAILURE(BootToField(game));
+        ASSERT_TRUE(game.Tap(kStageButton));
+        ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
+        ASSERT_TRUE(StepCollectingTutorials(
+            game, [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000, seen))
+            << ShownStepName();
+        game.Step(120);
+        ASSERT_TRUE(game.Tap(std::string(kResultButtons) + "Exit"));
+        ASSERT_TRUE(StepCollectingTutorials(
+            game, [&] { return game.CurrentScene() == SceneType::InField; }, 600, seen));
+        game.Step(120);
+        for (const std::string& name : seen) {
+            EXPECT_EQ(SavedTutorialState(name), TutorialState::Complete) << name;
+        }
+        EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+        game.Quit();
+    }
+    EXPECT_TRUE(seen.count("First stage")) << "the first stage's tutorial never ran";
+
+    GameHarness again(folder.Path(), KoreanInGermany());
+    again.UseAutoPlay();
+    again.Boot();
+    ASSERT_TRUE(again.StepUntilScene(SceneType::InField, 1200)) << BootFailure::Message();
+    std::set<std::string> seenAgain;
+    // A look at the field first: nothing ends this wait, it only records what starts meanwhile.
+    StepCollectingTutorials(
+        again, [] { return false; }, 300, seenAgain);
+    ASSERT_TRUE(again.Tap(kStageButton));
+    ASSERT_TRUE(again.StepUntilScene(SceneType::InGame, 600));
+    ASSERT_TRUE(StepCollectingTutorials(
+        again, [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000, seenAgain));
+    for (const std::string& name : seen) {
+        EXPECT_FALSE(seenAgain.count(name)) << name << " came back after the restart";
+    }
+    EXPECT_TRUE(again.EmptyStringTexts().empty()) << again.EmptyStringTexts().front();
+}
+
 // Giving up from the pause popup (the back key) leads back to the field with nothing won and no progress.
 TEST_F(GameLoopTest, GivingUpFromThePauseLeadsBackToTheFieldWithNothingWon) {
     GameHarness game(folder.Path(), KoreanInGermany());
@@ -189,7 +293,17 @@ TEST_F(GameLoopTest, GivingUpFromThePauseLeadsBackToTheFieldWithNothingWon) {
     const FieldState before = SavedFieldState();
     ASSERT_TRUE(game.Tap(kStageButton));
     ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
-    // The stage's start presentation ends before the board waits for a move.
+    // The first stage's tutorial is played through (its last step by the skip button: nothing reports a
+    // turn's end), and the start presentation ends before the board waits for a move.
+    bool started = false;
+    ASSERT_TRUE(StepFollowingTutorials(
+        game,
+        [&started] {
+            started = started || TutorialManager::IsTutorialRunning();
+            return started && !TutorialManager::IsTutorialRunning();
+        },
+        3000))
+        << ShownStepName();
     game.Step(300);
     game.PressBack();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120))

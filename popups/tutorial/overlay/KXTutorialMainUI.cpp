@@ -262,9 +262,13 @@ void KXTutorialMainUI::UpdateOperatorUI(const KXTutorialSequenceOperatorData* da
         return;
     }
     EnableCollider(m_OperatorCollider, data->IsActiveCollider);
-    EnableCollider(m_OperatorColliderBG, data->IsActiveColliderBG);
     EnableCollider(m_TextOperatorCollider, data->IsActiveCollider);
-    EnableCollider(m_TextOperatorColliderBG, data->IsActiveColliderBG);
+    // The full-screen background only serves a dialog tap; on an action step it would swallow the very
+    // touch the step waits for (the hole and its blockers guide the touch there).
+    const bool backgroundTakesTaps = data->IsActiveColliderBG && step_ != nullptr &&
+                                     step_->CompleteType == TutorialActionType::ClickOperator;
+    EnableCollider(m_OperatorColliderBG, backgroundTakesTaps);
+    EnableCollider(m_TextOperatorColliderBG, backgroundTakesTaps);
     if (data->IsTextBox) {
         if (m_TextBoxLabel) {
             m_TextBoxLabel->SetText(StringUtil::PrependNewLines(data->BalloonEmptyHeight, data->Dialog));
