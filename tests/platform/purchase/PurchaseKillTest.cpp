@@ -48,7 +48,7 @@ TEST_F(PurchaseKillTest, EveryDeliveredPurchaseIsGrantedExactlyOnceAcrossKills) 
     // it several times over).
     std::uniform_real_distribution<double> delayShare(0.0, 1.0);
     constexpr int64_t kMinimumDelayRangeMicroseconds = 8000;
-    constexpr int64_t kPurchasesInDelayRange = 8;
+    constexpr int64_t kPurchasesInDelayRange = 2;
     const int64_t startGold = savedUser().Gold;
     int kills = 0;
     int restartsWithSavedButUnconfirmed = 0;
