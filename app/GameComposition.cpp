@@ -22,10 +22,13 @@
 #include "field/scene/FieldSceneEnterData.h"
 #include "ingame/skills/presentation/SkillPropertyDataTemplate.h"
 #include "ingameui/effects/templates/EffectTemplates.h"
+#include "ingameui/parts/ItemUnlockRule.h"
 #include "ingameui/popups/templates/IngamePopupTemplates.h"
 #include "ingameui/scene/IngameViews.h"
 #include "ingameui/scene/SceneInGame.h"
+#include "localserver/rules/GameDataQuery.h"
 #include "localserver/server/LandRules.h"
+#include "localserver/state/UserProgressQuery.h"
 #include "popups/core/templates/PopupTemplates.h"
 #include "popups/tutorial/adapters/IngameTutorial.h"
 #include "popups/tutorial/adapters/TutorialRunStateProbe.h"
@@ -63,6 +66,7 @@ void GameComposition::Register(const GameBootSettings& settings) {
     CommerceWiring::RegisterTemplates(settings.ToolMode);
     TutorialMainTemplate::Register();
     LandRules::SetTutorialRunState(&TutorialRunStateProbe::Get());
+    ItemUnlockRule::Set({UserProgressQuery::GetBestClearLevel, GameDataQuery::GetConsumeItemStartLevel});
 
     engine::SceneManager::RegisterScene(BootSceneName, [](engine::Scene&) {
         auto* empty = engine::Node::Create("EmptyScene")->AddComponent<KXEmptyScene>();
@@ -111,11 +115,16 @@ SceneFrameworkFactories GameComposition::Frameworks(const GameBootSettings& sett
         data->wonEntries = stageEnd->TakeWonEntries();
         return data;
     };
-    return {
+    SceneFrameworkFactories factories{
         [] { return std::make_unique<IntroFramework>(); },
         [] { return std::make_unique<FieldFramework>(); },
         [hooks] { return std::make_unique<SceneInGame>(hooks); },
+        {},
     };
+    if (settings.ToolMode) {
+        factories.Tools = CommerceWiring::ToolFrameworks();
+    }
+    return factories;
 }
 
 }  // namespace kx
