@@ -3,6 +3,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/UIPanel.h"
 #include "platform/shop/KXPopup_AdsBuyInduce.h"
+#include "platform/shop/KXPopup_CashShopGetResult.h"
 #include "platform/shop/KXPopup_InAppShop.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
@@ -68,6 +69,26 @@ void BuildAdsBuyInduce(engine::Node& root) {
     W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_no", "Later", L::kRightButton, 4);
 }
 
+KXUIInAppShopItemObject* AddResultCell(engine::Node& window, const char* name, const char* background) {
+    engine::Node* node = window.CreateChild(name);
+    BuildCell(*node, background);
+    node->SetActive(false);
+    return node->GetComponent<KXUIInAppShopItemObject>();
+}
+
+void BuildCashShopGetResult(engine::Node& root) {
+    auto* popup = root.AddComponent<KXPopup_CashShopGetResult>();
+    W::SetUpRoot(root, *popup, kShopDepth);
+    W::AddDim(root);
+    W::AddSprite(root, "Window", "popup_bg", L::kDialogPanel, 1);
+    W::AddLabel(root, "Title", "Thank you!", L::kDialogTitle, 3, 40);
+    popup->m_Sound = root.CreateChild("Sound")->AddComponent<KXUISound>();
+    popup->m_OnceItemObject = AddResultCell(root, "OnceItem", "shop_cell_once");
+    popup->m_BundleItemObject = AddResultCell(root, "BundleItem", "shop_cell_bundle");
+    popup->m_SimpleItemObject = AddResultCell(root, "SimpleItem", "shop_cell_simple");
+    W::AddPopupButton(root, *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK", L::kSingleButton, 4);
+}
+
 }  // namespace
 
 void ShopTemplates::RegisterAll() {
@@ -82,6 +103,7 @@ void ShopTemplates::RegisterAll() {
     table.Initialize();
     engine::TemplateRegistry::Register(table.GetPath(PopupKind::InAppShop), &BuildPopup);
     engine::TemplateRegistry::Register(table.GetPath(PopupKind::AdsBuyInduce), &BuildAdsBuyInduce);
+    engine::TemplateRegistry::Register(table.GetPath(PopupKind::CashShopGetResult), &BuildCashShopGetResult);
 }
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 
 #include "app/core/GameConstants.h"
 #include "platform/shop/KXPopup_AdsBuyInduce.h"
+#include "platform/shop/KXPopup_CashShopGetResult.h"
 #include "platform/shop/KXPopup_InAppShop.h"
 #include "platform/shop/ShopTemplates.h"
 #include "popups/core/dialogs/KXPopup_CommonAutoHide.h"
@@ -122,6 +123,11 @@ TEST_F(CashShopTest, TappingAnOfferBuysItAndTheOnceOnlyOfferThenDisappears) {
         listed.push_back(d.ShopItemUID);
     }
     EXPECT_EQ(std::count(listed.begin(), listed.end(), 818u), 0);
+    // The shop catches up once the purchase result is dismissed.
+    auto* result = PopupHelper::GetPopup<KXPopup_CashShopGetResult>(PopupKind::CashShopGetResult);
+    ASSERT_NE(result, nullptr);
+    Tap(result->GetNode().Find("OK"));
+    Settle();
     EXPECT_FALSE(Cell(*popup, 818)->GetNode().IsActiveInHierarchy());
 }
 
