@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "board/MatchFinder.h"
+#include "board/directs/HeadlessRenderManager.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
-#include "board/directs/HeadlessRenderManager.h"
 #include "ingame/IngameRandom.h"
 #include "tests/support/AllocationCounter.h"
 

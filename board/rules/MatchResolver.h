@@ -12,11 +12,11 @@
 #include "board/IRandomSource.h"
 #include "board/MatchFinder.h"
 #include "board/MatchShapeResult.h"
+#include "board/directs/IRenderManager.h"
+#include "board/directs/SnapshotDirectData.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/BoardRulesSettings.h"
 #include "board/rules/IBoardRulesSession.h"
-#include "board/directs/IRenderManager.h"
-#include "board/directs/SnapshotDirectData.h"
 
 namespace kx {
 

@@ -296,7 +296,7 @@ float DirectBase::GetMakeSpecialStartTime() const {
     return latest + BoardViewTuning().m_MakeSpecialBlockStartDelayTime;
 }
 
-void DirectBase::StartMakeSpecialBlockAction(const BlockSnapshot& snapshot, const BlockCreateSpec& spec,
+void DirectBase::StartMakeSpecialBlockAction(const BlockSnapshot& snapshot, const BlockCreateSpec& made,
                                              float startTime, float moveTime, bool makesBlock) {
     IngameBlockActor* actor = GetActor(snapshot.BlockId);
     if (actor == nullptr) {
@@ -308,7 +308,7 @@ void DirectBase::StartMakeSpecialBlockAction(const BlockSnapshot& snapshot, cons
         return;
     }
     param->pool = context_.blockPool;
-    param->createSpec = spec;
+    param->createSpec = made;
     param->delay = startTime - snapshot.Delay;
     param->moveTime = moveTime;
     param->makesBlock = makesBlock;

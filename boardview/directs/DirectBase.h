@@ -59,7 +59,7 @@ protected:
     void ApplySnapshot(const BlockSnapshot& snapshot) const;
     bool PlayHitEffect(const BlockSnapshot& snapshot) const;
     void RemoveWithHitEffect(const BlockSnapshot& snapshot) const;
-    void StartMakeSpecialBlockAction(const BlockSnapshot& snapshot, const BlockCreateSpec& spec,
+    void StartMakeSpecialBlockAction(const BlockSnapshot& snapshot, const BlockCreateSpec& made,
                                      float startTime, float moveTime, bool makesBlock);
     // Raises the block's shown merge level one step at a time up to `level` on the routine host; the
     // session's running-direct counter holds the logic until it is done.

@@ -1,7 +1,7 @@
 #include "boardview/directs/ReserveSwapDirect.h"
 
-#include "boardview/actors/IngameBlockActor.h"
 #include "board/directs/NoticeDirectData.h"
+#include "boardview/actors/IngameBlockActor.h"
 #include "boardview/tuning/BoardViewTuning.h"
 
 namespace kx {

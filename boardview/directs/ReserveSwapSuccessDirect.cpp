@@ -1,8 +1,8 @@
 #include "boardview/directs/ReserveSwapSuccessDirect.h"
 
+#include "board/directs/NoticeDirectData.h"
 #include "boardview/actors/IngameBlockActor.h"
 #include "boardview/actors/RenderBlockPool.h"
-#include "board/directs/NoticeDirectData.h"
 
 namespace kx {
 

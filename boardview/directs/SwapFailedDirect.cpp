@@ -1,8 +1,8 @@
 #include "boardview/directs/SwapFailedDirect.h"
 
+#include "board/directs/NoticeDirectData.h"
 #include "boardview/actions/BlockActionParam.h"
 #include "boardview/actors/IngameBlockActor.h"
-#include "board/directs/NoticeDirectData.h"
 #include "boardview/directs/IDirectEffectPlayer.h"
 #include "boardview/tuning/BoardViewTuning.h"
 

@@ -1,8 +1,8 @@
 #include "boardview/directs/SwapSuccessDirect.h"
 
+#include "board/directs/NoticeDirectData.h"
 #include "boardview/actors/IngameBlockActor.h"
 #include "boardview/actors/RenderBlockPool.h"
-#include "board/directs/NoticeDirectData.h"
 #include "boardview/directs/IDirectEffectPlayer.h"
 #include "boardview/tuning/BoardViewTuning.h"
 

@@ -178,29 +178,29 @@ def check_no_line(grid, name):
                 raise ValueError(f"{name}: a line of three starts at ({x}, {y})")
 
 
-def stage_row(uid, spec):
-    grid = parse_rows(spec.rows)
-    check_no_line(grid, spec.name)
+def stage_row(uid, stage):
+    grid = parse_rows(stage.rows)
+    check_no_line(grid, stage.name)
     rng = random.Random(uid)
-    blocks = [cell_row(token, x, y, rng, spec.colours)
+    blocks = [cell_row(token, x, y, rng, stage.colours)
               for y, row in enumerate(grid) for x, token in enumerate(row)]
     layer = Row("KXLayerData", "KXLayerData", [
         ("SizeX", I(len(grid[0]))), ("SizeY", I(len(grid))),
         ("BlockList", RowList("KXBlockInfo", blocks)),
-        ("PortalList", RowList("KXLayerPortalInfo", [portal_row(s, d) for s, d in spec.portals])),
-        ("MovingWalkInfoList", RowList("KXLayerMovingwalkInfo", [walk_row(w) for w in spec.walks])),
+        ("PortalList", RowList("KXLayerPortalInfo", [portal_row(s, d) for s, d in stage.portals])),
+        ("MovingWalkInfoList", RowList("KXLayerMovingwalkInfo", [walk_row(w) for w in stage.walks])),
     ])
     rounds = []
-    for start_y, height, missions in spec.rounds:
+    for start_y, height, missions in stage.rounds:
         supplies = top_cells(grid, start_y, height)
         # A portal exit is fed through its entrance, never from above.
-        exits = {d for _, d in spec.portals}
+        exits = {d for _, d in stage.portals}
         supplies = [p for p in supplies if p not in exits]
-        rounds.append(round_row(start_y, height, spec.colours, missions, supplies))
+        rounds.append(round_row(start_y, height, stage.colours, missions, supplies))
     return Row("StageData", "KXStageData", [
-        ("UID", U(uid)), ("DataVersion", I(0)), ("Author", S("kx")), ("NameTool", S(spec.name)),
+        ("UID", U(uid)), ("DataVersion", I(0)), ("Author", S("kx")), ("NameTool", S(stage.name)),
         ("RandomSeed", I(uid >> 8)),
-        ("StageType", E("StageDifficulty", "Hard" if spec.hard else "Normal")),
+        ("StageType", E("StageDifficulty", "Hard" if stage.hard else "Normal")),
         ("LayerData", Nested(layer)),
         ("StageRoundDataList", RowList("KXStageRoundData", rounds)),
         ("SupplyGenList", RowList("KXGenDataInfo", [])),

@@ -160,8 +160,8 @@ def items_and_skills(c):
 
 
 def stages_and_field(c):
-    specs = field_stages()
-    stages = [(stage_uid(level), stage_row(stage_uid(level), spec)) for level, spec in enumerate(specs, 1)]
+    plans = field_stages()
+    stages = [(stage_uid(level), stage_row(stage_uid(level), plan)) for level, plan in enumerate(plans, 1)]
     demos = demo_stages()
     for index, (effect, *_rest) in enumerate(SKILLS):
         stages.append((demo_stage_uid(index), stage_row(demo_stage_uid(index), demos[effect])))
@@ -172,16 +172,16 @@ def stages_and_field(c):
         ("SaveStageVersionInfoList", RowList("KXStageVersionInfo", []))])
     town = c.texts.add("Town {0}", "마을 {0}")
     rows = []
-    for level, spec in enumerate(specs, 1):
-        name = c.texts.add(f"Town {level}: {spec.name}", f"마을 {level}") if level % 10 == 0 else town
+    for level, plan in enumerate(plans, 1):
+        name = c.texts.add(f"Town {level}: {plan.name}", f"마을 {level}") if level % 10 == 0 else town
         rows.append(Row("FieldData", "KXFieldData", [
             ("UID", U(rid(2000 + level))), ("NameUID", U(name)), ("Level", I(level)),
             # The random stage mode draws from the Normal levels after the first.
-            ("UseRandomMode", B(level > 1 and not spec.hard)),
+            ("UseRandomMode", B(level > 1 and not plan.hard)),
             ("StageMapUID", U(stage_uid(level)))]))
     field_list = Row("FieldListData", "KXFieldListData", [("FieldList", RowList("KXFieldData", rows))])
     write("FieldCategory", "KXFieldCategory", [("Datas", RowList("KXFieldListData", [field_list]))])
-    return len(specs)
+    return len(plans)
 
 
 def town(c):

@@ -1,7 +1,7 @@
 #include "ingame/states/IngameStateFinishTimeDirect.h"
 
-#include "board/rules/MatchResolver.h"
 #include "board/directs/IRenderManager.h"
+#include "board/rules/MatchResolver.h"
 #include "engine/Clock.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"

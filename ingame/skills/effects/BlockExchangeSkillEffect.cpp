@@ -1,8 +1,8 @@
 #include "ingame/skills/effects/BlockExchangeSkillEffect.h"
 
 #include "board/BoardModel.h"
-#include "board/rules/MatchResolver.h"
 #include "board/directs/SnapshotDirectData.h"
+#include "board/rules/MatchResolver.h"
 #include "ingame/player/IngameSkillSlot.h"
 
 namespace kx {
