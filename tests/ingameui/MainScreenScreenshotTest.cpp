@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         IngameSceneFixture::SetUp();
         const char* binary = std::getenv("KX_BINARY_DIR");
-        folder =
-            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "ingame-art";
+        folder = (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
+                 "ingame-art" / "main-screen";
         items.AddConsumeItem(kItem, 0);
         params.PlayerData.StartItems = {{kItem, 3}};
     }

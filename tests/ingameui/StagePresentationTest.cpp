@@ -292,7 +292,8 @@ TEST_F(StagePresentationTest, TheNextRoundScrollsInItsTimeAndLeavesTheNewWindowO
 TEST_F(StagePresentationTest, AfterTheScrollTheNewRoundsBlocksAreDrawnOnTheirCells) {
     const char* binary = std::getenv("KX_BINARY_DIR");
     const std::filesystem::path folder =
-        (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "ingame-art";
+        (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "ingame-art" /
+        "round-scroll";
     AddRoundsStage(kRoundsStage, 5, {{5, 1}, {6, 99}});
     UseStage(kRoundsStage);
     IngameSceneHooks hooks;
