@@ -12,6 +12,7 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/player/IngamePlayer.h"
 #include "ingame/setup/StageSetupBuilder.h"
+#include "ingame/states/IngameStateFinishTimeDirect.h"
 #include "ingame/states/IngameStateResultGame.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/popups/IngamePopupRequests.h"
@@ -53,9 +54,14 @@ void StageEndFlow::OnStageStarted(SceneInGame& scene) {
     if (controller == nullptr || controller->Machine() == nullptr) {
         return;
     }
-    if (auto* result =
-            dynamic_cast<IngameStateResultGame*>(controller->Machine()->GetState(IngameState::ResultGame))) {
-        result->Bind(this, this, nullptr);
+    KXUIIngameMain* screen = scene.MainScreen();
+    StageStateMachine& machine = *controller->Machine();
+    if (auto* finish =
+            dynamic_cast<IngameStateFinishTimeDirect*>(machine.GetState(IngameState::FinishTimeDirect))) {
+        finish->BindUI(screen);
+    }
+    if (auto* result = dynamic_cast<IngameStateResultGame*>(machine.GetState(IngameState::ResultGame))) {
+        result->Bind(this, this, screen);
     }
     if (!autoPlay_ || scene.StartParams() == nullptr) {
         return;

@@ -19,8 +19,9 @@ class StageEndFlow : public IStageEndRequests, public IStageResultFlow {
 public:
     explicit StageEndFlow(bool autoPlay) : autoPlay_(autoPlay) {}
 
-    // Binds the result state of the scene's current state machine (every stage set-up builds a new one)
-    // and, with auto-play, hands the player's turns to the advisor.
+    // Binds the finish-time and result states of the scene's current state machine (every stage set-up
+    // builds a new one) to the in-game screen and this flow and, with auto-play, hands the player's turns
+    // to the advisor.
     void OnStageStarted(SceneInGame& scene);
     // What the last ended stage won, once; a stage left without an end (a give-up) won nothing.
     std::vector<ItemGetDisplayEntry> TakeWonEntries();

@@ -82,17 +82,37 @@ void StageInputIdleServices::OpenInAppShop(std::uint32_t) {
     StageServerRequests::OpenInAppShop();
 }
 
-void StageInputIdleServices::StartBlockSelectMode(std::uint32_t, bool immediate) {
-    if (KXUIIngameMain* screen = scene_.MainScreen()) {
-        screen->StartBlockSelectMode(immediate);
+void StageInputIdleServices::StartBlockSelectMode(std::uint32_t itemUID, bool immediate) {
+    KXUIIngameMain* screen = scene_.MainScreen();
+    if (screen == nullptr) {
+        return;
     }
+    screen->StartBlockSelectMode(immediate);
+    screen->SetActiveItemCancelBtn(true);
+    screen->SetItemInfo(itemUID);
+    screen->SetActiveSkillCancelBtn(false);
+    screen->SetBlockModeCancelBtnPosition(0, itemUID);
+    screen->SetActiveNotmatchBlockLockerGroup(false);
 }
 
 void StageInputIdleServices::EndBlockSelectMode() {
+    // Cancelling, not only hiding: the screen's mode must end, or the next item use would find it still on.
     if (KXUIIngameMain* screen = scene_.MainScreen()) {
-        screen->DeActiveBlockSelectMode();
+        screen->CancelBlockSelectMode();
     }
     scene_.RenderManager().SetAllBlockCollidersEnabled(true);
+}
+
+void StageInputIdleServices::HighlightBlock(BoardPoint position) {
+    if (KXUIIngameMain* screen = scene_.MainScreen()) {
+        screen->PlaySelectedBlockDirect(position);
+    }
+}
+
+void StageInputIdleServices::StopBlockHighlight() {
+    if (KXUIIngameMain* screen = scene_.MainScreen()) {
+        screen->StopSelectedBlockDirect();
+    }
 }
 
 void StageInputIdleServices::SetGrayMode(const std::vector<BoardCell*>& cells) {

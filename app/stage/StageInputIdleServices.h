@@ -7,8 +7,7 @@ namespace kx {
 class SceneInGame;
 
 // What the input state asks of the board view, the in-game screen, the popups and the local server, for
-// the stage of one in-game scene. The screen has no item bar and no selected-block highlight yet: item
-// icons stand at the origin and the highlight requests show nothing.
+// the stage of one in-game scene.
 class StageInputIdleServices final : public IInputIdleServices {
 public:
     explicit StageInputIdleServices(SceneInGame& scene) : scene_(scene) {}
@@ -28,8 +27,8 @@ public:
     void EndBlockSelectMode() override;
     void SetGrayMode(const std::vector<BoardCell*>& cells) override;
     void ClearGrayMode(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) override;
-    void HighlightBlock(BoardPoint) override {}
-    void StopBlockHighlight() override {}
+    void HighlightBlock(BoardPoint position) override;
+    void StopBlockHighlight() override;
     void ShowBuildingBalloon(const BoardCell& cell) override;
     void ShowSelfHidingMessage(const std::string& text) override;
     engine::Vec3 GetItemIconWorldPos(std::uint32_t itemUID) const override;

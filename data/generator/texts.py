@@ -75,6 +75,8 @@ def add_fixed_texts(t):
     t.fixed(539906, "Stage", "스테이지")
     t.fixed(654082, "All stages cleared!", "모든 스테이지 클리어!")
     t.fixed(652546, "Round", "라운드")
+    # The finish-time skip button's caption; the game's own id (category 2, index 4990).
+    t.fixed(1277442, "Skip", "건너뛰기")
     t.fixed(638722, "Best", "최고")
     t.fixed(663298, "Day {0}", "{0}일차")
     # Local pushes.

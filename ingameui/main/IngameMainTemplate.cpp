@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Animation.h"
+#include "ingameui/main/IngameMainPartsTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/ActorPanelTemplates.h"
 #include "ingameui/parts/MissionIconTemplates.h"
@@ -32,6 +33,9 @@ engine::ui::UILabel* AddLabel(engine::Node& parent, const char* name, engine::Ve
 // leaves; both wrappers rest at local zero.
 constexpr float kShowSlide = 400;
 constexpr float kShowSeconds = 0.5f;
+// The clip window of a multi-round background, from the board's edge outwards, and the picture behind it.
+constexpr float kMultiRoundWindow = 640;
+constexpr float kMultiRoundCover = 1000;
 
 engine::ui::ClipPtr SlideClip(const char* name, bool in) {
     auto clip = std::make_shared<engine::ui::AnimationClip>();
@@ -85,20 +89,30 @@ void Build(engine::Node& root) {
     boardArea->GetTransform().SetLocalPosition({0, IngameMainTemplate::kBoardY, 0});
     screen->m_UIBoard = CellViewTemplates::BuildBoard(*boardArea->CreateChild("Board"));
 
-    for (auto [name, y, slot, panelSlot] :
-         {std::tuple{"MultiRoundBGTop", 1.0f, &screen->m_MultiRoundBGTop, &screen->m_MultiRoundBGPanelTop},
+    // Each background covers the rows of the other rounds: its panel shows it only beyond the board's
+    // edge, where the adjuster puts the clip window.
+    for (auto [name, y, slot, panelSlot, adjustSlot] :
+         {std::tuple{"MultiRoundBGTop", 1.0f, &screen->m_MultiRoundBGTop, &screen->m_MultiRoundBGPanelTop,
+                     &screen->m_MultiBGPosAdjustTop},
           std::tuple{"MultiRoundBGBottom", -1.0f, &screen->m_MultiRoundBGBottom,
-                     &screen->m_MultiRoundBGPanelBottom}}) {
+                     &screen->m_MultiRoundBGPanelBottom, &screen->m_MultiBGPosAdjustBottom}}) {
         engine::Node* background = boardArea->CreateChild(name);
         auto* panel = background->AddComponent<engine::ui::UIPanel>();
+        panel->SetClipping(engine::ui::UIPanel::Clipping::SoftClip);
+        panel->SetBaseClipRegion({0, y * kMultiRoundWindow * 0.5f, 720, kMultiRoundWindow});
         auto* cover = BlockViewArt::AddSprite(*background, "Cover", IngameArtCatalog::kCellAtlas,
                                               "CellBoardBG", 0, 720);
-        cover->SetHeight(400);
-        cover->GetTransform().SetLocalPosition({0, y * 200, 0});
+        cover->SetHeight(static_cast<int>(kMultiRoundCover));
+        cover->GetTransform().SetLocalPosition({0, y * kMultiRoundCover * 0.5f, 0});
+        auto* adjust = background->AddComponent<KXUIIngameMultiBGPosAdjust>();
+        adjust->m_twClipPos = background->AddComponent<TweenClipPos>();
+        adjust->m_twClipPos->SetEnabled(false);
         background->SetActive(false);
         *slot = background;
         *panelSlot = panel;
+        *adjustSlot = adjust;
     }
+    IngameMainPartsTemplate::AddFocusBlock(*boardArea, *screen);
 
     engine::Node* topAnim = group->CreateChild("TopAnim");
     engine::Node* bottomAnim = group->CreateChild("BottomAnim");
@@ -144,6 +158,10 @@ void Build(engine::Node& root) {
     screen->m_ResultGameNotMatchBlockLocker = AddLocker(*lockers, "ResultLocker", 0.3f);
     screen->m_ResultGameNotMatchBlockLocker2 = AddLocker(*lockers, "ResultLocker2", 0.0f);
     screen->m_ResultGameRoundClearLocker = AddLocker(*lockers, "RoundClearLocker", 0.3f);
+
+    IngameMainPartsTemplate::AddBlockSelectInfo(*group, *screen);
+    IngameMainPartsTemplate::AddSkipButton(*group, *screen);
+    IngameMainPartsTemplate::AddBannerBG(*group);
 
     screen->m_UIEffectParent = group->CreateChild("EffectParent");
 }

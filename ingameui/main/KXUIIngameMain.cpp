@@ -3,6 +3,8 @@
 #include <string>
 
 #include "board/BoardModel.h"
+#include "boardview/coords/BoardCoordMapper.h"
+#include "boardview/tuning/BoardViewTuning.h"
 #include "engine/CloneMap.h"
 #include "foundation/nodes/NodeUtil.h"
 #include "foundation/nodes/TransformUtil.h"
@@ -11,6 +13,7 @@
 #include "foundation/sound/IngameSoundIdTable.h"
 #include "foundation/text/TextLookup.h"
 #include "ingame/session/IngameSessionInfo.h"
+#include "ingameui/effects/KXUIEffect.h"
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/popups/pause/KXPopup_IngamePause.h"
 #include "popups/core/dialogs/PopupButtonType.h"
@@ -99,6 +102,9 @@ void KXUIIngameMain::ResetScreen(IngameInputSelection* inputSelection, BoardCoor
     mapper_ = mapper;
     ResetNotBGGrouopPanel();
     StopAllRoutines();
+    if (KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get()) {
+        info->SetInputController(inputSelection);
+    }
     if (KXUIBoard* view = m_UIBoard.Get()) {
         view->Clear();
         view->Initialize(mapper, board);
@@ -107,6 +113,9 @@ void KXUIIngameMain::ResetScreen(IngameInputSelection* inputSelection, BoardCoor
     ResetAddHighBlockPanelDepth();
     DeActiveBlockSelectMode();
     SetBlockPenelDepth(m_LowBlockPanelDepth);
+    SetActiveFinishTimeSkipBtn(false);
+    StopSelectedBlockDirect();
+    ResetFinishTimeSkipButton();
     blockSelectMode_ = false;
     finishTimeSkipFunc_ = nullptr;
     PlayIngameBGM();
@@ -151,14 +160,18 @@ void KXUIIngameMain::InitMultiLineBGActive(const IngameSessionInfo& session, con
     }
     SetActiveMultiLineBGTop(!session.IsFirstRound());
     SetActiveMultiLineBGBottom(!session.IsLastRound());
-    const float offset =
-        static_cast<float>(board.GetActiveHeight()) * 0.5f * static_cast<float>(GetUICellSizeY());
-    if (engine::Node* top = m_MultiRoundBGTop.Get()) {
-        top->GetTransform().SetLocalPosition({0, offset, 0});
+    const float offset = MultiLineBGOffset(board);
+    if (KXUIIngameMultiBGPosAdjust* top = m_MultiBGPosAdjustTop.Get()) {
+        top->InitPosition(offset);
     }
-    if (engine::Node* bottom = m_MultiRoundBGBottom.Get()) {
-        bottom->GetTransform().SetLocalPosition({0, -offset, 0});
+    if (KXUIIngameMultiBGPosAdjust* bottom = m_MultiBGPosAdjustBottom.Get()) {
+        bottom->InitPosition(-offset);
     }
+}
+
+// Half the active rows above and below the board's middle.
+float KXUIIngameMain::MultiLineBGOffset(const BoardModel& board) const {
+    return static_cast<float>(board.GetActiveHeight()) * 0.5f * static_cast<float>(GetUICellSizeY());
 }
 
 void KXUIIngameMain::Clear() {
@@ -228,13 +241,12 @@ void KXUIIngameMain::RefreshTurnLabel() {
 }
 
 void KXUIIngameMain::MoveMultiLineBG(const BoardModel& board, float duration) {
-    const float offset =
-        static_cast<float>(board.GetActiveHeight()) * 0.5f * static_cast<float>(GetUICellSizeY());
-    for (auto [node, y] :
-         {std::pair{m_MultiRoundBGTop.Get(), offset}, std::pair{m_MultiRoundBGBottom.Get(), -offset}}) {
-        if (node != nullptr) {
-            engine::ui::TweenPosition::Begin(*node, duration, {0, y, 0});
-        }
+    const float offset = MultiLineBGOffset(board);
+    if (KXUIIngameMultiBGPosAdjust* top = m_MultiBGPosAdjustTop.Get()) {
+        top->StartMoveDirect(offset, duration);
+    }
+    if (KXUIIngameMultiBGPosAdjust* bottom = m_MultiBGPosAdjustBottom.Get()) {
+        bottom->StartMoveDirect(-offset, duration);
     }
 }
 
@@ -265,7 +277,7 @@ void KXUIIngameMain::AddRewardMaterial(int amount) {
     }
 }
 
-void KXUIIngameMain::SetRewardMaterial(int amount) {
+void KXUIIngameMain::SetRewardMaterial(std::int32_t amount) {
     if (ignoreDirect_) {
         return;
     }
@@ -275,7 +287,7 @@ void KXUIIngameMain::SetRewardMaterial(int amount) {
     }
 }
 
-void KXUIIngameMain::SetRewardNoDirect(int amount) {
+void KXUIIngameMain::SetRewardNoDirect(std::int32_t amount) {
     if (ignoreDirect_) {
         return;
     }
@@ -411,13 +423,22 @@ void KXUIIngameMain::SetActiveMultiLineBGBottom(bool active) {
     }
 }
 
-void KXUIIngameMain::StartBlockSelectMode(bool) {
+void KXUIIngameMain::StartBlockSelectMode(bool immediate) {
     if (ignoreDirect_ || blockSelectMode_) {
         return;
     }
     blockSelectMode_ = true;
+    KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get();
+    if (info != nullptr) {
+        info->SetActive(true);
+        info->SetActiveBlockSelectPanelGroup(true);
+    }
     if (KXUIActorObject* panel = GetUIActorObject()) {
         panel->SetActiveIconGroup(false);
+    }
+    if (info != nullptr) {
+        const float duration = immediate ? 0.0f : m_BlockSelectModeAlphaTweenDuration;
+        info->PlayBGTextureColor(BoardViewTuning().m_IngameBGColor, m_DeactiveBGColor, duration);
     }
 }
 
@@ -429,10 +450,64 @@ void KXUIIngameMain::CancelBlockSelectMode() {
     if (KXUIActorObject* panel = GetUIActorObject()) {
         panel->SetActiveIconGroup(true);
     }
+    if (KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get()) {
+        info->SetActiveBlockSelectPanelGroup(false);
+    }
     DeActiveBlockSelectMode();
 }
 
-void KXUIIngameMain::DeActiveBlockSelectMode() {}
+void KXUIIngameMain::DeActiveBlockSelectMode() {
+    if (KXUIBlockSelectInfo* info = ignoreDirect_ ? nullptr : m_BlockSelectInfo.Get()) {
+        info->SetActive(false);
+    }
+}
+
+void KXUIIngameMain::SetItemInfo(std::uint32_t itemUID) {
+    if (KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get()) {
+        info->SetItemInfo(itemUID);
+    }
+}
+
+void KXUIIngameMain::SetActiveItemCancelBtn(bool show) {
+    if (KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get()) {
+        info->SetActiveItemCancelBtn(show);
+    }
+}
+
+void KXUIIngameMain::SetActiveSkillCancelBtn(bool show) {
+    if (KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get()) {
+        info->SetActiveSkillCancelBtn(show);
+    }
+}
+
+void KXUIIngameMain::SetBlockModeCancelBtnPosition(std::uint32_t skillUID, std::uint32_t itemUID) {
+    const KXUIActorObject* panel = ignoreDirect_ ? nullptr : GetUIActorObject();
+    KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get();
+    if (panel == nullptr || info == nullptr) {
+        return;
+    }
+    engine::Vec3 position;
+    if (skillUID == 0 && itemUID != 0) {
+        position = panel->GetCenterItemIconObjectWorldPosByItemUID(itemUID);
+    }
+    info->SetSelectCancelBtnPosition(position);
+}
+
+void KXUIIngameMain::PlaySelectedBlockDirect(BoardPoint cell) {
+    KXUIIngameFocusBlock* focus = ignoreDirect_ ? nullptr : m_FocusBlock.Get();
+    if (focus == nullptr || mapper_ == nullptr) {
+        return;
+    }
+    engine::Vec3 world = mapper_->CellToWorld(static_cast<float>(cell.X), static_cast<float>(cell.Y));
+    world.z = 0;
+    focus->PlayDirect(world);
+}
+
+void KXUIIngameMain::StopSelectedBlockDirect() {
+    if (KXUIIngameFocusBlock* focus = ignoreDirect_ ? nullptr : m_FocusBlock.Get()) {
+        focus->StopDirect();
+    }
+}
 
 void KXUIIngameMain::ShowLocker(engine::Node* node, bool show) {
     if (node != nullptr) {
@@ -478,6 +553,28 @@ void KXUIIngameMain::ResetNotBGGrouopPanel() {
         tween->SetEnabled(false);
         NodeUtil::SetActive(tween->GetNode(), true);
     }
+}
+
+void KXUIIngameMain::ResetFinishTimeSkipButton() {
+    if (KXUIIngameSkipBtn* button = m_FinishTimeSkipBtn.Get()) {
+        button->SetEventHandler([this] { OnFinishTimeSkip(); });
+    }
+}
+
+void KXUIIngameMain::SetActiveFinishTimeSkipBtn(bool show) {
+    if (KXUIIngameSkipBtn* button = ignoreDirect_ ? nullptr : m_FinishTimeSkipBtn.Get()) {
+        button->SetActive(show);
+    }
+}
+
+void KXUIIngameMain::PlayFinishTimeSkipButtonDirect() {
+    if (KXUIIngameSkipBtn* button = ignoreDirect_ ? nullptr : m_FinishTimeSkipBtn.Get()) {
+        button->PlayDirect(true);
+    }
+}
+
+void KXUIIngameMain::DeactivateAllUIEffects() {
+    KXUIEffect::DeactiveActiveListAll();
 }
 
 void KXUIIngameMain::OnFinishTimeSkip() {
@@ -608,6 +705,11 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
         }
     }
     m_UIActorObjectManager = map.Remap(m_UIActorObjectManager);
+    m_BlockSelectInfo = map.Remap(m_BlockSelectInfo);
+    m_FocusBlock = map.Remap(m_FocusBlock);
+    m_MultiBGPosAdjustTop = map.Remap(m_MultiBGPosAdjustTop);
+    m_MultiBGPosAdjustBottom = map.Remap(m_MultiBGPosAdjustBottom);
+    m_FinishTimeSkipBtn = map.Remap(m_FinishTimeSkipBtn);
     m_UIRewardInfo = map.Remap(m_UIRewardInfo);
     m_IngameStartAnimation = map.Remap(m_IngameStartAnimation);
     m_NotBGGroupPanelTween = map.Remap(m_NotBGGroupPanelTween);

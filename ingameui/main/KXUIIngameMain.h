@@ -11,10 +11,15 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "ingame/states/IFinishTimeUI.h"
 #include "ingame/states/IIngameStateUI.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
 #include "ingameui/parts/KXUIActorObjectManager.h"
+#include "ingameui/parts/KXUIBlockSelectInfo.h"
+#include "ingameui/parts/KXUIIngameFocusBlock.h"
+#include "ingameui/parts/KXUIIngameMultiBGPosAdjust.h"
 #include "ingameui/parts/KXUIIngameRewardInfo.h"
+#include "ingameui/parts/KXUIIngameSkipBtn.h"
 
 namespace kx {
 
@@ -33,12 +38,15 @@ struct IngameMainCallbacks {
 };
 
 // The one screen of a stage that is not a popup: the board view, the move counter, the round label,
-// the mission icons, the actor and item area, the multi-round backgrounds and the lockers and notices
-// of the stage flow. The render manager and the directs reach it through IIngameMainUI; the scene and
-// the states call the rest. While the ignore-direct flag is set the screen does not change.
+// the mission icons, the actor and item area, the multi-round backgrounds, the lockers and notices of
+// the stage flow, the block-select info, the selected-block highlight and the finish-time skip button.
+// The render manager and the directs reach it through IIngameMainUI, the finish-time state through
+// IFinishTimeUI; the scene and the other states call the rest. While the ignore-direct flag is set the
+// screen does not change.
 class KXUIIngameMain final : public engine::Cloneable<KXUIIngameMain>,
                              public IIngameMainUI,
-                             public IIngameStateUI {
+                             public IIngameStateUI,
+                             public IFinishTimeUI {
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Ingame/UIIngameMain";
     static constexpr std::uint32_t kRoundTextId = 652546;
@@ -56,7 +64,10 @@ public:
     engine::Ref<engine::ui::TweenAlpha> m_NotBGGroupPanelTween;
     std::vector<engine::Ref<engine::Node>> m_TutorialHideGroup;
     engine::Ref<KXUIActorObjectManager> m_UIActorObjectManager;
+    engine::Ref<KXUIBlockSelectInfo> m_BlockSelectInfo;
+    engine::Ref<KXUIIngameFocusBlock> m_FocusBlock;
     engine::Ref<KXUIBoard> m_UIBoard;
+    engine::ui::Color m_DeactiveBGColor = engine::ui::Color::White();
     engine::Ref<engine::Node> m_NotmatchUIGroup;
     engine::Ref<engine::Node> m_NotmatchUIGroup2;
     engine::Ref<engine::Node> m_NotmatchBlockLockerGroup;
@@ -67,6 +78,8 @@ public:
     engine::Ref<engine::Node> m_MultiRoundBGBottom;
     engine::Ref<engine::ui::UIPanel> m_MultiRoundBGPanelTop;
     engine::Ref<engine::ui::UIPanel> m_MultiRoundBGPanelBottom;
+    engine::Ref<KXUIIngameMultiBGPosAdjust> m_MultiBGPosAdjustTop;
+    engine::Ref<KXUIIngameMultiBGPosAdjust> m_MultiBGPosAdjustBottom;
     engine::Ref<engine::ui::UIPanel> m_TopPanel;
     engine::Ref<engine::ui::UILabel> m_RoundLabel;
     engine::Ref<engine::ui::UILabel> m_TurnLabel;
@@ -75,6 +88,7 @@ public:
     engine::Ref<KXUIIngameRewardInfo> m_UIRewardInfo;
     std::vector<engine::Ref<engine::Node>> m_IngameStartAnimTransform;
     engine::Ref<engine::ui::Animation> m_IngameStartAnimation;
+    engine::Ref<KXUIIngameSkipBtn> m_FinishTimeSkipBtn;
 
     // The single instance, made from the template when there is none.
     static KXUIIngameMain* Create();
@@ -106,10 +120,21 @@ public:
     engine::Vec3 GetItemIconWorldPos(std::uint32_t itemUID) const;
     void SetConsumeIconPanelDepth(bool high);
 
+    // Select info and its panel on, item icons off, backgrounds fading to the inactive colour (at once
+    // when immediate); nothing while the mode is on.
     void StartBlockSelectMode(bool immediate);
+    // Leaves the mode when it is on.
     void CancelBlockSelectMode();
+    // Hides the select info; the mode flag stays.
     void DeActiveBlockSelectMode();
     bool IsBlockSelectMode() const { return blockSelectMode_; }
+    void SetItemInfo(std::uint32_t itemUID);
+    void SetActiveItemCancelBtn(bool show);
+    void SetActiveSkillCancelBtn(bool show);
+    // Both cancel buttons go to the item's icon; a skill's stay at the origin.
+    void SetBlockModeCancelBtnPosition(std::uint32_t skillUID, std::uint32_t itemUID);
+    void PlaySelectedBlockDirect(BoardPoint cell);
+    void StopSelectedBlockDirect();
     void SetActiveNotMatchUIGroup(bool show);
     void SetActiveNotmatchBlockLockerGroup(bool show);
     void SetActiveResultNotmatchBlockLockerGroup(bool show);
@@ -117,11 +142,8 @@ public:
     void SetNotBGGroupHide(bool hide) override;
     void ResetNotBGGrouopPanel();
     void SetFinishTimeSkipFunc(std::function<void()> action) { finishTimeSkipFunc_ = std::move(action); }
+    // The skip button's handler: the stored skip runs once.
     void OnFinishTimeSkip();
-    void SetActiveFinishTimeDirectGroup(bool) { SetBlockPenelDepth(m_LowBlockPanelDepth); }
-    void SettingForRewardUI();
-    void SetRewardMaterial(int amount);
-    void SetRewardNoDirect(int amount);
     int GetRewardMaterial() const { return rewardMaterial_; }
 
     void ShowTutorialFocusLocker(const std::vector<BoardPoint>& cells, float alpha);
@@ -170,6 +192,16 @@ public:
     void SetItemCountByID(std::uint32_t itemUID, std::int32_t totalCount, std::int32_t freeCount) override;
     void UpdateItemButtonActiveAll() override;
 
+    // IFinishTimeUI.
+    void SetActiveFinishTimeDirectGroup(bool) override { SetBlockPenelDepth(m_LowBlockPanelDepth); }
+    void SettingForRewardUI() override;
+    void SetRewardMaterial(std::int32_t amount) override;
+    void SetRewardNoDirect(std::int32_t amount) override;
+    void SetSkipHandler(std::function<void()> handler) override { SetFinishTimeSkipFunc(std::move(handler)); }
+    void SetActiveFinishTimeSkipBtn(bool show) override;
+    void PlayFinishTimeSkipButtonDirect() override;
+    void DeactivateAllUIEffects() override;
+
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
@@ -185,6 +217,8 @@ private:
     void ResetRewardInfo();
     void PlayStartAnimation(const char* clip);
     float ClipLength(const char* clip) const;
+    float MultiLineBGOffset(const BoardModel& board) const;
+    void ResetFinishTimeSkipButton();
     static void ShowLocker(engine::Node* node, bool show);
 
     IngameMainCallbacks callbacks_;

@@ -68,7 +68,8 @@ TEST_F(IngameMainScreenTest, MultiRoundBackgroundsShowAboveAndBelowTheRoundsThat
         EXPECT_EQ(screen->m_MultiRoundBGBottom->IsActiveSelf(), c.bottom) << c.rounds << "/" << c.current;
     }
     // Half the active rows above and below the board's middle.
-    EXPECT_FLOAT_EQ(screen->m_MultiRoundBGTop->GetTransform().GetLocalPosition().y, 3 * 78.0f);
+    EXPECT_FLOAT_EQ(screen->m_MultiRoundBGPanelTop->GetClipOffset().y, 3 * 78.0f);
+    EXPECT_FLOAT_EQ(screen->m_MultiRoundBGPanelBottom->GetClipOffset().y, -3 * 78.0f);
 }
 
 TEST_F(IngameMainScreenTest, WhileDirectsAreIgnoredTheScreenStaysAsItIs) {
