@@ -38,11 +38,24 @@ void Tap(const engine::Node* node) {
     }
 }
 
+// A press on one node, a slide over a few touch moves and the release on the other, as a finger drags.
 void Drag(const engine::Node* from, const engine::Node* to) {
-    if (from != nullptr && to != nullptr && Touch(from, UICamera::TouchPhase::Began)) {
-        Touch(to, UICamera::TouchPhase::Moved);
-        Touch(to, UICamera::TouchPhase::Ended);
+    UICamera* camera = UICamera::GetMain();
+    if (from == nullptr || to == nullptr || camera == nullptr) {
+        return;
     }
+    const engine::Vec3 a = from->GetTransform().GetPosition();
+    const engine::Vec3 b = to->GetTransform().GetPosition();
+    const engine::ui::Vec2 start = camera->WorldToScreen({a.x, a.y});
+    const engine::ui::Vec2 end = camera->WorldToScreen({b.x, b.y});
+    camera->ProcessTouch(1, UICamera::TouchPhase::Began, start);
+    constexpr int kMoves = 4;
+    for (int i = 1; i <= kMoves; ++i) {
+        const float t = static_cast<float>(i) / kMoves;
+        camera->ProcessTouch(1, UICamera::TouchPhase::Moved,
+                             {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+    }
+    camera->ProcessTouch(1, UICamera::TouchPhase::Ended, end);
 }
 
 // The steps that end by the play itself (an item's effect, the next input) or only by the skip button (a
@@ -80,28 +93,58 @@ const engine::Node* BoardCellNode(const KXTutorialFocusBlockData* cell) {
     return view != nullptr ? &view->GetNode() : nullptr;
 }
 
+// The focused nodes of the shown step that are still there.
+std::vector<const engine::Node*> LiveTargets(const KXTutorialMainUI& overlay) {
+    std::vector<const engine::Node*> nodes;
+    for (const auto& target : overlay.FocusTargets()) {
+        if (target && target->GetNode().IsActiveInHierarchy()) {
+            nodes.push_back(&target->GetNode());
+        }
+    }
+    return nodes;
+}
+
+// A touch on the skip button once it shows.
+void TapSkip(const KXTutorialMainUI& overlay) {
+    const engine::Node* skip = overlay.m_TutorialSkipBtn.Get();
+    if (skip != nullptr && skip->IsActiveInHierarchy()) {
+        Tap(skip);
+    }
+}
+
 // What a player does for the shown step: the dialog is tapped (a first tap ends its typing), the guided
-// swap is dragged from the first focused cell onto the second, anything else is a tap on its target.
-void AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& step) {
+// swap is dragged from the first focused cell onto the second, a merge drags the first focused building
+// onto its partner, anything else is a tap on its target. False when the step shows nothing to touch.
+bool AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& step) {
+    const std::vector<const engine::Node*> targets = LiveTargets(overlay);
     switch (step.CompleteType) {
-        case TutorialActionType::ClickOperator:
-            Tap(ActiveColliderNode({&overlay.m_OperatorCollider, &overlay.m_TextOperatorCollider,
-                                    &overlay.m_OperatorColliderBG, &overlay.m_TextOperatorColliderBG}));
-            return;
-        case TutorialActionType::SwapBlock:
-            if (step.FocusBlockList.size() >= 2) {
-                Drag(BoardCellNode(step.FocusBlockList[0].get()),
-                     BoardCellNode(step.FocusBlockList[1].get()));
+        case TutorialActionType::ClickOperator: {
+            const engine::Node* dialog =
+                ActiveColliderNode({&overlay.m_OperatorCollider, &overlay.m_TextOperatorCollider,
+                                    &overlay.m_OperatorColliderBG, &overlay.m_TextOperatorColliderBG});
+            Tap(dialog);
+            return dialog != nullptr;
+        }
+        case TutorialActionType::SwapBlock: {
+            const engine::Node* from =
+                step.FocusBlockList.size() >= 2 ? BoardCellNode(step.FocusBlockList[0].get()) : nullptr;
+            const engine::Node* to =
+                step.FocusBlockList.size() >= 2 ? BoardCellNode(step.FocusBlockList[1].get()) : nullptr;
+            Drag(from, to);
+            return from != nullptr && to != nullptr;
+        }
+        case TutorialActionType::BuildingMergeComplete:
+            if (targets.size() < 2) {
+                return false;
             }
-            return;
+            Drag(targets[0], targets[1]);
+            return true;
         default:
-            for (const auto& target : overlay.FocusTargets()) {
-                if (target) {
-                    Tap(&target->GetNode());
-                    return;
-                }
+            if (targets.empty()) {
+                return false;
             }
-            return;
+            Tap(targets.front());
+            return true;
     }
 }
 
@@ -134,7 +177,11 @@ void AutoPilot::Update() {
         return;
     }
     KXUIFieldMain* field = KXUIFieldMain::Get();
-    if (scene != SceneType::InField || field == nullptr || field->m_NormalStage == nullptr) {
+    // A field tutorial between two steps still holds the field: the stage waits until it has ended.
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const bool tutorialCurrent = tutorial != nullptr && tutorial->CurrentTutorial() != nullptr;
+    if (scene != SceneType::InField || field == nullptr || field->m_NormalStage == nullptr ||
+        tutorialCurrent) {
         idleSeconds_ = 0;
         return;
     }
@@ -161,15 +208,19 @@ bool AutoPilot::AnswerTutorialStep() {
         return false;
     }
     const KXTutorialMainUI& overlay = *TutorialManager::Instance()->Overlay();
+    // While a lock is held (a building flies, the operator comes in) a touch reaches nothing: wait.
+    const KXInputLocker* locker = SingletonHelper<KXInputLocker>::Instance();
+    if (locker != nullptr && locker->IsLocking()) {
+        return WaitsForHand(*step);
+    }
+    // A step nothing completes, or one whose target is not on the screen, ends by its skip button.
     if (!WaitsForHand(*step)) {
-        // A step nothing completes ends by its skip button once that shows.
-        const engine::Node* skip = overlay.m_TutorialSkipBtn.Get();
-        if (skip != nullptr && skip->IsActiveInHierarchy()) {
-            Tap(skip);
-        }
+        TapSkip(overlay);
         return false;
     }
-    AnswerStep(overlay, *step);
+    if (!AnswerStep(overlay, *step)) {
+        TapSkip(overlay);
+    }
     return true;
 }
 
@@ -199,8 +250,14 @@ bool AutoPilot::AnswerPopup(float delta) {
     popupSeconds_ += delta;
     if (popupSeconds_ >= kPopupLookSeconds) {
         popupSeconds_ = 0;
-        // The way out a player takes: no to a question, exit on the level result, close on a notice.
-        open.back()->Close(false);
+        // The way out a player takes: no to a question, exit on the level result, close on a notice; the
+        // day's reward, which comes back until it is taken, is taken (its back key does so).
+        KXPopupObject& top = *open.back();
+        if (top.PopupType() == PopupKind::DailyReward) {
+            top.OnInputEvent(InputEventKind::Escape);
+        } else {
+            top.Close(false);
+        }
     }
     return true;
 }

@@ -7,10 +7,12 @@ namespace kx {
 class KXTutorialSequenceData;
 
 // Runs the game's loop without a player (the advisor plays the stages themselves): it looks at any popup
-// for a moment and takes its way out (no to a question, exit on the level result), and on the field it
-// presses the stage button. A shown tutorial step comes first: the pilot does what the step asks through
-// the UI camera, as a player would (taps the operator's dialog, drags the guided swap, taps the focused
-// target); the advisor plays only while no step is shown or the step waits for the play itself.
+// for a moment and takes its way out (no to a question, exit on the level result, the day's reward taken),
+// and on the field it presses the stage button once no tutorial holds the field. A shown tutorial step
+// comes first: the pilot does what the step asks through the UI camera, as a player would (taps the
+// operator's dialog, drags the guided swap, drags the focused building onto its merge partner, taps the
+// focused target, or the skip button when the step points at nothing on the screen); the advisor plays
+// only while no step is shown or the step waits for the play itself.
 class AutoPilot : public engine::Cloneable<AutoPilot> {
 public:
     static constexpr const char* kNodeName = "AutoPilot";

@@ -32,6 +32,7 @@ MATERIAL_ITEM = rid(99)
 FREE_BUILDING_UPGRADE_ITEM = rid(100)
 FOCUS_SKILL = 89089  # the skill the skill-select tutorial points at
 BALLOON_TUTORIAL = 972291  # the tutorial during which the building balloon waits for its second step
+FREE_BUILDING_FOCUS = "TutorialFreeBuildingBtn"  # the focus name of the field's free-building button
 FIELD_BGM, INGAME_BGM, DUMMY_BGM = 1538, 1003523, 189187
 
 
@@ -409,9 +410,9 @@ def tutorials(c):
                 Row("TutorialFocusBlockData", "KXTutorialFocusBlockData", [("CoordX", I(x)), ("CoordY", I(y))])
                 for x, y in focus]))])
 
-    def tutorial(uid, name, condition, value1, steps, rewards=()):
+    def tutorial(uid, name, condition, value1, steps, rewards=(), send="Immediate"):
         return Row("TutorialData", "KXTutorialData", [
-            ("UID", U(uid)), ("Name", S(name)), ("CompleteSendType", E("TutorialCompleteSendType", "Immediate")),
+            ("UID", U(uid)), ("Name", S(name)), ("CompleteSendType", E("TutorialCompleteSendType", send)),
             ("StartConditionData", Nested(Row("TutorialStartConditionData", "KXTutorialStartConditionData", [
                 ("TutorialStartConditionType", E("TutorialStartConditionType", condition)),
                 ("Value1", U(value1)), ("Value2", U(0)), ("Value3", U(0)), ("Value4", U(0))]))),
@@ -421,6 +422,10 @@ def tutorials(c):
                     ("Value1", U(item)), ("Value2", I(count))]) for kind, item, count in rewards])),
             ("SequenceDataList", RowList("KXTutorialSequenceData", steps))])
 
+    # The field's tutorials meet a new player back from the first cleared stage (best clear level 1): two
+    # free buildings, then their merge and the gold it makes ready. They are saved as done only once
+    # finished, so one that was cut off starts again from its first step. Land buying opens when a new
+    # building finds no room.
     rows = [
         tutorial(rid(80), "First stage", "IngameStageStart", stage_uid(1), [
             step("welcome", "ClickOperator", "Welcome to your new town! Let us start with a puzzle."),
@@ -431,24 +436,27 @@ def tutorials(c):
         ]),
         tutorial(BALLOON_TUTORIAL, "First building", "EnterField", 1, [
             step("intro", "ClickOperator", "Every cleared stage helps your town grow."),
-            step("buy", "BuildingBuyComplete", "Tap here to place your first building.",
-                 target="TutorialBuyBuildingBtn"),
-            step("gold", "ClickOperator", "Buildings make gold over time. Tap a building to collect it."),
-        ]),
-        tutorial(rid(82), "First merge", "EnterField", 2, [
+            step("free", "ClickButton", "Tap here to place your first building. It is free.",
+                 target=FREE_BUILDING_FOCUS),
+            step("second", "ClickButton", "Place one more.", target=FREE_BUILDING_FOCUS),
+        ], send="Complete"),
+        tutorial(rid(82), "First merge", "EnterField", 1, [
             step("explain", "ClickOperator", "Two equal buildings can be merged into a better one."),
             step("merge", "BuildingMergeComplete", "Drag one building onto the other.",
                  target="TutorialLandMergeFocus"),
+            step("gold", "ClickButton", "Buildings make gold over time. Tap the building to collect it.",
+                 target="TutorialBuildingFocus"),
             step("done", "ClickOperator", "Well done! Higher buildings make more gold."),
-        ]),
+        ], send="Complete"),
         tutorial(rid(83), "First item", "IngameStageStart", stage_uid(6), [
-            step("item", "SelectItem", "Items help when you are stuck. Select the hammer.", target="TutorialSkillFocus"),
+            step("item", "SelectItem", "Items help when you are stuck. Select the hammer.",
+                 target=f"UIItemObject_{consume_item(0)}"),
             step("use", "UseItem", "Now touch a block to break it.", indicator=True),
         ], rewards=[("ConsumeItem", consume_item(0), 1)]),
         tutorial(rid(84), "First land", "BuyLand", 0, [
-            step("land", "ClickOperator", "New land gives room for more buildings. Buy it with material.",
-                 target="TutorialLandFocus"),
-        ]),
+            step("land", "ClickOperator", "Your lands are full. New land gives room for more buildings: "
+                 "tap an open land to buy it with material."),
+        ], send="Complete"),
     ]
     write("TutorialCategory", "KXTutorialCategory", [("Datas", RowList("KXTutorialData", rows))])
 

@@ -34,6 +34,7 @@
 #include "localserver/state/UserProgressQuery.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/EventRecords.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx {
 
@@ -113,6 +114,8 @@ void KXUIFieldMain::BuildLayout() {
     m_FieldMakeDefaultBuildBtn = KXUIFieldMakeDefaultBuildingBtn::Build(root);
     m_FieldMakeDefaultBuildBtn->GetTransform().SetLocalPosition({-260, -520, 0});
     FieldButton::Attach(m_FieldMakeDefaultBuildBtn->GetNode(), 150, [this] { OnClickMakeDefaultBuilding(); });
+    KXTutorialFocusObject::SetFocusName(m_FieldMakeDefaultBuildBtn->GetNode(),
+                                        KXUIFieldMakeDefaultBuildingBtn::kTutorialFocusName);
     m_DefaultFreeGoldStartPosTransform = m_FieldMakeDefaultBuildBtn->GetNode().CreateChild("FlightStart");
     m_BuildingShopGroup = root.CreateChild("BuildingShop");
     m_ShopItemList = KXUIBuildingShopItemList::Build(*m_BuildingShopGroup);

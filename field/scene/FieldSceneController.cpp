@@ -90,7 +90,10 @@ void FieldSceneController::ShowField() {
 }
 
 void FieldSceneController::FrameUpdate() {
-    if (FieldInputLock::IsLocking() || FieldPrompts::IsAnyPopupOpen()) {
+    // A prompt opened while a tutorial step is shown would sit behind the step's click blockers, out of
+    // the player's reach: the prompts wait until the tutorial has ended.
+    if (FieldInputLock::IsLocking() || FieldPrompts::IsAnyPopupOpen() ||
+        (tutorial_ != nullptr && tutorial_->IsTutorialRunning())) {
         return;
     }
     bool stop = false;

@@ -18,6 +18,8 @@ namespace kx {
 class KXUIFieldMakeDefaultBuildingBtn : public engine::Cloneable<KXUIFieldMakeDefaultBuildingBtn> {
 public:
     static constexpr float kRefreshSeconds = 0.1f;
+    // The name by which the first field tutorial points at the button.
+    static constexpr const char* kTutorialFocusName = "TutorialFreeBuildingBtn";
 
     engine::ui::TweenScale* m_twScale = nullptr;
     engine::ui::UILabel* m_MakeCountLabel = nullptr;

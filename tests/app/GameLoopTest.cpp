@@ -160,7 +160,7 @@ protected:
         ASSERT_TRUE(game.Tap(kConsentAgree));
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
         game.Step(60);
-        // A new account's field tutorial comes first.
+        // Any tutorial that the field starts for a new account comes first.
         ASSERT_TRUE(StepFollowingTutorials(
             game, [] { return !TutorialManager::IsTutorialRunning(); }, 3000))
             << game.DescribeTree("UI Root");
@@ -188,12 +188,18 @@ TEST_F(GameLoopTest, AStageWonFromTheFieldIsShownSavedAndStillThereAfterARestart
         EXPECT_EQ(cleared.bestClearLevel, before.bestClearLevel + 1);
         const std::int64_t won = cleared.material - before.material;
         ASSERT_GT(won, 0);
+        // The stage wins material only (the field's tutorials on the way back then make and merge buildings).
+        EXPECT_EQ(cleared.gold, before.gold);
+        EXPECT_EQ(cleared.lands, before.lands);
         EXPECT_TRUE(ShowsText(game, kPopupParent, std::to_string(won))) << game.DescribeTree(kPopupParent);
 
         ASSERT_TRUE(game.Tap(std::string(kResultButtons) + "Exit"));
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600)) << game.DescribeTree(kPopupParent);
-        // Back on the field the result popup names what the stage won, and the goods bar counts it.
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::ItemGetResult); }, 600));
+        // Back on the field, once the tutorials that the return starts have ended, the result popup names
+        // what the stage won, and the goods bar counts it.
+        ASSERT_TRUE(StepFollowingTutorials(
+            game, [] { return PopupHelper::IsPopupShown(PopupKind::ItemGetResult); }, 6000))
+            << ShownStepName();
         game.Step(120);
         EXPECT_TRUE(ShowsText(game, kPopupParent, std::to_string(won))) << game.DescribeTree(kPopupParent);
         ASSERT_TRUE(
@@ -202,8 +208,6 @@ TEST_F(GameLoopTest, AStageWonFromTheFieldIsShownSavedAndStillThereAfterARestart
         game.Step(10);
         afterStage = SavedFieldState();
         EXPECT_EQ(afterStage.material, cleared.material);
-        EXPECT_EQ(afterStage.gold, before.gold);
-        EXPECT_EQ(afterStage.lands, before.lands);
         EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
         game.Quit();
     }
@@ -258,6 +262,10 @@ TEST_F(GameLoopTest, FinishedTutorialsAreSavedAndNeverComeBackAfterARestart) {
         ASSERT_TRUE(game.Tap(std::string(kResultButtons) + "Exit"));
         ASSERT_TRUE(StepCollectingTutorials(
             game, [&] { return game.CurrentScene() == SceneType::InField; }, 600, seen));
+        // Back from the first stage the field's own tutorials run before the winnings show.
+        ASSERT_TRUE(StepCollectingTutorials(
+            game, [] { return PopupHelper::IsPopupShown(PopupKind::ItemGetResult); }, 6000, seen))
+            << ShownStepName();
         game.Step(120);
         for (const std::string& name : seen) {
             EXPECT_EQ(SavedTutorialState(name), TutorialState::Complete) << name;

@@ -22,6 +22,7 @@
 #include "localserver/rules/LocalUserDataRules.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/field/FieldFixture.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx::test {
 namespace {
@@ -32,12 +33,14 @@ public:
     explicit RecordingTutorial(std::vector<std::string>* log) : log_(log) {}
     void Update() override {}
     void Release() override { log_->push_back("release"); }
-    bool IsTutorialRunning() const override { return false; }
+    bool IsTutorialRunning() const override { return running; }
     void ReportStartCondition(TutorialStartConditionType type, int32_t value1, int32_t, int32_t) override {
         log_->push_back("start " + std::to_string(static_cast<int>(type)) + " " + std::to_string(value1));
     }
     bool TryCompleteStep(TutorialActionType) override { return false; }
     void StartCurrentStep() override {}
+
+    bool running = false;
 
 private:
     std::vector<std::string>* log_;
@@ -182,6 +185,22 @@ TEST_F(FieldScreenTest, FreeBuildingButtonFollowsTheTimer) {
     EXPECT_EQ(BuildingOn(1).BuildingID() + BuildingOn(2).BuildingID(), GameConstants::FirstBuildingItemUID);
 }
 
+TEST_F(FieldScreenTest, TheFirstTutorialFindsTheFreeBuildingButtonByNameAndItKeepsItsTouches) {
+    SetLands({-1, -1});
+    savedUser().MakeFreeDefaultBuildingModifyTimeSec = TimeHelper::GetLocalNowSeconds() - 90;
+    EnterField();
+    KXUIFieldMakeDefaultBuildingBtn& button = *Main().m_FieldMakeDefaultBuildBtn;
+    const auto targets = KXTutorialFocusObject::FindTutorialFocusObjectListByName(
+        KXUIFieldMakeDefaultBuildingBtn::kTutorialFocusName);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(&targets[0]->GetNode(), &button.GetNode());
+
+    TapNode(&button.GetNode());
+    Step(6);
+    EXPECT_EQ(BuildingOn(1).BuildingID() + BuildingOn(2).BuildingID(), GameConstants::FirstBuildingItemUID)
+        << "the named button still makes its free building";
+}
+
 TEST_F(FieldScreenTest, BuildingBoostGrantsAfterTheAdAndShowsWhatArrived) {
     SetLands({-1});
     RewardEveryAd();
@@ -260,6 +279,26 @@ TEST_F(FieldScreenTest, BackFromAStageTheFieldReportsThenShowsTheWinningsThenThe
     Step();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1], "daily 0 1");
+}
+
+TEST_F(FieldScreenTest, BackFromAStageTheWinningsWaitUntilTheTutorialThatTheReturnStartedHasEnded) {
+    RecordingTutorial* tutorial = nullptr;
+    FieldSceneLinks::Get().makeTutorial = [this, &tutorial] {
+        auto made = std::make_unique<RecordingTutorial>(&log);
+        made->running = true;
+        tutorial = made.get();
+        return made;
+    };
+    auto data = std::make_shared<FieldSceneEnterData>();
+    data->wonEntries = {{kMaterialItem, 30}};
+    EnterField(data);
+    ASSERT_NE(tutorial, nullptr);
+
+    Step(5);
+    EXPECT_FALSE(popups.IsShown(PopupKind::ItemGetResult)) << "no prompt opens under a shown tutorial step";
+    tutorial->running = false;
+    Step(2);
+    EXPECT_NE(Shown<KXPopup_ItemGetResult>(PopupKind::ItemGetResult), nullptr);
 }
 
 // Plays into a list.

@@ -161,6 +161,17 @@ void GameHarness::Quit() {
     engine::ui::UIRoot::SetScreenSizeOverride(0, 0);
 }
 
+void GameHarness::Kill() {
+    if (!engine_) {
+        return;
+    }
+    // Without the engine's shutdown no component hears the quit; the scenes still go, as the process would.
+    backend_.reset();
+    engine_.reset();
+    KXUIGlobalError::DestroyInstance();
+    engine::ui::UIRoot::SetScreenSizeOverride(0, 0);
+}
+
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames && engine_; ++i) {
         backend_->Step();

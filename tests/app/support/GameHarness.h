@@ -51,6 +51,9 @@ public:
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
     void Quit();
+    // The process is killed: no quit call reaches the game and nothing more is written; what the game had
+    // already written stays for the next boot.
+    void Kill();
 
     void Step(int frames = 1);
     // Steps until `done` answers true; false when `maxFrames` ran first.
