@@ -1,5 +1,6 @@
 #include "app/stage/AutoPilot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/core/input/KXInputLocker.h"
@@ -63,7 +64,6 @@ void Drag(const engine::Node* from, const engine::Node* to) {
 bool WaitsForHand(const KXTutorialSequenceData& step) {
     switch (step.CompleteType) {
         case TutorialActionType::EndTurn:
-        case TutorialActionType::UseItem:
         case TutorialActionType::ReadyInput:
         case TutorialActionType::DontComplete:
         case TutorialActionType::OnemoreTime:
@@ -93,6 +93,57 @@ const engine::Node* BoardCellNode(const KXTutorialFocusBlockData* cell) {
     return view != nullptr ? &view->GetNode() : nullptr;
 }
 
+// The board's shown cells, those nearest the middle of the shown board first: where a player touches a
+// block to use an item on it.
+std::vector<const engine::Node*> BoardCellsFromTheMiddle() {
+    KXUIIngameMain* main = KXUIIngameMain::Get();
+    const KXUIBoard* board = main != nullptr ? main->GetUIBoard() : nullptr;
+    std::vector<const engine::Node*> cells;
+    if (board == nullptr) {
+        return cells;
+    }
+    engine::Vec3 middle{};
+    for (int y = 0; y < board->SizeY(); ++y) {
+        for (int x = 0; x < board->SizeX(); ++x) {
+            const KXUICellObject* cell = board->GetCellObject(x, y);
+            if (cell != nullptr && cell->GetNode().IsActiveInHierarchy()) {
+                cells.push_back(&cell->GetNode());
+                middle = middle + cell->GetNode().GetTransform().GetPosition();
+            }
+        }
+    }
+    if (cells.empty()) {
+        return cells;
+    }
+    middle = middle * (1.0f / static_cast<float>(cells.size()));
+    const auto distance = [&middle](const engine::Node* node) {
+        const engine::Vec3 d = node->GetTransform().GetPosition() - middle;
+        return d.x * d.x + d.y * d.y;
+    };
+    std::stable_sort(cells.begin(), cells.end(),
+                     [&](const engine::Node* a, const engine::Node* b) { return distance(a) < distance(b); });
+    return cells;
+}
+
+// A block for the selected item: the step's focused cells first, then the board from its middle out. A
+// block the item refuses only warns, so each answer to the same step touches the next one.
+const engine::Node* ItemTargetCell(const KXTutorialSequenceData& step) {
+    static const KXTutorialSequenceData* answeredStep = nullptr;
+    static std::size_t tries = 0;
+    tries = &step == answeredStep ? tries + 1 : 0;
+    answeredStep = &step;
+    std::vector<const engine::Node*> cells;
+    for (const auto& focus : step.FocusBlockList) {
+        if (const engine::Node* cell = BoardCellNode(focus.get())) {
+            cells.push_back(cell);
+        }
+    }
+    for (const engine::Node* cell : BoardCellsFromTheMiddle()) {
+        cells.push_back(cell);
+    }
+    return cells.empty() ? nullptr : cells[tries % cells.size()];
+}
+
 // The focused nodes of the shown step that are still there.
 std::vector<const engine::Node*> LiveTargets(const KXTutorialMainUI& overlay) {
     std::vector<const engine::Node*> nodes;
@@ -113,8 +164,9 @@ void TapSkip(const KXTutorialMainUI& overlay) {
 }
 
 // What a player does for the shown step: the dialog is tapped (a first tap ends its typing), the guided
-// swap is dragged from the first focused cell onto the second, a merge drags the first focused building
-// onto its partner, anything else is a tap on its target. False when the step shows nothing to touch.
+// swap is dragged from the first focused cell onto the second, a selected item is used on a block of the
+// board, a merge drags the first focused building onto its partner, anything else is a tap on its target.
+// False when the step shows nothing to touch.
 bool AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& step) {
     const std::vector<const engine::Node*> targets = LiveTargets(overlay);
     switch (step.CompleteType) {
@@ -132,6 +184,11 @@ bool AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& s
                 step.FocusBlockList.size() >= 2 ? BoardCellNode(step.FocusBlockList[1].get()) : nullptr;
             Drag(from, to);
             return from != nullptr && to != nullptr;
+        }
+        case TutorialActionType::UseItem: {
+            const engine::Node* cell = ItemTargetCell(step);
+            Tap(cell);
+            return cell != nullptr;
         }
         case TutorialActionType::BuildingMergeComplete:
             if (targets.size() < 2) {

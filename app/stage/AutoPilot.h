@@ -10,9 +10,10 @@ class KXTutorialSequenceData;
 // for a moment and takes its way out (no to a question, exit on the level result, the day's reward taken),
 // and on the field it presses the stage button once no tutorial holds the field. A shown tutorial step
 // comes first: the pilot does what the step asks through the UI camera, as a player would (taps the
-// operator's dialog, drags the guided swap, drags the focused building onto its merge partner, taps the
-// focused target, or the skip button when the step points at nothing on the screen); the advisor plays
-// only while no step is shown or the step waits for the play itself.
+// operator's dialog, drags the guided swap, touches a block for the selected item, drags the focused
+// building onto its merge partner, taps the focused target, or the skip button when the step points at
+// nothing on the screen); the advisor plays only while no step is shown or the step waits for the play
+// itself.
 class AutoPilot : public engine::Cloneable<AutoPilot> {
 public:
     static constexpr const char* kNodeName = "AutoPilot";

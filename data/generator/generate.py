@@ -206,14 +206,17 @@ def town(c):
             Row("FreeBuildingUpgradeData", "KXFreeBuildingUpgradeData",
                 [("PriceAmount", I(price)), ("MaxCount", I(count))])
             for price, count in ((0, 3), (500, 4), (1500, 5), (4000, 6), (10000, 8))])),
-        ("InitBuildingMakeCount", I(2)), ("InitMakeLandCount", I(4)), ("InitGoldRewardCount", I(500)),
+        ("InitBuildingMakeCount", I(2)), ("InitMakeLandCount", I(3)), ("InitGoldRewardCount", I(500)),
         ("InitConsumeRewardCount", I(1)), ("AdsIntersStartRoundClearLevel", I(10)),
         ("AchievementUIShowClearLevel", I(4)),
-        ("UseConsumeStartLevel1", I(6)), ("UseConsumeStartLevel2", I(11)), ("UseConsumeStartLevel3", I(16)),
+        # The best clear level from which each item is usable: the items come with stages 6, 11 and 16, the
+        # first where its tutorial teaches it.
+        ("UseConsumeStartLevel1", I(5)), ("UseConsumeStartLevel2", I(10)), ("UseConsumeStartLevel3", I(15)),
         ("CanBuyLandClearLevel", I(2)), ("BuildingBoostStartClearLevel", I(8)), ("LandGetGoldTimeSec", F(1.5)),
-        # The price of the next land by the number of lands owned (material).
+        # The price of the next land by the number of lands owned (material): the starting lands are never
+        # bought, and the first land bought costs about what the first cleared stages bring.
         ("LandBuyPriceDataList", RowList("KXLandBuyPriceData", [
-            Row("LandBuyPriceData", "KXLandBuyPriceData", [("PriceAmount", I(0 if n < 4 else 20 + 15 * (n - 4) ** 2))])
+            Row("LandBuyPriceData", "KXLandBuyPriceData", [("PriceAmount", I(0 if n < 3 else 20 + 15 * (n - 3) ** 2))])
             for n in range(20)])),
         ("IngameUseSkillBuyPriceList", ValueList(INT, [100, 200, 400, 800])),
         # Stage-clear material by best building grade + 1.
@@ -382,10 +385,13 @@ def ai_table():
 
 
 def tutorials(c):
-    def step(name, complete, dialog, target="", focus=(), indicator=False, value1=0, anchor="Bottom"):
+    # A step done by a touch on the board (using an item on a block) lets touches through the operator's
+    # background.
+    def step(name, complete, dialog, target="", focus=(), indicator=False, value1=0, anchor="Bottom",
+             touch_through=False):
         operator = Row("TutorialSequenceOperatorData", "KXTutorialSequenceOperatorData", [
             ("IsShow", B(bool(dialog))), ("IsTextBox", B(False)), ("TextboxAnchorType", E("TutorialAnchorType", anchor)),
-            ("IsActiveCollider", B(True)), ("IsActiveColliderBG", B(True)), ("Dialog", S(dialog)),
+            ("IsActiveCollider", B(True)), ("IsActiveColliderBG", B(not touch_through)), ("Dialog", S(dialog)),
             ("DialogUID", U(c.texts.add(dialog) if dialog else 0)),
             ("LocalPositionX", F(0)), ("LocalPositionY", F(-300 if anchor == "Bottom" else 300)),
             ("AppearType", E("TutorialOperatorAppearType", "Appear")),
@@ -451,11 +457,11 @@ def tutorials(c):
         tutorial(rid(83), "First item", "IngameStageStart", stage_uid(6), [
             step("item", "SelectItem", "Items help when you are stuck. Select the hammer.",
                  target=f"UIItemObject_{consume_item(0)}"),
-            step("use", "UseItem", "Now touch a block to break it.", indicator=True),
+            step("use", "UseItem", "Now touch a block to break it.", anchor="Top", touch_through=True),
         ], rewards=[("ConsumeItem", consume_item(0), 1)]),
         tutorial(rid(84), "First land", "BuyLand", 0, [
-            step("land", "ClickOperator", "Your lands are full. New land gives room for more buildings: "
-                 "tap an open land to buy it with material."),
+            step("land", "ClickButton", "Your lands are full. New land gives room for more buildings: "
+                 "tap the open land to buy it with material.", target="TutorialLandFocus"),
         ], send="Complete"),
     ]
     write("TutorialCategory", "KXTutorialCategory", [("Datas", RowList("KXTutorialData", rows))])

@@ -83,6 +83,19 @@ void KXUIItemObject::SetName(const std::string& name) {
     GetNode().SetName(name);
 }
 
+void KXUIItemObject::SetTutorialFocusName(const std::string& name) {
+    if (KXTutorialFocusObject* focus = m_TutorialFocusObject.Get()) {
+        focus->m_FocusObjectName = name;
+        return;
+    }
+    KXTutorialFocusObject::SetFocusName(GetNode(), name);
+    m_TutorialFocusObject = GetNode().GetComponent<KXTutorialFocusObject>();
+}
+
+const std::string& KXUIItemObject::GetTutorialFocusName() const {
+    return KXTutorialFocusObject::FocusNameOf(GetNode());
+}
+
 void KXUIItemObject::SetUserSelectModeFlag(bool selected) {
     selectMode_ = selected;
     SetSelectSpriteAnim(selected);
@@ -124,6 +137,7 @@ void KXUIItemObject::RemapReferences(const engine::CloneMap& map) {
     m_FreeGroup = map.Remap(m_FreeGroup);
     m_CountShowGroup = map.Remap(m_CountShowGroup);
     m_AddedBtnGroup = map.Remap(m_AddedBtnGroup);
+    m_TutorialFocusObject = map.Remap(m_TutorialFocusObject);
     for (auto& sprite : m_GraySpriteList) {
         sprite = map.Remap(sprite);
     }

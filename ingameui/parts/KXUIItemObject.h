@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventHandler.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx {
 
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::Node> m_CountShowGroup;
     engine::Ref<engine::Node> m_AddedBtnGroup;
     std::vector<engine::Ref<engine::ui::UISprite>> m_GraySpriteList;
+    // Lets a tutorial step find the icon by name; the icon keeps taking its own touches.
+    engine::Ref<KXTutorialFocusObject> m_TutorialFocusObject;
 
     static KXUIItemObject* Create();
 
@@ -38,8 +41,8 @@ public:
     void SetCount(std::int32_t count, std::int32_t freeCount);
     void SetLock(bool locked);
     void SetName(const std::string& name);
-    void SetTutorialFocusName(const std::string& name) { tutorialFocusName_ = name; }
-    const std::string& GetTutorialFocusName() const { return tutorialFocusName_; }
+    void SetTutorialFocusName(const std::string& name);
+    const std::string& GetTutorialFocusName() const;
     void SetUserSelectModeFlag(bool selected);
     bool GetUserSelectModeFlag() const { return selectMode_; }
     void SetSelectSpriteAnim(bool play);
@@ -56,7 +59,6 @@ public:
 
 private:
     std::string playerId_;
-    std::string tutorialFocusName_;
     std::uint32_t itemUID_ = 0;
     std::uint32_t skillRefUID_ = 0;
     bool locked_ = false;

@@ -217,7 +217,10 @@ engine::Node* GameHarness::Find(const std::string& path) const {
 }
 
 bool GameHarness::Tap(const std::string& path) {
-    engine::Node* node = Find(path);
+    return TapNode(Find(path));
+}
+
+bool GameHarness::TapNode(const engine::Node* node) {
     // The camera the window sends every touch to.
     engine::ui::UICamera* camera = engine::ui::UICamera::GetMain();
     if (node == nullptr || camera == nullptr) {

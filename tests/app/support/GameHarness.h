@@ -66,6 +66,7 @@ public:
     // Presses and releases a touch at the node's centre through the UI camera the window sends touches
     // to; false when the node or the camera is missing.
     bool Tap(const std::string& path);
+    bool TapNode(const engine::Node* node);
     void PressBack();
     // The application goes to the background (true) or comes back.
     void Pause(bool paused);
