@@ -180,7 +180,14 @@ void KXUIIngameMain::Clear() {
     }
     callbacks_ = {};
     finishTimeSkipFunc_ = nullptr;
+    // The session and input belong to the stage being released; the screen outlives it and is shown
+    // again for the next stage before that stage's Settings.
     mapper_ = nullptr;
+    session_ = nullptr;
+    inputSelection_ = nullptr;
+    if (KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get()) {
+        info->SetInputController(nullptr);
+    }
     if (KXUIBoard* view = m_UIBoard.Get()) {
         view->Clear();
     }
