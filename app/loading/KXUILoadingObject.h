@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui/KXCommonBG.h"
+#include "app/core/ui/KXCommonBG.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Animation.h"

@@ -1,5 +1,6 @@
 #include "ingameui/main/IngameMainPartsTemplate.h"
 
+#include "app/core/ui/KXCommonBG.h"
 #include "boardview/art/IngameArtCatalog.h"
 #include "boardview/views/BlockViewArt.h"
 #include "boardview/views/CellViewTemplates.h"
@@ -19,6 +20,9 @@ namespace {
 using Rect = engine::ui::Rect;
 
 constexpr float kScreenHalfHeight = 640;
+// Below the board's panels, whose sorting order drops to -2 while a tutorial focuses blocks.
+constexpr int kCommonBGSortingOrder = -10;
+constexpr int kCommonBGPanelDepth = -100;
 constexpr int kCancelSize = ActorPanelTemplates::kItemIconSize;
 
 engine::ui::TweenAlpha* AddFadeIn(engine::Node& node, float seconds) {
@@ -114,6 +118,16 @@ void IngameMainPartsTemplate::AddBannerBG(engine::Node& parent) {
     sprite->SetPivot(engine::ui::Pivot::Top);
     sprite->SetEnabled(false);
     strip->m_BGSpriteForNotch = sprite;
+}
+
+void IngameMainPartsTemplate::AddCommonBG(engine::Node& parent, KXUIIngameMain& screen) {
+    engine::Node* node = parent.CreateChild("CommonBG");
+    auto* panel = node->AddComponent<engine::ui::UIPanel>();
+    panel->SetSortingOrder(kCommonBGSortingOrder);
+    panel->SetDepth(kCommonBGPanelDepth);
+    engine::Ref<KXCommonBGLoader> loader(node->AddComponent<KXCommonBGLoader>());
+    screen.m_CommonBGLoaderList = {loader};
+    screen.m_FieldToINgameFadeCommonBGLoaderList = {loader};
 }
 
 }  // namespace kx

@@ -11,7 +11,7 @@ namespace kx {
 class KXUIIngameMain;
 
 // The small parts of the in-game screen's template: the finish-time skip button, the selected-block
-// highlight, the block-select info and the strip behind the ad banner.
+// highlight, the block-select info, the strip behind the ad banner and the common background.
 class IngameMainPartsTemplate {
 public:
     static constexpr std::uint32_t kSkipTextId = 1277442;
@@ -23,6 +23,8 @@ public:
     static void AddFocusBlock(engine::Node& parent, KXUIIngameMain& screen);
     static void AddBlockSelectInfo(engine::Node& parent, KXUIIngameMain& screen);
     static void AddBannerBG(engine::Node& parent);
+    // One full-screen background behind everything of the screen, the one that fades from the field.
+    static void AddCommonBG(engine::Node& parent, KXUIIngameMain& screen);
 };
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/core/ui/KXCommonBG.h"
 #include "boardview/art/IngameArtCatalog.h"
 #include "boardview/views/BlockViewArt.h"
 #include "boardview/views/CellViewTemplates.h"
@@ -79,6 +80,7 @@ engine::Node* AddLocker(engine::Node& parent, const char* name, float alpha) {
 
 void Build(engine::Node& root) {
     auto* screen = root.AddComponent<KXUIIngameMain>();
+    IngameMainPartsTemplate::AddCommonBG(root, *screen);
     engine::Node* group = root.CreateChild("NotBGGroup");
     group->AddComponent<engine::ui::UIPanel>();
     auto* groupTween = group->AddComponent<engine::ui::TweenAlpha>();
@@ -169,6 +171,11 @@ void Build(engine::Node& root) {
 }  // namespace
 
 void IngameMainTemplate::Register() {
+    // The composition registers it for the loading screen too; a second registration would drop the
+    // prototype the loading screen was made from.
+    if (!engine::TemplateRegistry::Contains(KXCommonBG::TemplatePath)) {
+        KXCommonBG::RegisterTemplate();
+    }
     MissionIconTemplates::Register();
     ActorPanelTemplates::Register();
     engine::TemplateRegistry::Register(KXUIIngameMain::TemplatePath, &Build);

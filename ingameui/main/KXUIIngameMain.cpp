@@ -119,6 +119,7 @@ void KXUIIngameMain::ResetScreen(IngameInputSelection* inputSelection, BoardCoor
     blockSelectMode_ = false;
     finishTimeSkipFunc_ = nullptr;
     PlayIngameBGM();
+    SetCommonBGColor(BoardViewTuning().m_IngameBGColor);
     ResetStartAnimation();
     SetActiveNotMatchUIGroup(false);
     SetActiveNotmatchBlockLockerGroup(false);
@@ -443,8 +444,9 @@ void KXUIIngameMain::StartBlockSelectMode(bool immediate) {
     if (KXUIActorObject* panel = GetUIActorObject()) {
         panel->SetActiveIconGroup(false);
     }
+    const float duration = immediate ? 0.0f : m_BlockSelectModeAlphaTweenDuration;
+    PlayCommonBGColor(m_DeactiveBGColor, duration);
     if (info != nullptr) {
-        const float duration = immediate ? 0.0f : m_BlockSelectModeAlphaTweenDuration;
         info->PlayBGTextureColor(BoardViewTuning().m_IngameBGColor, m_DeactiveBGColor, duration);
     }
 }
@@ -464,9 +466,13 @@ void KXUIIngameMain::CancelBlockSelectMode() {
 }
 
 void KXUIIngameMain::DeActiveBlockSelectMode() {
-    if (KXUIBlockSelectInfo* info = ignoreDirect_ ? nullptr : m_BlockSelectInfo.Get()) {
+    if (ignoreDirect_) {
+        return;
+    }
+    if (KXUIBlockSelectInfo* info = m_BlockSelectInfo.Get()) {
         info->SetActive(false);
     }
+    PlayCommonBGColor(BoardViewTuning().m_IngameBGColor, m_BlockSelectModeAlphaTweenDuration);
 }
 
 void KXUIIngameMain::SetItemInfo(std::uint32_t itemUID) {
@@ -709,6 +715,11 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     for (auto* list : {&m_TutorialHideGroup, &m_IngameStartAnimTransform}) {
         for (auto& node : *list) {
             node = map.Remap(node);
+        }
+    }
+    for (auto* list : {&m_CommonBGLoaderList, &m_FieldToINgameFadeCommonBGLoaderList}) {
+        for (auto& loader : *list) {
+            loader = map.Remap(loader);
         }
     }
     m_UIActorObjectManager = map.Remap(m_UIActorObjectManager);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/core/ui/KXCommonBG.h"
 #include "boardview/views/IIngameMainUI.h"
 #include "boardview/views/KXUIBoard.h"
 #include "engine/Component.h"
@@ -39,7 +40,8 @@ struct IngameMainCallbacks {
 
 // The one screen of a stage that is not a popup: the board view, the move counter, the round label,
 // the mission icons, the actor and item area, the multi-round backgrounds, the lockers and notices of
-// the stage flow, the block-select info, the selected-block highlight and the finish-time skip button.
+// the stage flow, the block-select info, the selected-block highlight, the finish-time skip button and
+// the common background behind it all.
 // The render manager and the directs reach it through IIngameMainUI, the finish-time state through
 // IFinishTimeUI; the scene and the other states call the rest. While the ignore-direct flag is set the
 // screen does not change.
@@ -81,6 +83,9 @@ public:
     engine::Ref<KXUIIngameMultiBGPosAdjust> m_MultiBGPosAdjustTop;
     engine::Ref<KXUIIngameMultiBGPosAdjust> m_MultiBGPosAdjustBottom;
     engine::Ref<engine::ui::UIPanel> m_TopPanel;
+    std::vector<engine::Ref<KXCommonBGLoader>> m_CommonBGLoaderList;
+    // The backgrounds that fade from the field's colour as the stage opens.
+    std::vector<engine::Ref<KXCommonBGLoader>> m_FieldToINgameFadeCommonBGLoaderList;
     engine::Ref<engine::ui::UILabel> m_RoundLabel;
     engine::Ref<engine::ui::UILabel> m_TurnLabel;
     engine::Ref<KXUIMissionIconGroup> m_MissionIconGroup;
@@ -128,6 +133,14 @@ public:
     // Hides the select info; the mode flag stays.
     void DeActiveBlockSelectMode();
     bool IsBlockSelectMode() const { return blockSelectMode_; }
+    // Every common background fades from the colour it shows now.
+    void PlayCommonBGColor(const engine::ui::Color& color, float duration);
+    void SetCommonBGColor(const engine::ui::Color& color);
+    // The first common background's colour; white with alpha 0 without one.
+    engine::ui::Color GetCommonBGColor() const;
+    // The scene entry from the field: the fading backgrounds go from the loading screen's colour (the
+    // field colour of the game settings when it has alpha 0 or less) to the stage's colour.
+    void PlayBGFieldToIngameDirect(const engine::ui::Color& loadingColor);
     void SetItemInfo(std::uint32_t itemUID);
     void SetActiveItemCancelBtn(bool show);
     void SetActiveSkillCancelBtn(bool show);

@@ -9,6 +9,7 @@
 #include "app/core/messages/SceneMessageKind.h"
 #include "app/core/messages/StartStageImmediateMessage.h"
 #include "app/core/messages/TutorialFocusBlockMessage.h"
+#include "app/core/scenes/ILoadingScreen.h"
 #include "boardview/blocks/KXBlockPropertyData.h"
 #include "boardview/views/UIBlockPool.h"
 #include "engine/Log.h"
@@ -213,9 +214,14 @@ engine::Routine SceneInGame::OnStartRoutine() {
     if (!resumed) {
         SetReady(true);
         BeginPlay();
-        // The stage-start presentation that brings the missions in is not built yet; until it is, the
-        // missions show as the stage begins.
-        SetActiveMissionIconAll(true);
+        if (playFieldToIngameBackground_) {
+            if (KXUIIngameMain* screen = MainScreen()) {
+                const ILoadingScreen* loading = ILoadingScreen::Current();
+                screen->PlayBGFieldToIngameDirect(loading != nullptr
+                                                      ? loading->GetBGTextureColor()
+                                                      : engine::ui::Color{1.0f, 1.0f, 1.0f, 0.0f});
+            }
+        }
     } else {
         PopupHelper::CloseAllPopups();
         controller_->StartGame([this] { SetReady(true); });
@@ -353,6 +359,13 @@ void SceneInGame::OnStartStageImmediate(const BusMessage& message) {
 }
 
 void SceneInGame::GoToField() {
+    // The field's entry starts from the stage's background colour.
+    if (ILoadingScreen* loading = ILoadingScreen::Current()) {
+        loading->SetLoadingType(LoadingType::FieldToSingle);
+        if (const KXUIIngameMain* screen = MainScreen()) {
+            loading->SetBGTextureColor(screen->GetCommonBGColor());
+        }
+    }
     SceneEnterDataPtr data = hooks_.fieldEnterData ? hooks_.fieldEnterData() : nullptr;
     NextScene(SceneType::InField, data ? data : std::make_shared<DefaultSceneEnterData>(), false,
               LoadingShowType::None);

@@ -9,6 +9,7 @@
 #include "app/core/input/InputEventHandler.h"
 #include "app/core/scenes/SceneFramework.h"
 #include "boardview/render/IngameRenderManager.h"
+#include "engine/ui/Color.h"
 #include "ingame/controller/IIngameControllerHost.h"
 #include "ingame/controller/IngameControllerServices.h"
 #include "ingame/controller/IngameLogicController.h"

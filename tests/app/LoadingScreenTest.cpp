@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/KXCommonBG.h"
+#include "app/core/ui/KXCommonBG.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Node.h"

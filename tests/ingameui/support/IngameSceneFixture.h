@@ -94,6 +94,7 @@ protected:
         if (withStage) {
             data->StartParams = params;
         }
+        data->FromField = fromField;
         scene->Initialize(data);
         LoadFunctionList loads;
         scene->CollectLoads(loads, nullptr);
@@ -154,6 +155,8 @@ protected:
     engine::HeadlessBackend backend{engine, 1.0 / 60.0};
     test::StageTableFixture tables;
     IngameStartParams params;
+    // The enter data's flag of a stage opened from the field.
+    bool fromField = false;
     engine::Node* root = nullptr;
     engine::ui::UICamera* camera = nullptr;
     RoutineHost* host = nullptr;

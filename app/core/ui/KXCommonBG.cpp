@@ -1,4 +1,4 @@
-#include "app/ui/KXCommonBG.h"
+#include "app/core/ui/KXCommonBG.h"
 
 #include "engine/CloneMap.h"
 #include "engine/Node.h"
