@@ -1,16 +1,15 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/loading/KXUILoading.h"
 #include "engine/Node.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
 
 namespace kx {
@@ -22,20 +21,14 @@ struct Rgb {
 
 // The current UI drawn offscreen by the software renderer, read back at one screen point.
 Rgb PixelOfScreenshot(const std::filesystem::path& path, engine::ui::Vec2 at) {
-    std::string error;
-    EXPECT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    EXPECT_NE(loaded, nullptr) << IMG_GetError();
-    if (loaded == nullptr) {
+    const engine::ui::testsupport::ScreenPicture picture =
+        engine::ui::testsupport::ScreenPicture::Shoot(path);
+    if (!picture) {
         return {};
     }
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    const auto* row = static_cast<const Uint8*>(picture->pixels) + static_cast<int>(at.y) * picture->pitch;
-    const Uint8* pixel = row + static_cast<int>(at.x) * 4;
-    const Rgb rgb{pixel[0], pixel[1], pixel[2]};
-    SDL_FreeSurface(picture);
-    return rgb;
+    const engine::ui::Color c = picture.AtPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+            static_cast<int>(std::lround(c.b * 255))};
 }
 
 // The intro asks its questions over the loading screen: where the consent popup stands, the picture is

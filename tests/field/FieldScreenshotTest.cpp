@@ -1,15 +1,12 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/sdl/PlaceholderImage.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "foundation/display/UIDisplayUtil.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/field/FieldFixture.h"
 
 namespace kx::test {
@@ -28,26 +25,12 @@ protected:
         savedUser().LandDataList[7].LandOwnType = static_cast<int32_t>(LandOwnType::Open);
         state().GetLandAt(7)->LandOwnType = LandOwnType::Open;
         EnterField();
-        const char* binary = std::getenv("KX_BINARY_DIR");
-        path =
-            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "field.png";
-        std::string error;
-        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        path = engine::ui::testsupport::ScreenPicture::OutputFolder() / "field.png";
+        picture = engine::ui::testsupport::ScreenPicture::Shoot(path);
+        ASSERT_TRUE(picture);
     }
-    void TearDown() override {
-        SDL_FreeSurface(picture);
-        FieldFixture::TearDown();
-    }
-
     Color At(engine::ui::Vec2 screen) const {
-        const auto* row =
-            static_cast<const Uint8*>(picture->pixels) + static_cast<int>(screen.y) * picture->pitch;
-        const Uint8* p = row + static_cast<int>(screen.x) * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+        return picture.AtPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
     }
     // A point just inside the bottom-left corner of a widget.
     engine::ui::Vec2 InsideCorner(const engine::ui::UIWidget& widget) const {
@@ -61,7 +44,7 @@ protected:
     }
 
     std::filesystem::path path;
-    SDL_Surface* picture = nullptr;
+    engine::ui::testsupport::ScreenPicture picture;
 };
 
 TEST_F(FieldScreenshotTest, BuildingsShowTheirGradeOnTheirLands) {

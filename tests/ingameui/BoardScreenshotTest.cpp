@@ -1,8 +1,5 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,8 +7,8 @@
 #include "boardview/actors/IngameBlockActor.h"
 #include "boardview/art/IngameArtPalette.h"
 #include "boardview/views/KXUIBlock.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "ingameui/main/KXUIIngameMain.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingameui/support/IngameSceneFixture.h"
 
 namespace kx::testing {
@@ -25,31 +22,13 @@ class BoardScreenshotTest : public IngameSceneFixture {
 protected:
     void SetUp() override {
         IngameSceneFixture::SetUp();
-        const char* binary = std::getenv("KX_BINARY_DIR");
-        folder = (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-                 "ingame-art" / "board";
-    }
-    void TearDown() override {
-        if (picture != nullptr) {
-            SDL_FreeSurface(picture);
-        }
-        IngameSceneFixture::TearDown();
+        folder = engine::ui::testsupport::ScreenPicture::OutputFolder() / "ingame-art" / "board";
     }
     void Shoot() {
         const std::filesystem::path path = folder / "first-settled-frame.png";
-        std::string error;
-        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        picture = engine::ui::testsupport::ScreenPicture::Shoot(path);
     }
-    Color At(float x, float y) const {
-        const int px = static_cast<int>(360 + x);
-        const int py = static_cast<int>(640 - y);
-        const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
+    Color At(float x, float y) const { return picture.At(x, y); }
     static void ExpectColor(Color actual, Color expected, const std::string& what) {
         EXPECT_NEAR(actual.r, expected.r, 3 / 255.0f) << what;
         EXPECT_NEAR(actual.g, expected.g, 3 / 255.0f) << what;
@@ -77,7 +56,7 @@ protected:
     }
 
     std::filesystem::path folder;
-    SDL_Surface* picture = nullptr;
+    engine::ui::testsupport::ScreenPicture picture;
 };
 
 TEST_F(BoardScreenshotTest, BlocksAndCellsShowTheirColoursWhereTheMapperPutsThem) {
@@ -87,7 +66,7 @@ TEST_F(BoardScreenshotTest, BlocksAndCellsShowTheirColoursWhereTheMapperPutsThem
     ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
     ASSERT_TRUE(RunUntilFadesEnd());
     Shoot();
-    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture);
 
     const BoardModel& board = scene->Controller()->Board();
     for (auto [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{3, 0}, std::pair{1, 2}, std::pair{2, 3},

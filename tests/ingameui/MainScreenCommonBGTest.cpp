@@ -1,19 +1,16 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/core/scenes/ILoadingScreen.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "tables/settings/KXGamePropertyData.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingameui/support/IngameSceneFixture.h"
 
 namespace kx::testing {
@@ -204,43 +201,23 @@ TEST_F(MainScreenCommonBGTest, LeavingForTheFieldHandsTheStageColourToTheLoading
 // The background tints the whole screen behind the board and does not cover it.
 class MainScreenCommonBGPictureTest : public MainScreenCommonBGTest {
 protected:
-    void TearDown() override {
-        for (SDL_Surface* picture : {before, during}) {
-            if (picture != nullptr) {
-                SDL_FreeSurface(picture);
-            }
-        }
-        MainScreenCommonBGTest::TearDown();
+    engine::ui::testsupport::ScreenPicture Shoot(const std::string& name) {
+        return engine::ui::testsupport::ScreenPicture::Shoot(folder / name);
     }
-    SDL_Surface* Shoot(const std::string& name) {
-        const std::filesystem::path path = folder / name;
-        std::string error;
-        EXPECT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        EXPECT_NE(loaded, nullptr) << IMG_GetError();
-        if (loaded == nullptr) {
-            return nullptr;
-        }
-        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return picture;
-    }
-    static Color At(const SDL_Surface* picture, engine::Vec3 world) {
-        const int px = static_cast<int>(360 + world.x);
-        const int py = static_cast<int>(640 - world.y);
-        const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    // Read as opaque: the comparisons below are on the drawn colour alone.
+    static Color At(const engine::ui::testsupport::ScreenPicture& picture, engine::Vec3 world) {
+        Color drawn = picture.At(world.x, world.y);
+        drawn.a = 1;
+        return drawn;
     }
 
     std::filesystem::path folder;
-    SDL_Surface* before = nullptr;
-    SDL_Surface* during = nullptr;
+    engine::ui::testsupport::ScreenPicture before;
+    engine::ui::testsupport::ScreenPicture during;
 };
 
 TEST_F(MainScreenCommonBGPictureTest, BlockSelectModeDarkensTheBackgroundButNotTheBoard) {
-    const char* binary = std::getenv("KX_BINARY_DIR");
-    folder = (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-             "ingame-art" / "common-bg";
+    folder = engine::ui::testsupport::ScreenPicture::OutputFolder() / "ingame-art" / "common-bg";
     settings.m_IngameBGColor = Color::White();
     IngameSceneHooks hooks;
     hooks.pictureFolder = folder;
@@ -248,11 +225,11 @@ TEST_F(MainScreenCommonBGPictureTest, BlockSelectModeDarkensTheBackgroundButNotT
     MainScreen().m_DeactiveBGColor = Color::Black();
     Frames(30);
     before = Shoot("stage-colour.png");
-    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(before);
     MainScreen().StartBlockSelectMode(true);
     Frames(2);
     during = Shoot("block-select-colour.png");
-    ASSERT_NE(during, nullptr);
+    ASSERT_TRUE(during);
 
     const engine::Vec3 backdrop{0, -300, 0};
     EXPECT_GT(At(before, backdrop).r + At(before, backdrop).g + At(before, backdrop).b, 1.0f);

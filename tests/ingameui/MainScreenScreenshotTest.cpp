@@ -1,17 +1,14 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "boardview/art/IngameArtPalette.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/parts/KXUIItemObject.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingame/support/ItemTableFixture.h"
 #include "tests/ingameui/support/IngameSceneFixture.h"
 
@@ -28,33 +25,15 @@ protected:
 
     void SetUp() override {
         IngameSceneFixture::SetUp();
-        const char* binary = std::getenv("KX_BINARY_DIR");
-        folder = (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-                 "ingame-art" / "main-screen";
+        folder = engine::ui::testsupport::ScreenPicture::OutputFolder() / "ingame-art" / "main-screen";
         items.AddConsumeItem(kItem, 0);
         params.PlayerData.StartItems = {{kItem, 3}};
     }
-    void TearDown() override {
-        if (picture != nullptr) {
-            SDL_FreeSurface(picture);
-        }
-        IngameSceneFixture::TearDown();
-    }
     void Shoot() {
         const std::filesystem::path path = folder / "main-screen-during-stage.png";
-        std::string error;
-        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        picture = engine::ui::testsupport::ScreenPicture::Shoot(path);
     }
-    Color At(float x, float y) const {
-        const int px = static_cast<int>(360 + x);
-        const int py = static_cast<int>(640 - y);
-        const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
+    Color At(float x, float y) const { return picture.At(x, y); }
     static float Distance(Color a, Color b) {
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
     }
@@ -72,7 +51,7 @@ protected:
 
     test::ItemTableFixture items;
     std::filesystem::path folder;
-    SDL_Surface* picture = nullptr;
+    engine::ui::testsupport::ScreenPicture picture;
 };
 
 TEST_F(MainScreenScreenshotTest, MissionIconMoveCounterAndItemPanelDrawAtTheirPlaces) {
@@ -87,7 +66,7 @@ TEST_F(MainScreenScreenshotTest, MissionIconMoveCounterAndItemPanelDrawAtTheirPl
     KXUIItemObject* icon = panel->FindItemIcon(kItem);
     ASSERT_NE(icon, nullptr);
     Shoot();
-    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture);
 
     // The mission icon draws the red block it asks for, with its count beside it.
     const engine::Vec3 mission = screen->GetMissionIconObjectWorldPos(0);

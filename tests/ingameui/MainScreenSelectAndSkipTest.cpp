@@ -1,17 +1,14 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/ui/sdl/RenderToPng.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/parts/KXUIItemObject.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingame/support/ItemTableFixture.h"
 #include "tests/ingameui/support/IngameSceneFixture.h"
 
@@ -34,15 +31,6 @@ protected:
         row->Description = "Breaks one block.";
         params.PlayerData.StartItems = {{kItem, 3}};
     }
-    void TearDown() override {
-        for (SDL_Surface* picture : {before, during}) {
-            if (picture != nullptr) {
-                SDL_FreeSurface(picture);
-            }
-        }
-        IngameSceneFixture::TearDown();
-    }
-
     void Tap(engine::Vec3 world) {
         camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Began, Screen(world));
         camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Ended, Screen(world));
@@ -50,30 +38,18 @@ protected:
     }
     KXUIIngameMain& MainScreen() { return *scene->MainScreen(); }
 
-    SDL_Surface* Shoot(const std::string& name) {
-        const std::filesystem::path path = folder / name;
-        std::string error;
-        EXPECT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        EXPECT_NE(loaded, nullptr) << IMG_GetError();
-        if (loaded == nullptr) {
-            return nullptr;
-        }
-        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        return picture;
+    engine::ui::testsupport::ScreenPicture Shoot(const std::string& name) {
+        return engine::ui::testsupport::ScreenPicture::Shoot(folder / name);
     }
-    static Color At(const SDL_Surface* picture, float x, float y) {
-        const int px = static_cast<int>(360 + x);
-        const int py = static_cast<int>(640 - y);
-        const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    static Color At(const engine::ui::testsupport::ScreenPicture& picture, float x, float y) {
+        return picture.At(x, y);
     }
     static float Distance(Color a, Color b) {
         return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
     }
     // Pixels of white text in a square around a point.
-    static int TextPixelsAround(const SDL_Surface* picture, engine::Vec3 at, int half) {
+    static int TextPixelsAround(const engine::ui::testsupport::ScreenPicture& picture, engine::Vec3 at,
+                                int half) {
         int count = 0;
         for (int dy = -half; dy <= half; ++dy) {
             for (int dx = -half; dx <= half; ++dx) {
@@ -86,8 +62,8 @@ protected:
 
     test::ItemTableFixture items;
     std::filesystem::path folder;
-    SDL_Surface* before = nullptr;
-    SDL_Surface* during = nullptr;
+    engine::ui::testsupport::ScreenPicture before;
+    engine::ui::testsupport::ScreenPicture during;
 };
 
 TEST_F(MainScreenSelectAndSkipTest, TheSkipButtonCountsOnePressUntilItIsShownAgainWithANewHandler) {
@@ -165,9 +141,7 @@ TEST_F(MainScreenSelectAndSkipTest, TheFocusHighlightSitsOnTheSelectedCellAndHid
 }
 
 TEST_F(MainScreenSelectAndSkipTest, BlockSelectModeDrawsTheItemsInfoAndTheCancelButtonOverItsIcon) {
-    const char* binary = std::getenv("KX_BINARY_DIR");
-    folder = (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-             "ingame-art" / "block-select";
+    folder = engine::ui::testsupport::ScreenPicture::OutputFolder() / "ingame-art" / "block-select";
     IngameSceneHooks hooks;
     hooks.pictureFolder = folder;
     Enter(std::move(hooks));
@@ -177,7 +151,7 @@ TEST_F(MainScreenSelectAndSkipTest, BlockSelectModeDrawsTheItemsInfoAndTheCancel
     const engine::Vec3 icon = screen.GetItemIconWorldPos(kItem);
     ASSERT_NE(icon, engine::Vec3{});
     before = Shoot("before-block-select.png");
-    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(before);
 
     // What the input state asks of the screen when an item waits for its target.
     screen.StartBlockSelectMode(true);
@@ -187,7 +161,7 @@ TEST_F(MainScreenSelectAndSkipTest, BlockSelectModeDrawsTheItemsInfoAndTheCancel
     screen.SetBlockModeCancelBtnPosition(0, kItem);
     Frames(30);
     during = Shoot("block-select-mode.png");
-    ASSERT_NE(during, nullptr);
+    ASSERT_TRUE(during);
 
     KXUIBlockSelectInfo& info = *screen.m_BlockSelectInfo;
     EXPECT_EQ(info.m_ItemNameLabel->GetText(), "Hammer");

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +16,6 @@
 #include "boardview/views/KXUIBoard.h"
 #include "engine/Destroy.h"
 #include "engine/Node.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/skills/SkillDirectEventData.h"
@@ -26,6 +23,7 @@
 #include "ingame/skills/presentation/SkillPropertyDataTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "tables/settings/KXGamePropertyData.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingame/support/ItemTableFixture.h"
 #include "tests/ingameui/support/IngameSceneFixture.h"
 
@@ -290,10 +288,8 @@ TEST_F(StagePresentationTest, TheNextRoundScrollsInItsTimeAndLeavesTheNewWindowO
 }
 
 TEST_F(StagePresentationTest, AfterTheScrollTheNewRoundsBlocksAreDrawnOnTheirCells) {
-    const char* binary = std::getenv("KX_BINARY_DIR");
     const std::filesystem::path folder =
-        (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "ingame-art" /
-        "round-scroll";
+        engine::ui::testsupport::ScreenPicture::OutputFolder() / "ingame-art" / "round-scroll";
     AddRoundsStage(kRoundsStage, 5, {{5, 1}, {6, 99}});
     UseStage(kRoundsStage);
     IngameSceneHooks hooks;
@@ -311,12 +307,9 @@ TEST_F(StagePresentationTest, AfterTheScrollTheNewRoundsBlocksAreDrawnOnTheirCel
     }
     ASSERT_TRUE(RunToInput());
     const std::filesystem::path path = folder / "next-round-frame.png";
-    std::string error;
-    ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const engine::ui::testsupport::ScreenPicture picture =
+        engine::ui::testsupport::ScreenPicture::Shoot(path);
+    ASSERT_TRUE(picture);
     const BoardModel& board = scene->Controller()->Board();
     for (int y = board.ActiveY0; y < board.ActiveY1; ++y) {
         for (int x = 0; x < 5; ++x) {
@@ -328,15 +321,14 @@ TEST_F(StagePresentationTest, AfterTheScrollTheNewRoundsBlocksAreDrawnOnTheirCel
             const int px = static_cast<int>(360 + centre.x);
             const int py = static_cast<int>(640 - centre.y);
             ASSERT_TRUE(px >= 0 && px < 720 && py >= 0 && py < 1280) << x << "," << y << " is off screen";
-            const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
+            const engine::ui::Color seen = picture.At(centre.x, centre.y);
             const engine::ui::Color expected = IngameArtPalette::OfBlock(cell->BlockType);
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-            EXPECT_NEAR(p[0] / 255.0f, expected.r, 3 / 255.0f);
-            EXPECT_NEAR(p[1] / 255.0f, expected.g, 3 / 255.0f);
-            EXPECT_NEAR(p[2] / 255.0f, expected.b, 3 / 255.0f);
+            EXPECT_NEAR(seen.r, expected.r, 3 / 255.0f);
+            EXPECT_NEAR(seen.g, expected.g, 3 / 255.0f);
+            EXPECT_NEAR(seen.b, expected.b, 3 / 255.0f);
         }
     }
-    SDL_FreeSurface(picture);
 }
 
 TEST_F(StagePresentationTest, TheHintShowsAfterTheIdleTimeOfTheGameSettings) {

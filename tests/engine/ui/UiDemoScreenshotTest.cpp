@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/demo/UiDemoScene.h"
 #include "engine/ui/sdl/PlaceholderImage.h"
-#include "engine/ui/sdl/RenderToPng.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -25,27 +23,12 @@ protected:
         Application::Reset();
         BuildUiDemoScene();
         backend.Step();
-        const char* binary = std::getenv("KX_BINARY_DIR");
-        path =
-            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "ui-demo.png";
-        std::string error;
-        ASSERT_TRUE(sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        picture = IMG_Load(path.string().c_str());
-        ASSERT_NE(picture, nullptr) << IMG_GetError();
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(picture);
-        picture = converted;
+        path = engine::ui::testsupport::ScreenPicture::OutputFolder() / "ui-demo.png";
+        picture = testsupport::ScreenPicture::Shoot(path);
+        ASSERT_TRUE(picture);
     }
-    void TearDown() override { SDL_FreeSurface(picture); }
 
-    // The pixel at a world point (one UI unit per pixel, origin at the centre).
-    Color At(float x, float y) const {
-        const int px = static_cast<int>(360 + x);
-        const int py = static_cast<int>(640 - y);
-        const auto* row = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch;
-        const Uint8* p = row + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    }
+    Color At(float x, float y) const { return picture.At(x, y); }
     static void ExpectColor(Color actual, Color expected, const char* what) {
         EXPECT_NEAR(actual.r, expected.r, 2 / 255.0f) << what;
         EXPECT_NEAR(actual.g, expected.g, 2 / 255.0f) << what;
@@ -55,7 +38,7 @@ protected:
     Engine engine;
     HeadlessBackend backend{engine, 0.25};
     std::filesystem::path path;
-    SDL_Surface* picture = nullptr;
+    testsupport::ScreenPicture picture;
 };
 
 TEST_F(UiDemoScreenshotTest, WidgetsAreWhereTheLayoutPutsThem) {

@@ -1,5 +1,3 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +9,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
-#include "engine/ui/sdl/RenderToPng.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingameui/effects/EffectTestFixture.h"
 
 namespace kx {
@@ -31,35 +29,14 @@ protected:
         engine::Node* screen = root->CreateChild("Screen");
         screen->AddComponent<engine::ui::UIPanel>();
         effectParent->SetParent(screen, false);
-        const char* binary = std::getenv("KX_BINARY_DIR");
-        folder =
-            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "effects";
+        folder = engine::ui::testsupport::ScreenPicture::OutputFolder() / "effects";
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override {
-        if (picture != nullptr) {
-            SDL_FreeSurface(picture);
-        }
-        EffectTestFixture::TearDown();
-    }
     void Shoot(const std::string& name) {
-        if (picture != nullptr) {
-            SDL_FreeSurface(picture);
-        }
         const std::filesystem::path path = folder / (name + ".png");
-        std::string error;
-        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        picture = engine::ui::testsupport::ScreenPicture::Shoot(path);
     }
-    Color At(float x, float y) const {
-        const int px = static_cast<int>(360 + x);
-        const int py = static_cast<int>(640 - y);
-        const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
+    Color At(float x, float y) const { return picture.At(x, y); }
     static bool Differ(Color a, Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
     }
@@ -77,7 +54,7 @@ protected:
 
     engine::Node* root = nullptr;
     std::filesystem::path folder;
-    SDL_Surface* picture = nullptr;
+    engine::ui::testsupport::ScreenPicture picture;
 };
 
 TEST_F(EffectScreenshotTest, EffectsAreSeenWhereTheyPlayAndGoneOnceTheyEnd) {

@@ -1,8 +1,5 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,10 +10,10 @@
 #include "boardview/views/BlockViewTemplates.h"
 #include "boardview/views/CellViewTemplates.h"
 #include "boardview/views/UIBlockPool.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "ingameui/popups/skillexplain/KXPopup_IngameSkillExplain.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tables/records/StageRecords.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingame/support/StageTableFixture.h"
 #include "tests/ingameui/popups/IngamePopupFixture.h"
 
@@ -32,9 +29,7 @@ protected:
 
     void SetUp() override {
         IngamePopupFixture::SetUp();
-        const char* binary = std::getenv("KX_BINARY_DIR");
-        folder = (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-                 "skill-explain-art";
+        folder = engine::ui::testsupport::ScreenPicture::OutputFolder() / "skill-explain-art";
         std::string error;
         ASSERT_TRUE(IngameArt::DrawPictures(folder, &error)) << error;
         BlockViewTemplates::Register();
@@ -55,9 +50,6 @@ protected:
         items.AddSkill(kSkill, SkillEffectType::BlockChangeRedToChip01).ExplainStageMapUID = kStage;
     }
     void TearDown() override {
-        if (picture != nullptr) {
-            SDL_FreeSurface(picture);
-        }
         manager->Release();
         UIBlockPool::Release();
         IngamePopupFixture::TearDown();
@@ -65,23 +57,13 @@ protected:
 
     void Shoot() {
         const std::filesystem::path path = folder / "skill-explain.png";
-        std::string error;
-        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+        picture = engine::ui::testsupport::ScreenPicture::Shoot(path);
     }
-    engine::ui::Color At(engine::Vec3 world) const {
-        const int px = static_cast<int>(360 + world.x);
-        const int py = static_cast<int>(640 - world.y);
-        const auto* p = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
+    engine::ui::Color At(engine::Vec3 world) const { return picture.At(world.x, world.y); }
 
     test::StageTableFixture tables;
     std::filesystem::path folder;
-    SDL_Surface* picture = nullptr;
+    engine::ui::testsupport::ScreenPicture picture;
 };
 
 TEST_F(SkillExplainScreenshotTest, TheDemonstrationBoardShowsItsBlocksAboveTheWindow) {
@@ -90,7 +72,7 @@ TEST_F(SkillExplainScreenshotTest, TheDemonstrationBoardShowsItsBlocksAboveTheWi
     ASSERT_TRUE(PopupHelper::OpenPopup(std::move(data)));
     Step(6);  // past the open fade, before the skill is used
     Shoot();
-    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture);
     auto* popup = PopupHelper::GetPopup<KXPopup_IngameSkillExplain>(PopupKind::IngameSkillExplain);
     const RenderBlockPool& blocks = popup->m_uiSkillExplainSystem->GetRenderManager()->BlockPool();
     for (auto [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, 2}}) {

@@ -1,17 +1,14 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/ui/sdl/PlaceholderImage.h"
-#include "engine/ui/sdl/RenderToPng.h"
 #include "popups/core/consent/KXPopup_Terms.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "popups/core/templates/PopupLayout.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/popups/core/PopupFixture.h"
 
 namespace kx::testing {
@@ -24,34 +21,14 @@ using engine::ui::sdl::PlaceholderImage;
 // The popups drawn offscreen by the software renderer at the design size and read back from the PNG.
 class PopupScreenshotTest : public PopupFixture {
 protected:
-    void TearDown() override {
-        if (picture != nullptr) {
-            SDL_FreeSurface(picture);
-        }
-        PopupFixture::TearDown();
-    }
-
     void Capture(const std::string& name) {
-        const char* binary = std::getenv("KX_BINARY_DIR");
         const std::filesystem::path path =
-            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-            (name + ".png");
-        std::string error;
-        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+            engine::ui::testsupport::ScreenPicture::OutputFolder() / (name + ".png");
+        picture = engine::ui::testsupport::ScreenPicture::Shoot(path);
     }
 
     // The pixel at a world point (one UI unit per pixel, origin at the centre).
-    Color At(float x, float y) const {
-        const int px = static_cast<int>(360 + x);
-        const int py = static_cast<int>(640 - y);
-        const auto* row = static_cast<const Uint8*>(picture->pixels) + py * picture->pitch;
-        const Uint8* p = row + px * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    }
+    Color At(float x, float y) const { return picture.At(x, y); }
     // A point inside the rectangle clear of its placeholder's rim and centre glyph.
     static engine::ui::Vec2 Inside(const Rect& box) { return {box.x0 + box.Width() * 0.12f, box.Center().y}; }
     void ExpectSprite(const Rect& box, const std::string& spriteName, const char* what) const {
@@ -67,7 +44,7 @@ protected:
         EXPECT_LT(c.r + c.g + c.b, 0.6f) << "the screen around the popup is dimmed";
     }
 
-    SDL_Surface* picture = nullptr;
+    engine::ui::testsupport::ScreenPicture picture;
 };
 
 TEST_F(PopupScreenshotTest, TheMessageBoxShowsItsPanelAndBothButtons) {

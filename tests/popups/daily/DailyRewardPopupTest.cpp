@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include "app/core/GameConstants.h"
 #include "engine/FakeClock.h"
 #include "engine/PlayerPrefs.h"
@@ -19,7 +17,7 @@
 #include "tables/records/RewardDropRecords.h"
 
 #include "engine/ui/sdl/PlaceholderImage.h"
-#include "engine/ui/sdl/RenderToPng.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/popups/core/PopupFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -237,30 +235,22 @@ TEST_F(DailyRewardPopupTest, ADayOutsideTheCellsIsNotShown) {
 // The claimed day wears its check mark and the next day its highlight, as drawn by the software renderer.
 TEST_F(DailyRewardPopupTest, TheScreenshotShowsTheTakenDayCheckedAndTheNextDayHighlighted) {
     Tap(&Open()->m_NormalRewardButton->GetNode());
-    const char* binary = std::getenv("KX_BINARY_DIR");
     const std::filesystem::path path =
-        (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-        "popup-daily-reward.png";
-    std::string error;
-    ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+        engine::ui::testsupport::ScreenPicture::OutputFolder() / "popup-daily-reward.png";
+    const engine::ui::testsupport::ScreenPicture picture =
+        engine::ui::testsupport::ScreenPicture::Shoot(path);
+    ASSERT_TRUE(picture);
     // World points (one UI unit per pixel, origin at the centre) and the sprite expected there.
     const auto expectSprite = [&](float x, float y, const std::string& sprite, const char* what) {
-        const auto* row =
-            static_cast<const Uint8*>(picture->pixels) + static_cast<int>(640 - y) * picture->pitch;
-        const Uint8* p = row + static_cast<int>(360 + x) * 4;
+        const engine::ui::Color seen = picture.At(x, y);
         const engine::ui::Color expected = engine::ui::sdl::PlaceholderImage::ColorOf(sprite);
-        EXPECT_NEAR(p[0] / 255.0f, expected.r, 3 / 255.0f) << what;
-        EXPECT_NEAR(p[1] / 255.0f, expected.g, 3 / 255.0f) << what;
-        EXPECT_NEAR(p[2] / 255.0f, expected.b, 3 / 255.0f) << what;
+        EXPECT_NEAR(seen.r, expected.r, 3 / 255.0f) << what;
+        EXPECT_NEAR(seen.g, expected.g, 3 / 255.0f) << what;
+        EXPECT_NEAR(seen.b, expected.b, 3 / 255.0f) << what;
     };
     expectSprite(-255, 200, "daily_check", "day 1 is checked");
     expectSprite(-75 - 70 - 6, 200, "daily_bg_today", "day 2's highlighted rim");
     expectSprite(75 - 55, 200, "daily_bg", "day 3 is a plain later day");
-    SDL_FreeSurface(picture);
 }
 
 }  // namespace

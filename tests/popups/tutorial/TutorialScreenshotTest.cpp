@@ -1,13 +1,10 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/ui/sdl/PlaceholderImage.h"
-#include "engine/ui/sdl/RenderToPng.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/popups/tutorial/TutorialFixture.h"
 
 namespace kx::testing {
@@ -19,34 +16,16 @@ using engine::ui::sdl::PlaceholderImage;
 // The overlay drawn offscreen by the software renderer at the design size and read back from the PNG.
 class TutorialScreenshotTest : public TutorialFixture {
 protected:
-    void TearDown() override {
-        if (picture != nullptr) {
-            SDL_FreeSurface(picture);
-        }
-        TutorialFixture::TearDown();
-    }
     void Capture(const std::string& name) {
-        const char* binary = std::getenv("KX_BINARY_DIR");
         const std::filesystem::path path =
-            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) /
-            (name + ".png");
-        std::string error;
-        ASSERT_TRUE(engine::ui::sdl::RenderToPng(path.string(), 720, 1280, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
+            engine::ui::testsupport::ScreenPicture::OutputFolder() / (name + ".png");
+        picture = engine::ui::testsupport::ScreenPicture::Shoot(path);
     }
-    // The pixel at a world point (one UI unit per pixel, origin at the centre).
-    float Brightness(float x, float y) const {
-        const auto* row =
-            static_cast<const Uint8*>(picture->pixels) + static_cast<int>(640 - y) * picture->pitch;
-        const Uint8* p = row + static_cast<int>(360 + x) * 4;
-        return (p[0] + p[1] + p[2]) / 255.0f;
-    }
+    // The brightness of the pixel at a world point.
+    float Brightness(float x, float y) const { return Brightness(picture.At(x, y)); }
     static float Brightness(const Color& c) { return c.r + c.g + c.b; }
 
-    SDL_Surface* picture = nullptr;
+    engine::ui::testsupport::ScreenPicture picture;
 };
 
 TEST_F(TutorialScreenshotTest, TheScreenIsDimmedAroundTheLiftedTarget) {
