@@ -294,6 +294,24 @@ void BoardModel::CollectPlainOrLeveled(std::int32_t xFrom, std::int32_t xTo, std
     }
 }
 
+void BoardModel::ApplyStageCells(const std::vector<StageCellEntry>& cells) {
+    for (const StageCellEntry& entry : cells) {
+        BoardCell* cell = GetCell(entry.X, entry.Y);
+        if (cell == nullptr) {
+            continue;
+        }
+        ApplyStageCellEntry(cell, &entry);
+        if (cell->BlockType > BlockType::FallBlockStart) {
+            cell->IsStageBlock = true;
+        }
+    }
+    for (std::int32_t i = 0; i < GetCellCount(); ++i) {
+        Layouts[static_cast<std::size_t>(i)]->Usable =
+            Cells[static_cast<std::size_t>(i)]->BlockType == BlockType::Unusable ? CellUsableType::Unusable
+                                                                                 : CellUsableType::Usable;
+    }
+}
+
 void BoardModel::ApplyStageCellEntry(BoardCell* cell, const StageCellEntry* entry) {
     if (cell == nullptr || entry == nullptr) {
         return;

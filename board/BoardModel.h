@@ -102,6 +102,9 @@ public:
                                std::vector<BoardCell*>& out) const;
 
     static void ApplyStageCellEntry(BoardCell* cell, const StageCellEntry* entry);
+    // A stage's cells onto the board: the blocks placed there count as the stage's own, and a cell is
+    // usable unless its block marks it unusable.
+    void ApplyStageCells(const std::vector<StageCellEntry>& cells);
 
 private:
     bool IsOnBoard(std::int32_t x, std::int32_t y) const {

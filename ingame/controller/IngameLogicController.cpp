@@ -211,22 +211,7 @@ void IngameLogicController::SetupBoard() {
     board_.Setup(setup.SizeX, setup.SizeY, !setup.Portals.empty());
     board_.SetupPortals(setup.Portals);
     SetupRound();
-    for (const StageCellEntry& entry : setup.Cells) {
-        BoardCell* cell = board_.GetCell(entry.X, entry.Y);
-        if (cell == nullptr) {
-            continue;
-        }
-        BoardModel::ApplyStageCellEntry(cell, &entry);
-        if (cell->BlockType > BlockType::FallBlockStart) {
-            cell->IsStageBlock = true;
-        }
-    }
-    for (std::int32_t i = 0; i < board_.GetCellCount(); ++i) {
-        board_.Layouts[static_cast<std::size_t>(i)]->Usable =
-            board_.Cells[static_cast<std::size_t>(i)]->BlockType == BlockType::Unusable
-                ? CellUsableType::Unusable
-                : CellUsableType::Usable;
-    }
+    board_.ApplyStageCells(setup.Cells);
     for (const StageListEntry& walk : setup.MovingWalks) {
         std::vector<CellValue> cells;
         cells.reserve(16);

@@ -34,7 +34,7 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // The longest the logic may wait on the presentation in one go (a full-board shuffle is the longest step).
 constexpr float kWatchdogSeconds = 6.0f;
 
-struct RoundSpec {
+struct RoundPlan {
     int height;
     int greenMission;
 };
@@ -62,9 +62,9 @@ protected:
         return kColours[(x + 2 * y) % 4];
     }
 
-    KXStageData& AddRoundsStage(std::uint32_t uid, int width, const std::vector<RoundSpec>& rounds) {
+    KXStageData& AddRoundsStage(std::uint32_t uid, int width, const std::vector<RoundPlan>& rounds) {
         int height = 0;
-        for (const RoundSpec& round : rounds) {
+        for (const RoundPlan& round : rounds) {
             height += round.height;
         }
         KXStageData& stage = tables.AddStage(uid, width, height);
@@ -72,10 +72,10 @@ protected:
             cell->BlockType = OpeningBlock(cell->X, cell->Y);
         }
         int startY = 0;
-        for (const RoundSpec& spec : rounds) {
+        for (const RoundPlan& plan : rounds) {
             auto round = std::make_unique<KXStageRoundData>();
             round->StartY = startY;
-            round->Height = spec.height;
+            round->Height = plan.height;
             for (BlockType type : {BlockType::Red, BlockType::Green, BlockType::Purple, BlockType::Yellow}) {
                 auto spawn = std::make_unique<KXGenDataInfo>();
                 spawn->BlockType = type;
@@ -90,11 +90,11 @@ protected:
                 round->SupplyList.push_back(std::move(supply));
             }
             auto mission = std::make_unique<KXRoundMissionData>();
-            mission->Count = spec.greenMission;
+            mission->Count = plan.greenMission;
             mission->BlockType = BlockType::Green;
             round->MissionDataList.push_back(std::move(mission));
             stage.StageRoundDataList.push_back(std::move(round));
-            startY += spec.height;
+            startY += plan.height;
         }
         return stage;
     }

@@ -216,22 +216,7 @@ void SkillDemoRunner::BuildBoard(const IngameStageSetup& setup) {
         }
     }
     gravity_.ResetSpawnRules();
-    for (const StageCellEntry& entry : setup.Cells) {
-        BoardCell* cell = board_.GetCell(entry.X, entry.Y);
-        if (cell == nullptr) {
-            continue;
-        }
-        BoardModel::ApplyStageCellEntry(cell, &entry);
-        if (cell->BlockType > BlockType::FallBlockStart) {
-            cell->IsStageBlock = true;
-        }
-    }
-    for (std::int32_t i = 0; i < board_.GetCellCount(); ++i) {
-        board_.Layouts[static_cast<std::size_t>(i)]->Usable =
-            board_.Cells[static_cast<std::size_t>(i)]->BlockType == BlockType::Unusable
-                ? CellUsableType::Unusable
-                : CellUsableType::Usable;
-    }
+    board_.ApplyStageCells(setup.Cells);
     gravity_.LinkDefaultFall();
     gravity_.SettleInitialBoard();
 }
