@@ -1,19 +1,19 @@
 #include "main/WindowLoop.h"
 
-#include <SDL.h>
-
 #include <chrono>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/ui/sdl/SdlWindow.h"
+#include "main/FramePacer.h"
 
 namespace {
 // Half the 720 x 1280 reference screen fits most desktops.
 constexpr int kWindowWidth = 360;
 constexpr int kWindowHeight = 640;
-constexpr std::uint32_t kFrameMilliseconds = 16;
+constexpr auto kFramePeriod = std::chrono::nanoseconds(1000000000 / 60);
 }  // namespace
 
 bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, const volatile int& stop,
@@ -26,6 +26,8 @@ bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, c
     }
     window->Attach(engine);
     auto last = engine::Clock::Current().MonotonicNow();
+    FramePacer pacer(std::chrono::duration_cast<FramePacer::Duration>(kFramePeriod));
+    pacer.Start(last);
     for (std::int64_t frame = 0;
          (!settings.frames || frame < *settings.frames) && !engine::Application::IsQuitRequested() && !stop;
          ++frame) {
@@ -35,7 +37,7 @@ bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, c
         if (settings.shouldStop && settings.shouldStop()) {
             break;
         }
-        SDL_Delay(kFrameMilliseconds);
+        std::this_thread::sleep_for(pacer.WaitAfterFrame(engine::Clock::Current().MonotonicNow()));
     }
     if (!settings.screenshotPath.empty() && !window->SaveScreenshot(settings.screenshotPath, &error)) {
         return false;
