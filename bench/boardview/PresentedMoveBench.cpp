@@ -207,6 +207,7 @@ void BM_PresentedMove(benchmark::State& state) {
         allocations += testsupport::AllocationCount() - before;
         if (taken == 0) {
             state.PauseTiming();
+            stage.reset();  // one engine at a time: the old stage's engine goes first
             stage = std::make_unique<Stage>();
             state.ResumeTiming();
             continue;
