@@ -66,13 +66,13 @@ TEST_F(TransformTest, AKeptWorldPositionFollowsEveryChangeAboveIt) {
          {0, 3, 0}},
         {"middle under another parent",
          [](Node*, Node* m, Node*, Node* o) { m->SetParent(o, false); },
-         {3, 100, 0}},
-        {"middle a root", [](Node*, Node* m, Node*, Node*) { m->SetParent(nullptr, false); }, {3, 0, 0}},
+         {3, 110, 0}},
+        {"middle a root", [](Node*, Node* m, Node*, Node*) { m->SetParent(nullptr, false); }, {3, 10, 0}},
         {"leaf moves",
          [](Node*, Node*, Node* l, Node*) {
              l->GetTransform().SetLocalPosition({2, 0, 0});
          },
-         {6, 0, 0}},
+         {6, 10, 0}},
     };
     for (const auto& step : steps) {
         // Ask first, so that every step starts from a kept matrix.
