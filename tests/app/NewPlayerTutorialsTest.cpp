@@ -52,6 +52,19 @@ std::vector<KXTutorialData*> FieldTutorialsAt(std::uint32_t bestClearLevel) {
     return rows;
 }
 
+KXTutorialData* TutorialNamed(const std::string& name) {
+    auto* table = SingletonHelper<KXTutorialCategory>::Instance();
+    if (table == nullptr) {
+        return nullptr;
+    }
+    for (const auto& row : table->Datas) {
+        if (row && row->Name == name) {
+            return row.get();
+        }
+    }
+    return nullptr;
+}
+
 class NewPlayerTutorialsTest : public ::testing::Test {
 protected:
     static std::set<std::string> Names(const std::vector<KXTutorialData*>& rows) {
@@ -72,12 +85,17 @@ TEST_F(NewPlayerTutorialsTest, EveryTutorialOfANewPlayerFinishesIsSavedAndNeverC
     {
         GameHarness game(folder.Path());
         ASSERT_NO_FATAL_FAILURE(BootNewAccount(game));
+        KXTutorialData* stageTutorial = TutorialNamed(kFirstStageTutorial);
+        ASSERT_NE(stageTutorial, nullptr);
+        EXPECT_TRUE(stageTutorial->SequenceDataList.empty())
+            << "the tutorial table holds the rows without steps";
         TutorialPlayer player(game);
         player.PlayUntil([] { return false; }, 300);
         EXPECT_EQ(player.seen, Names(FieldTutorialsAt(0)));
 
         ASSERT_NO_FATAL_FAILURE(player.PlayStage());
         EXPECT_TRUE(player.seen.count(kFirstStageTutorial)) << "the first stage's tutorial never ran";
+        EXPECT_FALSE(stageTutorial->SequenceDataList.empty()) << "its steps came from its own file";
         EXPECT_TRUE(TutorialFinishedAndSaved(kFirstStageTutorial));
         fieldTutorials = Names(FieldTutorialsAt(1));
         ASSERT_FALSE(fieldTutorials.empty()) << "no field tutorial meets a player back from the first stage";
