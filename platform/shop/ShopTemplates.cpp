@@ -35,10 +35,10 @@ void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
     engine::Node* list = root.CreateChild("Rewards");
     for (int i = 0; i < kRewardIcons; ++i) {
         engine::Node* node = list->CreateChild("Reward" + std::to_string(i));
-        node->GetTransform().SetLocalPosition({-120.0f + 90.0f * static_cast<float>(i), -32, 0});
+        node->GetTransform().SetLocalPosition({-145.0f + 90.0f * static_cast<float>(i), -32, 0});
         auto* reward = node->AddComponent<KXUIGoldShopRewardItemObject>();
-        reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-40, -22, 4, 22}, 4);
-        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {6, -20, 50, 20}, 5, 20);
+        reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-18, -18, 18, 18}, 4);
+        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {20, -16, 84, 16}, 5, 20);
         node->SetActive(false);
         cell.m_GoldShopReawrdItemList.emplace_back(reward);
     }
@@ -57,12 +57,12 @@ void BuildCell(engine::Node& root, const char* background) {
         sprite->GetNode().SetActive(i == 0);
         cell->m_BundleBGContainer.emplace_back(&sprite->GetNode());
     }
-    cell->m_MainIconSprite = W::AddSprite(root, "MainIcon", "", {-270, -50, -170, 50}, 3);
-    cell->m_DisplayLabel = W::AddLabel(root, "Name", "", {-160, 5, 70, 55}, 3, 30);
+    cell->m_MainIconSprite = W::AddSprite(root, "MainIcon", "", {-270, -58, -175, 32}, 3);
+    cell->m_DisplayLabel = W::AddLabel(root, "Name", "", {-160, 5, 110, 55}, 3, 30);
     AddRewardItems(root, *cell);
-    cell->m_Button = W::AddButton(root, "Buy", "btn_yes", "", {90, -45, 270, 45}, 3);
+    cell->m_Button = W::AddButton(root, "Buy", "btn_yes", "", {120, -45, 270, 45}, 3);
     cell->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
-    cell->m_PriceLabel = W::AddLabel(root, "Price", "", {90, -45, 270, 45}, 4, 28);
+    cell->m_PriceLabel = W::AddLabel(root, "Price", "", {120, -45, 270, 45}, 4, 28);
     engine::Node* best = root.CreateChild("BestValue");
     W::AddLabel(*best, "Sticker", "Best value", {-270, 35, -120, 62}, 5, 22);
     best->SetActive(false);
