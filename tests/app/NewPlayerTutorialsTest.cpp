@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/boot/BootFailure.h"
+#include "engine/ui/BoxCollider.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/state/UserTutorialProgress.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "popups/tutorial/data/TutorialStepFiles.h"
 #include "popups/tutorial/run/TutorialManager.h"
 #include "tables/records/TutorialRecords.h"
@@ -35,6 +37,13 @@ using testing::TutorialPlayer;
 
 constexpr const char* kFirstStageTutorial = "First stage";
 constexpr int kFieldTutorialFrames = 6000;
+constexpr const char* kSettingButton = "UI Root/FieldParent/UIFieldMain/Buttons/Setting";
+
+bool SettingButtonTakesTaps(const GameHarness& game) {
+    const engine::Node* button = game.Find(kSettingButton);
+    const auto* collider = button != nullptr ? button->GetComponent<engine::ui::BoxCollider>() : nullptr;
+    return collider != nullptr && collider->IsEnabled();
+}
 
 // The tutorials that start when the field is entered with that best clear level.
 std::vector<KXTutorialData*> FieldTutorialsAt(std::uint32_t bestClearLevel) {
@@ -160,6 +169,8 @@ TEST_F(NewPlayerTutorialsTest, AGameKilledMidTutorialStartsItAgainFromItsFirstSt
     game.Step(10);
     ASSERT_NE(TutorialManager::Instance()->CurrentTutorial(), nullptr);
     ASSERT_EQ(TutorialManager::Instance()->CurrentTutorial()->Name, first);
+    EXPECT_FALSE(SettingButtonTakesTaps(game))
+        << "a button that leads away stays still under a tutorial step";
     game.Kill();
     game.Boot();
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 1200)) << BootFailure::Message();
@@ -189,7 +200,13 @@ TEST_F(NewPlayerTutorialsTest, AGameKilledMidTutorialStartsItAgainFromItsFirstSt
         },
         kFieldTutorialFrames))
         << ShownTutorialStep();
-    // The field takes the player's taps again: the stage button leads into the stage.
+    // The field takes the player's taps again: the settings open and the stage button leads into the stage.
+    EXPECT_TRUE(SettingButtonTakesTaps(game));
+    ASSERT_TRUE(game.Tap(kSettingButton));
+    EXPECT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Setting); }, 120));
+    game.Step(60);
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([] { return !PopupHelper::IsAnyPopupOpen(); }, 120));
     ASSERT_TRUE(game.Tap(kStageButton));
     EXPECT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
 }
