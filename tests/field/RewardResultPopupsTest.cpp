@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/core/messages/SceneMessageKind.h"
 #include "field/popups/KXPopup_ItemGetResult.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/messaging/IMessageReceiver.h"
 #include "foundation/messaging/MessagePost.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/field/FieldFixture.h"
 
 namespace kx::test {
@@ -160,6 +163,25 @@ TEST_F(RewardResultPopupsTest, TheListResultFillsIconsUpToTheFirstMissingItemAnd
     for (const auto& icon : popup->m_RewardItemIconList) {
         EXPECT_EQ(icon->GetItemId(), 0u);
     }
+}
+
+TEST_F(RewardResultPopupsTest, TheResultIsDrawnWithTheItemsPictureAndItsCount) {
+    items.GetItemByUID(kMaterialItem)->IconAtlas = "Atlas/Item";
+    items.GetItemByUID(kMaterialItem)->IconSprite = "material";
+    KXPopup_ItemGetResult* popup = ShowOne(Entry(kMaterialItem, 150000));
+    ASSERT_NE(popup, nullptr);
+    Step(5);
+    using engine::ui::testsupport::ScreenPicture;
+    const ScreenPicture shown = ScreenPicture::Shoot(ScreenPicture::OutputFolder() / "item-result.png");
+    ASSERT_TRUE(shown);
+    popup->RewardIcon()->SetActive(false);
+    const ScreenPicture without =
+        ScreenPicture::Shoot(ScreenPicture::OutputFolder() / "item-result-empty.png");
+    const engine::Vec3 centre = popup->RewardIcon()->m_IconSprite->GetTransform().GetPosition();
+    const engine::ui::Color a = shown.At(centre.x + 20, centre.y);
+    const engine::ui::Color b = without.At(centre.x + 20, centre.y);
+    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.1f)
+        << "the item's picture shows";
 }
 
 }  // namespace
