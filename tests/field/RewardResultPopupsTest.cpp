@@ -10,6 +10,7 @@
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/field/FieldFixture.h"
+#include "tests/foundation/SoundFixture.h"
 
 namespace kx::test {
 namespace {
@@ -182,6 +183,43 @@ TEST_F(RewardResultPopupsTest, TheResultIsDrawnWithTheItemsPictureAndItsCount) {
     const engine::ui::Color b = without.At(centre.x + 20, centre.y);
     EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.1f)
         << "the item's picture shows";
+}
+
+TEST_F(RewardResultPopupsTest, BothItemResultsPlayTheItemGetSoundWhenTheyShow) {
+    auto audio = std::make_shared<engine::audio::NullAudioBackend>();
+    engine::audio::AudioBackend::Install(audio);
+    SingletonHelper<KXSoundManager>::CreateComponent("SoundManager", true);
+    FakeSoundTable sounds;
+    auto row = std::make_shared<SoundRow>();
+    row->UID = 679683;  // "Common_ItemGet"
+    row->SoundType = SoundType::UI;
+    row->SoundClip = "Sound/ItemGet";
+    row->Volume = 1;
+    sounds.rows[row->UID] = row;
+    auto clip = std::make_shared<engine::audio::AudioClip>();
+    clip->SetPath(row->SoundClip);
+    ResourceCacheEntry entry;
+    entry.SetAsset(clip, typeid(engine::audio::AudioClip));
+    ResourceCache::Add(row->SoundClip, std::move(entry));
+    SingletonHelper<ISoundTable>::SetInstance(&sounds);
+
+    ASSERT_NE(ShowOne(Entry(kGoldItem, 5)), nullptr);
+    Step();
+    ASSERT_EQ(audio->GetPlayed().size(), 1u);
+    TapOk(*Shown<KXPopup_ItemGetResult>(PopupKind::ItemGetResult));
+    Step(3);
+    auto data = std::make_shared<KXPopup_ItemListGetResult::ItemListGetResultData>();
+    data->entries = {Entry(kGoldItem, 10), Entry(kMaterialItem, 2)};
+    PopupHelper::OpenPopup(data);
+    Step(2);
+    EXPECT_EQ(audio->GetPlayed().size(), 2u);
+    for (const auto& played : audio->GetPlayed()) {
+        EXPECT_EQ(played.clip, row->SoundClip);
+    }
+
+    SingletonHelper<ISoundTable>::ClearInstance();
+    SingletonHelper<KXSoundManager>::Destroy();
+    engine::audio::AudioBackend::Install(std::make_shared<engine::audio::NullAudioBackend>());
 }
 
 }  // namespace
