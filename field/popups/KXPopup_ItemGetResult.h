@@ -10,6 +10,7 @@
 #include "foundation/display/LabelColorStyle.h"
 #include "foundation/sound/players/KXUISound.h"
 #include "popups/core/data/ItemGetDisplayEntry.h"
+#include "popups/core/data/RewardPopupData.h"
 #include "popups/core/framework/KXPopupObject.h"
 
 namespace kx {
@@ -21,12 +22,8 @@ public:
     static constexpr float kGoldFlySeconds = 1.9f;
     static constexpr float kMaterialFlySeconds = 1.46f;
 
-    class ItemGetResultData : public PopupData {
-    public:
-        ItemGetResultData() : PopupData(PopupKind::ItemGetResult) {}
-        ItemGetDisplayEntry entry;
-        bool refreshAfterHide = true;
-    };
+    // The request PopupHelper opens it with.
+    using ItemGetResultData = kx::ItemGetResultData;
 
     // Template settings.
     engine::Ref<engine::ui::UILabel> m_ItemNameLabel;
@@ -59,12 +56,7 @@ private:
 
 class KXPopup_ItemListGetResult : public engine::Cloneable<KXPopup_ItemListGetResult, KXPopupObject> {
 public:
-    class ItemListGetResultData : public PopupData {
-    public:
-        ItemListGetResultData() : PopupData(PopupKind::ItemListGetResult) {}
-        std::string title;
-        std::vector<ItemGetDisplayEntry> entries;
-    };
+    using ItemListGetResultData = kx::ItemListGetResultData;
 
     // Template settings.
     engine::Ref<engine::ui::UILabel> m_ItemNameLabel;

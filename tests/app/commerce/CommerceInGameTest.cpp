@@ -214,6 +214,7 @@ TEST_F(CommerceInGameTest, TheFieldsDailyRewardPromptClaimsOnce) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(TapNode(&popup->m_NormalRewardButton->GetNode())) << game.DescribeTree("UI Root/PopupParent");
     game.Step(120);
+    EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::ItemGetResult)) << "the taken reward is shown";
     EXPECT_TRUE(LocalUserDataRules::IsDailyRewardAccepted());
     const auto claimed = LocalSaveManager::Get().GetAccount();
     EXPECT_NE(claimed.UserData, unclaimed.UserData) << "the reward was granted";
