@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "ingame/controller/IngameLogicController.h"
-#include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
 #include "localserver/prefs/StageInfoEntry.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/StageRun.h"
 #include "tests/app/support/StageSnapshot.h"
@@ -39,8 +39,9 @@ constexpr const char* kChildData = "KX_STAGE_CHILD_DATA";
 constexpr const char* kChildSnapshots = "KX_STAGE_CHILD_SNAPSHOTS";
 constexpr int kKills = 50;
 constexpr int kStageFrames = 20000;
-// The longest wait of the kill after the child has shown a board: the child plays on meanwhile.
-constexpr int kMaxKillDelayMicroseconds = 20000;
+// The longest wait of the kill after the child has shown a board, about one move of the child: it plays on
+// meanwhile, so the kill lands anywhere in a turn (the move, its presentation, the record's write).
+constexpr int kMaxKillDelayMicroseconds = 100000;
 
 fs::path SnapshotFile(const fs::path& folder, int recorded) {
     return folder / (std::to_string(recorded) + ".txt");
@@ -102,9 +103,11 @@ public:
         }
         return true;
     }
-    void Kill() {
+    // True when the kill ended the child, false when it had ended by itself.
+    bool Kill() {
         ::kill(pid_, SIGKILL);
         Wait();
+        return WIFSIGNALED(status_);
     }
     // The exit status when the child ended by itself; -1 when it was killed.
     int Wait() {
@@ -156,13 +159,14 @@ std::string Differences(const std::vector<std::string>& expected, const std::vec
 }
 
 // Boots the game on the folder; the stage it resumes, once the replay has ended and the board waits for a
-// move, or none when the boot led to the field.
+// move (or the replayed moves won the stage), or none when the boot led to the field.
 IngameLogicController* BootAndResume(GameHarness& game) {
     game.Boot();
     game.StepUntil(
         [&game] {
             IngameLogicController* stage = RunningStage();
-            return (stage != nullptr && WaitsForMove(*stage)) || game.CurrentScene() == SceneType::InField;
+            return (stage != nullptr && WaitsForMove(*stage)) || game.CurrentScene() == SceneType::InField ||
+                   PopupHelper::IsPopupShown(PopupKind::LevelResult);
         },
         kStageFrames);
     return game.CurrentScene() == SceneType::InGame ? RunningStage() : nullptr;
@@ -211,7 +215,7 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
         EXPECT_EQ(child.Wait(), 0);
     }
     const int boards = CountSnapshots(reference);
-    ASSERT_GE(boards, 4) << "the stage played through too few moves to be cut off in the middle";
+    ASSERT_GE(boards, 5) << "the stage played through too few moves to be cut off in the middle";
     {
         // Played to its end it leaves no record: the next start goes to the field.
         GameHarness game(referenceData);
@@ -222,14 +226,16 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
 
     std::mt19937 pick(20261230);
     int resumed = 0;
-    for (int run = 0; run < kKills; ++run) {
+    // Runs until fifty kills have landed inside the stage; a child that is quicker than its kill ends
+    // the stage first, which is checked too but does not count.
+    for (int run = 0; resumed < kKills && run < 2 * kKills; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         const fs::path data = folder.Path() / "run-data";
         const fs::path snapshots = folder.Path() / "run";
         testing::CopyDataFolder(account, data);
         fs::remove_all(snapshots);
         fs::create_directories(snapshots);
-        const int shownBoard = std::uniform_int_distribution<int>(0, boards - 2)(pick);
+        const int shownBoard = std::uniform_int_distribution<int>(0, boards - 3)(pick);
         const int delay = std::uniform_int_distribution<int>(0, kMaxKillDelayMicroseconds)(pick);
         bool killed = false;
         {
@@ -237,8 +243,7 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
             ASSERT_TRUE(child.Started());
             if (child.WaitFor(SnapshotFile(snapshots, shownBoard))) {
                 std::this_thread::sleep_for(std::chrono::microseconds(delay));
-                child.Kill();
-                killed = true;
+                killed = child.Kill();
             } else {
                 child.Wait();
             }
@@ -251,10 +256,25 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
         }
         GameHarness game(data);
         IngameLogicController* stage = BootAndResume(game);
-        ASSERT_TRUE(killed) << "the child ended before it was killed";
-        ASSERT_NE(stage, nullptr) << "a stage cut off after its first board did not come back";
+        // A child that had made the last move may have ended the stage before the kill: nothing of it
+        // may come back then.
+        const bool lastMoveMade = fs::exists(SnapshotFile(snapshots, boards - 1));
+        if (!killed || (stage == nullptr && lastMoveMade)) {
+            EXPECT_EQ(stage, nullptr);
+            ASSERT_NE(StoredStage(), nullptr);
+            EXPECT_TRUE(StoredStage()->ExecuteCommandBytes.empty());
+            continue;
+        }
+        ASSERT_NE(stage, nullptr) << "a stage cut off after " << CountSnapshots(snapshots)
+                                  << " boards did not come back";
         const int recorded = stage->CommandQueue().GetLoggedCount();
         ASSERT_GE(recorded, shownBoard);
+        if (recorded == boards) {
+            // Cut off after the winning move, before the stage's end was stored: the replay wins it again.
+            EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::LevelResult));
+            ++resumed;
+            continue;
+        }
         const std::vector<std::string> live = testing::ReadLines(SnapshotFile(reference, recorded).string());
         ASSERT_FALSE(live.empty()) << "the stage came back after " << recorded
                                    << " moves, which it never showed";
