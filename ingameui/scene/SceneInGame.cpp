@@ -360,8 +360,10 @@ void SceneInGame::OnStartStageImmediate(const BusMessage& message) {
         return;
     }
     startParams_ = *params;
-    // A retry after a clear plays the next level in this scene: that is the one to resume.
+    // The attempt left by a restart is given up: only the new one (or, after a clear, the next level
+    // that Retry plays in this scene) may come back after a kill.
     if (resumeStore_ != nullptr) {
+        resumeStore_->ClearStageInfo();
         resumeStore_->SetLastStage(startParams_->FieldLevel);
     }
     if (++restartCount_ >= kRestartsPerUnload) {

@@ -31,6 +31,8 @@ using testing::WaitsForMove;
 
 constexpr const char* kErrorOk = "UI Root/PopupParent/UIPopup_Error/Window/Buttons/OK";
 constexpr const char* kPauseGiveUp = "UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/GiveUp";
+constexpr const char* kPauseRestart = "UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/Restart";
+constexpr const char* kRestartYes = "UI Root/PopupParent/UIPopup_Common/Window/Buttons/YesNo/Yes";
 constexpr int kStageFrames = 20000;
 
 // What the account holds apart from the stage being played.
@@ -197,6 +199,36 @@ TEST_F(CutOffStageTest, AGivenUpStageLeavesNoRecordEvenWhenTheAppIsKilledRightAf
     EXPECT_EQ(game.CurrentScene(), SceneType::InField);
     ASSERT_NE(StoredStage(), nullptr);
     EXPECT_TRUE(StoredStage()->ExecuteCommandBytes.empty());
+}
+
+// A restart gives the running attempt up: killed while the new attempt's start still shows, the game comes
+// back on the field, never in the attempt that was left.
+TEST_F(CutOffStageTest, AnAttemptLeftByARestartIsNotResumed) {
+    {
+        GameHarness game(folder.Path());
+        ASSERT_NO_FATAL_FAILURE(PlayMoves(game, 2));
+        game.Step(60);
+        game.PressBack();
+        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
+        game.Step(60);
+        ASSERT_TRUE(game.Tap(kPauseRestart)) << game.DescribeTree("UI Root/PopupParent");
+        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Common); }, 120));
+        game.Step(60);
+        ASSERT_TRUE(game.Tap(kRestartYes)) << game.DescribeTree("UI Root/PopupParent");
+        ASSERT_TRUE(game.StepUntil(
+            [] { return RunningStage() != nullptr && RunningStage()->CommandQueue().GetLoggedCount() == 0; },
+            120));
+        game.Kill();
+    }
+    GameHarness game(folder.Path());
+    BootUntilSettled(game);
+    IngameLogicController* stage = RunningStage();
+    if (stage != nullptr) {
+        // The new attempt had reached its first turn: that one comes back, from its start.
+        EXPECT_EQ(stage->CommandQueue().GetLoggedCount(), 0);
+    } else {
+        EXPECT_EQ(game.CurrentScene(), SceneType::InField);
+    }
 }
 
 }  // namespace
