@@ -269,11 +269,13 @@ void IntroFramework::ResumeLastStage(int32_t fieldLevel, std::span<const uint8_t
 
 void IntroFramework::DropDamagedStageRecord(int32_t fieldLevel) {
     // The stage is lost, not the account: only the record and the last stage go, and the player is told.
+    AppStatePrefs::ClearLastStageId();
     if (auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo)) {
         entry->SetStageInfo(0, {});
+        entry->Save();
+    } else {
+        PrefsStore::Save();
     }
-    AppStatePrefs::ClearLastStageId();
-    PrefsStore::Save();
     char level[16];
     std::snprintf(level, sizeof level, "%04d", fieldLevel);
     AnalyticsService::LogEvent("dev_FailedLoadLastStage", {{"FieldLevel", level}});

@@ -8,7 +8,6 @@
 #include "ingame/resume/GameRecordCodec.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
-#include "localserver/prefs/PrefsStore.h"
 #include "localserver/prefs/StageInfoEntry.h"
 
 namespace kx {
@@ -52,10 +51,10 @@ void StageResumeStore::SetLastStage(std::int32_t fieldLevel) {
 }
 
 void StageResumeStore::ClearLastStage() {
-    // Saved at once with the record emptied: a stage left before a kill must not come back at the next start.
     AppStatePrefs::ClearLastStageId();
+    // Emptying the record saves the stored settings, the cleared level with them: a stage left just before
+    // a kill must not come back at the next start.
     ClearStageInfo();
-    PrefsStore::Save();
 }
 
 }  // namespace kx

@@ -179,6 +179,8 @@ TEST_F(CutOffStageTest, ARecordThatIsDamagedOrDoesNotReplayShowsTheDataErrorAndK
         BootUntilSettled(again);
         EXPECT_EQ(again.CurrentScene(), SceneType::InField);
         EXPECT_FALSE(PopupHelper::IsAnyPopupOpen());
+        ASSERT_NE(StoredStage(), nullptr);
+        EXPECT_TRUE(StoredStage()->ExecuteCommandBytes.empty());
     }
 }
 
