@@ -254,10 +254,11 @@ void IntroFramework::ResumeLastStage(int32_t fieldLevel, std::span<const uint8_t
         DropDamagedStageRecord(fieldLevel);
         return;
     }
-    // A record of another build or of tables that changed since is passed over for the field.
     std::optional<IngameStartParams> params =
         StageSetupBuilder::BuildFromRecord(StartMode::LoadLastStage, bytes);
     if (!params) {
+        // Written by another build or for tables that changed since: dropped without a word.
+        ForgetStoredStage();
         GoToField();
         return;
     }
@@ -267,8 +268,7 @@ void IntroFramework::ResumeLastStage(int32_t fieldLevel, std::span<const uint8_t
     NextScene(SceneType::InGame, data, false, LoadingShowType::HideAnimation);
 }
 
-void IntroFramework::DropDamagedStageRecord(int32_t fieldLevel) {
-    // The stage is lost, not the account: only the record and the last stage go, and the player is told.
+void IntroFramework::ForgetStoredStage() {
     AppStatePrefs::ClearLastStageId();
     if (auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo)) {
         entry->SetStageInfo(0, {});
@@ -276,6 +276,11 @@ void IntroFramework::DropDamagedStageRecord(int32_t fieldLevel) {
     } else {
         PrefsStore::Save();
     }
+}
+
+void IntroFramework::DropDamagedStageRecord(int32_t fieldLevel) {
+    // The stage is lost, not the account: only the record and the last stage go, and the player is told.
+    ForgetStoredStage();
     char level[16];
     std::snprintf(level, sizeof level, "%04d", fieldLevel);
     AnalyticsService::LogEvent("dev_FailedLoadLastStage", {{"FieldLevel", level}});

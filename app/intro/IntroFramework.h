@@ -51,6 +51,8 @@ private:
     void OnLoginResponse(const ServerPacket& response);
     void ResumeLastStage(int32_t fieldLevel, std::span<const uint8_t> bytes);
     void DropDamagedStageRecord(int32_t fieldLevel);
+    // The stored record and last stage are dropped and saved.
+    void ForgetStoredStage();
     void GoToField();
 
     int totalLoads_ = 0;

@@ -258,6 +258,11 @@ TEST(StageResumeTest, ARecordThisBuildCannotReplayLeadsToTheField) {
         2000));
     EXPECT_FALSE(stage);
     EXPECT_FALSE(PopupHelper::IsAnyPopupOpen());
+    // Dropped: no later start tries it again.
+    const auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->GetData().ExecuteCommandBytes.empty());
+    EXPECT_EQ(AppStatePrefs::GetLastStageId(), -1);
 }
 
 }  // namespace
