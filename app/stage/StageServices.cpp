@@ -1,6 +1,7 @@
 #include "app/stage/StageServices.h"
 
 #include "app/stage/StageInputIdleServices.h"
+#include "app/stage/StageTutorialFocusView.h"
 #include "ingame/controller/IngameControllerServices.h"
 
 namespace kx {
@@ -14,6 +15,8 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.InputIdleServices = inputIdle_.get();
     services.EnterRequests = &enterRequests_;
     services.Popups = &popups_;
+    tutorialFocus_ = std::make_unique<StageTutorialFocusView>(scene);
+    services.TutorialFocus = tutorialFocus_.get();
 }
 
 }  // namespace kx

@@ -9,10 +9,12 @@ namespace kx {
 
 class SceneInGame;
 class StageInputIdleServices;
+class StageTutorialFocusView;
 struct IngameControllerServices;
 
 // The logic's services that the in-game scene cannot make itself, for one scene at a time: the input
-// state's popups and server requests, the stage-enter requests of a restart and the data-error popup.
+// state's popups and server requests, the stage-enter requests of a restart, the data-error popup and
+// the tutorial focus on the scene's screen.
 class StageServices {
 public:
     StageServices();
@@ -27,6 +29,7 @@ private:
     StageEnterRequests enterRequests_;
     StageDataErrorPopups popups_;
     std::unique_ptr<StageInputIdleServices> inputIdle_;
+    std::unique_ptr<StageTutorialFocusView> tutorialFocus_;
 };
 
 }  // namespace kx

@@ -167,6 +167,14 @@ public:
     void SetSortingOrder(int order);
     void SetAddHighBlockPanelDepth(int depth);
     void ResetAddHighBlockPanelDepth();
+    // Stepped routines the caller starts on this screen: the lockers fade in over the duration, or
+    // every locker fades out and the blocks drop back under them.
+    engine::Routine DelayTutorialFocusLocker(std::vector<BoardPoint> cells, float duration, float alpha);
+    engine::Routine DelayHideTutorialFocusLockerAll(float duration);
+    // The lockers around the cells of an item's targets, faded in at the block-select pace (at once
+    // when immediate), and faded out again.
+    void DelayConsumeFocusBlock(const std::vector<BoardPoint>& cells, bool immediate);
+    void DelayConsumeUnFocusBlock();
 
     // The pause popup, whose restart and give-up are the scene's.
     void ShowOptionUI();
