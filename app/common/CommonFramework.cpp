@@ -25,6 +25,7 @@
 #include "engine/Application.h"
 #include "engine/BuildSettings.h"
 #include "engine/Node.h"
+#include "engine/audio/AudioClip.h"
 #include "field/goods/KXUIGoodsInfo.h"
 #include "field/main/KXUIFieldMain.h"
 #include "foundation/env/AppEnvironment.h"
@@ -115,6 +116,8 @@ void CommonFramework::OnSceneSetup() {
     CipherKeyTable::EnsureLoaded();
     ResourceLoader::Init();
     ResourceCache::Init();
+    // The sound table names clips by resources path; they load through the installed audio back end.
+    engine::audio::AudioClip::RegisterLoader();
     SingletonHelper<MessageDispatcher>::Create();
     SingletonHelper<MessageDispatcher>::Instance()->Init();
     AttachSingleton<KXInputHelper>(engine::Node::Create(KXInputHelper::NodeName), KXInputHelper::NodeName);
