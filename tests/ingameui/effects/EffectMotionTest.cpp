@@ -166,15 +166,16 @@ TEST_F(EffectMotionTest, AMissionFlightPicksItsImageByTheFirstRuleThatApplies) {
 }
 
 TEST_F(EffectMotionTest, ARewardFlightTakesItsDistanceTimeAfterItsStartClip) {
-    const float duration = manager.PlayIngameMakeReward({0, 0, 0}, {3, 0, 0});
+    // Three standard distances of 1.5 setting units, each half the reference height of 1280.
+    const float duration = manager.PlayIngameMakeReward({0, 0, 0}, {2880, 0, 0});
     auto* reward = Last<KXUIEffect_IngameMakeReward>();
-    EXPECT_NEAR(reward->GetFlightTime(), 3.0f / 1.5f * 0.4f + 0.5f, 1e-5f);
+    EXPECT_NEAR(reward->GetFlightTime(), 3.0f * 0.4f + 0.5f, 1e-5f);
     // The template's start clip lasts 0.2 s.
-    EXPECT_NEAR(duration, 1.3f + 0.2f, 1e-5f);
+    EXPECT_NEAR(duration, 1.7f + 0.2f, 1e-5f);
     Run(duration);
     Frames(2);
     EXPECT_EQ(reward->GetState(), KXUIEffect_IngameMakeReward::MakeRewardState::End);
-    EXPECT_NEAR(WorldOf(*reward).x, 3.0f, 1e-5f);
+    EXPECT_NEAR(WorldOf(*reward).x, 2880.0f, 1e-3f);
 }
 
 TEST_F(EffectMotionTest, ABuildingFlightRunsItsEndActionOnceEvenWhenCutShort) {
