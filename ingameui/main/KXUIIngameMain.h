@@ -21,6 +21,7 @@
 #include "ingameui/parts/KXUIIngameMultiBGPosAdjust.h"
 #include "ingameui/parts/KXUIIngameRewardInfo.h"
 #include "ingameui/parts/KXUIIngameSkipBtn.h"
+#include "uikit/buttons/UIButton.h"
 
 namespace kx {
 
@@ -94,6 +95,9 @@ public:
     std::vector<engine::Ref<engine::Node>> m_IngameStartAnimTransform;
     engine::Ref<engine::ui::Animation> m_IngameStartAnimation;
     engine::Ref<KXUIIngameSkipBtn> m_FinishTimeSkipBtn;
+    // The top bar's buttons: the pause popup and the list of every building.
+    engine::Ref<UIButton> m_OptionButton;
+    engine::Ref<UIButton> m_BuildingInfoButton;
 
     // The single instance, made from the template when there is none.
     static KXUIIngameMain* Create();

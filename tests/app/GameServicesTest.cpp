@@ -6,6 +6,7 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@
 #include "app/core/scenes/KXSceneFrameworkManager.h"
 #include "boardview/actors/IngameBlockActor.h"
 #include "boardview/views/KXUIBlock.h"
+#include "boardview/views/KXUICellTypeObjectEx.h"
+#include "engine/BuildSettings.h"
+#include "engine/FakeClock.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/TextLookup.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
@@ -25,6 +30,8 @@
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
+#include "platform/push/LocalPushService.h"
+#include "platform/push/RecordedNotificationPlugin.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
@@ -77,27 +84,47 @@ int ShownCount(const KXUIItemObject* icon) {
     return icon != nullptr && icon->m_ItemCountLabel ? std::stoi(icon->m_ItemCountLabel->GetText()) : -1;
 }
 
-// The view node of the first block on the board that `wanted` accepts; none when there is none.
-const engine::Node* BlockNode(const std::function<bool(const BoardCell&)>& wanted) {
+// The centre of the first cell on the board whose block `wanted` accepts; none when there is none.
+std::optional<engine::Vec3> BlockAt(const std::function<bool(const BoardCell&)>& wanted) {
     SceneInGame* scene = PlayedScene();
     if (scene == nullptr || scene->Controller() == nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
     const BoardModel& board = scene->Controller()->Board();
     for (std::int32_t y = 0; y < board.SizeY; ++y) {
         for (std::int32_t x = 0; x < board.SizeX; ++x) {
             const BoardCell* cell = board.GetCell(x, y);
-            if (cell == nullptr || !cell->HasBlock() || !board.IsInActiveArea(x, y) || !wanted(*cell)) {
-                continue;
-            }
-            const IngameBlockActor* actor = scene->RenderManager().BlockPool().GetActor(cell->BlockId);
-            const auto* view = actor != nullptr ? dynamic_cast<const KXUIBlock*>(actor->GetView()) : nullptr;
-            if (view != nullptr && view->GetNode().IsActiveInHierarchy()) {
-                return &view->GetNode();
+            if (cell != nullptr && cell->HasBlock() && board.IsInActiveArea(x, y) && wanted(*cell)) {
+                return scene->RenderManager().Mapper().CellToWorld(static_cast<float>(x),
+                                                                   static_cast<float>(y));
             }
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+// Active components of that type under the node.
+template <class T>
+int CountActive(const engine::Node* node) {
+    if (node == nullptr || !node->IsActiveInHierarchy()) {
+        return 0;
+    }
+    int count = node->GetComponent<T>() != nullptr ? 1 : 0;
+    for (std::size_t i = 0; i < node->GetChildCount(); ++i) {
+        count += CountActive<T>(node->GetChild(i));
+    }
+    return count;
+}
+
+int ShownTutorialLockers() {
+    SceneInGame* scene = PlayedScene();
+    const KXUIIngameMain* screen = scene != nullptr ? scene->MainScreen() : nullptr;
+    return screen != nullptr ? CountActive<KXUICellTypeObjectEx_TutorialLocker>(&screen->GetNode()) : 0;
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class GameServicesTest : public ::testing::Test {
@@ -126,7 +153,35 @@ protected:
         ASSERT_TRUE(player.PlayUntil(WaitsForAMove, 3000)) << ShownTutorialStep();
     }
 
+    std::string AnalyticsText() const {
+        return ReadText(folder.Path() / "Analytics" / "flurry.jsonl") +
+               ReadText(folder.Path() / "Analytics" / "firebase.jsonl");
+    }
+    // No key or secret of the build settings is written out.
+    void ExpectNoSecretIn(const std::string& text) const {
+        std::vector<std::string> secrets = {"FlurryApiKey", "SaveScrambleKey", "StoreReceiptKey",
+                                            "SupportMailPasswordCipherText"};
+        for (int i = 1; i <= 10; ++i) {
+            secrets.push_back((i < 10 ? "CipherKeyText0" : "CipherKeyText") + std::to_string(i));
+        }
+        for (const std::string& key : secrets) {
+            const std::string value = engine::BuildSettings::Get(key);
+            if (!value.empty()) {
+                EXPECT_EQ(text.find(value), std::string::npos) << "the setting " << key << " was written out";
+            }
+        }
+    }
+
     kx::testsupport::TempFolder folder;
+};
+
+// The device's notification service, which keeps what it was asked to plan.
+class PushServicesTest : public GameServicesTest {
+protected:
+    void SetUp() override { LocalPushService::UsePlugin(device); }
+    void TearDown() override { LocalPushService::UsePlugin(nullptr); }
+
+    std::shared_ptr<RecordedNotificationPlugin> device = std::make_shared<RecordedNotificationPlugin>();
 };
 
 TEST_F(GameServicesTest, TheAccountsItemsComeIntoTheStageAndOneUsedIsOneFewerInTheAccount) {
@@ -146,13 +201,121 @@ TEST_F(GameServicesTest, TheAccountsItemsComeIntoTheStageAndOneUsedIsOneFewerInT
 
     ASSERT_TRUE(game.TapNode(&ItemIcon(first)->GetNode()));
     game.Step(30);
-    ASSERT_TRUE(game.TapNode(BlockNode([](const BoardCell&) { return true; })));
+    const std::optional<engine::Vec3> block = BlockAt([](const BoardCell&) { return true; });
+    ASSERT_TRUE(block.has_value());
+    ASSERT_TRUE(game.TapAt(*block));
     ASSERT_TRUE(game.StepUntil([] { return Account() != nullptr && Account()->RuneCount01 == 2; }, 600))
         << "the used item was not taken from the account";
     EXPECT_EQ(ShownCount(ItemIcon(first)), 2);
     game.Step(10);
     EXPECT_EQ(SavedItems(), (std::array<std::int32_t, 3>{2, 1, 0}));
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST_F(GameServicesTest, TappingAMergeBlockShowsItsBuildingBalloonAndTheTopBarButtonOpensTheBuildingList) {
+    GameHarness game(folder.Path());
+    // The next stage stands merge blocks on its bottom row.
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [](KXLocalUserData& user) { user.BestNormalClearLevel = 21; }));
+    ASSERT_NO_FATAL_FAILURE(EnterStage(game));
+    const std::optional<engine::Vec3> mergeBlock =
+        BlockAt([](const BoardCell& cell) { return cell.IsLeveledBlock(); });
+    ASSERT_TRUE(mergeBlock.has_value()) << "the stage has no merge block";
+
+    ASSERT_TRUE(game.TapAt(*mergeBlock));
+    game.Step(2);
+    EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::IngameBuildingBalloon));
+    // A second tap on the same block takes the balloon away.
+    ASSERT_TRUE(game.TapAt(*mergeBlock));
+    game.Step(30);
+    EXPECT_FALSE(PopupHelper::IsPopupShown(PopupKind::IngameBuildingBalloon));
+
+    ASSERT_TRUE(game.StepUntil(WaitsForAMove, 300));
+    ASSERT_TRUE(game.TapNode(&PlayedScene()->MainScreen()->m_BuildingInfoButton->GetNode()));
+    ASSERT_TRUE(
+        game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngameBuildingAllInfo); }, 60));
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST_F(GameServicesTest, TheFirstStagesTutorialDimsTheBoardAroundItsSwapAndTakesTheLockerAwayAfterwards) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(BootNewAccount(game));
+    ASSERT_TRUE(game.Tap(testing::kStageButton)) << game.DescribeTree("UI Root/FieldParent");
+    TutorialPlayer player(game);
+    int mostLockers = 0;
+    player.watch = [&] { mostLockers = std::max(mostLockers, ShownTutorialLockers()); };
+    ASSERT_TRUE(
+        player.PlayUntil([&] { return player.seen.count("First stage") > 0 && NoTutorialLeft(); }, 6000))
+        << ShownTutorialStep();
+    EXPECT_GT(mostLockers, 0) << "the tutorial's focus showed no locker";
+    game.Step(60);
+    EXPECT_EQ(ShownTutorialLockers(), 0) << "a locker stayed after the tutorial";
+}
+
+TEST_F(PushServicesTest, LeavingTheAppPlansTheCallBackNotificationsAndComingBackTakesThemAway) {
+    GameHarness game(folder.Path());
+    // Ten in the morning, local time.
+    game.Clock().SetUtcNow(engine::FakeClock::Utc(2026, 3, 2, 10, 0));
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [](KXLocalUserData&) {}));
+    EXPECT_TRUE(device->Planned().empty());
+
+    game.Pause(true);
+    const std::string title = TextLookup::GetText(628738).value_or("");
+    ASSERT_FALSE(title.empty());
+    std::vector<std::chrono::milliseconds> delays;
+    for (const PlannedNotification& planned : device->Planned()) {
+        EXPECT_EQ(planned.Title, title);
+        EXPECT_FALSE(planned.Text.empty());
+        delays.push_back(planned.Delay);
+    }
+    using std::chrono::hours;
+    // Tomorrow's morning, this evening and the evening three days on.
+    for (const hours expected : {hours(23), hours(9), hours(81)}) {
+        EXPECT_NE(std::find(delays.begin(), delays.end(), expected), delays.end())
+            << expected.count() << " h";
+    }
+
+    const int clearedBefore = device->ClearShownCount();
+    game.Pause(false);
+    EXPECT_TRUE(device->Planned().empty());
+    EXPECT_EQ(device->ClearShownCount(), clearedBefore + 1);
+}
+
+TEST_F(GameServicesTest, OutsideTheEUAnalyticsAreWrittenFromTheStartWithoutAnySecret) {
+    GameHarness game(folder.Path());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
+        << BootFailure::Message();
+    EXPECT_NE(AnalyticsText().find("\"type\":\"start\""), std::string::npos) << AnalyticsText();
+    game.Quit();
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600));
+    const std::string text = AnalyticsText();
+    EXPECT_NE(text.find("\"type\":\"collection\",\"enabled\":true"), std::string::npos) << text;
+    ExpectNoSecretIn(text);
+}
+
+TEST_F(GameServicesTest, InTheEUAnalyticsWaitForTheConsentAndAreThenWrittenWithoutAnySecret) {
+    testing::FakeDeviceLocale germany;
+    germany.telephoneRegion = "DE";
+    germany.deviceRegion = "DE";
+    GameHarness game(folder.Path(), germany);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
+        << BootFailure::Message();
+    game.Step(60);
+    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_Terms/Window/Buttons/TermsTick"));
+    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_Terms/Window/Buttons/InfoCollectTick"));
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::GDPR); }, 600));
+    game.Step(60);
+    EXPECT_EQ(AnalyticsText(), "") << "written before the consent";
+
+    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_EUGDPR/Window/Buttons/AppStart/Agree"));
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    game.Step(10);
+    const std::string text = AnalyticsText();
+    EXPECT_NE(text.find("\"type\":\"start\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"name\":\"usr_CreateGuest\""), std::string::npos) << text;
+    ExpectNoSecretIn(text);
 }
 
 }  // namespace
