@@ -19,10 +19,6 @@ namespace kx {
 class KXUIEffect_IngameMakeReward final
     : public engine::Cloneable<KXUIEffect_IngameMakeReward, KXUIEffect_MissionMoveTarget> {
 public:
-    // The flight's standard distance is a setting in units of a UI whose reference height spans two
-    // units; world positions are UI units of the 720 x 1280 reference, so one setting unit is 640.
-    static constexpr float kWorldUnitsPerSettingUnit = 640.0f;
-
     enum class MakeRewardState { PlayStartAnim = 0, WaitStartAnim = 1, Moving = 2, End = 3 };
 
     std::string m_StartClipName;
