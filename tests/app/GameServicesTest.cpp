@@ -26,13 +26,20 @@
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/parts/KXUIItemObject.h"
+#include "ingameui/popups/result/KXPopup_LevelResult.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
+#include "platform/purchase/KXIAPManager.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/push/RecordedNotificationPlugin.h"
+#include "platform/shop/KXPopup_CashShopGetResult.h"
+#include "platform/shop/KXPopup_InAppShop.h"
+#include "platform/shop/KXUIInAppShopItemObject.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "tables/records/AchievementRecords.h"
+#include "tables/records/ContentsRecords.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
 #include "tests/support/TempFolder.h"
@@ -48,6 +55,8 @@ using testing::ShownTutorialStep;
 using testing::TutorialPlayer;
 
 constexpr int kFieldFrames = 6000;
+// The shop table's starter pack, first in the shop: three of each consumable item among its goods.
+constexpr std::uint32_t kStarterOffer = 156161;
 
 SceneInGame* PlayedScene() {
     auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
@@ -209,6 +218,91 @@ TEST_F(GameServicesTest, TheAccountsItemsComeIntoTheStageAndOneUsedIsOneFewerInT
     EXPECT_EQ(ShownCount(ItemIcon(first)), 2);
     game.Step(10);
     EXPECT_EQ(SavedItems(), (std::array<std::int32_t, 3>{2, 1, 0}));
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST_F(GameServicesTest, ItemsBoughtInTheShopDuringAStageArriveInIt) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [](KXLocalUserData& user) {
+        user.BestNormalClearLevel = 7;
+        user.RuneCount01 = 0;
+    }));
+    ASSERT_NO_FATAL_FAILURE(EnterStage(game));
+    const std::uint32_t first = GameConstants::ConsumeItemUIDs[0];
+    ASSERT_EQ(ShownCount(ItemIcon(first)), 0);
+    const int secondBefore = ShownCount(ItemIcon(GameConstants::ConsumeItemUIDs[1]));
+
+    // An item the player has none of opens the shop; its starter pack brings three of each.
+    ASSERT_TRUE(game.TapNode(&ItemIcon(first)->GetNode()));
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            return PopupHelper::IsPopupShown(PopupKind::InAppShop) && KXIAPManager::Instance() != nullptr &&
+                   KXIAPManager::Instance()->IsInitialized();
+        },
+        600));
+    game.Step(30);
+    const auto* shop = PopupHelper::GetPopup<KXPopup_InAppShop>(PopupKind::InAppShop);
+    ASSERT_NE(shop, nullptr);
+    const KXUIInAppShopItemObject* pack = nullptr;
+    for (const auto& cell : shop->List()->Cells()) {
+        if (cell.Get() != nullptr && cell->ShopItemUID() == kStarterOffer) {
+            pack = cell.Get();
+        }
+    }
+    ASSERT_NE(pack, nullptr) << game.DescribeTree("UI Root/PopupParent");
+    ASSERT_TRUE(game.TapNode(&pack->m_Button->GetNode()));
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::CashShopGetResult); }, 600))
+        << game.DescribeTree("UI Root/PopupParent");
+    game.Step(30);
+    const auto* result = PopupHelper::GetPopup<KXPopup_CashShopGetResult>(PopupKind::CashShopGetResult);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(game.TapNode(result->GetNode().Find("OK")));
+    game.Step(30);
+    ASSERT_TRUE(
+        game.StepUntil([] { return ShownCount(ItemIcon(GameConstants::ConsumeItemUIDs[0])) == 3; }, 300))
+        << "shown " << ShownCount(ItemIcon(first)) << "\n"
+        << game.DescribeTree("UI Root/PopupParent");
+    EXPECT_EQ(Account()->RuneCount01, 3);
+    // The pack's three kinds of item, each one command of the stage's record.
+    EXPECT_EQ(PlayedScene()->Controller()->CommandQueue().GetLoggedCount(), 3);
+    EXPECT_EQ(ShownCount(ItemIcon(GameConstants::ConsumeItemUIDs[1])), secondBefore + 3);
+}
+
+TEST_F(GameServicesTest, AClearedStagesRewardIsTheContentTablesRewardOfThePlayersBestBuilding) {
+    GameHarness game(folder.Path());
+    game.UseAutoPlay();
+    std::int32_t grade = -1;
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [&grade](KXLocalUserData& user) {
+        user.BestNormalClearLevel = 1;
+        // The best-building achievement stands at its fourth step: its third is the last one reached.
+        const auto* achievements = SingletonHelper<KXAchievementCategory>::Instance();
+        const KXAchievementData* best = achievements != nullptr
+                                            ? achievements->GetByID(GameConstants::BestBuildingAchievementUID)
+                                            : nullptr;
+        ASSERT_NE(best, nullptr);
+        ASSERT_GE(best->AchievementItemDatas.size(), 4u);
+        grade = static_cast<std::int32_t>(best->AchievementItemDatas[2]->GoalValue01) - 1;
+        user.AchievementDataList = {{best->UID, best->AchievementItemDatas[3]->UID, false}};
+    }));
+    ASSERT_GT(grade, 0);
+    const std::int64_t before = LocalSaveManager::Get().GetAccount().UserData.Material;
+    ASSERT_TRUE(game.Tap(testing::kStageButton)) << game.DescribeTree("UI Root/FieldParent");
+    TutorialPlayer player(game);
+    ASSERT_TRUE(player.PlayUntil([] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000))
+        << ShownTutorialStep();
+    game.Step(120);
+
+    const auto* contents = SingletonHelper<KXContentsCommonCategory>::Instance();
+    ASSERT_NE(contents, nullptr);
+    const std::vector<std::int32_t>& rewards = contents->IngameClearBuildingRewardList;
+    ASSERT_GT(rewards.size(), static_cast<std::size_t>(grade + 1));
+    const auto* result = PopupHelper::GetPopup<KXPopup_LevelResult>(PopupKind::LevelResult);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->GetData(), nullptr);
+    // The building's part of the reward, over what a player without a building gets.
+    EXPECT_EQ(result->GetData()->bonus, rewards[static_cast<std::size_t>(grade + 1)] - rewards[1]);
+    EXPECT_EQ(result->m_BuildingLevelLabel->GetText(), "lv " + std::to_string(grade + 1));
+    EXPECT_EQ(LocalSaveManager::Get().GetAccount().UserData.Material - before, result->GetData()->total);
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 
