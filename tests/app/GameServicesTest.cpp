@@ -6,6 +6,7 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -134,6 +135,73 @@ int ShownTutorialLockers() {
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The board's colours by cell and where each block stands, at one moment.
+struct BoardPicture {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<BlockType> colours;
+    std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> cellOfBlock;
+
+    BlockType At(std::int32_t x, std::int32_t y) const {
+        return x < 0 || y < 0 || x >= width || y >= height ? BlockType::None
+                                                           : colours[static_cast<std::size_t>(y * width + x)];
+    }
+};
+
+BoardPicture PictureOf(const BoardModel& board) {
+    BoardPicture picture{board.SizeX, board.SizeY, {}, {}};
+    for (std::int32_t y = 0; y < board.SizeY; ++y) {
+        for (std::int32_t x = 0; x < board.SizeX; ++x) {
+            const BoardCell* cell = board.GetCell(x, y);
+            const bool plain = cell != nullptr && cell->IsPlainBlock() && board.IsInActiveArea(x, y);
+            picture.colours.push_back(plain ? cell->BlockType : BlockType::None);
+            if (cell != nullptr && cell->BlockId != 0) {
+                picture.cellOfBlock[cell->BlockId] = {x, y};
+            }
+        }
+    }
+    return picture;
+}
+
+// Whether swapping the two cells lines up three or more of that colour through one of them.
+bool SwapLinesUp(BoardPicture picture, std::pair<std::int32_t, std::int32_t> a,
+                 std::pair<std::int32_t, std::int32_t> b, BlockType colour) {
+    auto& first = picture.colours[static_cast<std::size_t>(a.second * picture.width + a.first)];
+    auto& second = picture.colours[static_cast<std::size_t>(b.second * picture.width + b.first)];
+    std::swap(first, second);
+    const auto run = [&](std::pair<std::int32_t, std::int32_t> at, int dx, int dy) {
+        int count = 1;
+        for (int sign : {-1, 1}) {
+            for (int step = 1;
+                 picture.At(at.first + sign * step * dx, at.second + sign * step * dy) == colour; ++step) {
+                ++count;
+            }
+        }
+        return count;
+    };
+    for (const auto& at : {a, b}) {
+        if (picture.At(at.first, at.second) == colour && (run(at, 1, 0) >= 3 || run(at, 0, 1) >= 3)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether any swap of neighbours lines up the colour.
+bool AnySwapLinesUp(const BoardPicture& picture, BlockType colour) {
+    for (std::int32_t y = 0; y < picture.height; ++y) {
+        for (std::int32_t x = 0; x < picture.width; ++x) {
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                if (picture.At(x, y) != BlockType::None && picture.At(x + dx, y + dy) != BlockType::None &&
+                    SwapLinesUp(picture, {x, y}, {x + dx, y + dy}, colour)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 class GameServicesTest : public ::testing::Test {
@@ -304,6 +372,48 @@ TEST_F(GameServicesTest, AClearedStagesRewardIsTheContentTablesRewardOfThePlayer
     EXPECT_EQ(result->m_BuildingLevelLabel->GetText(), "lv " + std::to_string(grade + 1));
     EXPECT_EQ(LocalSaveManager::Get().GetAccount().UserData.Material - before, result->GetData()->total);
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST_F(GameServicesTest, TheAutoPlayerPrefersTheSwapsThatClearTheMissionsBlocks) {
+    GameHarness game(folder.Path());
+    game.UseAutoPlay();
+    // The next stage has five colours and one mission of many yellow blocks.
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [](KXLocalUserData& user) { user.BestNormalClearLevel = 18; }));
+    ASSERT_NO_FATAL_FAILURE(EnterStage(game));
+    IngameLogicController& controller = *PlayedScene()->Controller();
+    const RoundMissionSet* round = controller.Session().GetCurrentRoundMissions();
+    ASSERT_NE(round, nullptr);
+    ASSERT_EQ(round->Missions.size(), 1u);
+    const BlockType missionColour = round->Missions[0].BlockType;
+
+    int choices = 0;
+    int missionChoices = 0;
+    for (int move = 0; move < 25; ++move) {
+        ASSERT_TRUE(game.StepUntil(WaitsForAMove, 1200)) << "move " << move;
+        const BoardPicture before = PictureOf(controller.Board());
+        const std::int32_t logged = controller.CommandQueue().GetLoggedCount();
+        if (!AnySwapLinesUp(before, missionColour)) {
+            ASSERT_TRUE(
+                game.StepUntil([&] { return controller.CommandQueue().GetLoggedCount() > logged; }, 1200));
+            continue;
+        }
+        ASSERT_TRUE(game.StepUntil([&] { return controller.CommandQueue().GetLoggedCount() > logged; }, 1200))
+            << "the auto-player made no move";
+        const IngameCommand* swap = controller.CommandQueue().GetLoggedAt(logged);
+        ASSERT_NE(swap, nullptr);
+        ASSERT_EQ(swap->Type, IngameCommandType::SwapBlock);
+        ++choices;
+        if (SwapLinesUp(before, before.cellOfBlock.at(swap->Arg1), before.cellOfBlock.at(swap->Arg2),
+                        missionColour)) {
+            ++missionChoices;
+        }
+        if (controller.Session().GetCurrentRoundMissions()->AllComplete()) {
+            break;
+        }
+    }
+    ASSERT_GE(choices, 4) << missionChoices << " of " << choices;
+    // The table's mission bonus outweighs every other score; its small miss rate may drop a best move.
+    EXPECT_GE(missionChoices * 10, choices * 8) << missionChoices << " of " << choices;
 }
 
 TEST_F(GameServicesTest, TappingAMergeBlockShowsItsBuildingBalloonAndTheTopBarButtonOpensTheBuildingList) {
