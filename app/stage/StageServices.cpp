@@ -1,8 +1,10 @@
 #include "app/stage/StageServices.h"
 
 #include "app/stage/StageInputIdleServices.h"
+#include "app/stage/StageResumeStore.h"
 #include "app/stage/StageTutorialFocusView.h"
 #include "ingame/controller/IngameControllerServices.h"
+#include "ingameui/scene/SceneInGame.h"
 
 namespace kx {
 
@@ -17,6 +19,11 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.Popups = &popups_;
     tutorialFocus_ = std::make_unique<StageTutorialFocusView>(scene);
     services.TutorialFocus = tutorialFocus_.get();
+    resumeStore_.reset();
+    if (IngameLogicController* controller = scene.Controller()) {
+        resumeStore_ = std::make_unique<StageResumeStore>(*controller);
+        services.ResumeStore = resumeStore_.get();
+    }
 }
 
 }  // namespace kx

@@ -125,11 +125,14 @@ private:
     void OnEndStage(const BusMessage& message);
     void OnInAppShopBuySuccess(const BusMessage& message);
     void ShowInterstitialIfDue(std::function<void()> done);
+    void ForgetLastStage();
     bool IsTutorialRunning() const { return tutorial_ && tutorial_->IsRunning(); }
 
     IngameSceneHooks hooks_;
     std::unique_ptr<IIngameTutorial> tutorial_;
     std::unique_ptr<IngameLogicController> controller_;
+    // Where the stage-resume record is kept; lent with the controller's services, none in bare tests.
+    IStageResumeStore* resumeStore_ = nullptr;
     IngameEffectManager effects_;
     IngameRenderManager renderManager_;
     std::optional<IngameStartParams> startParams_;
