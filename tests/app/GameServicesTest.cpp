@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ads/AdsWiring.h"
 #include "app/boot/BootFailure.h"
 #include "app/core/GameConstants.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
@@ -32,6 +33,7 @@
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/purchase/KXIAPManager.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/push/RecordedNotificationPlugin.h"
@@ -202,6 +204,16 @@ bool AnySwapLinesUp(const BoardPicture& picture, BlockType colour) {
         }
     }
     return false;
+}
+
+int InterstitialShows() {
+    int shows = 0;
+    if (const ScriptedAdNetwork* network = AdsWiring::Network()) {
+        for (const auto& ad : network->Ads()) {
+            shows += ad->Format == AdFormat::Interstitial ? ad->Shows : 0;
+        }
+    }
+    return shows;
 }
 
 class GameServicesTest : public ::testing::Test {
@@ -414,6 +426,35 @@ TEST_F(GameServicesTest, TheAutoPlayerPrefersTheSwapsThatClearTheMissionsBlocks)
     ASSERT_GE(choices, 4) << missionChoices << " of " << choices;
     // The table's mission bonus outweighs every other score; its small miss rate may drop a best move.
     EXPECT_GE(missionChoices * 10, choices * 8) << missionChoices << " of " << choices;
+}
+
+TEST_F(GameServicesTest, ReturningToTheAppDuringAStageShowsAnInterstitial) {
+    GameHarness game(folder.Path());
+    // Far enough for interstitials.
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [](KXLocalUserData& user) { user.BestNormalClearLevel = 12; }));
+    ASSERT_NO_FATAL_FAILURE(EnterStage(game));
+    const int atStart = InterstitialShows();
+    game.Pause(true);
+    game.Pause(false);
+    game.Step(2);
+    EXPECT_EQ(InterstitialShows(), atStart + 1);
+    ASSERT_TRUE(game.StepUntil(WaitsForAMove, 1200)) << "the interstitial never closed";
+}
+
+TEST_F(GameServicesTest, GivingUpAStageShowsAnInterstitialOnTheWayToTheField) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [](KXLocalUserData& user) { user.BestNormalClearLevel = 12; }));
+    ASSERT_NO_FATAL_FAILURE(EnterStage(game));
+    ASSERT_TRUE(game.TapNode(&PlayedScene()->MainScreen()->m_OptionButton->GetNode()));
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 60));
+    game.Step(30);
+    const int beforeGiveUp = InterstitialShows();
+    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/GiveUp"))
+        << game.DescribeTree("UI Root/PopupParent");
+    ASSERT_TRUE(game.StepUntil([&] { return InterstitialShows() > beforeGiveUp; }, 600))
+        << "no interstitial after the give-up";
+    EXPECT_EQ(game.CurrentScene(), SceneType::InGame) << "the field came before the ad";
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 1200)) << "the ad never let the stage go";
 }
 
 TEST_F(GameServicesTest, TappingAMergeBlockShowsItsBuildingBalloonAndTheTopBarButtonOpensTheBuildingList) {
