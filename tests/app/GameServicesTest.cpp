@@ -15,6 +15,7 @@
 #include "app/boot/BootFailure.h"
 #include "app/core/GameConstants.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "app/ui/KXUILetterBox.h"
 #include "boardview/actors/IngameBlockActor.h"
 #include "boardview/views/KXUIBlock.h"
 #include "boardview/views/KXUICellTypeObjectEx.h"
@@ -25,6 +26,7 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/text/TextLookup.h"
 #include "ingame/controller/IngameLogicController.h"
+#include "ingameui/effects/KXUIGlobalTextureLight.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/parts/KXUIItemObject.h"
@@ -455,6 +457,19 @@ TEST_F(GameServicesTest, GivingUpAStageShowsAnInterstitialOnTheWayToTheField) {
         << "no interstitial after the give-up";
     EXPECT_EQ(game.CurrentScene(), SceneType::InGame) << "the field came before the ad";
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 1200)) << "the ad never let the stage go";
+}
+
+TEST_F(GameServicesTest, TheGlobalLightSitsInTheLetterBoxFromBootAndSweepsOnceAStageHasStarted) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(BootAccount(game, [](KXLocalUserData& user) { user.BestNormalClearLevel = 7; }));
+    const KXUIGlobalTextureLight* light = SingletonHelper<KXUIGlobalTextureLight>::Instance();
+    const KXUILetterBox* letterBox = SingletonHelper<KXUILetterBox>::Instance();
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(letterBox, nullptr);
+    ASSERT_NE(letterBox->m_GlobalLightParent.Get(), nullptr);
+    EXPECT_EQ(light->GetNode().GetParent(), letterBox->m_GlobalLightParent.Get());
+    ASSERT_NO_FATAL_FAILURE(EnterStage(game));
+    EXPECT_TRUE(SingletonHelper<KXUIGlobalTextureLight>::Instance()->IsPlaying());
 }
 
 TEST_F(GameServicesTest, TappingAMergeBlockShowsItsBuildingBalloonAndTheTopBarButtonOpensTheBuildingList) {
