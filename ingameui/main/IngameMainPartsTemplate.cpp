@@ -45,7 +45,7 @@ UIButton* AddCancelButton(engine::Node& parent, const char* name) {
 }  // namespace
 
 void IngameMainPartsTemplate::AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen) {
-    const float half = kCancelSize * 0.5f;
+    const float half = kTopBarButtonSize * 0.5f;
     const Rect box{-half, -half, half, half};
     UIButton* option = PopupWidgets::AddButton(topBar, "OptionButton", "UI_IngameOption", "II", box, 8);
     option->GetNode().GetTransform().SetLocalPosition({kTopBarButtonX, kTopBarButtonY, 0});

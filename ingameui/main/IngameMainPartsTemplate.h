@@ -20,6 +20,7 @@ public:
     static constexpr float kSkipButtonY = -400;
     static constexpr float kSelectInfoY = 560;
 
+    static constexpr float kTopBarButtonSize = 88;
     static constexpr float kTopBarButtonX = 300;
     static constexpr float kTopBarButtonY = -120;
 
