@@ -199,7 +199,7 @@ void EconomyRules::HandleBuyCashItem(const BuyCashItemRequest& request, const Se
         response.IsOncePurchaseSet = true;
     }
     response.RewardInfo = LocalGoldRewardRules::GrantRewardDrop(item->RewardID, true);
-    ++user.TotalPurchaseCount;
+    user.AddPurchase();
     response.IsAdsRemoved = user.OnlyonePurchase01 == 1;
     MarkDirty();
     LocalServer::Respond(response, callback);
