@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/core/GameConstants.h"
 #include "engine/PlayerPrefs.h"
@@ -228,8 +229,10 @@ void KXIAPManager::Tick() {
         return;
     }
     if (!waiting_.empty()) {
-        std::deque<WaitingPurchase> batch = std::move(waiting_);
-        waiting_.clear();
+        const size_t count = std::min(waiting_.size(), kGrantsPerFrame);
+        std::vector<WaitingPurchase> batch(std::make_move_iterator(waiting_.begin()),
+                                           std::make_move_iterator(waiting_.begin() + count));
+        waiting_.erase(waiting_.begin(), waiting_.begin() + count);
         for (const WaitingPurchase& purchase : batch) {
             SendToServer(purchase);
         }

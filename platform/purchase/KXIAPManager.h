@@ -27,6 +27,9 @@ public:
     static constexpr const char* kNodeName = "IAPManager";
     static constexpr const char* kRetryCountKey = "0BAFF325-462D-4003-82D5-A057325C2122";
     static constexpr const char* kBuyLockName = "BuyProdect";
+    // The most purchases one frame grants: a long backlog goes over several frames, each with one save
+    // and one confirmation, so no frame stalls the game.
+    static constexpr size_t kGrantsPerFrame = 100;
     // After this many refusals of one held purchase, support hears of it by mail.
     static constexpr int32_t kReportFailCount = 3;
 
@@ -63,8 +66,8 @@ public:
     // Tries every held purchase again (the shop calls this when it opens).
     void RetryHeldPurchases();
 
-    // The per-frame step: every waiting purchase to the server, then one save and one confirmation
-    // for all that were granted.
+    // The per-frame step: waiting purchases to the server (up to kGrantsPerFrame), then one save and one
+    // confirmation for all that were granted.
     void Tick();
 
     void OnInitialized() override;

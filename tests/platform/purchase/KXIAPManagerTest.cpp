@@ -65,8 +65,8 @@ TEST_F(KXIAPManagerTest, PurchasesOfOneFrameAreGrantedSavedAndConfirmedTogether)
 }
 
 // Each confirmation once rewrote the whole store file, so a long backlog froze the game for a time
-// growing with the square of its length.
-TEST_F(KXIAPManagerTest, AThousandPurchasesLeftByEarlierRunsAreConfirmedInOneWrite) {
+// growing with the square of its length. Now each frame grants a bounded share and confirms it at once.
+TEST_F(KXIAPManagerTest, AThousandPurchasesLeftByEarlierRunsAreConfirmedInAFewFramesOneWriteEach) {
     constexpr int kCount = 1000;
     const ReceiptSigner signer(test::kReceiptKey);
     nlohmann::json pending = nlohmann::json::array();
@@ -83,9 +83,17 @@ TEST_F(KXIAPManagerTest, AThousandPurchasesLeftByEarlierRunsAreConfirmedInOneWri
 
     Restart();
     iap->Tick();
+    EXPECT_EQ(granted.size(), KXIAPManager::kGrantsPerFrame);
+    EXPECT_EQ(store->PendingPurchases().size(), kCount - KXIAPManager::kGrantsPerFrame);
+    EXPECT_EQ(store->WriteCount(), 1);
+    int frames = 1;
+    for (; frames < 100 && iap->WaitingCount() > 0; ++frames) {
+        iap->Tick();
+    }
+    EXPECT_EQ(frames, static_cast<int>(kCount / KXIAPManager::kGrantsPerFrame));
     EXPECT_EQ(granted.size(), static_cast<size_t>(kCount));
     EXPECT_TRUE(store->PendingPurchases().empty());
-    EXPECT_EQ(store->WriteCount(), 1);
+    EXPECT_EQ(store->WriteCount(), frames);
     EXPECT_EQ(SavedGold(), goldBefore + 100 * kCount);
 }
 
