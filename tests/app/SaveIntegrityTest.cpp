@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,13 +143,29 @@ TEST_F(SaveIntegrityTest, EverySingleBitFlipOfAPlayedSaveIsRefused) {
     EXPECT_EQ(accepted, 0u) << "of " << saved.size() * 8 << " flips, first " << firstAccepted;
 }
 
-// Bit 0 of every byte through the whole load: each takes the damaged-file path and the backup's
-// account, the played one, comes back.
-TEST_F(SaveIntegrityTest, EveryFlippedByteLoadsTheBackupAndKeepsTheDamagedCopy) {
+// Flips across the whole file, in the header and in the members the issue names, through the whole
+// load (each writes the files, so a share of the bytes stands for all; the decoder above sees every
+// one): each takes the damaged-file path and the backup's account, the played one, comes back.
+TEST_F(SaveIntegrityTest, FlippedBytesLoadTheBackupAndKeepTheDamagedCopy) {
     CipherKeyTable::Configure({{CipherKeyTable::kScrambleKeySetting, std::to_string(scrambleKey)}});
     LocalSaveManager manager;
     manager.Init(folder.Path());
-    for (size_t i = 0; i < saved.size(); ++i) {
+    std::set<size_t> bytes;
+    for (size_t i = 0; i < saved.size(); i += 23) {
+        bytes.insert(i);
+    }
+    for (size_t i = 0; i < SaveFileFrame::kHeaderSize; ++i) {
+        bytes.insert(i);
+    }
+    for (const char* member :
+         {"\"UserData\"", "\"UserID\"", "\"LandDataList\"", "\"BestNormalClearLevel\""}) {
+        const size_t at = FileOffsetOf(member);
+        for (size_t i = at; i < at + 24 && i < saved.size(); ++i) {
+            bytes.insert(i);
+        }
+    }
+    bytes.insert(saved.size() - 1);
+    for (const size_t i : bytes) {
         std::vector<uint8_t> flipped = saved;
         flipped[i] ^= 1;
         WriteBytes(MainPath(), flipped);
