@@ -41,17 +41,40 @@ void LineMoveSearch::Reshape(const BoardModel& board) {
 
 void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
     Kind* row = kinds_.data() + IndexOf(0, y);
+    std::fill(row, row + sizeX_, Kind{});
+    // The cells and layouts of one row stand side by side, row after row.
+    const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX_);
+    const bool rowActive = y >= board.ActiveY0 && y < board.ActiveY1;
     for (std::int32_t x = 0; x < sizeX_; ++x) {
-        Kind& kind = row[x];
-        const BoardCell* cell = board.GetCell(x, y);
-        if (cell == nullptr || !board.IsInActiveArea(x, y)) {
-            kind = Kind{};
+        BoardCell* cell = board.Cells[first + static_cast<std::size_t>(x)];
+        if (cell == nullptr) {
             continue;
         }
-        const bool takesMoves = LayoutTakesMoves(board.GetCellLayout(x, y));
-        kind.line = LineColour(*cell);
-        kind.mover = takesMoves && cell->IsMatchable() ? kind.line : 0;
-        kind.target = takesMoves && cell->IsEmptyOrMovable() ? 1 : 0;
+        if (rowActive && x >= board.ActiveX0 && x < board.ActiveX1) {
+            const bool takesMoves = LayoutTakesMoves(board.Layouts[first + static_cast<std::size_t>(x)]);
+            Kind& kind = row[x];
+            // What IsMatchable asks beyond the line colour, without working the colour out again.
+            const bool occupies = OccupiesPosition(cell->BlockType);
+            kind.line = LineColour(*cell);
+            kind.mover =
+                takesMoves && occupies && !cell->Matched && cell->Level != kMaxMergeLevel ? kind.line : 0;
+            kind.target = takesMoves && (cell->BlockType == BlockType::Empty ||
+                                         (occupies && !IsObstacleGimmickType(cell->GimmickType)))
+                              ? 1
+                              : 0;
+        }
+        // Read once per search, so its flags can go at once.
+        cell->ClearMatchFlags();
+    }
+}
+
+void LineMoveSearch::ClearRows(const BoardModel& board, std::int32_t from, std::int32_t to) {
+    const auto begin = board.Cells.begin() + static_cast<std::ptrdiff_t>(from) * sizeX_;
+    const auto end = board.Cells.begin() + static_cast<std::ptrdiff_t>(to) * sizeX_;
+    for (auto it = begin; it < end; ++it) {
+        if (*it != nullptr) {
+            (*it)->ClearMatchFlags();
+        }
     }
 }
 
@@ -74,8 +97,9 @@ bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t
     y1 = std::min(y1, sizeY_);
     bool found = false;
     // Rows are read only as far as a block moved from row y can reach: three rows below it.
-    std::int32_t nextRow = std::max(y0 - kPad, 0);
-    for (std::int32_t y = y0; y < y1 && x0 < x1; ++y) {
+    const std::int32_t firstRow = std::max(y0 - kPad, 0);
+    std::int32_t nextRow = firstRow;
+    for (std::int32_t y = y0; y < y1 && x0 < x1 && !(found && points == nullptr); ++y) {
         for (const std::int32_t last = std::min(y + 1 + kPad, sizeY_ - 1); nextRow <= last; ++nextRow) {
             ReadRow(board, nextRow);
         }
@@ -83,13 +107,15 @@ bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t
             if (!HasMoveFrom(x, y, x0, x1, y0, y1)) {
                 continue;
             }
+            found = true;
             if (points == nullptr) {
-                return true;
+                break;
             }
             points->push_back({x, y});
-            found = true;
         }
     }
+    ClearRows(board, 0, std::min(firstRow, nextRow));
+    ClearRows(board, std::max(firstRow, nextRow), sizeY_);
     return found;
 }
 

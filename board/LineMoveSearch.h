@@ -15,7 +15,8 @@ namespace kx {
 class LineMoveSearch {
 public:
     // Whether some block in columns x0 .. x1 - 1 and rows y0 .. y1 - 1 can move onto a neighbour inside that
-    // region and line up three there; the region is clipped to the board.
+    // region and line up three there; the region is clipped to the board. Both searches answer from the
+    // match flags as they stand and then clear every cell's flags, as the rules' move search always has.
     bool HasMove(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     // Every block of that region that has such a move, row by row.
     void CollectMovers(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
@@ -42,6 +43,7 @@ private:
                      std::int32_t y1) const;
     void Reshape(const BoardModel& board);
     void ReadRow(const BoardModel& board, std::int32_t y);
+    void ClearRows(const BoardModel& board, std::int32_t from, std::int32_t to);
     std::int32_t IndexOf(std::int32_t x, std::int32_t y) const { return (x + kPad) + (y + kPad) * stride_; }
 
     std::int32_t sizeX_ = -1;

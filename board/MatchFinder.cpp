@@ -109,9 +109,7 @@ bool MatchFinder::HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t
     if (board_ == nullptr) {
         return false;
     }
-    const bool found = lineMoves_.HasMove(*board_, x0, x1, y0, y1);
-    board_->ClearMatchFlags();
-    return found;
+    return lineMoves_.HasMove(*board_, x0, x1, y0, y1);
 }
 
 bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
@@ -146,7 +144,6 @@ const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::i
     // The blocks with any move first, so that the shapes are tried only where a swap matches at all.
     ReleaseGroups();
     lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
-    board_->ClearMatchFlags();
     for (const auto& shape : shapes_) {
         for (const BoardPoint p : candidatePoints_) {
             CheckCell(*shape, p.X, p.Y, x0, x1, y0, y1, false);
