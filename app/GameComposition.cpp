@@ -3,6 +3,7 @@
 #include "app/boot/KXEmptyScene.h"
 #include "app/boot/KXMain.h"
 #include "app/boot/KXVersion.h"
+#include "app/boot/SplashScene.h"
 #include "app/commerce/CommerceWiring.h"
 #include "app/core/input/InputLockerTemplate.h"
 #include "app/core/ui/KXCommonBG.h"
@@ -68,7 +69,8 @@ void GameComposition::Register(const GameBootSettings& settings) {
     LandRules::SetTutorialRunState(&TutorialRunStateProbe::Get());
     ItemUnlockRule::Set({UserProgressQuery::GetBestClearLevel, GameDataQuery::GetConsumeItemStartLevel});
 
-    engine::SceneManager::RegisterScene(BootSceneName, [](engine::Scene&) {
+    SplashScene::Register(BootSceneName, EmptySceneName);
+    engine::SceneManager::RegisterScene(EmptySceneName, [](engine::Scene&) {
         auto* empty = engine::Node::Create("EmptyScene")->AddComponent<KXEmptyScene>();
         empty->m_NextSceneName = StartSceneName;
     });
@@ -79,6 +81,7 @@ void GameComposition::Register(const GameBootSettings& settings) {
         auto* main = node->AddComponent<KXMain>();
         main->m_TagLoadType = settings.TableLoadType;
         main->m_IsToolMode = settings.ToolMode;
+        main->m_StartScene = settings.StartScene;
         node->SetActive(true);
     });
     RegisterEmptySceneUnlessTaken(IntroFramework::kSceneName);

@@ -1,0 +1,20 @@
+# Starts kxgame headless in each tool scene and checks that the scene is entered and the run ends cleanly.
+foreach(scene LoadingEditor ShopEditor AchievementEditor)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+  file(MAKE_DIRECTORY "${DATA_DIR}")
+  execute_process(COMMAND "${KXGAME}" --headless --frames 300 --tool-scene ${scene} --data-dir "${DATA_DIR}"
+                  RESULT_VARIABLE status ERROR_VARIABLE log OUTPUT_VARIABLE out)
+  string(FIND "${log}" "scene: entering ${scene}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "kxgame --tool-scene ${scene} never entered it:\n${log}")
+  endif()
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "kxgame --tool-scene ${scene} exited with ${status}:\n${log}")
+  endif()
+endforeach()
+execute_process(COMMAND "${KXGAME}" --headless --frames 1 --tool-scene Nowhere --data-dir "${DATA_DIR}"
+                RESULT_VARIABLE status ERROR_VARIABLE log OUTPUT_VARIABLE out)
+if(status EQUAL 0 OR NOT log MATCHES "names no tool scene")
+  message(FATAL_ERROR "kxgame accepted an unknown tool scene (${status}):\n${log}")
+endif()
+file(REMOVE_RECURSE "${DATA_DIR}")
