@@ -14,7 +14,8 @@ namespace {
 
 using W = PopupWidgets;
 
-constexpr int kDepth = 200;
+// Above the screens and the loading screen, below the questions and errors it opens (100 and up).
+constexpr int kDepth = 95;
 
 struct Entry {
     const char* handler;
