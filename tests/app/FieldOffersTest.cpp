@@ -11,6 +11,7 @@
 #include "app/boot/BootFailure.h"
 #include "app/common/AppHostService.h"
 #include "app/core/scenes/SceneType.h"
+#include "app/ui/KXUILetterBox.h"
 #include "engine/Node.h"
 #include "field/widgets/KXUIFieldBuildingBoost.h"
 #include "foundation/singleton/SingletonHelper.h"
@@ -19,6 +20,7 @@
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "popups/settings/KXPopup_Setting.h"
 #include "tables/records/FieldRecords.h"
 #include "tables/records/StageCategory.h"
 #include "tests/app/support/GameHarness.h"
@@ -243,6 +245,28 @@ TEST_F(FieldOffersTest, ATestBuildOpensTheCheatPopupFromTheFieldAndItsClearedAcc
         << game.DescribeTree("UI Root/PopupParent");
     EXPECT_EQ(StoredRatingOption().AfterShowCheckStartUtcTicks, "0");
     EXPECT_EQ(LocalSaveManager::Get().GetAccount().UserData.BestNormalClearLevel, 0);
+}
+
+// Ten taps on the settings' hidden corner turn the developer mode on, and the marker shows at once.
+TEST_F(FieldOffersTest, TheDeveloperMarkerFollowsTheSettingsCornerAtOnce) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(BootNewAccount(game));
+    ASSERT_TRUE(PlayFieldUntil(game, FieldIsFree));
+    const KXUILetterBox* letterBox = SingletonHelper<KXUILetterBox>::Instance();
+    ASSERT_NE(letterBox, nullptr);
+    ASSERT_FALSE(letterBox->m_DevelopMode->IsActiveSelf());
+    ASSERT_TRUE(game.Tap("UI Root/FieldParent/UIFieldMain/Buttons/Setting"));
+    game.Step(30);
+    ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::Setting));
+    for (int tap = 1; tap <= KXPopup_Setting::kDeveloperTapCount; ++tap) {
+        ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_Setting/Developer"));
+        game.Step(1);
+        EXPECT_EQ(letterBox->m_DevelopMode->IsActiveSelf(), tap == KXPopup_Setting::kDeveloperTapCount)
+            << "tap " << tap;
+    }
+    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_Setting/Developer"));
+    game.Step(1);
+    EXPECT_FALSE(letterBox->m_DevelopMode->IsActiveSelf()) << "every further tap flips it";
 }
 
 TEST_F(FieldOffersTest, ThePlayersBuildHasNoTestButton) {
