@@ -35,6 +35,8 @@
 #include "popups/tutorial/adapters/TutorialRunStateProbe.h"
 #include "popups/tutorial/overlay/TutorialMainTemplate.h"
 #include "tables/settings/GamePropertyDataTemplate.h"
+#include "tools/scenes/EditorPopupFramework.h"
+#include "tools/scenes/LoadingEditorFramework.h"
 
 namespace kx {
 namespace {
@@ -87,6 +89,12 @@ void GameComposition::Register(const GameBootSettings& settings) {
     RegisterEmptySceneUnlessTaken(IntroFramework::kSceneName);
     RegisterEmptySceneUnlessTaken(FieldSceneName);
     RegisterEmptySceneUnlessTaken(IngameSceneName);
+    if (settings.ToolMode) {
+        for (const char* name : {LoadingEditorFramework::kSceneName, ShopEditorFramework::kSceneName,
+                                 AchievementEditorFramework::kSceneName}) {
+            RegisterEmptySceneUnlessTaken(name);
+        }
+    }
     KXMain::SetManagerSetup([settings](KXSceneFrameworkManager& manager) {
         manager.SetFrameworkFactories(Frameworks(settings));
         if (settings.AutoPilot) {

@@ -8,7 +8,7 @@
 namespace kx {
 
 void LoadingEditorFramework::OnSceneInitialize(const SceneEnterDataPtr&) {
-    SetSceneNames("LoadingEditor");
+    SetSceneNames(kSceneName);
     RegistReceiver(static_cast<int32_t>(SceneMessageKind::LoadingSimulateData));
 }
 

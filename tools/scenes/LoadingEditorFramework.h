@@ -10,6 +10,7 @@ namespace kx {
 // the view under the loading object parent with a new copy of the template it names.
 class LoadingEditorFramework : public SceneFramework {
 public:
+    static constexpr const char* kSceneName = "LoadingEditor";
     static constexpr const char* kParentName = "LoadingObjectParent";
 
     engine::Node* LoadingObjectParent() const { return parent_.Get(); }
