@@ -9,6 +9,7 @@
 #include "app/core/messages/LoadingSimulateDataMessage.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
 #include "app/core/scenes/SceneType.h"
+#include "app/loading/KXUILoading.h"
 #include "engine/Node.h"
 #include "foundation/messaging/MessagePost.h"
 #include "foundation/singleton/SingletonHelper.h"
@@ -39,13 +40,15 @@ TEST(ToolScenesBootTest, EachToolSceneIsEnteredFromTheStart) {
             EXPECT_NE(editor->UiRoot(), nullptr);
             EXPECT_NE(editor->Popups(), nullptr);
         }
-        if (const auto* loading = dynamic_cast<const LoadingEditorFramework*>(Current())) {
+        if (dynamic_cast<const LoadingEditorFramework*>(Current()) != nullptr) {
             auto message = std::make_shared<LoadingSimulateDataMessage>();
             message->TemplatePath = "Prefab/UI/Loading/Castle";
             MessagePost::Post(message);
             game.Step(5);
-            ASSERT_NE(loading->LoadingObjectParent(), nullptr);
-            EXPECT_EQ(loading->LoadingObjectParent()->GetChildCount(), 1u) << "the simulated view is shown";
+            ASSERT_TRUE(KXUILoading::Get()->IsActive()) << "the loading screen shows the simulated view";
+            const engine::Node* slot = KXUILoading::Get()->m_LoadingObjectParent.Get();
+            ASSERT_EQ(slot->GetChildCount(), 1u) << game.DescribeTree("UILoading");
+            EXPECT_NE(slot->GetChild(0)->Find("Picture"), nullptr);
         }
         game.Quit();
     }
