@@ -44,6 +44,7 @@
 #include "tables/records/FieldRecords.h"
 #include "tables/records/StageCategory.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
+#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 
 namespace kx {
 
@@ -174,6 +175,11 @@ void KXUIFieldMain::BuildLayout() {
     m_ShopItemList->Initialize(
         [this] { OnClickMakeAdsBuildingShopBuilding(); }, [this] { OnClickBuildingShopAds(); },
         [this](KXUIBuildingShopItemObject& item, uint32_t id) { OnClickBuyItem(item, id); });
+    // Buttons that lead away from the town stay still while a tutorial step is shown.
+    for (Node* button :
+         {m_DailyRewardGroup, m_AchievementUIGroup, m_ButtonBar->Find("Setting"), m_AdsRemoveButtonGroup}) {
+        button->AddComponent<KXTutorialIgnoreClickButton>();
+    }
 }
 
 Node* KXUIFieldMain::AddButton(const std::string& name, const std::string& sprite, Vec3 position,
