@@ -40,6 +40,7 @@ constexpr const char* kRatingButtons = "UI Root/PopupParent/UIPopup_AppEvaluateR
 constexpr const char* kBoost = "UI Root/FieldParent/UIFieldMain/Buttons/BuildingBoost/Root";
 constexpr const char* kTestButton = "UI Root/FieldParent/UIFieldMain/Buttons/Test";
 constexpr const char* kCheat = "UI Root/PopupParent/UIPopup_Cheat/";
+constexpr const char* kResultOk = "UI Root/PopupParent/UIPopup_ItemGetResult/Window/Buttons/OK";
 constexpr const char* kYes = "UI Root/PopupParent/UIPopup_Common/Window/Buttons/YesNo/Yes";
 // The rating request comes from this level on, the building boost too.
 constexpr std::int32_t kOffersLevel = 8;
@@ -56,22 +57,26 @@ void PrepareAccount(const std::filesystem::path& folder, std::int32_t level) {
     first.Quit();
 }
 
-// Plays on the field until `done`, as a player: every tutorial step is done, the day's reward is taken
-// and its popup closed with the back key, each after a look.
+bool RatingShown() {
+    return PopupHelper::IsPopupShown(PopupKind::AppEvaluateRequest);
+}
+
+// Plays on the field until `done`, as a player: every tutorial step is done, and any other popup is
+// answered after a look: what a reward brought with its OK button, the rest (the day's reward) with the
+// back key; the rating request waits for the test's own answer.
 bool PlayFieldUntil(GameHarness& game, const std::function<bool()>& done, int maxFrames = kFieldFrames) {
     TutorialPlayer player(game);
-    int dailyShownFrames = 0;
+    int popupShownFrames = 0;
     player.watch = [&] {
-        dailyShownFrames = PopupHelper::IsPopupShown(PopupKind::DailyReward) ? dailyShownFrames + 1 : 0;
-        if (dailyShownFrames > 0 && dailyShownFrames % 30 == 0) {
-            game.PressBack();
+        const bool answerable = PopupHelper::IsAnyPopupOpen() && !RatingShown();
+        popupShownFrames = answerable ? popupShownFrames + 1 : 0;
+        if (popupShownFrames > 0 && popupShownFrames % 30 == 0) {
+            if (!game.Tap(kResultOk)) {
+                game.PressBack();
+            }
         }
     };
     return player.PlayUntil(done, maxFrames);
-}
-
-bool RatingShown() {
-    return PopupHelper::IsPopupShown(PopupKind::AppEvaluateRequest);
 }
 
 // Settled on the field: no tutorial left, no popup, nothing locked.
