@@ -1,6 +1,7 @@
 #include "app/wiring/FieldWiring.h"
 
 #include "app/commerce/CommerceWiring.h"
+#include "app/core/GameConstants.h"
 #include "app/ui/KXResolutionChanger.h"
 #include "app/ui/KXUIRoot.h"
 #include "engine/Node.h"
@@ -13,6 +14,8 @@
 #include "platform/ads/AdsService.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "popups/tutorial/adapters/FieldTutorial.h"
+#include "popups/tutorial/run/TutorialManager.h"
+#include "tables/records/TutorialRecords.h"
 #include "tools/cheat/KXPopup_Cheat.h"
 
 namespace kx {
@@ -49,6 +52,16 @@ void FieldWiring::Wire() {
         auto data = std::make_shared<KXPopup_Cheat::CheatPopupData>();
         data->OpenThirdTab = true;
         PopupHelper::OpenPopup(data);
+    };
+    prompts.tutorialHoldsBalloon = [] {
+        // Only the step of the balloon tutorial that points at the balloon lets it open.
+        const TutorialManager* tutorial = TutorialManager::Instance();
+        if (tutorial == nullptr || !tutorial->IsRunning()) {
+            return false;
+        }
+        const KXTutorialData* running = tutorial->CurrentTutorial();
+        return running == nullptr || running->UID != GameConstants::BalloonTutorialUID ||
+               tutorial->SequenceIndex() != 1;
     };
     FieldPrompts::Wire(std::move(prompts));
     KXPopup_Cheat::UseResolutionReader([] {

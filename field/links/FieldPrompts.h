@@ -23,6 +23,8 @@ public:
         Action showAchievement;
         Action showSetting;
         Action showCheat;
+        // A running tutorial that does not let the building balloon open; none: no tutorial holds it.
+        std::function<bool()> tutorialHoldsBalloon;
     };
     static void Wire(Links links) { links_ = std::move(links); }
 
