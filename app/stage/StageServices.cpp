@@ -2,6 +2,7 @@
 
 #include "app/stage/StageInputIdleServices.h"
 #include "ingame/controller/IngameControllerServices.h"
+#include "localserver/save/LocalSaveManager.h"
 
 namespace kx {
 
@@ -14,6 +15,7 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.InputIdleServices = inputIdle_.get();
     services.EnterRequests = &enterRequests_;
     services.Popups = &popups_;
+    services.WritePendingSave = [] { LocalSaveManager::Get().Save(); };
 }
 
 }  // namespace kx

@@ -42,7 +42,33 @@ UIButton* AddCancelButton(engine::Node& parent, const char* name) {
     return button;
 }
 
+constexpr float kTopBarButtonHalf = 34;
+// Below the move counter and the round label, above the board's highest row.
+constexpr float kTopBarButtonY = -98;
+
 }  // namespace
+
+void IngameMainPartsTemplate::AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen) {
+    engine::Node* row = topBar.CreateChild("Buttons");
+    row->GetTransform().SetLocalPosition({0, kTopBarButtonY, 0});
+    const struct {
+        const char* name;
+        const char* sprite;
+        float x;
+        const char* handler;
+    } kButtons[] = {
+        {"GoToField", "UI_GoToFieldButton", -310, "OnClickGoToField"},
+        {"Restart", "UI_RestartButton", -230, "OnClickRestartIngame"},
+        {"BuildingInfo", "UI_BuildingInfoButton", 230, "OnClickShowBuildingInfo"},
+        {"Option", "UI_PauseButton", 310, "OnClickOption"},
+    };
+    for (const auto& spec : kButtons) {
+        const float h = kTopBarButtonHalf;
+        UIButton* button =
+            PopupWidgets::AddButton(*row, spec.name, spec.sprite, "", {spec.x - h, -h, spec.x + h, h}, 6);
+        screen.m_ButtonBindings.push_back({engine::Ref<UIButton>(button), spec.handler});
+    }
+}
 
 void IngameMainPartsTemplate::AddSkipButton(engine::Node& parent, KXUIIngameMain& screen) {
     engine::Node* node = parent.CreateChild("FinishTimeSkip");

@@ -10,8 +10,9 @@ namespace kx {
 
 class KXUIIngameMain;
 
-// The small parts of the in-game screen's template: the finish-time skip button, the selected-block
-// highlight, the block-select info, the strip behind the ad banner and the common background.
+// The small parts of the in-game screen's template: the top bar's buttons, the finish-time skip button,
+// the selected-block highlight, the block-select info, the strip behind the ad banner and the common
+// background.
 class IngameMainPartsTemplate {
 public:
     static constexpr std::uint32_t kSkipTextId = 1277442;
@@ -23,6 +24,9 @@ public:
     static void AddFocusBlock(engine::Node& parent, KXUIIngameMain& screen);
     static void AddBlockSelectInfo(engine::Node& parent, KXUIIngameMain& screen);
     static void AddBannerBG(engine::Node& parent);
+    // The top bar's buttons: back to the field and restart on the left, building info and pause on the
+    // right, each bound to the screen's handler of that name.
+    static void AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen);
     // One full-screen background behind everything of the screen, the one that fades from the field.
     static void AddCommonBG(engine::Node& parent, KXUIIngameMain& screen);
 };

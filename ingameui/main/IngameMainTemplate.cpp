@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/TweenAlpha.h"
 #include "ingameui/main/IngameMainPartsTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/ActorPanelTemplates.h"
@@ -37,6 +38,7 @@ constexpr float kShowSeconds = 0.5f;
 // The clip window of a multi-round background, from the board's edge outwards, and the picture behind it.
 constexpr float kMultiRoundWindow = 640;
 constexpr float kMultiRoundCover = 1000;
+constexpr float kLockerFadeSeconds = 0.2f;
 
 engine::ui::ClipPtr SlideClip(const char* name, bool in) {
     auto clip = std::make_shared<engine::ui::AnimationClip>();
@@ -69,11 +71,19 @@ KXUIIngameRewardInfo* AddRewardInfo(engine::Node& parent) {
     return info;
 }
 
-// A hidden full-board cover of the stage flow (no-move notice, result lockers).
-engine::Node* AddLocker(engine::Node& parent, const char* name, float alpha) {
+// A hidden full-board cover of the stage flow (no-move notice, result lockers) that fades in each time it
+// is shown: its fade joins the list the screen replays.
+engine::Node* AddLocker(engine::Node& parent, const char* name, float alpha,
+                        KXUIIngameMain::TweenList& fades) {
     engine::Node* node = parent.CreateChild(name);
     auto* cover = BlockViewArt::AddSprite(*node, "Cover", IngameArtCatalog::kCellAtlas, "White_All", 0, 720);
     cover->SetAlpha(alpha);
+    auto* fade = cover->GetNode().AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = alpha;
+    fade->duration = kLockerFadeSeconds;
+    fade->SetEnabled(false);
+    fades.emplace_back(fade);
     node->SetActive(false);
     return node;
 }
@@ -141,6 +151,7 @@ void Build(engine::Node& root) {
     icons->m_Grid = missions->CreateChild("Grid");
     screen->m_MissionIconGroup = icons;
     screen->m_UIRewardInfo = AddRewardInfo(*top);
+    IngameMainPartsTemplate::AddTopBarButtons(*top, *screen);
 
     engine::Node* actors = bottomAnim->CreateChild("ActorArea");
     actors->GetTransform().SetLocalPosition({0, IngameMainTemplate::kActorAreaY, 0});
@@ -154,12 +165,16 @@ void Build(engine::Node& root) {
 
     engine::Node* lockers = group->CreateChild("Lockers");
     lockers->AddComponent<engine::ui::UIPanel>()->SetDepth(80);
-    screen->m_NotmatchUIGroup = AddLocker(*lockers, "NotMatch", 0.4f);
-    screen->m_NotmatchUIGroup2 = AddLocker(*lockers, "NotMatch2", 0.0f);
-    screen->m_NotmatchBlockLockerGroup = AddLocker(*lockers, "NotMatchBlockLocker", 0.3f);
-    screen->m_ResultGameNotMatchBlockLocker = AddLocker(*lockers, "ResultLocker", 0.3f);
-    screen->m_ResultGameNotMatchBlockLocker2 = AddLocker(*lockers, "ResultLocker2", 0.0f);
-    screen->m_ResultGameRoundClearLocker = AddLocker(*lockers, "RoundClearLocker", 0.3f);
+    screen->m_NotmatchUIGroup = AddLocker(*lockers, "NotMatch", 0.4f, screen->m_NotmatchUIGroupTween);
+    screen->m_NotmatchUIGroup2 = AddLocker(*lockers, "NotMatch2", 0.0f, screen->m_NotmatchUIGroupTween);
+    screen->m_NotmatchBlockLockerGroup =
+        AddLocker(*lockers, "NotMatchBlockLocker", 0.3f, screen->m_NotMatchBlockLockerTween);
+    screen->m_ResultGameNotMatchBlockLocker =
+        AddLocker(*lockers, "ResultLocker", 0.3f, screen->m_ResultGameNotMatchBlockLockerTween);
+    screen->m_ResultGameNotMatchBlockLocker2 =
+        AddLocker(*lockers, "ResultLocker2", 0.0f, screen->m_ResultGameNotMatchBlockLockerTween);
+    screen->m_ResultGameRoundClearLocker =
+        AddLocker(*lockers, "RoundClearLocker", 0.3f, screen->m_ResultGameRoundClearLockerTween);
 
     IngameMainPartsTemplate::AddBlockSelectInfo(*group, *screen);
     IngameMainPartsTemplate::AddSkipButton(*group, *screen);

@@ -6,6 +6,7 @@
 #include "boardview/coords/BoardCoordMapper.h"
 #include "boardview/tuning/BoardViewTuning.h"
 #include "engine/CloneMap.h"
+#include "engine/Log.h"
 #include "foundation/nodes/NodeUtil.h"
 #include "foundation/nodes/TransformUtil.h"
 #include "foundation/resources/ResourceCache.h"
@@ -19,6 +20,7 @@
 #include "popups/core/dialogs/PopupButtonType.h"
 #include "popups/core/framework/PopupKind.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "uikit/view/RestartTween.h"
 
 namespace kx {
 namespace {
@@ -51,6 +53,7 @@ KXUIIngameMain* KXUIIngameMain::Get() {
 
 void KXUIIngameMain::Awake() {
     Instance() = this;
+    BindButtons();
     SetBlockPenelDepth(m_LowBlockPanelDepth);
     ResetRewardInfo();
 }
@@ -522,32 +525,44 @@ void KXUIIngameMain::StopSelectedBlockDirect() {
     }
 }
 
-void KXUIIngameMain::ShowLocker(engine::Node* node, bool show) {
-    if (node != nullptr) {
+void KXUIIngameMain::ShowLocker(std::initializer_list<engine::Node*> nodes, bool show,
+                                const TweenList& tweens) {
+    for (engine::Node* node : nodes) {
+        if (node == nullptr) {
+            continue;
+        }
+        const bool comesIntoView = show && !node->IsActiveSelf();
         NodeUtil::SetActive(*node, show);
+        if (!comesIntoView) {
+            continue;
+        }
+        for (const auto& tween : tweens) {
+            if (tween) {
+                RestartTweenForward(*tween);
+            }
+        }
     }
 }
 
 void KXUIIngameMain::SetActiveNotMatchUIGroup(bool show) {
     if (!ignoreDirect_) {
-        ShowLocker(m_NotmatchUIGroup.Get(), show);
-        ShowLocker(m_NotmatchUIGroup2.Get(), show);
+        ShowLocker({m_NotmatchUIGroup.Get(), m_NotmatchUIGroup2.Get()}, show, m_NotmatchUIGroupTween);
     }
 }
 
 void KXUIIngameMain::SetActiveNotmatchBlockLockerGroup(bool show) {
     if (!ignoreDirect_) {
-        ShowLocker(m_NotmatchBlockLockerGroup.Get(), show);
+        ShowLocker({m_NotmatchBlockLockerGroup.Get()}, show, m_NotMatchBlockLockerTween);
     }
 }
 
 void KXUIIngameMain::SetActiveResultNotmatchBlockLockerGroup(bool show) {
-    ShowLocker(m_ResultGameNotMatchBlockLocker.Get(), show);
-    ShowLocker(m_ResultGameNotMatchBlockLocker2.Get(), show);
+    ShowLocker({m_ResultGameNotMatchBlockLocker.Get(), m_ResultGameNotMatchBlockLocker2.Get()}, show,
+               m_ResultGameNotMatchBlockLockerTween);
 }
 
 void KXUIIngameMain::SetActiveResultRoundClearLockerGroup(bool show) {
-    ShowLocker(m_ResultGameRoundClearLocker.Get(), show);
+    ShowLocker({m_ResultGameRoundClearLocker.Get()}, show, m_ResultGameRoundClearLockerTween);
 }
 
 void KXUIIngameMain::SetNotBGGroupHide(bool hide) {
@@ -705,6 +720,33 @@ void KXUIIngameMain::OnClickRestartIngame() {
         [restart = callbacks_.restart] { Invoke(restart); }, [] {});
 }
 
+void KXUIIngameMain::BindButtons() {
+    for (const ButtonBinding& binding : m_ButtonBindings) {
+        std::function<void()> handler = HandlerNamed(binding.handler);
+        if (UIButton* button = binding.button.Get(); button != nullptr && handler) {
+            engine::ui::EventDelegate::Add(button->onClick, binding.handler, std::move(handler));
+        }
+    }
+}
+
+std::function<void()> KXUIIngameMain::HandlerNamed(const std::string& handler) {
+    using Handler = void (KXUIIngameMain::*)();
+    static const std::pair<const char*, Handler> kHandlers[] = {
+        {"OnClickOption", &KXUIIngameMain::OnClickOption},
+        {"OnClickShowBuildingInfo", &KXUIIngameMain::OnClickShowBuildingInfo},
+        {"OnClickChangeIngameSetting", &KXUIIngameMain::OnClickChangeIngameSetting},
+        {"OnClickGoToField", &KXUIIngameMain::OnClickGoToField},
+        {"OnClickRestartIngame", &KXUIIngameMain::OnClickRestartIngame},
+    };
+    for (const auto& [name, method] : kHandlers) {
+        if (handler == name) {
+            return [this, method] { (this->*method)(); };
+        }
+    }
+    engine::Log::Warning("in-game screen: no button handler \"" + handler + "\"");
+    return {};
+}
+
 void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     for (engine::Ref<engine::Node>* node :
          {&m_UIEffectParent, &m_NotmatchUIGroup, &m_NotmatchUIGroup2, &m_NotmatchBlockLockerGroup,
@@ -738,6 +780,15 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     m_RoundLabel = map.Remap(m_RoundLabel);
     m_TurnLabel = map.Remap(m_TurnLabel);
     m_MissionIconGroup = map.Remap(m_MissionIconGroup);
+    for (auto* list : {&m_NotmatchUIGroupTween, &m_NotMatchBlockLockerTween,
+                       &m_ResultGameNotMatchBlockLockerTween, &m_ResultGameRoundClearLockerTween}) {
+        for (auto& tween : *list) {
+            tween = map.Remap(tween);
+        }
+    }
+    for (ButtonBinding& binding : m_ButtonBindings) {
+        binding.button = map.Remap(binding.button);
+    }
 }
 
 }  // namespace kx

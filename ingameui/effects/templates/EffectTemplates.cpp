@@ -25,6 +25,9 @@
 #include "ingameui/effects/templates/GeneratedEffectMotion.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
 #include "ingameui/parts/MissionIconTemplates.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTarget.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTargetCurve.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillNormal.h"
 #include "uikit/depth/KXUIWidgetDepthController.h"
 
 namespace kx {
@@ -363,6 +366,40 @@ void BuildPiece(Node& root, const std::string& icon) {
     effect->m_EndClipName = "PieceEnd";
 }
 
+// A skill's flights and in-place plays show a glowing mark; the objects their script step names are shown
+// under the scale node too.
+void BuildSkillMoveTarget(Node& root) {
+    auto* effect = Root<KXUIEffect_SkillMoveTarget>(root);
+    Node* rotation = root.CreateChild("Rotation");
+    effect->m_RotationTransform = rotation;
+    Node* scale = rotation->CreateChild("Scale");
+    effect->m_ScaleTransform = scale;
+    effect->m_SkillDirectObjectParent = scale;
+    effect->m_AlphaWidget = Sprite(*scale, "Mark", "fx_skill_flight", 84, 84);
+}
+
+void BuildSkillMoveTargetCurve(Node& root) {
+    auto* effect = Root<KXUIEffect_SkillMoveTargetCurve>(root);
+    Node* staticScale = root.CreateChild("StaticScale");
+    effect->m_StaticScaleTransform = staticScale;
+    Node* animScale = staticScale->CreateChild("AnimScale");
+    effect->m_AnimScaleTransform = animScale;
+    Node* rotation = animScale->CreateChild("Rotation");
+    effect->m_RotationTransform = rotation;
+    effect->m_SkillDirectObjectParent = rotation;
+    effect->m_AlphaWidget = Sprite(*rotation, "Mark", "fx_skill_flight_curve", 84, 84);
+}
+
+void BuildSkillNormal(Node& root) {
+    auto* effect = Root<KXUIEffect_SkillNormal>(root);
+    Node* rotate = root.CreateChild("Rotate");
+    effect->m_RotateTransform = rotate;
+    Node* scale = rotate->CreateChild("Scale");
+    effect->m_ScaleTransform = scale;
+    effect->m_SkillDirectObjectParent = scale;
+    Burst(*scale, "fx_skill_normal", 150, 0.5f, 0.6f, 1.2f);
+}
+
 void Add(EffectKind kind, engine::TemplateRegistry::Builder builder) {
     engine::TemplateRegistry::Register(EffectTemplatePath(kind), std::move(builder));
 }
@@ -389,6 +426,9 @@ void EffectTemplates::Register() {
     Add(EffectKind::ImpossibleSelectBlockWarning, BuildWarning<KXUIEffect_ImpossibleSelectBlockWarning>);
     Add(EffectKind::GameWinAnim, BuildGameWin);
     Add(EffectKind::StageStartDirectMatch, BuildStageStart);
+    Add(EffectKind::SkillMoveTarget, BuildSkillMoveTarget);
+    Add(EffectKind::SkillMoveTargetCurve, BuildSkillMoveTargetCurve);
+    Add(EffectKind::SkillNormal, BuildSkillNormal);
     RegisterTimed<KXUIEffect_SkillBlockChangeComplete>(EffectKind::SkillBlockChangeComplete,
                                                        "fx_skill_change", 120, 0.6f);
     Add(EffectKind::AddPointFactor, BuildAddPointFactor);

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/core/GameConstants.h"
+#include "engine/Destroy.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "ingame/controller/IngameLogicController.h"
+#include "ingame/skills/SkillDirectEventData.h"
+#include "ingame/skills/presentation/KXSkillPropertyData.h"
+#include "ingame/skills/presentation/SkillPropertyDataTemplate.h"
+#include "ingameui/effects/KXUIEffect.h"
+#include "ingameui/effects/templates/EffectTemplates.h"
+#include "ingameui/main/KXUIIngameMain.h"
+#include "ingameui/parts/KXUIActorObject.h"
+#include "ingameui/parts/KXUIItemObject.h"
+#include "localserver/rules/LocalUserDataRules.h"
+#include "popups/core/framework/KXPopupObject.h"
+#include "tests/app/stage/StageSceneFixture.h"
+#include "tests/ingame/support/ItemTableFixture.h"
+
+namespace kx::testing {
+namespace {
+
+// Swapping (1,0) with (1,1) lines up three reds; reds and skies stand elsewhere to be targets.
+const std::vector<std::string> kBoard = {"RGRP", "PRGY", "GYPS", "YSGP"};
+
+// The wired stage with the game's effect templates and skill scripts: an item's skill plays its script's
+// steps as pooled effects on the screen's effect layer.
+class StageSkillFlightTest : public StageSceneFixture {
+protected:
+    void SetUp() override {
+        StageSceneFixture::SetUp();
+        EffectTemplates::Register();
+        SkillPropertyDataTemplate::Register();
+        skillScripts_ = KXSkillPropertyData::Create();
+        ASSERT_NE(skillScripts_, nullptr);
+        RegisterSkillDirectRecords();
+        savedConsumables_ = GameConstants::ConsumeItemUIDs;
+        GameConstants::ConsumeItemUIDs = {kHammer, kBrush, kPin};
+        // The player owns one of each, which the server takes when the stage uses it.
+        KXLocalUserData& user = LocalUserDataRules::Account().UserData;
+        user.RuneCount01 = user.RuneCount02 = user.RuneCount03 = 1;
+    }
+    void TearDown() override {
+        GameConstants::ConsumeItemUIDs = savedConsumables_;
+        StageSceneFixture::TearDown();
+        if (skillScripts_ != nullptr) {
+            engine::DestroyImmediate(skillScripts_);
+        }
+    }
+
+    void BringItem(std::uint32_t item, std::uint32_t skill, SkillEffectType behaviour) {
+        items.AddSkill(skill, behaviour, SkillApplyType::BlockTouchAll);
+        items.AddConsumeItem(item, skill);
+        params.PlayerData.StartItems.push_back({item, 1});
+    }
+    // The first cell of that kind, scanning rows from the top.
+    BoardPoint FindCell(BlockType type) {
+        const BoardModel& board = scene->Controller()->Board();
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                if (board.GetCell(x, y)->BlockType == type) {
+                    return {x, y};
+                }
+            }
+        }
+        return BoardPoint::None();
+    }
+    std::size_t CountCells(BlockType type) {
+        const BoardModel& board = scene->Controller()->Board();
+        std::size_t count = 0;
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                count += board.GetCell(x, y)->BlockType == type ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    void TapCell(BoardPoint cell) {
+        const engine::Vec3 at = CellCentre(cell.X, cell.Y);
+        camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Began, Screen(at));
+        camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, Screen(at));
+    }
+    // Every effect that shows on the screen's effect layer, by kind, until the move was played and the
+    // stage waits for input again with no effect left showing.
+    std::map<EffectKind, std::set<const KXUIEffect*>> WatchEffectsUntilIdle(std::int32_t movesBefore) {
+        std::map<EffectKind, std::set<const KXUIEffect*>> seen;
+        bool turnPlayed = false;
+        engine::Node* layer = scene->MainScreen()->GetEffectParent();
+        for (int frame = 0; frame < 1200; ++frame) {
+            bool anyShowing = false;
+            for (std::size_t i = 0; i < layer->GetChildCount(); ++i) {
+                engine::Node* child = layer->GetChild(i);
+                const auto* effect = child->GetComponent<KXUIEffect>();
+                if (effect != nullptr && child->IsActiveSelf()) {
+                    seen[effect->GetKind()].insert(effect);
+                    anyShowing = true;
+                }
+            }
+            turnPlayed = turnPlayed || (State() != IngameState::InputIdle &&
+                                        scene->Controller()->CommandQueue().GetLoggedCount() > movesBefore);
+            if (turnPlayed && !anyShowing && State() == IngameState::InputIdle &&
+                !scene->RenderManager().IsBusy()) {
+                break;
+            }
+            Run(1);
+        }
+        return seen;
+    }
+
+    static constexpr std::uint32_t kHammer = 9301, kBrush = 9302, kPin = 9303;
+    test::ItemTableFixture items;
+    engine::Node* skillScripts_ = nullptr;
+    std::vector<std::uint32_t> savedConsumables_;
+};
+
+TEST_F(StageSkillFlightTest, EachSkillStepFliesOrPlaysOneEffectOfItsKindThatEnds) {
+    UseStage(3301, kBoard, 99);
+    BringItem(kHammer, 9401, SkillEffectType::BlockDestroyOnce);
+    BringItem(kBrush, 9402, SkillEffectType::BlockChangeRedToChip01);
+    BringItem(kPin, 9403, SkillEffectType::BlockChangeSkyToChip02);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+
+    const struct {
+        std::uint32_t item;
+        BlockType target;
+        EffectKind played;
+        // One effect per block the skill changes, or a single one on the tapped block.
+        bool perBlockOfTheKind;
+    } kUses[] = {
+        // The hammer swings on its block; the brush flies on a curve to every red and the pin straight to
+        // every sky, from the item's icon.
+        {kHammer, BlockType::Green, EffectKind::SkillNormal, false},
+        {kBrush, BlockType::Red, EffectKind::SkillMoveTargetCurve, true},
+        {kPin, BlockType::Sky, EffectKind::SkillMoveTarget, true},
+    };
+    for (const auto& use : kUses) {
+        SCOPED_TRACE("item " + std::to_string(use.item));
+        KXUIItemObject* icon = scene->MainScreen()->GetUIActorObject()->FindItemIcon(use.item);
+        ASSERT_NE(icon, nullptr);
+        Tap(&icon->GetNode());
+        ASSERT_TRUE(scene->Controller()->Session().IsBlockSelectMode);
+        const BoardPoint target = FindCell(use.target);
+        const std::size_t expected = use.perBlockOfTheKind ? CountCells(use.target) : 1;
+        ASSERT_NE(target, BoardPoint::None());
+        const std::int32_t movesBefore = scene->Controller()->CommandQueue().GetLoggedCount();
+        TapCell(target);
+        Run(1);
+        const auto seen = WatchEffectsUntilIdle(movesBefore);
+        EXPECT_EQ(scene->Controller()->CommandQueue().GetLoggedCount(), movesBefore + 1)
+            << "the item was used";
+        std::string kinds;
+        for (const auto& [kind, effects] : seen) {
+            kinds += std::to_string(static_cast<int>(kind)) + " ";
+        }
+        ASSERT_TRUE(seen.contains(use.played)) << "seen: " << kinds;
+        EXPECT_EQ(seen.at(use.played).size(), expected);
+        for (const EffectKind other :
+             {EffectKind::SkillNormal, EffectKind::SkillMoveTargetCurve, EffectKind::SkillMoveTarget}) {
+            if (other != use.played) {
+                EXPECT_FALSE(seen.contains(other)) << static_cast<int>(other);
+            }
+        }
+        for (const KXUIEffect* effect : seen.at(use.played)) {
+            EXPECT_FALSE(effect->GetNode().IsActiveSelf()) << "the effect ended";
+        }
+        EXPECT_EQ(State(), IngameState::InputIdle);
+    }
+}
+
+}  // namespace
+}  // namespace kx::testing
