@@ -38,7 +38,7 @@ void KXUIEffect_IngameMakeReward::Set(engine::Vec3 from, engine::Vec3 to) {
     alphaCurve_ = tuning.m_IngameMakeGoldRewardMoveAlphaTimeAnim;
     EffectParts::SetAlpha(m_Widget.Get(), 0);
     const float distance = std::hypot(end_.x - start_.x, end_.y - start_.y);
-    flightTime_ = distance / tuning.m_IngameMakeGoldRewardMoveStandardDistance *
+    flightTime_ = distance / (tuning.m_IngameMakeGoldRewardMoveStandardDistance * kWorldUnitsPerTuningUnit) *
                       tuning.m_IngameMakeGoldRewardMoveDirectionTime +
                   tuning.m_IngameMakeGoldRewardMoveMinSec;
     flight_ = CurvedFlight::Make(start_, end_, CurvedFlight::RandomSide(start_, end_),

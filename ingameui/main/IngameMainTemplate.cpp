@@ -39,6 +39,8 @@ constexpr float kShowSeconds = 0.5f;
 constexpr float kMultiRoundWindow = 640;
 constexpr float kMultiRoundCover = 1000;
 constexpr float kLockerFadeSeconds = 0.2f;
+// Above the top bar's own panel, which follows the board's depth.
+constexpr int kMissionPanelDepth = 12;
 
 engine::ui::ClipPtr SlideClip(const char* name, bool in) {
     auto clip = std::make_shared<engine::ui::AnimationClip>();
@@ -145,7 +147,12 @@ void Build(engine::Node& root) {
     BlockViewArt::AddSprite(*moves, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 96);
     screen->m_TurnLabel = AddLabel(*moves, "TurnLabel", {0, 0, 0}, 44);
     screen->m_RoundLabel = AddLabel(*top, "RoundLabel", {290, 0, 0}, 30);
-    engine::Node* missions = top->CreateChild("Missions");
+    // The mission icons stay out of the slide: they are hidden while the top bar slides in, and the opening
+    // banner flies its icons to where they rest.
+    engine::Node* missionArea = group->CreateChild("MissionArea");
+    missionArea->GetTransform().SetLocalPosition({0, IngameMainTemplate::kTopBarY, 0});
+    missionArea->AddComponent<engine::ui::UIPanel>()->SetDepth(kMissionPanelDepth);
+    engine::Node* missions = missionArea->CreateChild("Missions");
     screen->m_MissionParentTransform = missions;
     auto* icons = missions->AddComponent<KXUIMissionIconGroup>();
     icons->m_Grid = missions->CreateChild("Grid");

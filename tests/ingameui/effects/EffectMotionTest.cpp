@@ -166,7 +166,8 @@ TEST_F(EffectMotionTest, AMissionFlightPicksItsImageByTheFirstRuleThatApplies) {
 }
 
 TEST_F(EffectMotionTest, ARewardFlightTakesItsDistanceTimeAfterItsStartClip) {
-    const float duration = manager.PlayIngameMakeReward({0, 0, 0}, {3, 0, 0});
+    // Three of the settings' distance units, which span half the reference height each.
+    const float duration = manager.PlayIngameMakeReward({0, 0, 0}, {3 * 640, 0, 0});
     auto* reward = Last<KXUIEffect_IngameMakeReward>();
     EXPECT_NEAR(reward->GetFlightTime(), 3.0f / 1.5f * 0.4f + 0.5f, 1e-5f);
     // The template's start clip lasts 0.2 s.
@@ -174,7 +175,7 @@ TEST_F(EffectMotionTest, ARewardFlightTakesItsDistanceTimeAfterItsStartClip) {
     Run(duration);
     Frames(2);
     EXPECT_EQ(reward->GetState(), KXUIEffect_IngameMakeReward::MakeRewardState::End);
-    EXPECT_NEAR(WorldOf(*reward).x, 3.0f, 1e-5f);
+    EXPECT_NEAR(WorldOf(*reward).x, 3.0f * 640, 1e-3f);
 }
 
 TEST_F(EffectMotionTest, ABuildingFlightRunsItsEndActionOnceEvenWhenCutShort) {
