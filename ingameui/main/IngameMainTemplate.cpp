@@ -1,7 +1,9 @@
 #include "ingameui/main/IngameMainTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/core/ui/KXCommonBG.h"
@@ -12,6 +14,8 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
+#include "foundation/sound/players/KXUISound.h"
 #include "ingameui/main/IngameMainPartsTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/ActorPanelTemplates.h"
@@ -39,6 +43,9 @@ constexpr float kShowSeconds = 0.5f;
 constexpr float kMultiRoundWindow = 640;
 constexpr float kMultiRoundCover = 1000;
 constexpr float kLockerFadeSeconds = 0.2f;
+constexpr float kRewardPulseSeconds = 0.25f;
+// The sound of an item got, as a reward lands on the counter.
+constexpr std::uint32_t kRewardSoundId = 679683;
 // Above the top bar's own panel, which follows the board's depth.
 constexpr int kMissionPanelDepth = 12;
 
@@ -65,6 +72,16 @@ KXUIIngameRewardInfo* AddRewardInfo(engine::Node& parent) {
     auto* info = node->AddComponent<KXUIIngameRewardInfo>();
     info->m_Icon = BlockViewArt::AddSprite(*node, "Icon", IngameArtCatalog::kCellAtlas, "UI_Material", 6, 56);
     info->m_Icon->GetTransform().SetLocalPosition({-50, 0, 0});
+    auto* pulse = info->m_Icon->GetNode().AddComponent<engine::ui::TweenScale>();
+    pulse->from = {1.35f, 1.35f, 1};
+    pulse->to = {1, 1, 1};
+    pulse->duration = kRewardPulseSeconds;
+    pulse->SetEnabled(false);
+    info->m_Tween = pulse;
+    auto* sound = node->AddComponent<KXUISound>();
+    sound->SaveSoundID = std::to_string(kRewardSoundId);
+    sound->trigger = SoundTrigger::Custom;
+    info->m_Sound = sound;
     engine::ui::UILabel* label = AddLabel(*node, "Count", {30, 0, 0}, 36);
     auto* anim = label->GetNode().AddComponent<KXValueAnimation>();
     anim->m_Label = label;

@@ -246,7 +246,10 @@ void BuildPointFlight(KXUIEffect_PointFlightBase& effect, Node& root, const std:
 void BuildAddPointFactor(Node& root) {
     auto* effect = Root<KXUIEffect_IngameAddPointFactor>(root);
     BuildPointFlight(*effect, root, "icon_point_factor");
-    effect->m_DamageFactor = Label(root, "Factor", "", 30);
+    UILabel* factor = Label(root, "Factor", "", 30);
+    auto* shown = factor->GetNode().AddComponent<KXUIIngameDamageFactor>();
+    shown->m_DamageFactorLabel = factor;
+    effect->m_DamageFactor = shown;
 }
 
 void BuildAddAdsBoost(Node& root) {

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/core/GameConstants.h"
 #include "engine/Destroy.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/ui/UITweener.h"
+#include "foundation/resources/ResourceCache.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "foundation/sound/ISoundTable.h"
+#include "foundation/sound/KXSoundManager.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/skills/SkillDirectEventData.h"
 #include "ingame/skills/presentation/KXSkillPropertyData.h"
@@ -16,9 +25,11 @@
 #include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
+#include "ingameui/parts/KXUIIngameRewardInfo.h"
 #include "ingameui/parts/KXUIItemObject.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "popups/core/framework/KXPopupObject.h"
+#include "tables/records/ContentsRecords.h"
 #include "tests/app/stage/StageSceneFixture.h"
 #include "tests/ingame/support/ItemTableFixture.h"
 
@@ -44,10 +55,15 @@ protected:
         // The player owns one of each, which the server takes when the stage uses it.
         KXLocalUserData& user = LocalUserDataRules::Account().UserData;
         user.RuneCount01 = user.RuneCount02 = user.RuneCount03 = 1;
+        InstallRewardSound();
     }
     void TearDown() override {
         GameConstants::ConsumeItemUIDs = savedConsumables_;
         StageSceneFixture::TearDown();
+        SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
+        SingletonHelper<ISoundTable>::ClearInstance();
+        SingletonHelper<KXSoundManager>::Destroy();
+        engine::audio::AudioBackend::Install(std::make_shared<engine::audio::NullAudioBackend>());
         if (skillScripts_ != nullptr) {
             engine::DestroyImmediate(skillScripts_);
         }
@@ -112,7 +128,44 @@ protected:
         return seen;
     }
 
+    // The recording audio back end, the sound manager and the sound row of the reward counter.
+    void InstallRewardSound() {
+        engine::audio::AudioBackend::Install(audio);
+        SingletonHelper<KXSoundManager>::CreateComponent("SoundManager", true);
+        auto row = std::make_shared<SoundRow>();
+        row->UID = kRewardSound;
+        row->SoundType = SoundType::UI;
+        row->SoundClip = "Sound/Reward";
+        row->Volume = 1;
+        rewardClip = std::make_shared<engine::audio::AudioClip>();
+        rewardClip->SetPath(row->SoundClip);
+        ResourceCacheEntry entry;
+        entry.SetAsset(rewardClip, typeid(engine::audio::AudioClip));
+        ResourceCache::Add(row->SoundClip, std::move(entry));
+        sounds.rows[kRewardSound] = row;
+        SingletonHelper<ISoundTable>::SetInstance(&sounds);
+    }
+    std::size_t RewardSoundsPlayed() const {
+        const auto& played = audio->GetPlayed();
+        return static_cast<std::size_t>(std::count_if(
+            played.begin(), played.end(), [](const auto& one) { return one.clip == "Sound/Reward"; }));
+    }
+
+    struct SoundRows final : ISoundTable {
+        std::shared_ptr<SoundRow> GetDataByUID(std::uint32_t uid) const override {
+            const auto found = rows.find(uid);
+            return found == rows.end() ? nullptr : found->second;
+        }
+        std::map<std::uint32_t, std::shared_ptr<SoundRow>> rows;
+    };
+
     static constexpr std::uint32_t kHammer = 9301, kBrush = 9302, kPin = 9303;
+    static constexpr std::uint32_t kRewardSound = 679683;
+    SoundRows sounds;
+    std::shared_ptr<engine::audio::NullAudioBackend> audio =
+        std::make_shared<engine::audio::NullAudioBackend>();
+    std::shared_ptr<engine::audio::AudioClip> rewardClip;
+    KXContentsCommonCategory contents;
     test::ItemTableFixture items;
     engine::Node* skillScripts_ = nullptr;
     std::vector<std::uint32_t> savedConsumables_;
@@ -171,6 +224,42 @@ TEST_F(StageSkillFlightTest, EachSkillStepFliesOrPlaysOneEffectOfItsKindThatEnds
         }
         EXPECT_EQ(State(), IngameState::InputIdle);
     }
+}
+
+// P G P R / G P Y S / R Y S G / Y S G Y: swapping (1,0) with (1,1) lines up three purples.
+const std::vector<std::string> kPurpleMove = {"PGPR", "GPYS", "RYSG", "YSGY"};
+
+TEST_F(StageSkillFlightTest, BuildingsLeftAtTheClearLandTheirRewardOnTheCounterWithASoundAndAPulse) {
+    // Every merge level left on the board at the end is worth 10 reward material.
+    contents.IngameEndBuildingRewardList.assign(21, 10);
+    SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
+    UseStage(3302, kPurpleMove, {{BlockType::Purple, 3}});
+    BringItem(kBrush, 9402, SkillEffectType::BlockChangeRedToChip01);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    // The brush makes merge blocks of both reds.
+    Tap(&scene->MainScreen()->GetUIActorObject()->FindItemIcon(kBrush)->GetNode());
+    TapCell(FindCell(BlockType::Red));
+    ASSERT_TRUE(RunUntil([this] { return CountCells(BlockType::Red) == 0; }));
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+
+    const KXUIIngameRewardInfo& reward = *scene->MainScreen()->m_UIRewardInfo;
+    const engine::ui::UITweener& pulse = *reward.m_Tween;
+    Drag(1, 0, 1, 1);
+    std::int32_t counted = reward.GetReward();
+    std::size_t landings = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        // A landing adds one building's reward; the finish time's own count-up sets the counter instead.
+        if (reward.GetReward() == counted + 10) {
+            ++landings;
+            EXPECT_EQ(RewardSoundsPlayed(), landings) << "one sound per landing";
+            EXPECT_TRUE(pulse.IsEnabled()) << "the icon pulses";
+            EXPECT_GT(pulse.GetTransform().GetLocalScale().x, 1.0f);
+        }
+        counted = reward.GetReward();
+        return State() == IngameState::ResultGame;
+    }));
+    EXPECT_EQ(landings, 2u) << "one per merge block";
 }
 
 }  // namespace
