@@ -6,9 +6,9 @@
 
 #include "board/BlockSnapshot.h"
 #include "boardview/directs/SkillStepDirect.h"
-#include "boardview/tuning/BoardViewTuning.h"
 #include "engine/Math.h"
 #include "ingame/skills/presentation/KXSkillDirectSequenceData.h"
+#include "tables/settings/GamePropertyValues.h"
 
 namespace kx {
 
@@ -24,7 +24,7 @@ enum class SkillSequenceState : std::int32_t {
 // a frame is carried into the next entry, so the script does not drift with the frame rate.
 class SkillSequenceDirect : public SkillStepDirect {
 public:
-    static constexpr float kWorldUnitsPerScriptUnit = kWorldUnitsPerTuningUnit;
+    static constexpr float kWorldUnitsPerScriptUnit = GamePropertyValues::kWorldUnitsPerTuningUnit;
 
     void SetRepeatIndex(int index) { repeatIndex_ = index > 0 ? index : 0; }
 
