@@ -10,6 +10,9 @@ namespace engine::ui {
 // What a renderer draws with: a shader by name, a main colour and named float parameters. Renderers and
 // sprites share one material by holding the same pointer.
 struct Material {
+    // The parameter that draws a sprite in greyscale: 0 keeps its colours, 1 is fully grey.
+    static constexpr const char* kGrayScaleIntensity = "_Intensity";
+
     std::string name;
     std::string shader;
     Color color = Color::White();

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidgetMaterial.h"
 #include "engine/ui/sdl/PlaceholderImage.h"
 
 namespace engine::ui::sdl {
@@ -28,6 +32,44 @@ Uint8 Channel(float value) {
 void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+// The greyscale intensity of the sprite's material in tenths; 0 without one.
+int GrayTenths(const UISprite& sprite) {
+    const std::shared_ptr<Material> material = UIWidgetMaterial::Get(sprite);
+    const float intensity = material ? material->GetFloat(Material::kGrayScaleIntensity) : 0.0f;
+    return static_cast<int>(std::lround(std::clamp(intensity, 0.0f, 1.0f) * 10));
+}
+
+// A texture of the surface with every pixel moved towards its luminance by `amount`; frees the surface.
+SDL_Texture* Desaturated(SDL_Renderer* renderer, SDL_Surface* surface, float amount) {
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        return nullptr;
+    }
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint8* pixel = row + x * 4;
+            const float luminance = 0.299f * pixel[0] + 0.587f * pixel[1] + 0.114f * pixel[2];
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] =
+                    static_cast<Uint8>(pixel[channel] + (luminance - pixel[channel]) * amount + 0.5f);
+            }
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
+    SDL_FreeSurface(rgba);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
 }
 
 void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target) {
@@ -46,7 +88,7 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlUiRenderer::~SdlUiRenderer() {
     TextMeasure::SetMeasurer({});
-    for (auto* cache : {&images_, &placeholders_}) {
+    for (auto* cache : {&images_, &placeholders_, &grayImages_}) {
         for (auto& [key, texture] : *cache) {
             if (texture) {
                 SDL_DestroyTexture(texture);
@@ -137,14 +179,42 @@ SDL_Texture* SdlUiRenderer::Placeholder(const std::string& name) {
     return texture;
 }
 
+SDL_Texture* SdlUiRenderer::GrayImage(const std::string& path, int tenths) {
+    const std::string key = "image:" + path + "#" + std::to_string(tenths);
+    if (auto it = grayImages_.find(key); it != grayImages_.end()) {
+        return it->second;
+    }
+    auto file = Resources::Locate(path);
+    SDL_Texture* texture =
+        file ? Desaturated(renderer_, IMG_Load(file->string().c_str()), tenths / 10.0f) : nullptr;
+    grayImages_[key] = texture;
+    return texture;
+}
+
+SDL_Texture* SdlUiRenderer::GrayPlaceholder(const std::string& name, int tenths) {
+    const std::string key = "placeholder:" + name + "#" + std::to_string(tenths);
+    if (auto it = grayImages_.find(key); it != grayImages_.end()) {
+        return it->second;
+    }
+    SDL_Texture* texture = Desaturated(renderer_, PlaceholderImage::Create(name, fonts_), tenths / 10.0f);
+    grayImages_[key] = texture;
+    return texture;
+}
+
 void SdlUiRenderer::DrawSprite(const DrawItem& item) {
     const auto& sprite = static_cast<const UISprite&>(*item.widget);
     const ScreenBox box = ToScreen(sprite.GetFilledBox(item.world));
     const ScreenBox full = ToScreen(item.world);
     const SpriteData* data = sprite.GetSpriteData();
-    SDL_Texture* image = data ? Image(sprite.atlas->GetTexturePath()) : nullptr;
+    const int gray = GrayTenths(sprite);
+    SDL_Texture* image = nullptr;
+    if (data) {
+        image = gray > 0 ? GrayImage(sprite.atlas->GetTexturePath(), gray)
+                         : Image(sprite.atlas->GetTexturePath());
+    }
     if (!image) {
-        SDL_Texture* placeholder = Placeholder(sprite.spriteName);
+        SDL_Texture* placeholder =
+            gray > 0 ? GrayPlaceholder(sprite.spriteName, gray) : Placeholder(sprite.spriteName);
         if (!placeholder) {
             return;
         }

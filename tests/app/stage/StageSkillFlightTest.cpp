@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/core/GameConstants.h"
+#include "boardview/actors/IngameBlockActor.h"
+#include "boardview/views/KXUIBlock.h"
+#include "boardview/views/KXUIBlockObjectBlocks.h"
 #include "engine/Destroy.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
@@ -95,6 +98,12 @@ protected:
             }
         }
         return count;
+    }
+    KXUIBlockObject_Normal* NormalObjectAt(int x, int y) {
+        IngameBlockActor* actor = scene->RenderManager().BlockPool().GetActorAt(x, y);
+        auto* view = actor != nullptr ? dynamic_cast<KXUIBlock*>(actor->GetView()) : nullptr;
+        return view != nullptr ? view->Objects().GetObject<KXUIBlockObject_Normal>(BlockObjectType::Normal)
+                               : nullptr;
     }
     void TapCell(BoardPoint cell) {
         const engine::Vec3 at = CellCentre(cell.X, cell.Y);
@@ -260,6 +269,28 @@ TEST_F(StageSkillFlightTest, BuildingsLeftAtTheClearLandTheirRewardOnTheCounterW
         return State() == IngameState::ResultGame;
     }));
     EXPECT_EQ(landings, 2u) << "one per merge block";
+}
+
+TEST_F(StageSkillFlightTest, EveryIdleBlockShimmersNowAndThen) {
+    UseStage(3303, kBoard, 99);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    // Every block's sheen flashes within the light's longest interval.
+    std::set<const KXUIBlockObject_Normal*> flashed;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const KXUIBlockObject_Normal* block = NormalObjectAt(x, y);
+                ASSERT_NE(block, nullptr);
+                ASSERT_TRUE(block->m_VirtualLight->IsPlaying());
+                if (block->m_VirtualLight->m_TargetWidget->GetAlpha() > 0) {
+                    flashed.insert(block);
+                }
+            }
+        }
+        Run(1);
+    }
+    EXPECT_EQ(flashed.size(), 16u);
 }
 
 }  // namespace
