@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +35,7 @@
 #include "popups/core/framework/KXPopupObject.h"
 #include "tables/records/ContentsRecords.h"
 #include "tests/app/stage/StageSceneFixture.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingame/support/ItemTableFixture.h"
 
 namespace kx::testing {
@@ -89,6 +91,11 @@ protected:
         }
         return BoardPoint::None();
     }
+    void ShootStage(const std::string& name) {
+        const std::filesystem::path folder = engine::ui::testsupport::ScreenPicture::OutputFolder() / "stage";
+        std::filesystem::create_directories(folder);
+        engine::ui::testsupport::ScreenPicture::Shoot(folder / (name + ".png"));
+    }
     std::size_t CountCells(BlockType type) {
         const BoardModel& board = scene->Controller()->Board();
         std::size_t count = 0;
@@ -112,9 +119,11 @@ protected:
     }
     // Every effect that shows on the screen's effect layer, by kind, until the move was played and the
     // stage waits for input again with no effect left showing.
-    std::map<EffectKind, std::set<const KXUIEffect*>> WatchEffectsUntilIdle(std::int32_t movesBefore) {
+    std::map<EffectKind, std::set<const KXUIEffect*>> WatchEffectsUntilIdle(std::int32_t movesBefore,
+                                                                            EffectKind shotKind) {
         std::map<EffectKind, std::set<const KXUIEffect*>> seen;
         bool turnPlayed = false;
+        bool shot = false;
         engine::Node* layer = scene->MainScreen()->GetEffectParent();
         for (int frame = 0; frame < 1200; ++frame) {
             bool anyShowing = false;
@@ -124,6 +133,11 @@ protected:
                 if (effect != nullptr && child->IsActiveSelf()) {
                     seen[effect->GetKind()].insert(effect);
                     anyShowing = true;
+                    // The stage screen half way through the skill's flight, to look at.
+                    if (effect->GetKind() == shotKind && !shot && effect->GetElapsedTime() > 0.2f) {
+                        shot = true;
+                        ShootStage(std::string("stage-skill-") + std::to_string(static_cast<int>(shotKind)));
+                    }
                 }
             }
             turnPlayed = turnPlayed || (State() != IngameState::InputIdle &&
@@ -213,7 +227,7 @@ TEST_F(StageSkillFlightTest, EachSkillStepFliesOrPlaysOneEffectOfItsKindThatEnds
         const std::int32_t movesBefore = scene->Controller()->CommandQueue().GetLoggedCount();
         TapCell(target);
         Run(1);
-        const auto seen = WatchEffectsUntilIdle(movesBefore);
+        const auto seen = WatchEffectsUntilIdle(movesBefore, use.played);
         EXPECT_EQ(scene->Controller()->CommandQueue().GetLoggedCount(), movesBefore + 1)
             << "the item was used";
         std::string kinds;
