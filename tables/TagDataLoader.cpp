@@ -404,16 +404,8 @@ bool TagDataLoader::SaveAllBinary(const std::string& rootPath, ITableFileSink& s
         }
     }
     if (auto* tutorials = dynamic_cast<KXTutorialCategory*>(GetCategory("TutorialCategory"))) {
-        TagBinaryWriter writer;
-        writer.SetStringTable(GetStringTable());
-        for (const auto& row : tutorials->Datas) {
-            ByteWriter bytes;
-            writer.WriteRecordFile(*row, bytes);
-            if (!sink.Write(
-                    "Exteral Resources/Tag/Binary/Tutorial/Tutorial_" + std::to_string(row->UID) + ".bytes",
-                    bytes.Bytes())) {
-                return false;
-            }
+        if (!tutorials->SaveBinaryDataAll(sink, GetStringTable())) {
+            return false;
         }
     }
     return TagBinaryWriter().Save(m_Root.get(), rootPath, sink);

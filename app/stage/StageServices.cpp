@@ -1,7 +1,9 @@
 #include "app/stage/StageServices.h"
 
 #include "app/stage/StageInputIdleServices.h"
+#include "app/stage/StageResumeStore.h"
 #include "ingame/controller/IngameControllerServices.h"
+#include "ingameui/scene/SceneInGame.h"
 #include "localserver/save/LocalSaveManager.h"
 
 namespace kx {
@@ -16,6 +18,11 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.EnterRequests = &enterRequests_;
     services.Popups = &popups_;
     services.WritePendingSave = [] { LocalSaveManager::Get().Save(); };
+    resumeStore_.reset();
+    if (IngameLogicController* controller = scene.Controller()) {
+        resumeStore_ = std::make_unique<StageResumeStore>(*controller);
+        services.ResumeStore = resumeStore_.get();
+    }
 }
 
 }  // namespace kx

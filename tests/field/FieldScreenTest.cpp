@@ -270,7 +270,8 @@ TEST_F(FieldScreenTest, BackFromAStageTheFieldReportsThenShowsTheWinningsThenThe
     Step();
     auto* result = Shown<KXPopup_ItemGetResult>(PopupKind::ItemGetResult);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_RewardIcon.Get()->GetCount(), 30);
+    ASSERT_NE(result->RewardIcon(), nullptr);
+    EXPECT_EQ(result->RewardIcon()->GetCount(), 30);
     Step(3);
     EXPECT_EQ(log.size(), 1u) << "nothing else opens over the result popup";
 

@@ -6,10 +6,13 @@
 
 #include "app/boot/BootFailure.h"
 #include "app/commerce/CommerceWiring.h"
+#include "app/core/GameConstants.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
+#include "field/goods/KXUIGoodsInfo.h"
 #include "field/links/FieldPlatform.h"
 #include "field/links/FieldPrompts.h"
+#include "foundation/display/UIDisplayUtil.h"
 #include "foundation/env/AppEnvironment.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
@@ -23,6 +26,7 @@
 #include "popups/settings/KXPopup_SelectLanguageList.h"
 #include "popups/settings/KXPopup_Setting.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
 #include "uikit/buttons/UIButton.h"
 
@@ -210,6 +214,7 @@ TEST_F(CommerceInGameTest, TheFieldsDailyRewardPromptClaimsOnce) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(TapNode(&popup->m_NormalRewardButton->GetNode())) << game.DescribeTree("UI Root/PopupParent");
     game.Step(120);
+    EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::ItemGetResult)) << "the taken reward is shown";
     EXPECT_TRUE(LocalUserDataRules::IsDailyRewardAccepted());
     const auto claimed = LocalSaveManager::Get().GetAccount();
     EXPECT_NE(claimed.UserData, unclaimed.UserData) << "the reward was granted";
@@ -253,6 +258,32 @@ TEST_F(CommerceInGameTest, ChoosingALanguageInTheSettingsChangesTheShownTextsAtO
         },
         3000);
     EXPECT_TRUE(relabelled) << game.DescribeTree(kFieldMain);
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST_F(CommerceInGameTest, AnOfferShowsWhatItGivesAndThePurchaseResultLeftByTheBackKeyFliesItsGold) {
+    KXPopup_InAppShop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    KXUIInAppShopItemObject* offer = Offer(*shop, kGoldOffer);
+    ASSERT_NE(offer, nullptr);
+    const engine::ui::testsupport::ScreenPicture picture = engine::ui::testsupport::ScreenPicture::Shoot(
+        engine::ui::testsupport::ScreenPicture::OutputFolder() / "game-shop-list.png");
+    EXPECT_TRUE(picture);
+    const KXUIGoldShopRewardItemObject* gives = offer->m_GoldShopReawrdItemList.front().Get();
+    ASSERT_TRUE(gives->GetNode().IsActiveInHierarchy()) << "the offer shows what it gives";
+    EXPECT_EQ(gives->ItemUID(), GameConstants::GoldItemUID);
+    EXPECT_EQ(gives->m_CountLabel->GetText(), UIDisplayUtil::FormatNumber(gives->ItemCount()));
+    EXPECT_FALSE(offer->m_MainIconSprite->spriteName.empty());
+
+    const int64_t before = SavedGold();
+    ASSERT_TRUE(TapNode(&offer->m_Button->GetNode())) << game.DescribeTree("UI Root/PopupParent");
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::CashShopGetResult); }, 300));
+    game.Step(60);
+    EXPECT_EQ(SavedGold(), before + gives->ItemCount());
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([] { return !PopupHelper::IsPopupShown(PopupKind::CashShopGetResult); }, 60));
+    EXPECT_GT(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 0) << "the bought gold flies to the goods bar";
+    EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::InAppShop)) << "back in the shop";
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 
