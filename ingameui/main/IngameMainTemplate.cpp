@@ -16,6 +16,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenScale.h"
 #include "foundation/sound/players/KXUISound.h"
+#include "ingameui/effects/KXEffectRenderQueue.h"
 #include "ingameui/main/IngameMainPartsTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/ActorPanelTemplates.h"
@@ -46,7 +47,7 @@ constexpr float kLockerFadeSeconds = 0.2f;
 constexpr float kRewardPulseSeconds = 0.25f;
 // The sound of an item got, as a reward lands on the counter.
 constexpr std::uint32_t kRewardSoundId = 679683;
-// Above the top bar's own panel, which follows the board's depth.
+// Above the top bar's own panel until the first frame is drawn.
 constexpr int kMissionPanelDepth = 12;
 
 engine::ui::ClipPtr SlideClip(const char* name, bool in) {
@@ -161,7 +162,8 @@ void Build(engine::Node& root) {
     screen->m_TopPanel = top->AddComponent<engine::ui::UIPanel>();
     engine::Node* moves = top->CreateChild("Moves");
     moves->GetTransform().SetLocalPosition({-290, 0, 0});
-    BlockViewArt::AddSprite(*moves, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 96);
+    engine::ui::UISprite* movesFrame =
+        BlockViewArt::AddSprite(*moves, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 96);
     screen->m_TurnLabel = AddLabel(*moves, "TurnLabel", {0, 0, 0}, 44);
     screen->m_RoundLabel = AddLabel(*top, "RoundLabel", {290, 0, 0}, 30);
     // The mission icons stay out of the slide: they are hidden while the top bar slides in, and the opening
@@ -169,6 +171,10 @@ void Build(engine::Node& root) {
     engine::Node* missionArea = group->CreateChild("MissionArea");
     missionArea->GetTransform().SetLocalPosition({0, IngameMainTemplate::kTopBarY, 0});
     missionArea->AddComponent<engine::ui::UIPanel>()->SetDepth(kMissionPanelDepth);
+    // The top bar's panel moves with the board's depth: the icons keep drawing just in front of it.
+    auto* inFront = missionArea->AddComponent<KXEffectRenderQueue>();
+    inFront->m_type = RenderQueueType::FRONT;
+    inFront->m_Target = movesFrame;
     engine::Node* missions = missionArea->CreateChild("Missions");
     screen->m_MissionParentTransform = missions;
     auto* icons = missions->AddComponent<KXUIMissionIconGroup>();
