@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Color.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine::ui {
 
@@ -16,6 +17,10 @@ struct Material {
     std::string name;
     std::string shader;
     Color color = Color::White();
+    // Where the main texture is sampled, in texture units: a sprite draws its atlas rectangle scaled by
+    // `textureScale` and shifted by `textureOffset`, repeating it where the window leaves the rectangle.
+    Vec2 textureOffset{0, 0};
+    Vec2 textureScale{1, 1};
     std::map<std::string, float, std::less<>> floats;
 
     float GetFloat(const std::string& key) const {

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/ui/TextMeasure.h"
+#include "engine/ui/TextureWindow.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -32,6 +35,15 @@ Uint8 Channel(float value) {
 void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+// The texture offset and scale of the sprite's material; none when it samples its rectangle as it is.
+std::optional<std::pair<Vec2, Vec2>> TextureWindowOf(const UISprite& sprite) {
+    const std::shared_ptr<Material> material = UIWidgetMaterial::Get(sprite);
+    if (!material || (material->textureOffset == Vec2{0, 0} && material->textureScale == Vec2{1, 1})) {
+        return std::nullopt;
+    }
+    return std::pair{material->textureOffset, material->textureScale};
 }
 
 // The greyscale intensity of the sprite's material in tenths; 0 without one.
@@ -219,6 +231,19 @@ void SdlUiRenderer::DrawSprite(const DrawItem& item) {
             return;
         }
         Tint(placeholder, item.color);
+        if (const auto window = TextureWindowOf(sprite); window && sprite.type != UISprite::Type::Filled) {
+            const int size = PlaceholderImage::kSize;
+            for (const TextureWindowPiece& piece : CutTextureWindow(window->first, window->second)) {
+                const SDL_Rect part{static_cast<int>(piece.source.x0 * size),
+                                    static_cast<int>(piece.source.y0 * size),
+                                    std::max(1, static_cast<int>(piece.source.Width() * size)),
+                                    std::max(1, static_cast<int>(piece.source.Height() * size))};
+                Copy(renderer_, placeholder, &part,
+                     {box.x + piece.target.x0 * box.w, box.y + piece.target.y0 * box.h,
+                      piece.target.Width() * box.w, piece.target.Height() * box.h});
+            }
+            return;
+        }
         // A filled placeholder shows the matching share of the picture.
         const float sx = full.w > 0 ? box.w / full.w : 1;
         const float sy = full.h > 0 ? box.h / full.h : 1;
@@ -241,6 +266,16 @@ void SdlUiRenderer::DrawSprite(const DrawItem& item) {
                                 std::max(1, static_cast<int>(box.w / full.w * data->width)),
                                 std::max(1, static_cast<int>(box.h / full.h * data->height))};
             Copy(renderer_, image, &part, {box.x, box.y, box.w, box.h});
+        } else if (const auto window = TextureWindowOf(sprite)) {
+            for (const TextureWindowPiece& piece : CutTextureWindow(window->first, window->second)) {
+                const SDL_Rect part{data->x + static_cast<int>(piece.source.x0 * data->width),
+                                    data->y + static_cast<int>(piece.source.y0 * data->height),
+                                    std::max(1, static_cast<int>(piece.source.Width() * data->width)),
+                                    std::max(1, static_cast<int>(piece.source.Height() * data->height))};
+                Copy(renderer_, image, &part,
+                     {box.x + piece.target.x0 * box.w, box.y + piece.target.y0 * box.h,
+                      piece.target.Width() * box.w, piece.target.Height() * box.h});
+            }
         } else {
             Copy(renderer_, image, &source, {box.x, box.y, box.w, box.h});
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISpriteAnimation.h"
+#include "engine/ui/UIWidgetMaterial.h"
 #include "ingameui/effects/BlockMergeCompleteEffect.h"
 #include "ingameui/effects/BoardFeedbackEffects.h"
 #include "ingameui/effects/CurrencyEffects.h"
@@ -21,6 +23,7 @@
 #include "ingameui/effects/MissionMoveEffects.h"
 #include "ingameui/effects/RewardEffects.h"
 #include "ingameui/effects/StageStartEffect.h"
+#include "ingameui/effects/TextureAnimations.h"
 #include "ingameui/effects/TimedEffects.h"
 #include "ingameui/effects/templates/GeneratedEffectMotion.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
@@ -40,6 +43,8 @@ using engine::ui::UISprite;
 // Effects draw above the board and its blocks; the banner above the whole screen.
 constexpr int kEffectPanelDepth = 60;
 constexpr int kBannerPanelDepth = 85;
+// Picture widths per second.
+constexpr float kBannerDriftSpeed = 0.25f;
 
 template <class T>
 T* Root(Node& root, int panelDepth = kEffectPanelDepth) {
@@ -212,8 +217,18 @@ void BuildStageStart(Node& root) {
     Node* locker = root.CreateChild("Locker");
     locker->AddComponent<engine::ui::BoxCollider>()->size = {720, 1280, 0};
     effect->m_LockerGroup = locker;
-    effect->m_NormalModeBG = &Sprite(root, "NormalModeBG", "stage_start_bg_normal", 640, 300)->GetNode();
-    effect->m_HardModeBG = &Sprite(root, "HardModeBG", "stage_start_bg_hard", 640, 300)->GetNode();
+    for (auto [slot, name, picture] :
+         {std::tuple{&effect->m_NormalModeBG, "NormalModeBG", "stage_start_bg_normal"},
+          std::tuple{&effect->m_HardModeBG, "HardModeBG", "stage_start_bg_hard"}}) {
+        UISprite* background = Sprite(root, name, picture, 640, 300);
+        // The banner's picture drifts sideways while it shows.
+        auto material = std::make_shared<engine::ui::Material>();
+        engine::ui::UIWidgetMaterial::Set(*background, material);
+        auto* drift = background->GetNode().AddComponent<KXUvAnimation>();
+        drift->m_fScrollSpeedX = kBannerDriftSpeed;
+        drift->SetMaterial(material);
+        *slot = &background->GetNode();
+    }
     Label(root, "Title", "Stage Start", 44)->GetTransform().SetLocalPosition({0, 90, 0});
     Node* icons = root.CreateChild("MissionIcons");
     auto* group = icons->AddComponent<KXUIMissionIconGroup>();
