@@ -345,6 +345,9 @@ void IngameEffectManager::PlayMoveBuilding(std::uint32_t buildingId, float iconS
                                            engine::Vec3 to, std::function<void()> onEnd) {
     if (auto* effect = Spawn<KXUIEffect_FieldMoveBuilding>(EffectKind::MoveBuilding)) {
         effect->Set(buildingId, from, to, iconScale, std::move(onEnd));
+    } else if (onEnd) {
+        // The building still lands where it was going, without its flight.
+        onEnd();
     }
 }
 
