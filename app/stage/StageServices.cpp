@@ -2,6 +2,7 @@
 
 #include "app/stage/StageInputIdleServices.h"
 #include "app/stage/StageResumeStore.h"
+#include "app/stage/StageTutorialFocusView.h"
 #include "ingame/controller/IngameControllerServices.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "localserver/save/LocalSaveManager.h"
@@ -18,6 +19,8 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.EnterRequests = &enterRequests_;
     services.Popups = &popups_;
     services.WritePendingSave = [] { LocalSaveManager::Get().Save(); };
+    tutorialFocus_ = std::make_unique<StageTutorialFocusView>(scene);
+    services.TutorialFocus = tutorialFocus_.get();
     resumeStore_.reset();
     if (IngameLogicController* controller = scene.Controller()) {
         resumeStore_ = std::make_unique<StageResumeStore>(*controller);

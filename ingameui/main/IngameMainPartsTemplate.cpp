@@ -43,8 +43,6 @@ UIButton* AddCancelButton(engine::Node& parent, const char* name) {
 }
 
 constexpr float kTopBarButtonHalf = 34;
-// Below the move counter and the round label, above the board's highest row.
-constexpr float kTopBarButtonY = -98;
 
 }  // namespace
 
@@ -55,18 +53,17 @@ void IngameMainPartsTemplate::AddTopBarButtons(engine::Node& topBar, KXUIIngameM
         const char* name;
         const char* sprite;
         float x;
-        const char* handler;
+        engine::Ref<UIButton>* slot;
     } kButtons[] = {
-        {"GoToField", "UI_GoToFieldButton", -310, "OnClickGoToField"},
-        {"Restart", "UI_RestartButton", -230, "OnClickRestartIngame"},
-        {"BuildingInfo", "UI_BuildingInfoButton", 230, "OnClickShowBuildingInfo"},
-        {"Option", "UI_PauseButton", 310, "OnClickOption"},
+        {"GoToField", "UI_GoToFieldButton", -310, &screen.m_GoToFieldButton},
+        {"Restart", "UI_RestartButton", -230, &screen.m_RestartButton},
+        {"BuildingInfo", "UI_BuildingInfoButton", 230, &screen.m_BuildingInfoButton},
+        {"Option", "UI_PauseButton", 310, &screen.m_OptionButton},
     };
     for (const auto& spec : kButtons) {
         const float h = kTopBarButtonHalf;
-        UIButton* button =
+        *spec.slot =
             PopupWidgets::AddButton(*row, spec.name, spec.sprite, "", {spec.x - h, -h, spec.x + h, h}, 6);
-        screen.m_ButtonBindings.push_back({engine::Ref<UIButton>(button), spec.handler});
     }
 }
 

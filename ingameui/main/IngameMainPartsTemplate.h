@@ -20,6 +20,10 @@ public:
     static constexpr float kSkipButtonY = -400;
     static constexpr float kSelectInfoY = 560;
 
+    static constexpr float kTopBarButtonY = -120;
+
+    // Under the top bar: the pause button on the right, the building list button on the left.
+    static void AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen);
     static void AddSkipButton(engine::Node& parent, KXUIIngameMain& screen);
     static void AddFocusBlock(engine::Node& parent, KXUIIngameMain& screen);
     static void AddBlockSelectInfo(engine::Node& parent, KXUIIngameMain& screen);

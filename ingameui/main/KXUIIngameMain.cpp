@@ -721,30 +721,18 @@ void KXUIIngameMain::OnClickRestartIngame() {
 }
 
 void KXUIIngameMain::BindButtons() {
-    for (const ButtonBinding& binding : m_ButtonBindings) {
-        std::function<void()> handler = HandlerNamed(binding.handler);
-        if (UIButton* button = binding.button.Get(); button != nullptr && handler) {
-            engine::ui::EventDelegate::Add(button->onClick, binding.handler, std::move(handler));
-        }
-    }
-}
-
-std::function<void()> KXUIIngameMain::HandlerNamed(const std::string& handler) {
-    using Handler = void (KXUIIngameMain::*)();
-    static const std::pair<const char*, Handler> kHandlers[] = {
-        {"OnClickOption", &KXUIIngameMain::OnClickOption},
-        {"OnClickShowBuildingInfo", &KXUIIngameMain::OnClickShowBuildingInfo},
-        {"OnClickChangeIngameSetting", &KXUIIngameMain::OnClickChangeIngameSetting},
-        {"OnClickGoToField", &KXUIIngameMain::OnClickGoToField},
-        {"OnClickRestartIngame", &KXUIIngameMain::OnClickRestartIngame},
+    const std::pair<UIButton*, std::pair<const char*, void (KXUIIngameMain::*)()>> kBindings[] = {
+        {m_OptionButton.Get(), {"OnClickOption", &KXUIIngameMain::OnClickOption}},
+        {m_BuildingInfoButton.Get(), {"OnClickShowBuildingInfo", &KXUIIngameMain::OnClickShowBuildingInfo}},
+        {m_RestartButton.Get(), {"OnClickRestartIngame", &KXUIIngameMain::OnClickRestartIngame}},
+        {m_GoToFieldButton.Get(), {"OnClickGoToField", &KXUIIngameMain::OnClickGoToField}},
     };
-    for (const auto& [name, method] : kHandlers) {
-        if (handler == name) {
-            return [this, method] { (this->*method)(); };
+    for (const auto& [button, handler] : kBindings) {
+        if (button != nullptr) {
+            engine::ui::EventDelegate::Set(button->onClick, handler.first,
+                                           [this, method = handler.second] { (this->*method)(); });
         }
     }
-    engine::Log::Warning("in-game screen: no button handler \"" + handler + "\"");
-    return {};
 }
 
 void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
@@ -770,6 +758,10 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     m_MultiBGPosAdjustTop = map.Remap(m_MultiBGPosAdjustTop);
     m_MultiBGPosAdjustBottom = map.Remap(m_MultiBGPosAdjustBottom);
     m_FinishTimeSkipBtn = map.Remap(m_FinishTimeSkipBtn);
+    m_OptionButton = map.Remap(m_OptionButton);
+    m_BuildingInfoButton = map.Remap(m_BuildingInfoButton);
+    m_RestartButton = map.Remap(m_RestartButton);
+    m_GoToFieldButton = map.Remap(m_GoToFieldButton);
     m_UIRewardInfo = map.Remap(m_UIRewardInfo);
     m_IngameStartAnimation = map.Remap(m_IngameStartAnimation);
     m_NotBGGroupPanelTween = map.Remap(m_NotBGGroupPanelTween);
@@ -785,9 +777,6 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
         for (auto& tween : *list) {
             tween = map.Remap(tween);
         }
-    }
-    for (ButtonBinding& binding : m_ButtonBindings) {
-        binding.button = map.Remap(binding.button);
     }
 }
 

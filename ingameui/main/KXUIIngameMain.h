@@ -62,11 +62,6 @@ public:
     static constexpr const char* kHideAnimationClip = "IngameHideAnimation";
 
     using TweenList = std::vector<engine::Ref<engine::ui::UITweener>>;
-    // A button of the screen and the name of the screen's handler its clicks run ("OnClickOption").
-    struct ButtonBinding {
-        engine::Ref<UIButton> button;
-        std::string handler;
-    };
 
     float m_ResultGameLockerDuration = 1.5f;
     float m_ResultGameRoundClearLockerDuration = 1.5f;
@@ -109,8 +104,12 @@ public:
     std::vector<engine::Ref<engine::Node>> m_IngameStartAnimTransform;
     engine::Ref<engine::ui::Animation> m_IngameStartAnimation;
     engine::Ref<KXUIIngameSkipBtn> m_FinishTimeSkipBtn;
-    // The top bar's buttons, bound to their handlers when the screen wakes.
-    std::vector<ButtonBinding> m_ButtonBindings;
+    // The top bar's buttons, bound to their handlers when the screen wakes: the pause popup, the list
+    // of every building, the restart question and the way back to the field.
+    engine::Ref<UIButton> m_OptionButton;
+    engine::Ref<UIButton> m_BuildingInfoButton;
+    engine::Ref<UIButton> m_RestartButton;
+    engine::Ref<UIButton> m_GoToFieldButton;
 
     // The single instance, made from the template when there is none.
     static KXUIIngameMain* Create();
@@ -184,6 +183,14 @@ public:
     void SetSortingOrder(int order);
     void SetAddHighBlockPanelDepth(int depth);
     void ResetAddHighBlockPanelDepth();
+    // Stepped routines the caller starts on this screen: the lockers fade in over the duration, or
+    // every locker fades out and the blocks drop back under them.
+    engine::Routine DelayTutorialFocusLocker(std::vector<BoardPoint> cells, float duration, float alpha);
+    engine::Routine DelayHideTutorialFocusLockerAll(float duration);
+    // The lockers around the cells of an item's targets, faded in at the block-select pace (at once
+    // when immediate), and faded out again.
+    void DelayConsumeFocusBlock(const std::vector<BoardPoint>& cells, bool immediate);
+    void DelayConsumeUnFocusBlock();
 
     // The pause popup, whose restart and give-up are the scene's.
     void ShowOptionUI();
@@ -252,7 +259,6 @@ private:
     // Shows or hides the nodes; the tweens restart from the beginning when one of them comes into view.
     static void ShowLocker(std::initializer_list<engine::Node*> nodes, bool show, const TweenList& tweens);
     void BindButtons();
-    std::function<void()> HandlerNamed(const std::string& handler);
 
     IngameMainCallbacks callbacks_;
     std::function<void()> finishTimeSkipFunc_;

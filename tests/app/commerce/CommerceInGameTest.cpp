@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "field/links/FieldPrompts.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/env/AppEnvironment.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "platform/purchase/KXIAPManager.h"
@@ -25,6 +27,7 @@
 #include "popups/settings/KXPopup_SelectLanguageConfirm.h"
 #include "popups/settings/KXPopup_SelectLanguageList.h"
 #include "popups/settings/KXPopup_Setting.h"
+#include "tables/records/ShopRecords.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
@@ -203,6 +206,43 @@ TEST_F(CommerceInGameTest, APurchaseCutOffByAQuitIsGrantedOnceAtTheNextStart) {
     ASSERT_NE(OpenShop(), nullptr);
     game.Step(120);
     EXPECT_EQ(SavedGold(), before + 2 * perPurchase) << "nothing is delivered twice";
+}
+
+// A paid purchase the server refused was once finished without its grant after a few tries.
+TEST_F(CommerceInGameTest, APaidPurchaseTheServerCannotGrantWaitsAndIsGrantedWhenTheShopOpensAgain) {
+    const int64_t before = SavedGold();
+    // The shop table no longer holds the offer when the server looks it up.
+    KXShopItemData* offer = SingletonHelper<KXShopCategory>::Instance()->GetShopItemDataByItemUID(kGoldOffer);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(OpenShop(), nullptr);
+    offer->UID = kGoldOffer + 1000000;
+    KXUIInAppShopItemObject* cell =
+        Offer(*PopupHelper::GetPopup<KXPopup_InAppShop>(PopupKind::InAppShop), kGoldOffer);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(TapNode(&cell->m_Button->GetNode()));
+    game.Step(120);
+
+    EXPECT_EQ(SavedGold(), before);
+    EXPECT_EQ(CommerceWiring::Store()->PendingPurchases().size(), 1u) << "paid, kept unconfirmed";
+    EXPECT_TRUE(CommerceWiring::Store()->ConfirmedTransactions().empty());
+    ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::Error)) << game.DescribeTree("UI Root/PopupParent");
+    std::vector<std::string> told;
+    CollectTexts(*game.Find("UI Root/PopupParent"), told);
+    const std::string waiting = PopupHelper::Text(PopupHelper::kPurchaseWaitingText);
+    EXPECT_NE(std::find_if(told.begin(), told.end(),
+                           [&](const std::string& text) { return text.find(waiting) != std::string::npos; }),
+              told.end())
+        << game.DescribeTree("UI Root/PopupParent");
+
+    offer->UID = kGoldOffer;
+    PopupHelper::CloseAllPopups();
+    game.Step(30);
+    ASSERT_NE(OpenShop(), nullptr);
+    game.Step(120);
+    EXPECT_GT(SavedGold(), before);
+    EXPECT_TRUE(CommerceWiring::Store()->PendingPurchases().empty());
+    EXPECT_EQ(CommerceWiring::Store()->ConfirmedTransactions().size(), 1u);
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 
 TEST_F(CommerceInGameTest, TheFieldsDailyRewardPromptClaimsOnce) {
