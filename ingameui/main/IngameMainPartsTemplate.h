@@ -22,15 +22,12 @@ public:
 
     static constexpr float kTopBarButtonY = -120;
 
-    // Under the top bar: the pause button on the right, the building list button on the left.
+    // Under the top bar: back to the field and restart on the left, building list and pause on the right.
     static void AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen);
     static void AddSkipButton(engine::Node& parent, KXUIIngameMain& screen);
     static void AddFocusBlock(engine::Node& parent, KXUIIngameMain& screen);
     static void AddBlockSelectInfo(engine::Node& parent, KXUIIngameMain& screen);
     static void AddBannerBG(engine::Node& parent);
-    // The top bar's buttons: back to the field and restart on the left, building info and pause on the
-    // right, each bound to the screen's handler of that name.
-    static void AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen);
     // One full-screen background behind everything of the screen, the one that fades from the field.
     static void AddCommonBG(engine::Node& parent, KXUIIngameMain& screen);
 };
