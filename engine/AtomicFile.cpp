@@ -44,6 +44,15 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
+// Makes the renames themselves durable; a folder that cannot be synced is no reason to fail the write.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 bool WriteTemp(const std::filesystem::path& temp, std::string_view contents, std::string* error) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -98,6 +107,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         return false;
     }
     Notify(AtomicWriteStep::Replaced);
+    SyncFolder(path.parent_path());
     return true;
 }
 

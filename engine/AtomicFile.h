@@ -14,11 +14,9 @@ struct AtomicWriteOptions {
 
 // Replaces `path` with `contents` so that a reader or a crash sees either the old file whole or the new
 // one whole: the bytes go to `path` + ".tmp" in the same folder, are flushed to the disk and renamed
-// over `path`. The folder itself is not flushed, which would cost a second disk flush on every write: the
-// renames reach the disk with the file system's next commit, so a power cut right after a write can bring
-// back the previous version, always whole, never a torn one. False with `error` filled (naming the file and
-// the cause, "Disk full" when out of space) when any step failed; the old file is then still whole, at `path`
-// or, past the first rename, as the backup.
+// over `path`. False with `error` filled (naming the file and the cause, "Disk full" when out of space)
+// when any step failed; the old file is then still whole, at `path` or, past the first rename, as the
+// backup.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error,
                          const AtomicWriteOptions& options = {});
 
