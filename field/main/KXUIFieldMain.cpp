@@ -203,6 +203,8 @@ void KXUIFieldMain::InitShow() {
     const int32_t best = UserProgressQuery::GetBestClearLevel();
     m_DailyRewardGroup->SetActive(contents && best >= contents->DailyRewardStartStageLevel);
     m_AchievementUIGroup->SetActive(contents && best >= contents->AchievementUIShowClearLevel);
+    // Offered only when the server would grant it: from its clear level, once its cooldown has run out.
+    m_BuildingBoost->SetActive(LocalUserDataRules::IsBuildingBoostReady());
     UpdateRemoveAdsButton();
     UpdateLandUIObjectAll();
     UpdateBuildingShopItemList();
@@ -433,10 +435,14 @@ void KXUIFieldMain::OnClickGetGoldBoost() {
 }
 
 void KXUIFieldMain::OnClickGetBuildingBoost() {
-    FieldPrompts::ShowBuildingBoost([](Vec3) {
-        ServerRequestApi::GetBuildingBoost([](ServerPacket& response) {
+    engine::Ref<engine::Component> self(this);
+    FieldPrompts::ShowBuildingBoost([self](Vec3) {
+        ServerRequestApi::GetBuildingBoost([self](ServerPacket& response) {
             const auto* boost = dynamic_cast<const GetBuildingBoostResponse*>(&response);
             if (boost != nullptr && response.IsSuccess) {
+                if (auto* main = static_cast<KXUIFieldMain*>(self.Get())) {
+                    main->m_BuildingBoost->SetActive(LocalUserDataRules::IsBuildingBoostReady());
+                }
                 FieldPrompts::ShowGrantedReward(boost->BoostRewardInfo);
             }
         });

@@ -229,6 +229,7 @@ TEST_F(FieldScreenTest, TheFirstTutorialFindsTheFreeBuildingButtonByNameAndItKee
 TEST_F(FieldScreenTest, BuildingBoostGrantsAfterTheAdAndShowsWhatArrived) {
     SetLands({-1});
     RewardEveryAd();
+    savedUser().NextOpenBuildingBoostTimeSec = 1;  // the first cooldown has run out
     EnterField();
     TapNode(Button("BuildingBoost"));
     auto* popup = Shown<KXPopup_BuildingBoost>(PopupKind::BuildingBoost);
@@ -237,8 +238,20 @@ TEST_F(FieldScreenTest, BuildingBoostGrantsAfterTheAdAndShowsWhatArrived) {
     EXPECT_EQ(ads, (std::vector<int>{1}));
     Step();
     EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost));
-    EXPECT_FALSE(LocalUserDataRules::IsBuildingBoostReady())
+    EXPECT_GT(savedUser().NextOpenBuildingBoostTimeSec, 1)
         << "the server granted it and started the cooldown";
+    EXPECT_FALSE(LocalUserDataRules::IsBuildingBoostReady());
+    EXPECT_FALSE(Button("BuildingBoost")->IsActiveSelf()) << "not offered again while it cools down";
+}
+
+// An ad watched for a boost the server refuses would give the player nothing.
+TEST_F(FieldScreenTest, TheBuildingBoostIsNotOfferedBeforeItsClearLevel) {
+    tables.contents.BuildingBoostStartClearLevel = 8;
+    savedUser().BestNormalClearLevel = state().BestNormalClearLevel = 7;
+    EnterField();
+    EXPECT_FALSE(Button("BuildingBoost")->IsActiveSelf());
+    TapNode(Button("BuildingBoost"));
+    EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost));
 }
 
 struct MergeCase {
