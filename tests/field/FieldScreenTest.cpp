@@ -18,6 +18,7 @@
 #include "field/shop/KXUIBuildingShopItemList.h"
 #include "field/shop/KXUIBuildingShopItemObject.h"
 #include "field/sound/SfxPost.h"
+#include "field/widgets/KXUIFieldBuildingBoost.h"
 #include "field/widgets/KXUIFieldGoldBoost.h"
 #include "field/widgets/KXUIFieldMakeDefaultBuildingBtn.h"
 #include "foundation/messaging/MessagePost.h"
@@ -226,32 +227,47 @@ TEST_F(FieldScreenTest, TheFirstTutorialFindsTheFreeBuildingButtonByNameAndItKee
         << "the named button still makes its free building";
 }
 
-TEST_F(FieldScreenTest, BuildingBoostGrantsAfterTheAdAndShowsWhatArrived) {
+// Offered from its start level; while it cools down a tap opens nothing, and once taken it cools down again.
+TEST_F(FieldScreenTest, BuildingBoostIsOfferedFromItsStartLevelAndOnlyWhenReady) {
+    tables.contents.BuildingBoostStartClearLevel = 3;
+    tables.contents.BuildingBoostNextOpenTimeSec = 3700;
+    savedUser().BestNormalClearLevel = state().BestNormalClearLevel = 2;
     SetLands({-1});
+    LocalUserDataRules::StartBuildingBoostCooldown();
     RewardEveryAd();
-    savedUser().NextOpenBuildingBoostTimeSec = 1;  // the first cooldown has run out
     EnterField();
-    TapNode(Button("BuildingBoost"));
+    KXUIFieldBuildingBoost& boost = *Main().m_BuildingBoost;
+    EXPECT_FALSE(boost.m_RootObject->IsActiveSelf()) << "below the start level the boost is not offered";
+
+    savedUser().BestNormalClearLevel = state().BestNormalClearLevel = 3;
+    Step();
+    ASSERT_TRUE(boost.m_RootObject->IsActiveSelf());
+    EXPECT_TRUE(boost.m_TimeGroup->IsActiveSelf());
+    EXPECT_EQ(boost.m_TimeLabel->GetText(), "1h");
+    TapNode(boost.m_RootObject);
+    Step();
+    EXPECT_EQ(popups.GetOpenCount(), 0) << "nothing while the boost cools down";
+
+    Advance(3700);
+    Step();
+    EXPECT_TRUE(boost.m_ReadyGroup->IsActiveSelf());
+    EXPECT_FALSE(boost.m_TimeGroup->IsActiveSelf());
+    TapNode(boost.m_RootObject);
     auto* popup = Shown<KXPopup_BuildingBoost>(PopupKind::BuildingBoost);
     ASSERT_NE(popup, nullptr);
     popup->OnClickAds();
     EXPECT_EQ(ads, (std::vector<int>{1}));
     Step();
     EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost));
-    EXPECT_GT(savedUser().NextOpenBuildingBoostTimeSec, 1)
+    EXPECT_FALSE(LocalUserDataRules::IsBuildingBoostReady())
         << "the server granted it and started the cooldown";
-    EXPECT_FALSE(LocalUserDataRules::IsBuildingBoostReady());
-    EXPECT_FALSE(Button("BuildingBoost")->IsActiveSelf()) << "not offered again while it cools down";
-}
-
-// An ad watched for a boost the server refuses would give the player nothing.
-TEST_F(FieldScreenTest, TheBuildingBoostIsNotOfferedBeforeItsClearLevel) {
-    tables.contents.BuildingBoostStartClearLevel = 8;
-    savedUser().BestNormalClearLevel = state().BestNormalClearLevel = 7;
-    EnterField();
-    EXPECT_FALSE(Button("BuildingBoost")->IsActiveSelf());
-    TapNode(Button("BuildingBoost"));
-    EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost));
+    PopupHelper::CloseAllPopups();
+    Step();
+    EXPECT_TRUE(boost.m_TimeGroup->IsActiveSelf());
+    TapNode(boost.m_RootObject);
+    Step();
+    EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost)) << "a second tap finds the boost cooling down";
+    EXPECT_EQ(ads.size(), 1u);
 }
 
 struct MergeCase {

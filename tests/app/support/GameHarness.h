@@ -48,6 +48,8 @@ public:
     void UseTextTables();
     // The auto-play advisor plays every stage instead of the player (the taps stay the test's).
     void UseAutoPlay() { autoPlay_ = true; }
+    // A developer build: tool mode on (with the text tables it reads), starting in the given scene.
+    void UseToolMode(SceneType startScene = SceneType::Intro);
     // Loads the boot scene; the game then runs as frames are stepped.
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
@@ -91,6 +93,8 @@ private:
     std::vector<std::filesystem::path> roots_;
     bool textTables_ = false;
     bool autoPlay_ = false;
+    bool toolMode_ = false;
+    SceneType startScene_ = SceneType::Intro;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
     std::vector<std::string> emptyTexts_;
