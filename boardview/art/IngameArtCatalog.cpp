@@ -31,7 +31,8 @@ IngameArtAtlas CellAtlas() {
         atlas.Sprites.push_back(std::string("Movingwalk_") + link);
         atlas.Sprites.push_back(std::string("MovingwalkT_") + link);
     }
-    for (const char* name : {"Portal_Src", "Portal_Dest", "farrowforward", "farrowturn", "IndicatorGlow"}) {
+    for (const char* name :
+         {"Portal_Src", "Portal_Dest", "farrowforward", "farrowturn", "IndicatorGlow", "fx_block_shine"}) {
         atlas.Sprites.emplace_back(name);
     }
     return atlas;

@@ -37,6 +37,9 @@ private:
     void DrawLabel(const DrawItem& item);
     SDL_Texture* Image(const std::string& path);
     SDL_Texture* Placeholder(const std::string& name);
+    // The picture desaturated by the greyscale intensity, kept per tenth of intensity.
+    SDL_Texture* GrayImage(const std::string& path, int tenths);
+    SDL_Texture* GrayPlaceholder(const std::string& name, int tenths);
     SDL_Texture* Text(const std::string& line, const std::string& font, int size);
 
     SDL_Renderer* renderer_;
@@ -44,6 +47,7 @@ private:
     UIDrawList drawList_;
     std::map<std::string, SDL_Texture*> images_;
     std::map<std::string, SDL_Texture*> placeholders_;
+    std::map<std::string, SDL_Texture*> grayImages_;
     std::map<std::tuple<std::string, std::string, int>, SDL_Texture*> texts_;
     float ppu_ = 1;
     float centerX_ = 0, centerY_ = 0;
