@@ -36,6 +36,7 @@
 #include "foundation/sound/BGMPlayerHolder.h"
 #include "foundation/sound/KXSoundManager.h"
 #include "foundation/text/LanguageFonts.h"
+#include "foundation/text/SharedUIFonts.h"
 #include "foundation/time/TimeHelper.h"
 #include "ingame/skills/presentation/KXSkillPropertyData.h"
 #include "ingameui/effects/KXUIGlobalTextureLight.h"
@@ -129,6 +130,7 @@ void CommonFramework::OnSceneSetup() {
     if (KXGamePropertyData* settings = SingletonHelper<KXGamePropertyData>::Instance()) {
         settings->InitDebugInfo();
     }
+    SharedUIFonts::InstallLabelResolver();
     LanguageFonts::ApplyCurrentLanguage();
     if (KXUILetterBox* letterBox = KXUILetterBox::Create()) {
         AttachSingleton<KXUILetterBox>(&letterBox->GetNode(), KXUILetterBox::NodeName);

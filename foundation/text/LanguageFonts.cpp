@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/text/SharedUIFonts.h"
@@ -14,6 +15,10 @@ void LanguageFonts::ApplyCurrentLanguage() {
 
 void LanguageFonts::ApplyFonts(LanguageType language) {
     const std::optional<std::string> font = GetFont(language);
+    if (!font) {
+        engine::Log::Warning(std::string("font \"") + GetFontPath(language) +
+                             "\" is missing from the assets: texts print in the fallback fonts");
+    }
     SharedUIFonts::SetDynamicFont(SharedUIFonts::kCommonUI, font);
     // Numbers always print in the text font of the language.
     SharedUIFonts::SetDynamicFont(SharedUIFonts::kNumber, font);

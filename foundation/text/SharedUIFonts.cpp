@@ -1,5 +1,7 @@
 #include "foundation/text/SharedUIFonts.h"
 
+#include "engine/ui/UILabel.h"
+
 namespace kx {
 namespace {
 
@@ -44,8 +46,14 @@ std::string SharedUIFonts::Resolve(std::string_view labelFont) {
     return GetDynamicFont(labelFont).value_or("");
 }
 
+void SharedUIFonts::InstallLabelResolver() {
+    engine::ui::UILabel::SetFontResolver(
+        [](std::string_view font) { return Resolve(font.empty() ? std::string_view(kCommonUI) : font); });
+}
+
 void SharedUIFonts::Reset() {
     GetSlots() = {};
+    engine::ui::UILabel::SetFontResolver({});
 }
 
 }  // namespace kx

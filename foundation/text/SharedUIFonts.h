@@ -23,6 +23,10 @@ public:
     // none), any other name as it stands.
     static std::string Resolve(std::string_view labelFont);
 
+    // Labels print through the shared fonts from now on; a label that names no font prints in the
+    // common UI font, so every text follows the language.
+    static void InstallLabelResolver();
+
     static void Reset();
 };
 

@@ -327,8 +327,8 @@ SDL_Texture* SdlUiRenderer::Text(const std::string& line, const std::string& fon
         return it->second;
     }
     SDL_Texture* texture = nullptr;
-    if (TTF_Font* ttf = fonts_.Get(font, size); ttf && !line.empty()) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (!line.empty()) {
+        if (SDL_Surface* surface = fonts_.Render(line, font, size, SDL_Color{255, 255, 255, 255})) {
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
