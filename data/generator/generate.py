@@ -131,9 +131,11 @@ def items_and_skills(c):
         items.append((uid, Row(tag, type_name, members)))
 
     item("ItemData_Gold", "KXItemData_Gold", GOLD_ITEM, ("Gold", "골드"),
-         ("Gold builds and buys buildings.", "골드로 건물을 짓고 삽니다."), "gold")
+         ("Buildings make gold. Gold buys gold boxes during a stage.",
+          "건물이 골드를 만듭니다. 골드로 스테이지 중에 골드 상자를 삽니다."), "gold")
     item("ItemData_Material", "KXItemData_Material", MATERIAL_ITEM, ("Material", "재료"),
-         ("Material buys new land.", "재료로 새 땅을 삽니다."), "material")
+         ("Material buys new land, buildings and free-building upgrades.",
+          "재료로 새 땅, 건물, 무료 건물 업그레이드를 삽니다."), "material")
     item("ItemData_UpgradeFreeMakeBuilding", "KXItemData_UpgradeFreeMakeBuilding", FREE_BUILDING_UPGRADE_ITEM,
          ("Free building upgrade", "무료 건물 업그레이드"),
          ("Stores one more free building.", "무료 건물을 하나 더 모을 수 있습니다."), "freebuilding")

@@ -148,6 +148,23 @@ protected:
         game.Step(120);
     }
 
+    // From the field into the first stage, its tutorial played through as a player would, until the board
+    // waits for the player's own move.
+    void EnterTheFirstStageThroughItsTutorial(GameHarness& game) {
+        ASSERT_TRUE(game.Tap(kStageButton));
+        ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
+        bool started = false;
+        ASSERT_TRUE(StepFollowingTutorials(
+            game,
+            [&started] {
+                started = started || TutorialManager::IsTutorialRunning();
+                return started && !TutorialManager::IsTutorialRunning();
+            },
+            3000))
+            << ShownStepName();
+        game.Step(300);
+    }
+
     // Fresh install of a Korean speaker in the EU: both terms ticked, the consent given, then the field.
     void BootToField(GameHarness& game, bool autoPlay = true) {
         if (autoPlay) {
@@ -301,18 +318,7 @@ TEST_F(GameLoopTest, FinishedTutorialsAreSavedAndNeverComeBackAfterARestart) {
 TEST_F(GameLoopTest, ThePausesMusicSwitchShowsWhetherTheMusicPlays) {
     GameHarness game(folder.Path(), KoreanInGermany());
     ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
-    ASSERT_TRUE(game.Tap(kStageButton));
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
-    bool started = false;
-    ASSERT_TRUE(StepFollowingTutorials(
-        game,
-        [&started] {
-            started = started || TutorialManager::IsTutorialRunning();
-            return started && !TutorialManager::IsTutorialRunning();
-        },
-        3000))
-        << ShownStepName();
-    game.Step(300);
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstStageThroughItsTutorial(game));
     game.PressBack();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
     game.Step(60);
@@ -334,20 +340,7 @@ TEST_F(GameLoopTest, GivingUpFromThePauseLeadsBackToTheFieldWithNothingWon) {
     // The player's own stage: the board waits for a move, so the back key pauses.
     ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
     const FieldState before = SavedFieldState();
-    ASSERT_TRUE(game.Tap(kStageButton));
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
-    // The first stage's tutorial is played through (its last step by the skip button: nothing reports a
-    // turn's end), and the start presentation ends before the board waits for a move.
-    bool started = false;
-    ASSERT_TRUE(StepFollowingTutorials(
-        game,
-        [&started] {
-            started = started || TutorialManager::IsTutorialRunning();
-            return started && !TutorialManager::IsTutorialRunning();
-        },
-        3000))
-        << ShownStepName();
-    game.Step(300);
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstStageThroughItsTutorial(game));
     game.PressBack();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120))
         << game.DescribeTree(kPopupParent);
@@ -367,18 +360,7 @@ TEST_F(GameLoopTest, TheStageTopBarsFieldButtonLeavesForTheFieldWithNothingWon) 
     GameHarness game(folder.Path(), KoreanInGermany());
     ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
     const FieldState before = SavedFieldState();
-    ASSERT_TRUE(game.Tap(kStageButton));
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
-    bool started = false;
-    ASSERT_TRUE(StepFollowingTutorials(
-        game,
-        [&started] {
-            started = started || TutorialManager::IsTutorialRunning();
-            return started && !TutorialManager::IsTutorialRunning();
-        },
-        3000))
-        << ShownStepName();
-    game.Step(300);
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstStageThroughItsTutorial(game));
     ASSERT_TRUE(game.Tap(kStageFieldButton)) << game.DescribeTree("UI Root/IngameParent");
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600));
     game.Step(120);
