@@ -1,6 +1,8 @@
-"""The translation string table: English for every text, Korean as the second language."""
+"""The translation string table: English for every text, Korean as the second language. The languages
+without translations of their own carry the English texts, so a player whose device speaks one of them reads
+English rather than missing-text marks."""
 
-from tagtext import string_table_text
+from tagtext import LANGUAGES, string_table_text
 
 # The category byte of the game's own text ids (the 24-bit index sits above it).
 TEXT_CATEGORY = 2
@@ -30,7 +32,14 @@ class Texts:
         return self.fixed(uid, english, korean)
 
     def text(self):
-        return string_table_text(sorted(self.entries.items()))
+        rows = []
+        for uid, by_language in sorted(self.entries.items()):
+            filled = {language: by_language.get(language, "") for language in LANGUAGES}
+            for language in LANGUAGES:
+                if language not in ("ENG", "KOR"):
+                    filled[language] = by_language["ENG"]
+            rows.append((uid, filled))
+        return string_table_text(rows)
 
 
 def add_fixed_texts(t):

@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/TextLookup.h"
 #include "ingame/resume/GameRecordCodec.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/GdprConsentPrefs.h"
@@ -135,6 +136,24 @@ TEST_F(BootFlowTest, OutsideKoreanAndTheEuNothingIsAsked) {
         2000));
     EXPECT_FALSE(asked);
     EXPECT_TRUE(AnalyticsService::IsInitialized());
+}
+
+// The texts exist in English and Korean; a device speaking another language reads the English ones, never a
+// missing-text mark.
+TEST_F(BootFlowTest, ADeviceInALanguageWithoutTranslationsReadsTheEnglishTexts) {
+    FakeDeviceLocale japanese;
+    japanese.telephoneRegion = "JP";
+    japanese.deviceRegion = "JP";
+    japanese.languageCode = "ja";
+    japanese.languageId = "ja_jp";
+    GameHarness game(folder.Path(), japanese);
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([&] { return game.CurrentScene() == SceneType::InField; }, 2000))
+        << BootFailure::Message();
+    game.Step(120);
+    EXPECT_EQ(AppEnvironment::GetLanguage(), LanguageType::JPN);
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+    EXPECT_EQ(TextLookup::GetText(510722), "Notice");
 }
 
 TEST_F(BootFlowTest, ADamagedSaveIsKeptAsideReportedAndTheBackupLoaded) {
