@@ -11,6 +11,7 @@
 #include "app/stage/AutoPilot.h"
 #include "app/stage/StageEndFlow.h"
 #include "app/stage/StageServices.h"
+#include "app/ui/GameArtwork.h"
 #include "app/ui/KXResourceCacheInitializer.h"
 #include "app/ui/KXUILetterBox.h"
 #include "app/ui/KXUIRoot.h"
@@ -62,6 +63,7 @@ void GameComposition::Register(const GameBootSettings& settings) {
     FieldPopupTemplates::RegisterAll();
     IngamePopupTemplates::RegisterAll();
     IngameViews::Register();
+    GameArtwork::Prepare(settings.PictureFolder);
     EffectTemplates::Register();
     CommerceWiring::RegisterTemplates(settings.ToolMode);
     TutorialMainTemplate::Register();

@@ -19,7 +19,7 @@ struct GameBootSettings {
     bool AutoPlay = false;
     // No player at all: popups are answered and the stage button pressed by themselves.
     bool AutoPilot = false;
-    // Where the generated in-game art is painted for a renderer to draw; none when nothing is drawn.
+    // Where the generated art is painted for a renderer to draw; none when nothing is drawn.
     std::optional<std::filesystem::path> PictureFolder;
 };
 

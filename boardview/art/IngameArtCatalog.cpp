@@ -31,7 +31,9 @@ IngameArtAtlas CellAtlas() {
         atlas.Sprites.push_back(std::string("Movingwalk_") + link);
         atlas.Sprites.push_back(std::string("MovingwalkT_") + link);
     }
-    for (const char* name : {"Portal_Src", "Portal_Dest", "farrowforward", "farrowturn", "IndicatorGlow"}) {
+    for (const char* name :
+         {"Portal_Src", "Portal_Dest", "farrowforward", "farrowturn", "IndicatorGlow", "PossibleSwapGlow",
+          "PossibleMatchArrow", "RadialFlash", "BlockWing", "Bee", "LadyBug"}) {
         atlas.Sprites.emplace_back(name);
     }
     return atlas;

@@ -13,9 +13,9 @@ struct SDL_Texture;
 
 namespace engine::ui::sdl {
 
-// Draws the UI's draw list with an SDL2 renderer: sprites from their atlas image (placeholders where
-// there is none), textures, and labels through SDL2_ttf with their gradient, shadow or outline. While it
-// lives, text layout measures with the real fonts.
+// Draws the UI's draw list with an SDL2 renderer: sprites from their atlas image or a picture published
+// by name (SpritePictures), textures, and labels through SDL2_ttf with their gradient, shadow or outline.
+// While it lives, text layout measures with the real fonts.
 class SdlUiRenderer {
 public:
     explicit SdlUiRenderer(SDL_Renderer* renderer);
@@ -36,6 +36,7 @@ private:
     void DrawTexture(const DrawItem& item);
     void DrawLabel(const DrawItem& item);
     SDL_Texture* Image(const std::string& path);
+    // The generated stand-in for a name without a picture; logs the name the first time.
     SDL_Texture* Placeholder(const std::string& name);
     SDL_Texture* Text(const std::string& line, const std::string& font, int size);
 

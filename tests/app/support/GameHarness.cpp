@@ -32,6 +32,7 @@
 #include "platform/ads/AdsService.h"
 #include "platform/mail/SupportMailer.h"
 #include "popups/core/dialogs/KXUIGlobalError.h"
+#include "tests/app/support/OffscreenScreen.h"
 
 namespace kx::testing {
 namespace {
@@ -145,6 +146,10 @@ void GameHarness::Boot() {
     backend_ = std::make_unique<engine::HeadlessBackend>(*engine_, 1.0 / 60.0);
     GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, false, "1.2.3"};
     settings.AutoPlay = autoPlay_;
+    if (drawFrames_) {
+        settings.PictureFolder = dataFolder_ / "GeneratedArt";
+        screen_ = std::make_unique<OffscreenScreen>(720, 1280);
+    }
     GameComposition::Register(settings);
     ASSERT_TRUE(engine::SceneManager::LoadScene(GameComposition::BootSceneName));
 }
@@ -154,6 +159,7 @@ void GameHarness::Quit() {
         return;
     }
     engine_->Shutdown();
+    screen_.reset();
     backend_.reset();
     engine_.reset();
     engine::PlayerPrefs::Save();
@@ -166,6 +172,7 @@ void GameHarness::Kill() {
         return;
     }
     // Without the engine's shutdown no component hears the quit; the scenes still go, as the process would.
+    screen_.reset();
     backend_.reset();
     engine_.reset();
     KXUIGlobalError::DestroyInstance();
@@ -175,6 +182,9 @@ void GameHarness::Kill() {
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames && engine_; ++i) {
         backend_->Step();
+        if (screen_) {
+            screen_->Draw();
+        }
         CheckLabels();
     }
 }

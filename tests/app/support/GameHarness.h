@@ -18,6 +18,8 @@ class Node;
 
 namespace kx::testing {
 
+class OffscreenScreen;
+
 // The device's answers about where it is and what it speaks.
 struct FakeDeviceLocale : IDeviceLocale {
     std::string telephoneRegion = "KR";
@@ -47,6 +49,9 @@ public:
     void UseTextTables();
     // The auto-play advisor plays every stage instead of the player (the taps stay the test's).
     void UseAutoPlay() { autoPlay_ = true; }
+    // The pictures are painted at boot and every stepped frame is drawn by the software renderer, as in
+    // the window, so a sprite without a picture is logged.
+    void DrawFrames() { drawFrames_ = true; }
     // Loads the boot scene; the game then runs as frames are stepped.
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
@@ -88,8 +93,10 @@ private:
     std::vector<std::filesystem::path> roots_;
     bool textTables_ = false;
     bool autoPlay_ = false;
+    bool drawFrames_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
+    std::unique_ptr<OffscreenScreen> screen_;
     std::vector<std::string> emptyTexts_;
 };
 
