@@ -1,5 +1,7 @@
 #include "app/intro/IntroFramework.h"
 
+#include <cstdio>
+
 #include "app/boot/BootFailure.h"
 #include "app/common/CommonFramework.h"
 #include "app/core/input/KXInputHelper.h"
@@ -10,10 +12,13 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/text/TextLookup.h"
 #include "foundation/time/TimeHelper.h"
+#include "ingame/resume/GameRecordCodec.h"
+#include "ingame/resume/GameRecordReadError.h"
 #include "ingame/setup/StageSetupBuilder.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/GdprConsentPrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
+#include "localserver/prefs/PrefsStore.h"
 #include "localserver/prefs/StageInfoEntry.h"
 #include "localserver/prefs/TermsLocalData.h"
 #include "localserver/save/LocalSaveManager.h"
@@ -234,17 +239,26 @@ void IntroFramework::OnLoginResponse(const ServerPacket&) {
         const auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
         if (row != nullptr && entry != nullptr && row->Level == entry->GetData().FieldLevel &&
             !entry->GetData().ExecuteCommandBytes.empty()) {
-            ResumeLastStage(entry->GetData().ExecuteCommandBytes);
+            ResumeLastStage(row->Level, entry->GetData().ExecuteCommandBytes);
             return;
         }
     }
     GoToField();
 }
 
-void IntroFramework::ResumeLastStage(std::span<const uint8_t> bytes) {
+void IntroFramework::ResumeLastStage(int32_t fieldLevel, std::span<const uint8_t> bytes) {
+    try {
+        GameRecordCodec::Decode(bytes);
+    } catch (const GameRecordReadError& error) {
+        engine::Log::Warning(std::string("intro: the stored stage record is damaged: ") + error.what());
+        DropDamagedStageRecord(fieldLevel);
+        return;
+    }
     std::optional<IngameStartParams> params =
         StageSetupBuilder::BuildFromRecord(StartMode::LoadLastStage, bytes);
     if (!params) {
+        // Written by another build or for tables that changed since: dropped without a word.
+        ForgetStoredStage();
         GoToField();
         return;
     }
@@ -252,6 +266,33 @@ void IntroFramework::ResumeLastStage(std::span<const uint8_t> bytes) {
     data->StartParams = std::move(*params);
     data->FromField = false;
     NextScene(SceneType::InGame, data, false, LoadingShowType::HideAnimation);
+}
+
+void IntroFramework::ForgetStoredStage() {
+    AppStatePrefs::ClearLastStageId();
+    if (auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo)) {
+        entry->SetStageInfo(0, {});
+        entry->Save();
+    } else {
+        PrefsStore::Save();
+    }
+}
+
+void IntroFramework::DropDamagedStageRecord(int32_t fieldLevel) {
+    // The stage is lost, not the account: only the record and the last stage go, and the player is told.
+    ForgetStoredStage();
+    char level[16];
+    std::snprintf(level, sizeof level, "%04d", fieldLevel);
+    AnalyticsService::LogEvent("dev_FailedLoadLastStage", {{"FieldLevel", level}});
+    std::weak_ptr<bool> alive = alive_;
+    const auto toField = [this, alive] {
+        if (!alive.expired()) {
+            GoToField();
+        }
+    };
+    if (!PopupHelper::ShowDataErrorPopup(toField)) {
+        toField();
+    }
 }
 
 void IntroFramework::GoToField() {

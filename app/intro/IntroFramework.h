@@ -49,7 +49,10 @@ private:
     void SendLogin();
     void SendCreateAccount();
     void OnLoginResponse(const ServerPacket& response);
-    void ResumeLastStage(std::span<const uint8_t> bytes);
+    void ResumeLastStage(int32_t fieldLevel, std::span<const uint8_t> bytes);
+    void DropDamagedStageRecord(int32_t fieldLevel);
+    // The stored record and last stage are dropped and saved.
+    void ForgetStoredStage();
     void GoToField();
 
     int totalLoads_ = 0;

@@ -59,16 +59,11 @@ void Drag(const engine::Node* from, const engine::Node* to) {
     camera->ProcessTouch(1, UICamera::TouchPhase::Ended, end);
 }
 
-// The steps that end by the play itself (an item's effect, the next input) or only by the skip button (a
-// turn's end is never reported): the advisor goes on meanwhile.
+// The steps that end by the play itself (the next input): the advisor goes on meanwhile. The content never
+// holds a step that nothing reports.
 bool WaitsForHand(const KXTutorialSequenceData& step) {
     switch (step.CompleteType) {
-        case TutorialActionType::EndTurn:
         case TutorialActionType::ReadyInput:
-        case TutorialActionType::DontComplete:
-        case TutorialActionType::OnemoreTime:
-        case TutorialActionType::SelectSkill:
-        case TutorialActionType::ShowBlockInfo:
             return false;
         default:
             return true;
@@ -153,14 +148,6 @@ std::vector<const engine::Node*> LiveTargets(const KXTutorialMainUI& overlay) {
         }
     }
     return nodes;
-}
-
-// A touch on the skip button once it shows.
-void TapSkip(const KXTutorialMainUI& overlay) {
-    const engine::Node* skip = overlay.m_TutorialSkipBtn.Get();
-    if (skip != nullptr && skip->IsActiveInHierarchy()) {
-        Tap(skip);
-    }
 }
 
 // What a player does for the shown step: the dialog is tapped (a first tap ends its typing), the guided
@@ -270,14 +257,12 @@ bool AutoPilot::AnswerTutorialStep() {
     if (locker != nullptr && locker->IsLocking()) {
         return WaitsForHand(*step);
     }
-    // A step nothing completes, or one whose target is not on the screen, ends by its skip button.
+    // A step that ends by the play itself lets the advisor go on; one whose target is not on the screen yet
+    // is waited for, as a player would: the skip button is never the way through.
     if (!WaitsForHand(*step)) {
-        TapSkip(overlay);
         return false;
     }
-    if (!AnswerStep(overlay, *step)) {
-        TapSkip(overlay);
-    }
+    AnswerStep(overlay, *step);
     return true;
 }
 

@@ -11,9 +11,9 @@ class KXTutorialSequenceData;
 // and on the field it presses the stage button once no tutorial holds the field. A shown tutorial step
 // comes first: the pilot does what the step asks through the UI camera, as a player would (taps the
 // operator's dialog, drags the guided swap, touches a block for the selected item, drags the focused
-// building onto its merge partner, taps the focused target, or the skip button when the step points at
-// nothing on the screen); the advisor plays only while no step is shown or the step waits for the play
-// itself.
+// building onto its merge partner, taps the focused target, and waits while that target is not on the
+// screen; it never takes the skip button); the advisor plays only while no step is shown or the step waits
+// for the play itself.
 class AutoPilot : public engine::Cloneable<AutoPilot> {
 public:
     static constexpr const char* kNodeName = "AutoPilot";
@@ -27,7 +27,7 @@ public:
     static void Create();
 
     // Does once what the shown tutorial step asks of the player, through the UI camera; true when the step
-    // waits for the player's hand (false without a shown step, or when the play or its skip button ends it).
+    // waits for the player's hand (false without a shown step, or when the play itself ends it).
     static bool AnswerTutorialStep();
 
     void Update() override;

@@ -1,7 +1,9 @@
 #include "app/stage/StageServices.h"
 
 #include "app/stage/StageInputIdleServices.h"
+#include "app/stage/StageResumeStore.h"
 #include "ingame/controller/IngameControllerServices.h"
+#include "ingameui/scene/SceneInGame.h"
 
 namespace kx {
 
@@ -14,6 +16,11 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.InputIdleServices = inputIdle_.get();
     services.EnterRequests = &enterRequests_;
     services.Popups = &popups_;
+    resumeStore_.reset();
+    if (IngameLogicController* controller = scene.Controller()) {
+        resumeStore_ = std::make_unique<StageResumeStore>(*controller);
+        services.ResumeStore = resumeStore_.get();
+    }
 }
 
 }  // namespace kx

@@ -9,10 +9,12 @@ namespace kx {
 
 class SceneInGame;
 class StageInputIdleServices;
+class StageResumeStore;
 struct IngameControllerServices;
 
 // The logic's services that the in-game scene cannot make itself, for one scene at a time: the input
-// state's popups and server requests, the stage-enter requests of a restart and the data-error popup.
+// state's popups and server requests, the stage-enter requests of a restart, the data-error popup and the
+// store of the stage-resume record.
 class StageServices {
 public:
     StageServices();
@@ -27,6 +29,7 @@ private:
     StageEnterRequests enterRequests_;
     StageDataErrorPopups popups_;
     std::unique_ptr<StageInputIdleServices> inputIdle_;
+    std::unique_ptr<StageResumeStore> resumeStore_;
 };
 
 }  // namespace kx

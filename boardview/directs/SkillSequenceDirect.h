@@ -8,6 +8,7 @@
 #include "boardview/directs/SkillStepDirect.h"
 #include "engine/Math.h"
 #include "ingame/skills/presentation/KXSkillDirectSequenceData.h"
+#include "tables/settings/GamePropertyValues.h"
 
 namespace kx {
 
@@ -23,9 +24,7 @@ enum class SkillSequenceState : std::int32_t {
 // a frame is carried into the next entry, so the script does not drift with the frame rate.
 class SkillSequenceDirect : public SkillStepDirect {
 public:
-    // Scripts measure flights in the units of a UI whose reference height spans two units; our world
-    // positions are UI units of the 720 x 1280 reference, so one script unit is half its height.
-    static constexpr float kWorldUnitsPerScriptUnit = 640.0f;
+    static constexpr float kWorldUnitsPerScriptUnit = GamePropertyValues::kWorldUnitsPerTuningUnit;
 
     void SetRepeatIndex(int index) { repeatIndex_ = index > 0 ? index : 0; }
 

@@ -438,7 +438,6 @@ def tutorials(c):
             step("swap", "SwapBlock", "Swap two blocks to line up three of a colour.", indicator=True,
                  focus=((2, 3), (3, 3))),
             step("mission", "ClickOperator", "Collect the blocks the mission asks for to clear the stage.", anchor="Top"),
-            step("play", "EndTurn", "", value1=0),
         ]),
         tutorial(BALLOON_TUTORIAL, "First building", "EnterField", 1, [
             step("intro", "ClickOperator", "Every cleared stage helps your town grow."),

@@ -52,6 +52,8 @@ KXUILandInfo* KXUILandInfo::Build(Node& parent) {
     view->m_Grid = view->m_LandInfoObjectParent->AddComponent<engine::ui::UIGrid>();
     view->m_Grid->cellWidth = kLandSpacing;
     view->m_Grid->cellHeight = kLandSpacing;
+    // A hidden land keeps its place, so land i always stands in column i mod 5 and row i div 5.
+    view->m_Grid->hideInactive = false;
     view->m_DragLockerObject = node->CreateChild("DragLocker");
     auto* blocker = view->m_DragLockerObject->AddComponent<engine::ui::UIWidget>();
     blocker->SetDimensions(kDragLockerSize, kDragLockerSize);

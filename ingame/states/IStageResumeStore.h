@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace kx {
 
 // Where the stage-resume record of the running stage is kept between sessions.
@@ -10,6 +12,10 @@ public:
     virtual void SaveTurnRecord() = 0;
     // Clears the stored record (level 0, no commands) and saves.
     virtual void ClearStageInfo() = 0;
+    // A fresh stage of that field level has begun: the next start may resume it.
+    virtual void SetLastStage(std::int32_t fieldLevel) = 0;
+    // The stage is left (cleared, failed, given up): nothing of it is resumed any more.
+    virtual void ClearLastStage() = 0;
 };
 
 }  // namespace kx

@@ -17,6 +17,7 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/effects/EffectParts.h"
 #include "tables/records/ItemRecords.h"
+#include "tables/settings/GamePropertyValues.h"
 
 namespace kx {
 
@@ -37,7 +38,8 @@ void KXUIEffect_IngameMakeReward::Set(engine::Vec3 from, engine::Vec3 to) {
     scaleCurve_ = tuning.m_IngameMakeGoldRewardMoveScaleTimeAnim;
     alphaCurve_ = tuning.m_IngameMakeGoldRewardMoveAlphaTimeAnim;
     EffectParts::SetAlpha(m_Widget.Get(), 0);
-    const float distance = std::hypot(end_.x - start_.x, end_.y - start_.y);
+    const float distance =
+        std::hypot(end_.x - start_.x, end_.y - start_.y) / GamePropertyValues::kWorldUnitsPerTuningUnit;
     flightTime_ = distance / tuning.m_IngameMakeGoldRewardMoveStandardDistance *
                       tuning.m_IngameMakeGoldRewardMoveDirectionTime +
                   tuning.m_IngameMakeGoldRewardMoveMinSec;

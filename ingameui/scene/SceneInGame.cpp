@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "ingame/states/IStageResumeStore.h"
 #include "ingameui/effects/KXUIEffect.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
@@ -187,6 +188,7 @@ void SceneInGame::LoadLogic() {
     if (controllerServices.StateUI == nullptr) {
         controllerServices.StateUI = screen;
     }
+    resumeStore_ = controllerServices.ResumeStore;
     controller_->Initialize(std::move(controllerServices));
     StartStage();
 }
@@ -212,6 +214,9 @@ engine::Routine SceneInGame::OnStartRoutine() {
     }
     const bool resumed = startParams_ && startParams_->StartMode == StartMode::LoadLastStage;
     if (!resumed) {
+        if (resumeStore_ != nullptr) {
+            resumeStore_->SetLastStage(startParams_->FieldLevel);
+        }
         SetReady(true);
         BeginPlay();
         if (playFieldToIngameBackground_) {
@@ -329,7 +334,14 @@ void SceneInGame::OnMessageProc(const BusMessagePtr& message) {
     }
 }
 
+void SceneInGame::ForgetLastStage() {
+    if (resumeStore_ != nullptr) {
+        resumeStore_->ClearLastStage();
+    }
+}
+
 void SceneInGame::OnEndStage(const BusMessage& message) {
+    ForgetLastStage();
     const auto* end = dynamic_cast<const EndStageMessage*>(&message);
     if (end != nullptr && end->EndMode == EndStageMode::ImmediateField) {
         GoToField();
@@ -343,10 +355,17 @@ void SceneInGame::OnStartStageImmediate(const BusMessage& message) {
     const auto* params =
         restart != nullptr ? std::any_cast<IngameStartParams>(&restart->StartParams) : nullptr;
     if (params == nullptr) {
+        ForgetLastStage();
         StartRoutine(DelayGoToField(true));
         return;
     }
     startParams_ = *params;
+    // The attempt left by a restart is given up: only the new one (or, after a clear, the next level
+    // that Retry plays in this scene) may come back after a kill.
+    if (resumeStore_ != nullptr) {
+        resumeStore_->ClearStageInfo();
+        resumeStore_->SetLastStage(startParams_->FieldLevel);
+    }
     if (++restartCount_ >= kRestartsPerUnload) {
         restartCount_ = 0;
         engine::Resources::UnloadUnused();
@@ -445,6 +464,7 @@ void SceneInGame::OnRelease() {
     }
     UnregistReceiver(kClearTutorialKind);
     startParams_.reset();
+    resumeStore_ = nullptr;
     if (controller_) {
         controller_->Release();
         controller_.reset();

@@ -106,11 +106,14 @@ private:
     void FinishLoad();
     void OnStartStageImmediate(const BusMessage& message);
     void OnEndStage(const BusMessage& message);
+    void ForgetLastStage();
     bool IsTutorialRunning() const { return tutorial_ && tutorial_->IsRunning(); }
 
     IngameSceneHooks hooks_;
     std::unique_ptr<IIngameTutorial> tutorial_;
     std::unique_ptr<IngameLogicController> controller_;
+    // Where the stage-resume record is kept; lent with the controller's services, none in bare tests.
+    IStageResumeStore* resumeStore_ = nullptr;
     IngameEffectManager effects_;
     IngameRenderManager renderManager_;
     std::optional<IngameStartParams> startParams_;

@@ -13,6 +13,11 @@ namespace kx {
 // The values of the game settings record with the record's own defaults, in declaration order. A curve
 // without keys is one the record leaves unset; fonts are font resource paths.
 struct GamePropertyValues {
+    // Distances in the tuning (and in skill scripts) are measured in the units of a UI whose reference
+    // height spans two units; our world positions are UI units of the 720 x 1280 reference, so one tuning
+    // unit is half its height.
+    static constexpr float kWorldUnitsPerTuningUnit = 640.0f;
+
     // The curve through (0, 0) and (1, 1) that most flights default to.
     static engine::ui::AnimationCurve LinearZeroToOne();
 

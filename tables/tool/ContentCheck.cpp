@@ -32,6 +32,21 @@ const T* Category(const TagDataLoader& loader, const std::string& name) {
     return dynamic_cast<const T*>(loader.GetCategory(name));
 }
 
+// The kinds of step that nothing in the game reports: such a step stays until the player finds the skip
+// button, and a stage that waits for its tutorial never ends.
+bool EndsOnlyBySkip(TutorialActionType kind) {
+    switch (kind) {
+        case TutorialActionType::SelectSkill:
+        case TutorialActionType::ShowBlockInfo:
+        case TutorialActionType::EndTurn:
+        case TutorialActionType::OnemoreTime:
+        case TutorialActionType::DontComplete:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 std::vector<ContentProblem> ContentCheck::Run() {
@@ -232,6 +247,14 @@ void ContentCheck::CheckTutorials() {
         for (const auto& step : tutorial->SequenceDataList) {
             if (step->OperatorData != nullptr) {
                 Require("TutorialCategory", "DialogUID", step->OperatorData->DialogUID, text, "text");
+            }
+            if (EndsOnlyBySkip(step->CompleteType)) {
+                const std::string* name =
+                    EnumTag<TutorialActionType>().EnumNameOf(static_cast<std::int32_t>(step->CompleteType));
+                const std::string kind = name != nullptr ? *name : "?";
+                Report("TutorialCategory", "CompleteType", kind,
+                       "tutorial step \"" + step->Name + "\" waits for " + kind +
+                           ", which the game never reports: a player can only leave it by its skip button");
             }
         }
     }

@@ -11,7 +11,9 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "foundation/env/AppEnvironment.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "ingame/resume/GameRecordCodec.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/GdprConsentPrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
@@ -237,7 +239,11 @@ TEST(StageResumeTest, ARecordThisBuildCannotReplayLeadsToTheField) {
         AppStatePrefs::SetLastStageId(1);
         auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
         ASSERT_NE(entry, nullptr);
-        entry->SetStageInfo(1, {0x01, 0x02, 0x03});
+        // Written by another build: its commands may not mean the same any more.
+        GameRecord record;
+        record.BuildNumber = AppEnvironment::GetBuildNumber() + 1;
+        record.FieldLevel = 1;
+        entry->SetStageInfo(1, GameRecordCodec::Encode(record));
         entry->Save();
         game.Quit();
     }
@@ -251,6 +257,12 @@ TEST(StageResumeTest, ARecordThisBuildCannotReplayLeadsToTheField) {
         },
         2000));
     EXPECT_FALSE(stage);
+    EXPECT_FALSE(PopupHelper::IsAnyPopupOpen());
+    // Dropped: no later start tries it again.
+    const auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->GetData().ExecuteCommandBytes.empty());
+    EXPECT_EQ(AppStatePrefs::GetLastStageId(), -1);
 }
 
 }  // namespace

@@ -144,5 +144,21 @@ TEST_F(ContentCheckTest, AMissingBuildingGradeOrSoundIsReported) {
               problems.end());
 }
 
+// A step that nothing reports holds its tutorial, and a stage that waits for the tutorial, until the player
+// finds the skip button.
+TEST_F(ContentCheckTest, ATutorialStepThatOnlyItsSkipButtonEndsIsReported) {
+    for (const std::string kind :
+         {"EndTurn", "SelectSkill", "ShowBlockInfo", "OnemoreTime", "DontComplete"}) {
+        SetUp();
+        const int line = BreakValue("TagRoot_TutorialCategory.txt", "CompleteType", kind);
+        EXPECT_EQ(Problems(),
+                  std::vector<std::string>{"TagRoot_TutorialCategory.txt:" + std::to_string(line) +
+                                           ": tutorial step \"welcome\" waits for " + kind +
+                                           ", which the game never reports: a player can only "
+                                           "leave it by its skip button"})
+            << kind;
+    }
+}
+
 }  // namespace
 }  // namespace kx

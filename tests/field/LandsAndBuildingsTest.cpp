@@ -35,6 +35,31 @@ TEST_F(LandsAndBuildingsTest, CellsShowEveryLandRecordAndHideTheUnopenedOnes) {
     EXPECT_EQ(BuildingOn(1).m_Picture.level->GetText(), "4") << "grade 3 is level 4";
 }
 
+// A new account owns lands 1, 2 and 6 with 7 open: two columns of the five, two rows, all on the screen.
+TEST_F(LandsAndBuildingsTest, EachLandKeepsItsColumnAndRowAndTheShownOnesFitTheScreen) {
+    Lands({0, -1});
+    for (int index : {5, 6}) {
+        const LandOwnType type = index == 5 ? LandOwnType::Own : LandOwnType::Open;
+        savedUser().LandDataList[static_cast<size_t>(index)].LandOwnType = static_cast<int32_t>(type);
+        state().GetLandAt(index)->LandOwnType = type;
+    }
+    EnterField();
+
+    const auto position = [this](int32_t landId) { return Cell(landId).GetTransform().GetLocalPosition(); };
+    EXPECT_EQ(position(6).x, position(1).x) << "land 6 stands below land 1";
+    EXPECT_EQ(position(7).x, position(2).x) << "land 7 stands below land 2";
+    EXPECT_LT(position(6).y, position(1).y);
+    EXPECT_EQ(position(2).y, position(1).y);
+    // World units are those of the 720-wide reference screen, centred on 0.
+    const float halfLand =
+        0.5f * static_cast<float>(Cell(1).m_DefaultLandSize) * Main().m_UILandInfo->GetLandScale();
+    for (int32_t landId : {1, 2, 6, 7}) {
+        const float x = Cell(landId).GetTransform().GetPosition().x;
+        EXPECT_GE(x - halfLand, -360.0f) << "land " << landId;
+        EXPECT_LE(x + halfLand, 360.0f) << "land " << landId;
+    }
+}
+
 TEST_F(LandsAndBuildingsTest, TappingTheOpenLandBuysItAtTheShownPrice) {
     Lands({0}, 1);
     savedUser().IsCanBuyLand = 1;

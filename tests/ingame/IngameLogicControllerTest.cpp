@@ -213,6 +213,8 @@ struct RecordingResumeStore final : IStageResumeStore {
     int Clears = 0;
     void SaveTurnRecord() override { ++Saves; }
     void ClearStageInfo() override { ++Clears; }
+    void SetLastStage(std::int32_t) override {}
+    void ClearLastStage() override {}
 };
 
 struct RecordingPopups final : IIngameStatePopups {

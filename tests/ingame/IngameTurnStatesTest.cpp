@@ -82,6 +82,8 @@ struct FakeResumeStore final : IStageResumeStore {
     int Clears = 0;
     void SaveTurnRecord() override { ++Saves; }
     void ClearStageInfo() override { ++Clears; }
+    void SetLastStage(std::int32_t) override {}
+    void ClearLastStage() override {}
 };
 
 // Plays the one move the test gives it, as the input state does with an accepted swap.

@@ -158,5 +158,24 @@ TEST_F(StageFinishTimeSkipTest, AfterAClearTheSkipButtonShowsOnlyAfterItsDelayAn
     EXPECT_EQ(KXUIEffect::GetActiveListCount(), 0u);
 }
 
+// The level result waits for the flights of the last move and of the finish time, which land within a few
+// seconds without the player's skip.
+TEST_F(StageFinishTimeSkipTest, WithoutTheSkipTheRewardFlightsLandAndTheLevelResultShows) {
+    UseStage(3204, kOneMoveToRed, 3);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Drag(1, 0, 1, 1);
+    const IngameSessionInfo& session = scene->Controller()->Session();
+    bool flew = false;
+    ASSERT_TRUE(RunUntil([&] {
+        flew = flew || session.FlyingDirectCount > 0;
+        return Shown(PopupKind::LevelResult) != nullptr;
+    })) << "state "
+        << static_cast<int>(State()) << ", flights in the air " << session.FlyingDirectCount;
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(MainScreen().m_UIRewardInfo->GetReward(), session.RewardMaterial)
+        << "every flight has landed on the counter";
+}
+
 }  // namespace
 }  // namespace kx::testing

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "app/core/GameConstants.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ui/Input.h"
 #include "field/popups/KXPopup_UseGoldBoxQuestion.h"
 #include "ingame/controller/IngameLogicController.h"
+#include "localserver/prefs/AppStatePrefs.h"
+#include "localserver/prefs/IngameLocalData.h"
+#include "localserver/prefs/StageInfoEntry.h"
 #include "localserver/state/UserProgressQuery.h"
 #include "tables/records/ContentsRecords.h"
 #include "tests/app/stage/StageSceneFixture.h"
@@ -79,6 +83,35 @@ TEST_F(StageSceneWiringTest, AStuckBoardOffersTheGoldBoxAndARefusalEndsTheStage)
     ASSERT_TRUE(RunUntil([this] { return State() != IngameState::InputIdle; }));
     EXPECT_EQ(Shown(PopupKind::UseGoldBoxQuestion), nullptr);
     EXPECT_EQ(Shown(PopupKind::SkillSelect), nullptr);
+}
+
+// A stage is recorded for resume from its first turn, and a failed one leaves neither its record nor its
+// level behind.
+TEST_F(StageSceneWiringTest, AFailedStageLeavesNoResumeRecord) {
+    engine::PlayerPrefs::UseMemory();
+    struct LocalData {
+        LocalData() { IngameLocalData::Init(); }
+        ~LocalData() { IngameLocalData::Release(); }
+    } localData;
+    const auto* stored = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
+    ASSERT_NE(stored, nullptr);
+    UseStage(3104, kStuck, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    EXPECT_EQ(stored->GetData().FieldLevel, params.FieldLevel);
+    EXPECT_FALSE(stored->GetData().ExecuteCommandBytes.empty());
+    EXPECT_EQ(AppStatePrefs::GetLastStageId(), params.FieldLevel);
+
+    Run(30);
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Close"));
+    ASSERT_TRUE(RunUntil([stored] { return stored->GetData().ExecuteCommandBytes.empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return fieldEnters == 1 || Shown(PopupKind::LevelResult) != nullptr; }));
+    if (fieldEnters == 0) {
+        Run(60);
+        Tap(Find(PopupKind::LevelResult, "Window/Buttons/Exit"));
+        ASSERT_TRUE(RunUntil([this] { return fieldEnters == 1; }));
+    }
+    EXPECT_EQ(AppStatePrefs::GetLastStageId(), -1);
 }
 
 // The stuck board with two skills a box may offer, both shown, and a first gold box that costs nothing.

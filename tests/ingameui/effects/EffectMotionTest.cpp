@@ -165,16 +165,18 @@ TEST_F(EffectMotionTest, AMissionFlightPicksItsImageByTheFirstRuleThatApplies) {
     }
 }
 
+// The tuning's distances count half the reference screen's height as one: a flight across three quarters of
+// the screen (960 UI units) is one and a half of them.
 TEST_F(EffectMotionTest, ARewardFlightTakesItsDistanceTimeAfterItsStartClip) {
-    const float duration = manager.PlayIngameMakeReward({0, 0, 0}, {3, 0, 0});
+    const float duration = manager.PlayIngameMakeReward({0, 0, 0}, {960, 0, 0});
     auto* reward = Last<KXUIEffect_IngameMakeReward>();
-    EXPECT_NEAR(reward->GetFlightTime(), 3.0f / 1.5f * 0.4f + 0.5f, 1e-5f);
+    EXPECT_NEAR(reward->GetFlightTime(), 1.5f / 1.5f * 0.4f + 0.5f, 1e-5f);
     // The template's start clip lasts 0.2 s.
-    EXPECT_NEAR(duration, 1.3f + 0.2f, 1e-5f);
+    EXPECT_NEAR(duration, 0.9f + 0.2f, 1e-5f);
     Run(duration);
     Frames(2);
     EXPECT_EQ(reward->GetState(), KXUIEffect_IngameMakeReward::MakeRewardState::End);
-    EXPECT_NEAR(WorldOf(*reward).x, 3.0f, 1e-5f);
+    EXPECT_NEAR(WorldOf(*reward).x, 960.0f, 1e-3f);
 }
 
 TEST_F(EffectMotionTest, ABuildingFlightRunsItsEndActionOnceEvenWhenCutShort) {
