@@ -62,8 +62,9 @@ void GameComposition::Register(const GameBootSettings& settings) {
     PopupTemplates::RegisterAll();
     FieldPopupTemplates::RegisterAll();
     IngamePopupTemplates::RegisterAll();
-    IngameViews::Register();
+    // The screens' pictures are published first: a name both have is drawn from their larger copy.
     GameArtwork::Prepare(settings.PictureFolder);
+    IngameViews::Register();
     EffectTemplates::Register();
     CommerceWiring::RegisterTemplates(settings.ToolMode);
     TutorialMainTemplate::Register();

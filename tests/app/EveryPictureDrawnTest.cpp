@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ testing::FakeDeviceLocale KoreanInGermany() {
 class EveryPictureDrawnTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        std::filesystem::remove(ScreenPicture::OutputFolder() / "game-daily-reward.png");
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
             if (message.find("no picture for") != std::string_view::npos) {
                 missing.emplace_back(message);
@@ -66,10 +68,13 @@ protected:
     }
     void TearDown() override { engine::Log::SetSink({}); }
 
-    // Every popup shown is looked at, then closed by the back key.
+    // Every popup shown is looked at, then closed by the back key; the daily reward is shot.
     void CloseShownPopups(GameHarness& game) {
         for (int i = 0; i < 4 && PopupHelper::IsAnyPopupOpen(); ++i) {
             game.Step(60);
+            if (PopupHelper::IsPopupShown(PopupKind::DailyReward)) {
+                EXPECT_TRUE(Shoot("game-daily-reward.png"));
+            }
             game.PressBack();
             game.Step(30);
         }
@@ -120,6 +125,12 @@ TEST_F(EveryPictureDrawnTest, EveryScreenAndPopupOfANewPlayerHasItsPictures) {
     player.watch = {};
     game.Step(120);
     CloseShownPopups(game);
+    // Two stages more, so that the daily reward and the achievements open up on the field.
+    for (int stage = 0; stage < 2; ++stage) {
+        ASSERT_NO_FATAL_FAILURE(player.PlayStageAndComeBack());
+        game.Step(120);
+        CloseShownPopups(game);
+    }
 
     // Gold shows a coin and material a crystal: the two counters read apart.
     const ScreenPicture field = Shoot("game-field.png");
@@ -143,9 +154,7 @@ TEST_F(EveryPictureDrawnTest, EveryScreenAndPopupOfANewPlayerHasItsPictures) {
         SCOPED_TRACE(button);
         if (game.Tap(std::string(kFieldButtons) + button)) {
             game.Step(90);
-            if (std::string(button) == "DailyReward") {
-                EXPECT_TRUE(Shoot("game-daily-reward.png"));
-            } else if (std::string(button) == "AdsRemove") {
+            if (std::string(button) == "AdsRemove") {
                 EXPECT_TRUE(Shoot("game-shop.png"));
             } else if (std::string(button) == "OpenBuildingShop" && !buildingShopShot) {
                 EXPECT_TRUE(Shoot("game-building-shop.png"));
@@ -177,6 +186,8 @@ TEST_F(EveryPictureDrawnTest, EveryScreenAndPopupOfANewPlayerHasItsPictures) {
     ASSERT_TRUE(player.PlayUntil([&] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000));
     game.Step(120);
 
+    EXPECT_TRUE(std::filesystem::exists(ScreenPicture::OutputFolder() / "game-daily-reward.png"))
+        << "the daily reward never showed";
     EXPECT_TRUE(missing.empty()) << Missing();
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }

@@ -268,10 +268,16 @@ std::vector<PictureSpec> MakeInGamePictures() {
     return icons;
 }
 
+// The in-game pictures once more at full size, for screens that show an icon or building by its name
+// alone, larger than the in-game atlases draw it.
+PictureAtlas Icons() {
+    return {"Atlas/Generated/Icons", "Generated/Icons.png", MakeInGamePictures()};
+}
+
 }  // namespace
 
 const std::vector<PictureAtlas>& PictureCatalog::Atlases() {
-    static const std::vector<PictureAtlas> atlases = {Screens(), Popups(), Tutorial(), Effects()};
+    static const std::vector<PictureAtlas> atlases = {Screens(), Popups(), Tutorial(), Effects(), Icons()};
     return atlases;
 }
 
