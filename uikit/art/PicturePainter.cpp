@@ -76,18 +76,18 @@ Color Land(const PictureSpec& s, Point p) {
     }
     // A rounded grass tile with a worked patch of soil in the middle.
     const float tile = BoxSd(p, 0, 0, 0.95f, 0.95f, 0.25f);
-    Color out = Fill(kGrass, tile, 0.06f, p);
+    Color out = Fill(kGrass, tile, 0.06f, p, false);
     const float patch = BoxSd(p, 0, 0.05f, 0.62f, 0.55f, 0.2f);
     if (patch < 0 && tile < 0) {
         const bool furrow = std::fmod(p.v + 2.0f, 0.24f) < 0.05f;
-        out = Fill(furrow ? Shade(kSoil, 0.8f) : kSoil, patch, 0.04f, p);
+        out = Fill(furrow ? Shade(kSoil, 0.8f) : kSoil, patch, 0.04f, p, false);
     }
     if (s.variant == 1) {
         // For sale: a sign post with a coin on the board.
         const float post = BoxSd(p, 0, 0.35f, 0.06f, 0.45f, 0.02f);
         const float board = BoxSd(p, 0, -0.2f, 0.5f, 0.3f, 0.08f);
         out = Over(Fill(Color{0.55f, 0.36f, 0.2f, 1}, post, 0.03f, p), out);
-        out = Over(Fill(Color{0.96f, 0.9f, 0.72f, 1}, board, 0.06f, p), out);
+        out = Over(Fill(Color{0.96f, 0.9f, 0.72f, 1}, board, 0.06f, p, false), out);
         out = Over(SymbolOn(Symbol::Coin, p, 0.4f, 0, -0.2f), out);
     }
     return out;

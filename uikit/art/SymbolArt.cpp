@@ -81,18 +81,6 @@ float Rocket(Point p) {
     return Union(sd, Tri(p, -0.12f, 0.45f, 0.12f, 0.45f, 0, 0.66f));
 }
 
-float Play(Point p) {
-    return Tri(p, -0.32f, -0.48f, -0.32f, 0.48f, 0.5f, 0);
-}
-
-float Skull(Point p) {
-    float sd = Union(CircleSd(p, 0, -0.1f, 0.45f), Box(p, 0, 0.35f, 0.26f, 0.18f, 0.06f));
-    sd = Cut(sd, CircleSd(p, -0.18f, -0.08f, 0.12f));
-    sd = Cut(sd, CircleSd(p, 0.18f, -0.08f, 0.12f));
-    sd = Cut(sd, Tri(p, -0.06f, 0.18f, 0.06f, 0.18f, 0, 0.06f));
-    return Cut(sd, Box(p, 0, 0.44f, 0.02f, 0.09f, 0));
-}
-
 float House(Point p) {
     const float roof = Tri(p, -0.6f, -0.05f, 0.6f, -0.05f, 0, -0.58f);
     const float body = Cut(Box(p, 0, 0.24f, 0.4f, 0.3f, 0.02f), Box(p, 0, 0.36f, 0.1f, 0.18f, 0.02f));
@@ -113,29 +101,6 @@ float Lock(Point p) {
 
 float Check(Point p) {
     return Union(Seg(p, -0.45f, 0.02f, -0.12f, 0.36f, 0.11f), Seg(p, -0.12f, 0.36f, 0.5f, -0.38f, 0.11f));
-}
-
-float CrossMark(Point p) {
-    return Union(Seg(p, -0.4f, -0.4f, 0.4f, 0.4f, 0.11f), Seg(p, -0.4f, 0.4f, 0.4f, -0.4f, 0.11f));
-}
-
-float Info(Point p) {
-    return Union(CircleSd(p, 0, -0.4f, 0.11f), Box(p, 0, 0.16f, 0.1f, 0.34f, 0.03f));
-}
-
-float Question(Point p) {
-    const float hook = Cut(Ring(p, 0, -0.22f, 0.26f, 0.09f), Box(p, -0.2f, 0.02f, 0.2f, 0.22f, 0));
-    return Union(Union(hook, Box(p, 0, 0.14f, 0.09f, 0.14f, 0.02f)), CircleSd(p, 0, 0.46f, 0.1f));
-}
-
-float Link(Point p) {
-    const float a = std::abs(BoxSd(Point{(p.u + p.v) * 0.7071f + 0.2f, (p.v - p.u) * 0.7071f, p.pixel}, 0, 0,
-                                   0.32f, 0.16f, 0.16f)) -
-                    0.06f;
-    const float b = std::abs(BoxSd(Point{(p.u + p.v) * 0.7071f - 0.2f, (p.v - p.u) * 0.7071f, p.pixel}, 0, 0,
-                                   0.32f, 0.16f, 0.16f)) -
-                    0.06f;
-    return Union(a, b);
 }
 
 float Note(Point p) {
@@ -238,35 +203,6 @@ float Bell(Point p) {
     return Union(Union(sd, CircleSd(p, 0, 0.52f, 0.09f)), CircleSd(p, 0, -0.5f, 0.07f));
 }
 
-float Hand(Point p) {
-    float sd = Box(p, 0, 0.22f, 0.32f, 0.3f, 0.12f);
-    sd = Union(sd, Box(p, -0.14f, -0.26f, 0.08f, 0.3f, 0.08f));
-    for (float u : {0.02f, 0.14f, 0.26f}) {
-        sd = Union(sd, Box(p, u, -0.06f, 0.06f, 0.16f, 0.06f));
-    }
-    return sd;
-}
-
-float Target(Point p) {
-    return Union(Union(Ring(p, 0, 0, 0.5f, 0.06f), Ring(p, 0, 0, 0.28f, 0.06f)), CircleSd(p, 0, 0, 0.1f));
-}
-
-float Globe(Point p) {
-    float sd = Ring(p, 0, 0, 0.5f, 0.05f);
-    sd = Union(sd, std::abs(BoxSd(p, 0, 0, 0.2f, 0.5f, 0.2f)) - 0.04f);
-    sd = Union(sd, Box(p, 0, 0, 0.5f, 0.035f, 0));
-    return std::max(sd, CircleSd(p, 0, 0, 0.55f));
-}
-
-float Pause(Point p) {
-    return Union(Box(p, -0.2f, 0, 0.11f, 0.42f, 0.03f), Box(p, 0.2f, 0, 0.11f, 0.42f, 0.03f));
-}
-
-float Retry(Point p) {
-    const float arc = Cut(Ring(p, 0, 0.04f, 0.38f, 0.08f), Box(p, 0.3f, -0.3f, 0.3f, 0.3f, 0));
-    return Union(arc, Tri(p, 0.04f, -0.56f, 0.04f, -0.12f, 0.34f, -0.34f));
-}
-
 float Exclamation(Point p) {
     return Union(Box(p, 0, -0.14f, 0.1f, 0.36f, 0.05f), CircleSd(p, 0, 0.42f, 0.11f));
 }
@@ -326,10 +262,6 @@ float SymbolSd(Symbol symbol, Point p) {
             return Arrow(p, -1);
         case Symbol::ArrowDown:
             return Arrow(p, 1);
-        case Symbol::Play:
-            return Play(p);
-        case Symbol::Skull:
-            return Skull(p);
         case Symbol::HousePlus:
             return Union(House(Point{p.u * 1.15f + 0.12f, p.v * 1.15f + 0.1f, p.pixel}),
                          Plus(p, 0.42f, -0.4f, 0.2f));
@@ -343,14 +275,6 @@ float SymbolSd(Symbol symbol, Point p) {
             return Lock(p);
         case Symbol::Check:
             return Check(p);
-        case Symbol::Cross:
-            return CrossMark(p);
-        case Symbol::Info:
-            return Info(p);
-        case Symbol::Question:
-            return Question(p);
-        case Symbol::Link:
-            return Link(p);
         case Symbol::Note:
             return Note(p);
         case Symbol::NoteOff:
@@ -390,16 +314,6 @@ float SymbolSd(Symbol symbol, Point p) {
             return Skip(p);
         case Symbol::Bell:
             return Bell(p);
-        case Symbol::Hand:
-            return Hand(p);
-        case Symbol::Target:
-            return Target(p);
-        case Symbol::Globe:
-            return Globe(p);
-        case Symbol::Pause:
-            return Pause(p);
-        case Symbol::Retry:
-            return Retry(p);
         case Symbol::Exclamation:
             return Exclamation(p);
         case Symbol::Chevrons:
