@@ -10,6 +10,7 @@
 #include "app/loading/KXUILoading.h"
 #include "app/stage/AutoPilot.h"
 #include "app/stage/StageEndFlow.h"
+#include "app/stage/StagePlatformHooks.h"
 #include "app/stage/StageServices.h"
 #include "app/ui/GameArtwork.h"
 #include "app/ui/KXResourceCacheInitializer.h"
@@ -22,6 +23,7 @@
 #include "field/scene/FieldFramework.h"
 #include "field/scene/FieldSceneEnterData.h"
 #include "ingame/skills/presentation/SkillPropertyDataTemplate.h"
+#include "ingameui/effects/KXUIGlobalTextureLight.h"
 #include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/parts/ItemUnlockRule.h"
 #include "ingameui/popups/templates/IngamePopupTemplates.h"
@@ -66,6 +68,7 @@ void GameComposition::Register(const GameBootSettings& settings) {
     GameArtwork::Prepare(settings.PictureFolder);
     IngameViews::Register();
     EffectTemplates::Register();
+    KXUIGlobalTextureLight::RegisterTemplate();
     CommerceWiring::RegisterTemplates(settings.ToolMode);
     TutorialMainTemplate::Register();
     LandRules::SetTutorialRunState(&TutorialRunStateProbe::Get());
@@ -118,6 +121,7 @@ SceneFrameworkFactories GameComposition::Frameworks(const GameBootSettings& sett
         data->wonEntries = stageEnd->TakeWonEntries();
         return data;
     };
+    FillStagePlatformHooks(hooks);
     SceneFrameworkFactories factories{
         [] { return std::make_unique<IntroFramework>(); },
         [] { return std::make_unique<FieldFramework>(); },

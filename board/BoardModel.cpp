@@ -23,9 +23,10 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     TransmissionTowers.clear();
     MovingWalks.clear();
     ActiveX0 = ActiveY0 = MinSupplyYWithPrev = MinSupplyY = 0;
-    // A negative size would make an unusable board; treat it as no board at all.
-    SizeX = std::max(sizeX, 0);
-    SizeY = std::max(sizeY, 0);
+    // A negative or oversized board would be unusable or overflow the cell count: no board at all.
+    const bool fits = FitsLimits(sizeX, sizeY);
+    SizeX = fits ? sizeX : 0;
+    SizeY = fits ? sizeY : 0;
     ActiveX1 = SizeX;
     ActiveY1 = SizeY;
     HasPortals = hasPortals;

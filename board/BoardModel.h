@@ -41,6 +41,15 @@ public:
 
     bool Init();
 
+    // The largest board the rules and the screen can hold. Larger sizes from a table would overflow the
+    // cell count or stall the game on entering the stage; the stage set-up refuses them.
+    static constexpr std::int32_t kMaxSizeX = 32;
+    static constexpr std::int32_t kMaxSizeY = 256;
+    static bool FitsLimits(std::int32_t sizeX, std::int32_t sizeY) {
+        return sizeX >= 0 && sizeY >= 0 && sizeX <= kMaxSizeX && sizeY <= kMaxSizeY;
+    }
+
+    // A size outside the limits makes no board at all.
     void Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals);
     void SetupPortals(const std::vector<StageRectEntry>& portals);
     void SetActiveWindow(std::int32_t minSupplyY, std::int32_t minSupplyYWithPrev, std::int32_t startY,

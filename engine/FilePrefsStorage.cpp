@@ -25,9 +25,10 @@ bool FitsInt(const json& value) {
            value.get<std::int64_t>() <= INT32_MAX;
 }
 
-// Reads one typed section; throws with a readable reason when its shape is wrong. A float beyond the
-// float range is only that key's fault: it is left out (logged) so that it reads as its default,
-// instead of turning into infinity, which no save could write back.
+// Reads one typed section; throws with a readable reason when the section itself is not an object. A
+// value of the wrong type or outside its type's range is only that key's fault: it is left out (logged)
+// so that it reads as its default, and the other settings (consent, options, counters) are kept. A float
+// beyond the float range would otherwise turn into infinity, which no save could write back.
 template <class T>
 void ReadSection(const json& root, const char* section, const std::filesystem::path& file,
                  PrefsValues& values) {
@@ -39,21 +40,22 @@ void ReadSection(const json& root, const char* section, const std::filesystem::p
         throw std::runtime_error(std::string("\"") + section + "\" is not an object");
     }
     for (const auto& [key, value] : entries.items()) {
-        bool fits = false;
+        const char* problem = nullptr;
         if constexpr (std::is_same_v<T, int>) {
-            fits = FitsInt(value);
+            problem = FitsInt(value) ? nullptr : "is not a whole number from -2147483648 to 2147483647";
         } else if constexpr (std::is_same_v<T, float>) {
-            fits = value.is_number();
-            if (fits && std::fabs(value.template get<double>()) > std::numeric_limits<float>::max()) {
-                Log::Warning("PlayerPrefs: " + file.string() + ": the float \"" + key +
-                             "\" is outside the float range; it reads as its default");
-                continue;
+            if (!value.is_number()) {
+                problem = "is not a number";
+            } else if (std::fabs(value.template get<double>()) > std::numeric_limits<float>::max()) {
+                problem = "is outside the float range";
             }
         } else {
-            fits = value.is_string();
+            problem = value.is_string() ? nullptr : "is not a text";
         }
-        if (!fits) {
-            throw std::runtime_error("value of \"" + key + "\" in \"" + section + "\" has the wrong type");
+        if (problem != nullptr) {
+            Log::Warning("PlayerPrefs: " + file.string() + ": the " + section + " \"" + key + "\" " +
+                         problem + "; it reads as its default");
+            continue;
         }
         values[key] = value.template get<T>();
     }

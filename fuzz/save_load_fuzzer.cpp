@@ -1,6 +1,7 @@
 // Runs the whole save load over a main and a backup file made from arbitrary bytes. Input: one flag byte
 // (bit 0: a main file, bit 1: a backup file), two bytes of main length, the main text, the backup text;
-// each text is scrambled with the game's key before it is written, so the fuzzer can shape the JSON.
+// each text is scrambled with the game's key and framed with its checksum before it is written, so the
+// fuzzer can shape the JSON.
 // The load never throws, never loses a non-empty file of the player's (it stays where it was or is kept
 // aside), and holds what it says it loaded.
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/save/SaveDataCipher.h"
+#include "localserver/save/SaveFileFrame.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr int32_t kKey = -738194625;
 std::string Scrambled(const uint8_t* data, size_t size) {
     std::vector<uint8_t> bytes(data, data + size);
     kx::SaveDataCipher::Scramble(bytes, kKey);
+    bytes = kx::SaveFileFrame::Wrap(bytes);
     return {bytes.begin(), bytes.end()};
 }
 

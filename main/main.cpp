@@ -21,6 +21,7 @@
 #include "engine/ui/sdl/RenderToPng.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "main/DataFolderCheck.h"
+#include "main/DataFolderLock.h"
 #include "main/LaunchOptions.h"
 #include "main/RunFinish.h"
 #include "main/WindowLoop.h"
@@ -38,7 +39,7 @@ int BootError(const std::string& message) {
     return 1;
 }
 
-bool PrepareApplication(const LaunchOptions& options, std::string& error) {
+bool PrepareApplication(const LaunchOptions& options, DataFolderLock& lock, std::string& error) {
     engine::ApplicationInfo info;
     info.version = KX_VERSION;
     info.installMode = engine::InstallMode::DeveloperBuild;
@@ -47,7 +48,7 @@ bool PrepareApplication(const LaunchOptions& options, std::string& error) {
     if (!engine::SdlDeviceInfo::Read(info, &error)) {
         return false;
     }
-    if (!PrepareDataFolder(info.persistentDataPath, error)) {
+    if (!PrepareDataFolder(info.persistentDataPath, error) || !lock.Acquire(info.persistentDataPath, error)) {
         return false;
     }
     engine::PlayerPrefs::UseStorage(std::make_unique<engine::FilePrefsStorage>(info.persistentDataPath));
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
         std::puts(LaunchUsage());
         return 0;
     }
-    if (!PrepareApplication(options, error)) {
+    // Held until the process ends, so no other game writes into the folder meanwhile.
+    DataFolderLock dataFolderLock;
+    if (!PrepareApplication(options, dataFolderLock, error)) {
         return BootError(error);
     }
     std::signal(SIGINT, RequestStop);

@@ -23,6 +23,8 @@ public:
     virtual ~ITableFileSink() = default;
     // False when the file could not be written.
     virtual bool Write(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+    // Removes every file of a folder (none there is no failure); false when one could not be removed.
+    virtual bool DeleteFolderFiles(const std::string& folder) = 0;
 };
 
 }  // namespace kx

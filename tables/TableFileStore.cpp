@@ -56,4 +56,21 @@ bool TableFileStore::Write(const std::string& path, const std::vector<uint8_t>& 
     return !ec;
 }
 
+bool TableFileStore::DeleteFolderFiles(const std::string& folder) {
+    auto full = Resolve(folder);
+    if (!full) {
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*full, ec)) {
+        return true;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(*full, ec)) {
+        if (entry.is_regular_file(ec) && !std::filesystem::remove(entry.path(), ec)) {
+            return false;
+        }
+    }
+    return !ec;
+}
+
 }  // namespace kx

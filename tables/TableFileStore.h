@@ -13,6 +13,7 @@ public:
 
     std::optional<std::vector<uint8_t>> Read(const std::string& path) override;
     bool Write(const std::string& path, const std::vector<uint8_t>& bytes) override;
+    bool DeleteFolderFiles(const std::string& folder) override;
 
     // None for an absolute path or one with a ".." part.
     std::optional<std::filesystem::path> Resolve(const std::string& path) const;

@@ -21,6 +21,7 @@
 #include "tables/records/ShopRecords.h"
 #include "tables/records/SkillRecords.h"
 #include "tables/records/SoundRecords.h"
+#include "tables/records/SoundTable.h"
 #include "tables/records/StageCategory.h"
 #include "tables/records/TutorialRecords.h"
 
@@ -288,6 +289,10 @@ void TagDataLoader::RegisterCategorySingletons() {
     PublishAs<KXIngameCommonCategory>(*this, "IngameCommonCategory");
     PublishAs<KXTutorialCategory>(*this, "TutorialCategory");
     PublishAs<KXSoundCategory>(*this, "SoundCategory");
+    if (const auto* sounds = SingletonHelper<KXSoundCategory>::Instance()) {
+        m_SoundTable = std::make_unique<SoundTable>(*sounds);
+        SingletonHelper<ISoundTable>::SetInstance(m_SoundTable.get());
+    }
     PublishAs<KXLoadingCategory>(*this, "LoadingCategory");
     PublishAs<KXQuestCategory>(*this, "QuestCategory");
     PublishAs<KXDailyRewardCategory>(*this, "DailyRewardCategory");
@@ -314,6 +319,10 @@ void TagDataLoader::UnregisterCategorySingletons() {
     SingletonHelper<KXRouletteCategory>::SetInstance(nullptr);
     SingletonHelper<KXAICategory>::SetInstance(nullptr);
     SingletonHelper<KXSoundCategory>::SetInstance(nullptr);
+    if (m_SoundTable && SingletonHelper<ISoundTable>::Instance() == m_SoundTable.get()) {
+        SingletonHelper<ISoundTable>::SetInstance(nullptr);
+    }
+    m_SoundTable.reset();
     SingletonHelper<KXShopCategory>::SetInstance(nullptr);
     SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
     SingletonHelper<KXIngameCommonCategory>::SetInstance(nullptr);
@@ -404,16 +413,8 @@ bool TagDataLoader::SaveAllBinary(const std::string& rootPath, ITableFileSink& s
         }
     }
     if (auto* tutorials = dynamic_cast<KXTutorialCategory*>(GetCategory("TutorialCategory"))) {
-        TagBinaryWriter writer;
-        writer.SetStringTable(GetStringTable());
-        for (const auto& row : tutorials->Datas) {
-            ByteWriter bytes;
-            writer.WriteRecordFile(*row, bytes);
-            if (!sink.Write(
-                    "Exteral Resources/Tag/Binary/Tutorial/Tutorial_" + std::to_string(row->UID) + ".bytes",
-                    bytes.Bytes())) {
-                return false;
-            }
+        if (!tutorials->SaveBinaryDataAll(sink, GetStringTable())) {
+            return false;
         }
     }
     return TagBinaryWriter().Save(m_Root.get(), rootPath, sink);

@@ -16,6 +16,8 @@
 
 namespace kx {
 
+class SoundTable;
+
 // Owner of the loaded table set and publisher of the category singletons. It is the translation source
 // of text lookup from the moment its root and string file are read (a binary load serves texts while
 // its categories are still loading) until Release or a failed load. A load that meets a missing or
@@ -94,6 +96,7 @@ private:
     size_t m_NextCategory = 0;
     std::string m_LastError;
     bool m_Published = false;
+    std::unique_ptr<SoundTable> m_SoundTable;
     BuildMode m_LoadType = BuildMode::Release;
 };
 

@@ -34,7 +34,7 @@ void AdsWiring::Install() {
     if (KXAdNetworkTicker* ticker = SingletonHelper<KXAdNetworkTicker>::Instance()) {
         ticker->SetDriver(&ads.driver);
     }
-    KXAdsManager::Wire({&ads.network, nullptr, &ads.managerLinks, &ads.managerLinks});
+    KXAdsManager::Wire({&ads.network, &ads.managerLinks, &ads.managerLinks, &ads.managerLinks});
     SingletonHelper<KXAdsManager>::CreateComponent(KXAdsManager::kNodeName, true);
     KXAdsManager* manager = KXAdsManager::Instance();
     if (manager != nullptr) {

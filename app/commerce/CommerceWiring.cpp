@@ -4,6 +4,7 @@
 
 #include "app/commerce/StoreCatalog.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "localserver/save/LocalSaveManager.h"
 #include "platform/ads/AdsKinds.h"
 #include "platform/ads/AdsService.h"
 #include "platform/purchase/KXIAPManager.h"
@@ -51,6 +52,14 @@ std::string CommerceWiring::CreatePurchaseManager(const std::filesystem::path& d
                                     : std::vector<StoreProduct>{};
     auto store = std::make_shared<LocalStore>(std::move(catalog), dataDir / kStoreFileName,
                                               ReceiptSigner::FromBuildSettings());
+    store->SetKnownTransactions([] {
+        std::vector<std::string> ids;
+        for (const KXLocalPurchaseData& granted :
+             LocalSaveManager::Get().GetAccount().UserData.GrantedPurchaseList) {
+            ids.push_back(granted.TransactionID);
+        }
+        return ids;
+    });
     const std::string error = store->LoadError();
     if (!error.empty()) {
         std::cerr << "store: " << error << '\n';

@@ -3,8 +3,13 @@
 #include "app/core/input/KXInputLocker.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "uikit/screen/ScreenMetrics.h"
 
 namespace kx {
+
+void AdsLinkAdapters::SetBannerHeight(float pixels) {
+    ScreenMetrics::SetBannerHeight(pixels);
+}
 
 bool AdsLinkAdapters::NetLock(const std::string& name, std::function<void()> cancel, float cancelDelaySec) {
     KXInputLocker* locker = SingletonHelper<KXInputLocker>::Instance();

@@ -6,9 +6,12 @@
 #include "app/boot/BootFailure.h"
 #include "app/commerce/CommerceWiring.h"
 #include "app/common/AppHostService.h"
+#include "app/common/LocalPushSource.h"
+#include "app/common/MailPasswordDecipher.h"
 #include "app/core/input/KXInputHelper.h"
 #include "app/core/input/KXInputLocker.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "app/stage/IngamePlayerState.h"
 #include "app/stage/StagePopupServices.h"
 #include "app/ui/KXResourceCacheInitializer.h"
 #include "app/ui/KXUILetterBox.h"
@@ -19,7 +22,10 @@
 #include "board/MatchGroup.h"
 #include "boardview/blocks/KXBlockPropertyData.h"
 #include "boardview/views/UIBlockPool.h"
+#include "engine/Application.h"
+#include "engine/BuildSettings.h"
 #include "engine/Node.h"
+#include "engine/audio/AudioClip.h"
 #include "field/goods/KXUIGoodsInfo.h"
 #include "field/main/KXUIFieldMain.h"
 #include "foundation/env/AppEnvironment.h"
@@ -32,6 +38,7 @@
 #include "foundation/text/LanguageFonts.h"
 #include "foundation/time/TimeHelper.h"
 #include "ingame/skills/presentation/KXSkillPropertyData.h"
+#include "ingameui/effects/KXUIGlobalTextureLight.h"
 #include "ingameui/effects/UIEffectPool.h"
 #include "localserver/options/OptionStore.h"
 #include "localserver/prefs/GdprConsentPrefs.h"
@@ -42,6 +49,9 @@
 #include "localserver/server/ServerResponseApplier.h"
 #include "localserver/state/UserDataStore.h"
 #include "platform/core/AnalyticsService.h"
+#include "platform/core/JsonLinesFirebaseBackEnd.h"
+#include "platform/core/JsonLinesFlurryBackEnd.h"
+#include "platform/core/KXAnalytics_Flurry.h"
 #include "platform/core/TrackerService.h"
 #include "platform/mail/SupportMailer.h"
 #include "platform/push/LocalPushPlanner.h"
@@ -73,18 +83,47 @@ void CommonFramework::StartAnalyticsIfAllowed() {
     if (AppEnvironment::IsEuCountry() && !GdprConsentPrefs::IsConsented()) {
         return;
     }
-    AnalyticsService::Initialize();
+    // The key is a build setting, never a literal; the back ends do not write it out.
+    AnalyticsService::Initialize(
+        {{KXAnalytics_Flurry::kApiKeyParameter, engine::BuildSettings::Get(kFlurryApiKeySetting)}});
+}
+
+void CommonFramework::CreateGlobalTextureLight() {
+    // One light for the process: it survives the framework's release like the letter box it sits in.
+    if (SingletonHelper<KXUIGlobalTextureLight>::Instance() != nullptr) {
+        return;
+    }
+    KXUIGlobalTextureLight* light = KXUIGlobalTextureLight::CreateInstance();
+    if (light == nullptr) {
+        return;
+    }
+    AttachSingleton<KXUIGlobalTextureLight>(&light->GetNode(), KXUIGlobalTextureLight::kNodeName);
+    if (KXUILetterBox* letterBox = SingletonHelper<KXUILetterBox>::Instance()) {
+        if (engine::Node* parent = letterBox->m_GlobalLightParent.Get()) {
+            light->SetParent(&parent->GetTransform());
+        }
+    }
+}
+
+void CommonFramework::UseAnalyticsFiles() {
+    const std::filesystem::path dataFolder = engine::Application::GetPersistentDataPath();
+    AnalyticsService::UseBackEnds(
+        {std::make_shared<JsonLinesFlurryBackEnd>(JsonLinesFlurryBackEnd::DefaultPath(dataFolder)),
+         std::make_shared<JsonLinesFirebaseBackEnd>(JsonLinesFirebaseBackEnd::DefaultPath(dataFolder))});
 }
 
 void CommonFramework::OnSceneSetup() {
     CipherKeyTable::EnsureLoaded();
     ResourceLoader::Init();
     ResourceCache::Init();
+    // The sound table names clips by resources path; they load through the installed audio back end.
+    engine::audio::AudioClip::RegisterLoader();
     SingletonHelper<MessageDispatcher>::Create();
     SingletonHelper<MessageDispatcher>::Instance()->Init();
     AttachSingleton<KXInputHelper>(engine::Node::Create(KXInputHelper::NodeName), KXInputHelper::NodeName);
     LocalPushService::Initialize();
     LocalPushService::CancelAllDisplayed();
+    LocalPushPlanner::SetSource(std::make_shared<LocalPushSource>());
     SingletonHelper<TagDataLoader>::Create();
     AttachSingleton<KXGamePropertyData>(KXGamePropertyData::Create(), KXGamePropertyData::InstanceName);
     if (KXGamePropertyData* settings = SingletonHelper<KXGamePropertyData>::Instance()) {
@@ -95,9 +134,9 @@ void CommonFramework::OnSceneSetup() {
         AttachSingleton<KXUILetterBox>(&letterBox->GetNode(), KXUILetterBox::NodeName);
         letterBox->UpdateDevelopMode();
     }
-    // Global texture light: its class is not part of the game yet; it will sit under the letter box's
-    // m_GlobalLightParent.
+    CreateGlobalTextureLight();
     KXPlatform::CreateAndInit();
+    UseAnalyticsFiles();
     StartAnalyticsIfAllowed();
     TrackerService::Initialize();
     hostService_ = std::make_unique<AppHostService>();
@@ -105,7 +144,10 @@ void CommonFramework::OnSceneSetup() {
     if (KXSceneFrameworkBaseManager* manager = GetManager()) {
         SupportMailer::SetRoutineHost(manager);
     }
+    SupportMailer::UsePasswordDecipher(std::make_shared<MailPasswordDecipher>());
     FieldWiring::Wire();
+    playerState_ = std::make_unique<IngamePlayerState>();
+    SingletonHelper<IIngamePlayerState>::SetInstance(playerState_.get());
 }
 
 void CommonFramework::OnPreLoad() {
@@ -192,6 +234,7 @@ void CommonFramework::OnRelease() {
 
 void CommonFramework::ReleaseAll() {
     ResourceCache::Clear();
+    LocalPushPlanner::SetSource(nullptr);
     LocalPushService::Release();
     IngameLocalData::Release();
     SingletonHelper<KXInputHelper>::Destroy();
@@ -217,12 +260,15 @@ void CommonFramework::ReleaseAll() {
     SingletonHelper<TagDataLoader>::Destroy();
     TrackerService::Release();
     AnalyticsService::Release();
+    AnalyticsService::UseBackEnds({});
     CommerceWiring::Release();
     SingletonHelper<IPopupHostService>::SetInstance(nullptr);
     ServerResponseApplier::SetSideEffects(nullptr);
     sideEffects_.reset();
     SingletonHelper<OptionStore>::Destroy();
     FieldWiring::Unwire();
+    SingletonHelper<IIngamePlayerState>::SetInstance(nullptr);
+    playerState_.reset();
 }
 
 }  // namespace kx

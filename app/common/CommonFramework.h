@@ -10,6 +10,7 @@ namespace kx {
 class PopupManager;
 class AppHostService;
 class GoodsBarSideEffects;
+class IngamePlayerState;
 
 // The one sub-framework: the composition root of the process-wide services. Its set-up makes the services
 // that must exist before anything loads; its boot load steps, collected once in the first switch, make
@@ -23,6 +24,7 @@ public:
     // The analytics back ends start only once the player may be counted: outside the EU at once, in the
     // EU after the consent was given. Later calls change nothing.
     static void StartAnalyticsIfAllowed();
+    static constexpr const char* kFlurryApiKeySetting = "FlurryApiKey";
 
     void OnPreLoad() override;
     void OnSceneSetup() override;
@@ -61,10 +63,14 @@ private:
     void FinishTables();
 
     void ReleaseAll();
+    // The analytics back ends write JSON lines under the data folder.
+    static void UseAnalyticsFiles();
+    static void CreateGlobalTextureLight();
 
     std::unique_ptr<PopupManager> popupManager_;
     std::unique_ptr<AppHostService> hostService_;
     std::unique_ptr<GoodsBarSideEffects> sideEffects_;
+    std::unique_ptr<IngamePlayerState> playerState_;
     std::vector<std::string> preloadPaths_;
 };
 

@@ -8,6 +8,7 @@
 #include "app/loading/KXUILoading.h"
 #include "app/ui/KXResourceCacheInitializer.h"
 #include "engine/Log.h"
+#include "field/goods/KXUIGoodsInfo.h"
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/text/TextLookup.h"
@@ -134,6 +135,7 @@ engine::Routine IntroFramework::OnStartRoutine() {
     SetReady(false);
     co_await RunStartChecks();
     LoginOrCreateAccount();
+    KXUIGoodsInfo::ReActive();
 }
 
 engine::Routine IntroFramework::RunStartChecks() {

@@ -2,6 +2,7 @@
 
 #include "app/stage/StageInputIdleServices.h"
 #include "app/stage/StageResumeStore.h"
+#include "app/stage/StageTutorialFocusView.h"
 #include "ingame/controller/IngameControllerServices.h"
 #include "ingameui/scene/SceneInGame.h"
 
@@ -16,6 +17,8 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.InputIdleServices = inputIdle_.get();
     services.EnterRequests = &enterRequests_;
     services.Popups = &popups_;
+    tutorialFocus_ = std::make_unique<StageTutorialFocusView>(scene);
+    services.TutorialFocus = tutorialFocus_.get();
     resumeStore_.reset();
     if (IngameLogicController* controller = scene.Controller()) {
         resumeStore_ = std::make_unique<StageResumeStore>(*controller);

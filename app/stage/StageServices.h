@@ -10,11 +10,12 @@ namespace kx {
 class SceneInGame;
 class StageInputIdleServices;
 class StageResumeStore;
+class StageTutorialFocusView;
 struct IngameControllerServices;
 
 // The logic's services that the in-game scene cannot make itself, for one scene at a time: the input
-// state's popups and server requests, the stage-enter requests of a restart, the data-error popup and the
-// store of the stage-resume record.
+// state's popups and server requests, the stage-enter requests of a restart, the data-error popup, the
+// store of the stage-resume record and the tutorial focus on the scene's screen.
 class StageServices {
 public:
     StageServices();
@@ -30,6 +31,7 @@ private:
     StageDataErrorPopups popups_;
     std::unique_ptr<StageInputIdleServices> inputIdle_;
     std::unique_ptr<StageResumeStore> resumeStore_;
+    std::unique_ptr<StageTutorialFocusView> tutorialFocus_;
 };
 
 }  // namespace kx

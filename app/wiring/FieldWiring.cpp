@@ -1,6 +1,7 @@
 #include "app/wiring/FieldWiring.h"
 
 #include "app/commerce/CommerceWiring.h"
+#include "app/core/GameConstants.h"
 #include "app/loading/KXUILoading.h"
 #include "app/ui/KXUIRoot.h"
 #include "engine/Node.h"
@@ -11,6 +12,8 @@
 #include "platform/ads/AdsKinds.h"
 #include "platform/ads/AdsService.h"
 #include "popups/tutorial/adapters/FieldTutorial.h"
+#include "popups/tutorial/run/TutorialManager.h"
+#include "tables/records/TutorialRecords.h"
 
 namespace kx {
 
@@ -47,6 +50,16 @@ void FieldWiring::Wire() {
 
     FieldPrompts::Links prompts;
     CommerceWiring::ApplyTo(prompts);
+    prompts.tutorialHoldsBalloon = [] {
+        // Only the step of the balloon tutorial that points at the balloon lets it open.
+        const TutorialManager* tutorial = TutorialManager::Instance();
+        if (tutorial == nullptr || !tutorial->IsRunning()) {
+            return false;
+        }
+        const KXTutorialData* running = tutorial->CurrentTutorial();
+        return running == nullptr || running->UID != GameConstants::BalloonTutorialUID ||
+               tutorial->SequenceIndex() != 1;
+    };
     FieldPrompts::Wire(std::move(prompts));
 }
 

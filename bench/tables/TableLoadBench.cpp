@@ -23,6 +23,11 @@ public:
         files[kx::TablePath::Normalise(path)] = bytes;
         return true;
     }
+    bool DeleteFolderFiles(const std::string& folder) override {
+        const std::string prefix = kx::TablePath::Normalise(folder);
+        std::erase_if(files, [&](const auto& file) { return file.first.rfind(prefix, 0) == 0; });
+        return true;
+    }
     size_t TotalBytes(const std::string& prefix) const {
         size_t total = 0;
         for (const auto& [path, bytes] : files) {

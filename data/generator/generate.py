@@ -60,14 +60,14 @@ class Content:
         """An assigned drop: every (item, count) of the list, all at once."""
         uid = rid(self.next_drop)
         self.next_drop += 1
-        entries = [Row("RewardDropAssignItem", "KXRewardDropAssignItem", [
-            ("ItemRefUID", U(item)), ("Rate", F(1)), ("MinCount", I(count)), ("MaxCount", I(count)),
-            ("PaymentsType", E("PaymentsType", "Immediate"))]) for item, count in items]
-        group = Row("RewardDropAssignItemGroup", "KXRewardDropAssignItemGroup",
-                    [("Datas", RowList("KXRewardDropAssignItem", entries))])
+        # A group grants one of its entries, picked by rate: each entry has a group of its own.
+        groups = [Row("RewardDropAssignItemGroup", "KXRewardDropAssignItemGroup", [
+            ("Datas", RowList("KXRewardDropAssignItem", [Row("RewardDropAssignItem", "KXRewardDropAssignItem", [
+                ("ItemRefUID", U(item)), ("Rate", F(1)), ("MinCount", I(count)), ("MaxCount", I(count)),
+                ("PaymentsType", E("PaymentsType", "Immediate"))])]))]) for item, count in items]
         name_uid = self.texts.add(*display) if display else 0
         row = Row("RewardDropAssign", "KXRewardDropAssign", [
-            ("Datas", RowList("KXRewardDropAssignItemGroup", [group])),
+            ("Datas", RowList("KXRewardDropAssignItemGroup", groups)),
             ("UID", U(uid)), ("Description", S(description)), ("DisplayNameUID", U(name_uid)),
             ("IconAtlas", S("Atlas/Item")), ("IconSprite", S("reward")),
             ("RepeatMin", I(1)), ("RepeatMax", I(1))])

@@ -60,6 +60,8 @@ def add_fixed_texts(t):
     # Store and ads.
     t.fixed(511234, "The store could not be started. Please try again later.", "상점을 시작할 수 없습니다. 잠시 후 다시 시도해 주세요.")
     t.fixed(512258, "The purchase failed.", "구매에 실패했습니다.")
+    t.fixed(512514, "Your purchase is paid and waits to be granted. It is tried again when the shop opens.",
+            "결제된 구매가 지급을 기다리고 있습니다. 상점을 열면 다시 시도합니다.")
     t.fixed(635650, "Error", "오류")
     t.fixed(632578, "There were no purchases to restore.", "복원할 구매 내역이 없습니다.")
     t.fixed(633090, "You already bought this package.", "이미 구매한 상품입니다.")

@@ -42,13 +42,17 @@ bool FieldPrompts::IsAnyPopupOpen() {
 
 void FieldPrompts::ShowBuildingBalloon(uint32_t buildingId, int32_t bestBuildingLevel,
                                        engine::Vec3 worldPosition) {
-    // The top building has nothing above it to show; the touch that closed a balloon opens none.
+    if (links_.tutorialHoldsBalloon && links_.tutorialHoldsBalloon()) {
+        return;
+    }
+    // The top building has nothing above it to show; a second touch on the same building takes the
+    // balloon away rather than opening it again.
     if (buildingId == 0 || buildingId == GameConstants::TopBuildingItemUID) {
         return;
     }
     const auto* shown =
         PopupHelper::GetPopup<KXPopup_IngameBuildingBalloon>(PopupKind::IngameBuildingBalloon);
-    if (shown != nullptr && shown->IsSameLastHideFrame()) {
+    if (shown != nullptr && shown->WasHiddenThisFrameAt(worldPosition)) {
         return;
     }
     auto data = std::make_shared<KXPopup_IngameBuildingBalloon::BuildingBalloonData>();

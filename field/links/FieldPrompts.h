@@ -22,6 +22,8 @@ public:
         std::function<void(int32_t index, int32_t takeReward)> showDailyRewardConfirmUI;
         Action showAchievement;
         Action showSetting;
+        // A running tutorial that does not let the building balloon open; none: no tutorial holds it.
+        std::function<bool()> tutorialHoldsBalloon;
     };
     static void Wire(Links links) { links_ = std::move(links); }
 

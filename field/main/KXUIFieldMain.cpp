@@ -35,6 +35,7 @@
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/EventRecords.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
+#include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 
 namespace kx {
 
@@ -147,6 +148,11 @@ void KXUIFieldMain::BuildLayout() {
     m_ShopItemList->Initialize(
         [this] { OnClickMakeAdsBuildingShopBuilding(); }, [this] { OnClickBuildingShopAds(); },
         [this](KXUIBuildingShopItemObject& item, uint32_t id) { OnClickBuyItem(item, id); });
+    // Buttons that lead away from the town stay still while a tutorial step is shown.
+    for (Node* button :
+         {m_DailyRewardGroup, m_AchievementUIGroup, m_ButtonBar->Find("Setting"), m_AdsRemoveButtonGroup}) {
+        button->AddComponent<KXTutorialIgnoreClickButton>();
+    }
 }
 
 Node* KXUIFieldMain::AddButton(const std::string& name, const std::string& sprite, Vec3 position,

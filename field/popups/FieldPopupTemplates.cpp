@@ -10,6 +10,8 @@
 #include "field/popups/KXPopup_MakeNewBuilding.h"
 #include "field/popups/KXPopup_MaterialBoost.h"
 #include "field/popups/KXPopup_UseGoldBoxQuestion.h"
+#include "field/popups/RewardItemIconTemplate.h"
+#include "foundation/sound/players/KXUISound.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
 #include "popups/core/templates/PopupLayout.h"
@@ -28,6 +30,8 @@ constexpr int kTitleSize = 44;
 constexpr int kTextSize = 32;
 constexpr Rect kIcon{-70, -10, 70, 130};
 constexpr Rect kValue{-260, -110, 260, -30};
+// "Common_ItemGet" of the sound table.
+constexpr const char* kItemGetSoundId = "679683";
 
 // The dimmed screen and the panel with its title; buttons go under "Window/Buttons".
 engine::Node* AddWindow(engine::Node& root, KXPopupObject& popup, const std::string& title) {
@@ -144,20 +148,26 @@ void BuildAllInfo(engine::Node& root) {
 KXUIRewardItemIcon* AddRewardIcon(engine::Node& parent, const std::string& name, const Rect& box) {
     engine::Node* node = parent.CreateChild(name);
     node->GetTransform().SetLocalPosition({(box.x0 + box.x1) / 2, (box.y0 + box.y1) / 2, 0});
-    auto* icon = node->AddComponent<KXUIRewardItemIcon>();
-    const Rect local = Rect::FromCenter(0, 0, box.Width(), box.Height());
-    icon->m_IconSprite = W::AddSprite(*node, "Icon", "", local, 2);
-    icon->m_CountLabel =
-        W::AddLabel(*node, "Count", "", {local.x0, local.y0 - 40, local.x1, local.y0}, 3, 28);
-    return icon;
+    return RewardItemIconTemplate::Build(*node, Rect::FromCenter(0, 0, box.Width(), box.Height()));
+}
+
+// The item-get sound, played by the popups when they show.
+KXUISound* AddItemGetSound(engine::Node& root) {
+    auto* sound = root.CreateChild("Sound")->AddComponent<KXUISound>();
+    sound->SaveSoundID = kItemGetSoundId;
+    sound->trigger = SoundTrigger::Custom;
+    return sound;
 }
 
 void BuildItemGetResult(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_ItemGetResult>();
     engine::Node* window = AddWindow(root, *popup, "");
-    popup->m_RewardIcon = AddRewardIcon(*window, "RewardIcon", kIcon);
+    engine::Node* iconParent = window->CreateChild("RewardIconParent");
+    iconParent->GetTransform().SetLocalPosition({(kIcon.x0 + kIcon.x1) / 2, (kIcon.y0 + kIcon.y1) / 2, 0});
+    popup->m_RewadItemIconParent = iconParent;
     popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", L::kDialogTitle, 3, kTitleSize);
     popup->m_ItemDescLabel = W::AddLabel(*window, "Desc", "", kValue, 3, 24);
+    popup->m_Sound = AddItemGetSound(root);
     W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
                       L::kSingleButton, 4);
 }
@@ -166,10 +176,13 @@ void BuildItemListGetResult(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_ItemListGetResult>();
     engine::Node* window = AddWindow(root, *popup, "");
     popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", L::kDialogTitle, 3, kTitleSize);
+    popup->m_ItemDescLabel = W::AddLabel(*window, "Desc", "", kValue, 3, 24);
+    popup->m_Sound = AddItemGetSound(root);
     for (int i = 0; i < 4; ++i) {
         const float x = -195.0f + 130.0f * static_cast<float>(i);
-        popup->m_RewardItemIconList.emplace_back(
-            AddRewardIcon(*window, "RewardIcon" + std::to_string(i), Rect::FromCenter(x, 40, 110, 110)));
+        popup->m_RewardItemIconList.emplace_back(AddRewardIcon(
+            *window, "RewardIcon" + std::to_string(i),
+            Rect::FromCenter(x, 40, RewardItemIconTemplate::kSize, RewardItemIconTemplate::kSize)));
     }
     W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
                       L::kSingleButton, 4);
@@ -208,6 +221,7 @@ void Register(PopupKind kind, void (*builder)(engine::Node&)) {
 }  // namespace
 
 void FieldPopupTemplates::RegisterAll() {
+    RewardItemIconTemplate::Register();
     Register(PopupKind::GoldBoost, &BuildGoldBoost);
     Register(PopupKind::BuildingBoost, &BuildBuildingBoost);
     Register(PopupKind::FreeBuildingMakeCountUpgrade, &BuildFreeBuildingUpgrade);

@@ -83,12 +83,15 @@ bool KXPopup_IngameBuildingBalloon::OnShow(PopupData&) {
 }
 
 void KXPopup_IngameBuildingBalloon::OnHide() {
+    if (data_) {
+        lastShownPosition_ = data_->worldPosition;
+    }
     data_.reset();
     lastHideFrame_ = engine::Time::GetFrameCount();
 }
 
-bool KXPopup_IngameBuildingBalloon::IsSameLastHideFrame() const {
-    return lastHideFrame_ == engine::Time::GetFrameCount();
+bool KXPopup_IngameBuildingBalloon::WasHiddenThisFrameAt(engine::Vec3 worldPosition) const {
+    return lastHideFrame_ == engine::Time::GetFrameCount() && lastShownPosition_ == worldPosition;
 }
 
 void KXPopup_IngameBuildingBalloon::RemapReferences(const engine::CloneMap& map) {

@@ -32,9 +32,9 @@ public:
     // Full screen behind the bubble: a touch anywhere closes it.
     engine::Ref<engine::Node> m_TouchCatcher;
 
-    // Whether the balloon was hidden during the current frame, so that the touch that closed it does
-    // not open it again.
-    bool IsSameLastHideFrame() const;
+    // Whether the balloon over that position was hidden during the current frame, so that the touch on
+    // the same building that closed it does not open it again.
+    bool WasHiddenThisFrameAt(engine::Vec3 worldPosition) const;
     void OnClickClose() { Close(true); }
 
     void RemapReferences(const engine::CloneMap& map) override;
@@ -49,6 +49,7 @@ private:
     std::shared_ptr<BuildingBalloonData> data_;
     float baseHeight_ = 350;
     int64_t lastHideFrame_ = -1;
+    engine::Vec3 lastShownPosition_{};
 };
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 #include "app/core/messages/UpdateUIAllByRewardMessage.h"
 #include "engine/CloneMap.h"
 #include "field/goods/KXUIGoodsInfo.h"
+#include "foundation/display/UIDisplayUtil.h"
 #include "foundation/messaging/MessagePost.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "tables/records/ItemRecords.h"
@@ -17,19 +18,51 @@ const KXItemData* FindItem(uint32_t itemId) {
     return items ? items->GetItemByUID(itemId) : nullptr;
 }
 
-std::string IconOf(const ItemGetDisplayEntry& entry, const KXItemData& item) {
-    return entry.iconSpriteOverride.empty() ? item.IconSprite : entry.iconSpriteOverride;
+void PlaySound(const engine::Ref<KXUISound>& sound) {
+    if (KXUISound* player = sound.Get()) {
+        player->Play();
+    }
 }
 
 }  // namespace
 
 void KXPopup_ItemGetResult::FlyGoods(const KXUIRewardItemIcon& icon) {
-    const engine::Vec3 from = icon.GetTransform().GetPosition();
     if (icon.GetItemId() == GameConstants::GoldItemUID) {
-        KXUIGoodsInfo::PlayGoldDirect(from, icon.GetCount(), kGoldFlySeconds, [] {});
+        KXUIGoodsInfo::PlayGoldDirect(icon.GetTransform().GetPosition(), icon.GetCount(), kGoldFlySeconds,
+                                      [] {});
     } else if (icon.GetItemId() == GameConstants::MaterialItemUID) {
+        const engine::ui::UISprite* picture = icon.m_IconSprite.Get();
+        const engine::Vec3 from =
+            picture != nullptr ? picture->GetTransform().GetPosition() : icon.GetTransform().GetPosition();
         KXUIGoodsInfo::PlayMaterialDirect(from, icon.GetCount(), kMaterialFlySeconds, [] {});
     }
+}
+
+bool KXPopup_ItemGetResult::SetIconFromEntry(KXUIRewardItemIcon& icon, const ItemGetDisplayEntry& entry) {
+    const KXItemData* item = FindItem(entry.itemId);
+    if (item == nullptr) {
+        return false;
+    }
+    const std::string& atlas = entry.iconAtlasOverride.empty() ? item->IconAtlas : entry.iconAtlasOverride;
+    const std::string& sprite =
+        entry.iconSpriteOverride.empty() ? item->IconSprite : entry.iconSpriteOverride;
+    icon.Set(atlas, sprite, entry.itemId, entry.count);
+    icon.SetScale(1);
+    return true;
+}
+
+bool KXPopup_ItemGetResult::OnInitialize() {
+    KXUIRewardItemIcon* icon = KXUIRewardItemIcon::Create();
+    if (icon == nullptr) {
+        return false;
+    }
+    icon->SetParent(m_RewadItemIconParent.Get() != nullptr ? m_RewadItemIconParent.Get() : &GetNode());
+    icon->SetActive(true);
+    if (const engine::ui::UILabel* count = icon->m_CountLabel.Get()) {
+        defaultCountStyle_ = UIDisplayUtil::CaptureLabelStyle(*count);
+    }
+    rewardIcon_ = icon;
+    return true;
 }
 
 bool KXPopup_ItemGetResult::CanAcceptData(const PopupData* data) {
@@ -41,6 +74,7 @@ bool KXPopup_ItemGetResult::OnShow(PopupData&) {
     if (!data_) {
         return false;
     }
+    PlaySound(m_Sound);
     const KXItemData* item = FindItem(data_->entry.itemId);
     if (item == nullptr) {
         return true;
@@ -52,14 +86,17 @@ bool KXPopup_ItemGetResult::OnShow(PopupData&) {
         description->SetText(item->Description);
         description->GetNode().SetActive(!item->Description.empty());
     }
-    if (auto* icon = m_RewardIcon.Get()) {
-        icon->Set(IconOf(data_->entry, *item), data_->entry.itemId, data_->entry.count);
+    if (KXUIRewardItemIcon* icon = rewardIcon_.Get()) {
+        SetIconFromEntry(*icon, data_->entry);
+        if (auto* count = icon->m_CountLabel.Get()) {
+            UIDisplayUtil::ApplyLabelStyle(*count, data_->entry.countLabelStyle.value_or(defaultCountStyle_));
+        }
     }
     return true;
 }
 
 void KXPopup_ItemGetResult::OnHide() {
-    if (const KXUIRewardItemIcon* icon = m_RewardIcon.Get()) {
+    if (const KXUIRewardItemIcon* icon = rewardIcon_.Get()) {
         FlyGoods(*icon);
     }
     if (data_ && data_->refreshAfterHide) {
@@ -72,7 +109,9 @@ void KXPopup_ItemGetResult::RemapReferences(const engine::CloneMap& map) {
     KXPopupObject::RemapReferences(map);
     m_ItemNameLabel = map.Remap(m_ItemNameLabel);
     m_ItemDescLabel = map.Remap(m_ItemDescLabel);
-    m_RewardIcon = map.Remap(m_RewardIcon);
+    m_RewadItemIconParent = map.Remap(m_RewadItemIconParent);
+    m_Sound = map.Remap(m_Sound);
+    rewardIcon_ = map.Remap(rewardIcon_);
 }
 
 bool KXPopup_ItemListGetResult::CanAcceptData(const PopupData* data) {
@@ -84,25 +123,26 @@ bool KXPopup_ItemListGetResult::OnShow(PopupData&) {
     if (!data_) {
         return false;
     }
+    PlaySound(m_Sound);
+    if (auto* description = m_ItemDescLabel.Get()) {
+        description->GetNode().SetActive(false);
+    }
     if (auto* name = m_ItemNameLabel.Get()) {
         name->SetText(data_->title);
     }
     for (const auto& ref : m_RewardItemIconList) {
         if (KXUIRewardItemIcon* icon = ref.Get()) {
             icon->Clear();
-            icon->GetNode().SetActive(false);
+            icon->SetActive(false);
         }
     }
     const size_t count = std::min(data_->entries.size(), m_RewardItemIconList.size());
     for (size_t i = 0; i < count; ++i) {
-        const ItemGetDisplayEntry& entry = data_->entries[i];
-        const KXItemData* item = FindItem(entry.itemId);
         KXUIRewardItemIcon* icon = m_RewardItemIconList[i].Get();
-        if (item == nullptr || icon == nullptr) {
+        if (icon == nullptr || !KXPopup_ItemGetResult::SetIconFromEntry(*icon, data_->entries[i])) {
             break;
         }
-        icon->GetNode().SetActive(true);
-        icon->Set(IconOf(entry, *item), entry.itemId, entry.count);
+        icon->SetActive(true);
     }
     return true;
 }
@@ -120,6 +160,8 @@ void KXPopup_ItemListGetResult::OnHide() {
 void KXPopup_ItemListGetResult::RemapReferences(const engine::CloneMap& map) {
     KXPopupObject::RemapReferences(map);
     m_ItemNameLabel = map.Remap(m_ItemNameLabel);
+    m_ItemDescLabel = map.Remap(m_ItemDescLabel);
+    m_Sound = map.Remap(m_Sound);
     for (auto& icon : m_RewardItemIconList) {
         icon = map.Remap(icon);
     }

@@ -7,7 +7,10 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "field/popups/KXUIRewardItemIcon.h"
+#include "foundation/display/LabelColorStyle.h"
+#include "foundation/sound/players/KXUISound.h"
 #include "popups/core/data/ItemGetDisplayEntry.h"
+#include "popups/core/data/RewardPopupData.h"
 #include "popups/core/framework/KXPopupObject.h"
 
 namespace kx {
@@ -19,23 +22,27 @@ public:
     static constexpr float kGoldFlySeconds = 1.9f;
     static constexpr float kMaterialFlySeconds = 1.46f;
 
-    class ItemGetResultData : public PopupData {
-    public:
-        ItemGetResultData() : PopupData(PopupKind::ItemGetResult) {}
-        ItemGetDisplayEntry entry;
-        bool refreshAfterHide = true;
-    };
+    // The request PopupHelper opens it with.
+    using ItemGetResultData = kx::ItemGetResultData;
 
+    // Template settings.
     engine::Ref<engine::ui::UILabel> m_ItemNameLabel;
     engine::Ref<engine::ui::UILabel> m_ItemDescLabel;
-    engine::Ref<KXUIRewardItemIcon> m_RewardIcon;
+    engine::Ref<engine::Node> m_RewadItemIconParent;
+    engine::Ref<KXUISound> m_Sound;
+
+    // The icon made at initialise; none before.
+    KXUIRewardItemIcon* RewardIcon() const { return rewardIcon_.Get(); }
 
     void RemapReferences(const engine::CloneMap& map) override;
-    // Gold or material of a shown icon flies to the goods bar.
+    // Gold of a shown icon flies to the goods bar from the icon, material from its picture.
     static void FlyGoods(const KXUIRewardItemIcon& icon);
+    // Fills an icon with an entry's item (the entry's picture where it names one) at scale 1; false
+    // when the item is not in the item table.
+    static bool SetIconFromEntry(KXUIRewardItemIcon& icon, const ItemGetDisplayEntry& entry);
 
 protected:
-    bool OnInitialize() override { return true; }
+    bool OnInitialize() override;
     bool CanAcceptData(const PopupData* data) override;
     bool OnShow(PopupData& data) override;
     void OnHide() override;
@@ -43,18 +50,18 @@ protected:
 
 private:
     std::shared_ptr<ItemGetResultData> data_;
+    engine::Ref<KXUIRewardItemIcon> rewardIcon_;
+    LabelColorStyle defaultCountStyle_;
 };
 
 class KXPopup_ItemListGetResult : public engine::Cloneable<KXPopup_ItemListGetResult, KXPopupObject> {
 public:
-    class ItemListGetResultData : public PopupData {
-    public:
-        ItemListGetResultData() : PopupData(PopupKind::ItemListGetResult) {}
-        std::string title;
-        std::vector<ItemGetDisplayEntry> entries;
-    };
+    using ItemListGetResultData = kx::ItemListGetResultData;
 
+    // Template settings.
     engine::Ref<engine::ui::UILabel> m_ItemNameLabel;
+    engine::Ref<engine::ui::UILabel> m_ItemDescLabel;
+    engine::Ref<KXUISound> m_Sound;
     std::vector<engine::Ref<KXUIRewardItemIcon>> m_RewardItemIconList;
 
     void RemapReferences(const engine::CloneMap& map) override;

@@ -197,8 +197,14 @@ void FieldSceneController::StartStage(int32_t level, bool random) {
     const KXFieldData* row = fields ? fields->GetFieldByLevel(FieldListKind::Normal, level) : nullptr;
     std::optional<IngameStartParams> params =
         StageSetupBuilder::BuildFromFieldData(row, random ? StageKind::NormalRandom : StageKind::Normal);
+    if (!params) {
+        // The stage cannot be played (a damaged stage file, a board too large): the player is told and
+        // stays on the field; the reason is in the log.
+        PopupHelper::ShowDataErrorPopup(nullptr);
+        return;
+    }
     KXSceneFrameworkBaseManager* manager = framework_.GetManager();
-    if (!params || manager == nullptr) {
+    if (manager == nullptr) {
         return;
     }
     manager->StartRoutine(DelayStartIngame(std::any(*params)));

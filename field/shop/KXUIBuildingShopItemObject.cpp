@@ -81,11 +81,13 @@ void KXUIBuildingShopItemObject::SetPrice(int32_t price) {
 }
 
 void KXUIBuildingShopItemObject::SetFreeCount(int32_t count) {
+    freeCount_ = count;
     m_CountLabel->SetText(UIDisplayUtil::FormatNumber(count));
 }
 
 void KXUIBuildingShopItemObject::OnClickEnter() {
-    if (UserProgressQuery::GetMaterial() < price_) {
+    // A free copy costs no material.
+    if (freeCount_ < 1 && UserProgressQuery::GetMaterial() < price_) {
         FieldPrompts::ShowNotEnoughGoldToast();
         return;
     }

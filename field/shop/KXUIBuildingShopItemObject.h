@@ -56,6 +56,7 @@ private:
     uint32_t shopItemId_ = 0;
     BuildingGradeType grade_ = BuildingGradeType::Building_001;
     int32_t price_ = 0;
+    int32_t freeCount_ = 0;
 };
 
 }  // namespace kx

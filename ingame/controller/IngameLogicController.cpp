@@ -12,11 +12,13 @@
 #include "ingame/controller/IStageEnterRequests.h"
 #include "ingame/controller/ITutorialFocusView.h"
 #include "ingame/player/IngamePlayer.h"
+#include "ingame/setup/AITableReader.h"
 #include "ingame/setup/StageSetupBuilder.h"
 #include "ingame/skills/SkillEffectFactory.h"
 #include "ingame/states/IIngameStateUI.h"
 #include "ingame/states/IngameStateFactory.h"
 #include "ingame/states/IngameStateInputIdle.h"
+#include "tables/records/AIRecords.h"
 #include "tables/records/FieldRecords.h"
 
 namespace kx {
@@ -176,6 +178,8 @@ void IngameLogicController::SetupPlayers() {
     context.Random = &random_;
     context.Finder = &finder_;
     context.InputActions = &autoPlayInput_;
+    const AITable table = AITableReader::FromCategory(SingletonHelper<KXAICategory>::Instance());
+    context.Table = &table;
     auto autoPlay = std::make_unique<AutoPlayController>();
     autoPlay->Init(context, true, player->Inventory.Side == PlayerSide::Me);
     autoPlay->SetEnabled(false);

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "app/core/GameConstants.h"
+#include "board/BoardModel.h"
+#include "engine/Log.h"
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/player/IIngamePlayerState.h"
@@ -25,6 +28,31 @@ constexpr std::int32_t kCountedConsumeItems = 3;
 KXStageData* FindStage(std::uint32_t stageUID) {
     KXStageCategory* stages = SingletonHelper<KXStageCategory>::Instance();
     return stages != nullptr ? stages->GetStageByUID(stageUID) : nullptr;
+}
+
+// The stage, or none with what is wrong in `error`: no such stage, a damaged stage file (named), or a
+// board beyond the limits.
+const KXStageData* FindPlayableStage(std::uint32_t stageUID, std::string& error) {
+    const KXStageData* stage = nullptr;
+    try {
+        stage = FindStage(stageUID);
+    } catch (const TagFormatError& damaged) {
+        error = "stage " + std::to_string(stageUID) + " cannot be read: " + damaged.what();
+        return nullptr;
+    }
+    if (stage == nullptr) {
+        error = "no stage " + std::to_string(stageUID) + " in the tables";
+        return nullptr;
+    }
+    if (stage->LayerData != nullptr &&
+        !BoardModel::FitsLimits(stage->LayerData->SizeX, stage->LayerData->SizeY)) {
+        error = "stage " + std::to_string(stageUID) + " has a board of " +
+                std::to_string(stage->LayerData->SizeX) + " x " + std::to_string(stage->LayerData->SizeY) +
+                ", outside 0 .. " + std::to_string(BoardModel::kMaxSizeX) + " x 0 .. " +
+                std::to_string(BoardModel::kMaxSizeY);
+        return nullptr;
+    }
+    return stage;
 }
 
 void ConvertSpawnRows(const std::vector<std::unique_ptr<KXGenDataInfo>>& rows,
@@ -124,14 +152,15 @@ bool IsKnownStageKind(std::int32_t value) {
 }  // namespace
 
 std::optional<IngameStartParams> StageSetupBuilder::BuildFromFieldData(const KXFieldData* fieldRow,
-                                                                       StageKind stageKind) {
+                                                                       StageKind stageKind,
+                                                                       std::string* error) {
     if (fieldRow == nullptr) {
         return std::nullopt;
     }
     IngameStartParams params;
     params.FieldLevel = fieldRow->Level;
     params.StageKind = stageKind;
-    if (!FillStageSetupByUID(params, fieldRow->StageMapUID)) {
+    if (!FillStageSetupByUID(params, fieldRow->StageMapUID, error)) {
         return std::nullopt;
     }
     params.PlayerData.PlayerId = kPlayerId;
@@ -154,13 +183,13 @@ std::optional<IngameStartParams> StageSetupBuilder::BuildFromRecord(StartMode st
     if (fields == nullptr || fields->GetFieldByLevel(FieldListKind::Normal, record.FieldLevel) == nullptr) {
         return std::nullopt;
     }
-    const KXStageData* stage = nullptr;
-    try {
-        stage = FindStage(record.StageUID);
-    } catch (const TagFormatError&) {
+    std::string error;
+    const KXStageData* stage = FindPlayableStage(record.StageUID, error);
+    if (stage == nullptr) {
+        engine::Log::Error("stage resume: " + error);
         return std::nullopt;
     }
-    if (stage == nullptr || StageLayoutCrc::Compute(stage) != record.LayoutCrc) {
+    if (StageLayoutCrc::Compute(stage) != record.LayoutCrc) {
         return std::nullopt;
     }
     IngameStartParams params;
@@ -206,14 +235,15 @@ void StageSetupBuilder::FillStageSetup(IngameStageSetup* setup, const KXStageDat
     }
 }
 
-bool StageSetupBuilder::FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID) {
-    const KXStageData* stage = nullptr;
-    try {
-        stage = FindStage(stageUID);
-    } catch (const TagFormatError&) {
-        return false;
-    }
+bool StageSetupBuilder::FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID,
+                                            std::string* error) {
+    std::string problem;
+    const KXStageData* stage = FindPlayableStage(stageUID, problem);
     if (stage == nullptr) {
+        engine::Log::Error("stage set-up: " + problem);
+        if (error != nullptr) {
+            *error = problem;
+        }
         return false;
     }
     FillStageSetup(&params.StageSetup, stage);

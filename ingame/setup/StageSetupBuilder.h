@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ingame/setup/IngameStartParams.h"
@@ -18,14 +19,19 @@ class KXStageData;
 // record for the replay of an interrupted stage.
 class StageSetupBuilder {
 public:
+    // None when the row or its stage is missing, the stage file is damaged or its board exceeds the
+    // limits; the reason, naming the stage (and the file), is logged and given in `error`.
     static std::optional<IngameStartParams> BuildFromFieldData(const KXFieldData* fieldRow,
-                                                               StageKind stageKind);
+                                                               StageKind stageKind,
+                                                               std::string* error = nullptr);
     // None when the record does not decode or no longer fits this build and its tables.
     static std::optional<IngameStartParams> BuildFromRecord(StartMode startMode,
                                                             std::span<const std::uint8_t> bytes);
     static void FillStageSetup(IngameStageSetup* setup, const KXStageData* stage);
-    // False, leaving the setup as it was, when the id names no stage or its file is damaged.
-    [[nodiscard]] static bool FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID);
+    // False, leaving the setup as it was, when the id names no stage, its file is damaged or its board
+    // exceeds the limits (logged, and said in `error`).
+    [[nodiscard]] static bool FillStageSetupByUID(IngameStartParams& params, std::uint32_t stageUID,
+                                                  std::string* error = nullptr);
     static std::vector<StartItemEntry> BuildStartItems();
     static bool IsNoneOrEmptyBlock(const KXBlockInfo& row);
 };

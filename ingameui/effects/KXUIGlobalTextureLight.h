@@ -15,6 +15,7 @@ class KXUIGlobalTextureLight final : public engine::Cloneable<KXUIGlobalTextureL
 public:
     static constexpr const char* TemplatePath = "Prefab/UI/Common/UIGlobalTextureLight";
     static constexpr const char* kMaterialName = "UIGlobalTextureLight";
+    static constexpr const char* kNodeName = "GlobalTextureLight";
 
     float m_RandomMinTime = 3.5f;
     float m_RandomMaxTime = 7.0f;

@@ -44,6 +44,18 @@ UIButton* AddCancelButton(engine::Node& parent, const char* name) {
 
 }  // namespace
 
+void IngameMainPartsTemplate::AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen) {
+    const float half = kTopBarButtonSize * 0.5f;
+    const Rect box{-half, -half, half, half};
+    UIButton* option = PopupWidgets::AddButton(topBar, "OptionButton", "UI_IngameOption", "II", box, 8);
+    option->GetNode().GetTransform().SetLocalPosition({kTopBarButtonX, kTopBarButtonY, 0});
+    screen.m_OptionButton = option;
+    UIButton* buildings =
+        PopupWidgets::AddButton(topBar, "BuildingInfoButton", "UI_IngameBuildingInfo", "i", box, 8);
+    buildings->GetNode().GetTransform().SetLocalPosition({-kTopBarButtonX, kTopBarButtonY, 0});
+    screen.m_BuildingInfoButton = buildings;
+}
+
 void IngameMainPartsTemplate::AddSkipButton(engine::Node& parent, KXUIIngameMain& screen) {
     engine::Node* node = parent.CreateChild("FinishTimeSkip");
     node->GetTransform().SetLocalPosition({kSkipButtonX, kSkipButtonY, 0});

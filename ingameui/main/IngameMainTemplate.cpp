@@ -141,6 +141,7 @@ void Build(engine::Node& root) {
     icons->m_Grid = missions->CreateChild("Grid");
     screen->m_MissionIconGroup = icons;
     screen->m_UIRewardInfo = AddRewardInfo(*top);
+    IngameMainPartsTemplate::AddTopBarButtons(*top, *screen);
 
     engine::Node* actors = bottomAnim->CreateChild("ActorArea");
     actors->GetTransform().SetLocalPosition({0, IngameMainTemplate::kActorAreaY, 0});

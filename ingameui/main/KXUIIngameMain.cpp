@@ -53,6 +53,13 @@ void KXUIIngameMain::Awake() {
     Instance() = this;
     SetBlockPenelDepth(m_LowBlockPanelDepth);
     ResetRewardInfo();
+    if (UIButton* option = m_OptionButton.Get()) {
+        engine::ui::EventDelegate::Set(option->onClick, "OnClickOption", [this] { OnClickOption(); });
+    }
+    if (UIButton* buildings = m_BuildingInfoButton.Get()) {
+        engine::ui::EventDelegate::Set(buildings->onClick, "OnClickShowBuildingInfo",
+                                       [this] { OnClickShowBuildingInfo(); });
+    }
 }
 
 void KXUIIngameMain::OnDestroy() {
@@ -728,6 +735,8 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     m_MultiBGPosAdjustTop = map.Remap(m_MultiBGPosAdjustTop);
     m_MultiBGPosAdjustBottom = map.Remap(m_MultiBGPosAdjustBottom);
     m_FinishTimeSkipBtn = map.Remap(m_FinishTimeSkipBtn);
+    m_OptionButton = map.Remap(m_OptionButton);
+    m_BuildingInfoButton = map.Remap(m_BuildingInfoButton);
     m_UIRewardInfo = map.Remap(m_UIRewardInfo);
     m_IngameStartAnimation = map.Remap(m_IngameStartAnimation);
     m_NotBGGroupPanelTween = map.Remap(m_NotBGGroupPanelTween);

@@ -21,6 +21,7 @@
 #include "ingameui/parts/KXUIIngameMultiBGPosAdjust.h"
 #include "ingameui/parts/KXUIIngameRewardInfo.h"
 #include "ingameui/parts/KXUIIngameSkipBtn.h"
+#include "uikit/buttons/UIButton.h"
 
 namespace kx {
 
@@ -94,6 +95,9 @@ public:
     std::vector<engine::Ref<engine::Node>> m_IngameStartAnimTransform;
     engine::Ref<engine::ui::Animation> m_IngameStartAnimation;
     engine::Ref<KXUIIngameSkipBtn> m_FinishTimeSkipBtn;
+    // The top bar's buttons: the pause popup and the list of every building.
+    engine::Ref<UIButton> m_OptionButton;
+    engine::Ref<UIButton> m_BuildingInfoButton;
 
     // The single instance, made from the template when there is none.
     static KXUIIngameMain* Create();
@@ -167,6 +171,14 @@ public:
     void SetSortingOrder(int order);
     void SetAddHighBlockPanelDepth(int depth);
     void ResetAddHighBlockPanelDepth();
+    // Stepped routines the caller starts on this screen: the lockers fade in over the duration, or
+    // every locker fades out and the blocks drop back under them.
+    engine::Routine DelayTutorialFocusLocker(std::vector<BoardPoint> cells, float duration, float alpha);
+    engine::Routine DelayHideTutorialFocusLockerAll(float duration);
+    // The lockers around the cells of an item's targets, faded in at the block-select pace (at once
+    // when immediate), and faded out again.
+    void DelayConsumeFocusBlock(const std::vector<BoardPoint>& cells, bool immediate);
+    void DelayConsumeUnFocusBlock();
 
     // The pause popup, whose restart and give-up are the scene's.
     void ShowOptionUI();

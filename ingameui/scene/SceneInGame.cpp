@@ -6,6 +6,7 @@
 #include "app/core/input/KXInputHelper.h"
 #include "app/core/input/KXInputLocker.h"
 #include "app/core/messages/EndStageMessage.h"
+#include "app/core/messages/InAppShopBuySuccessMessage.h"
 #include "app/core/messages/SceneMessageKind.h"
 #include "app/core/messages/StartStageImmediateMessage.h"
 #include "app/core/messages/TutorialFocusBlockMessage.h"
@@ -20,6 +21,7 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/states/IStageResumeStore.h"
 #include "ingameui/effects/KXUIEffect.h"
+#include "ingameui/effects/KXUIGlobalTextureLight.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/scene/IngameViews.h"
@@ -90,6 +92,12 @@ void SceneInGame::OnSceneInitialize(const SceneEnterDataPtr& data) {
         RegistReceiver(KindValue(kind));
     }
     RegistReceiver(kClearTutorialKind);
+    if (hooks_.refreshAds) {
+        hooks_.refreshAds();
+    }
+    if (startParams_ && hooks_.setPlace) {
+        hooks_.setPlace(startParams_->StageKind, startParams_->FieldLevel);
+    }
 }
 
 engine::Routine SceneInGame::OnSceneEnumerator() {
@@ -168,6 +176,7 @@ void SceneInGame::LoadLogic() {
     services.skillEffects = &effects_;
     services.mainUI = screen;
     services.inputSelection = &controller_->InputSelection();
+    services.buildingPopups = hooks_.buildingPopups.get();
     if (screen != nullptr) {
         services.cellWidth = screen->GetUICellSizeX();
         services.cellHeight = screen->GetUICellSizeY();
@@ -204,6 +213,9 @@ void SceneInGame::FinishLoad() {
 engine::Routine SceneInGame::OnStartRoutine() {
     if (KXInputHelper* helper = SingletonHelper<KXInputHelper>::Instance()) {
         helper->AddLast(this);
+    }
+    if (KXUIGlobalTextureLight* light = SingletonHelper<KXUIGlobalTextureLight>::Instance()) {
+        light->StopAndPlay();
     }
     if (!startParams_) {
         // Nothing to play: back to the field rather than an empty board without a way out.
@@ -319,6 +331,9 @@ void SceneInGame::OnMessageProc(const BusMessagePtr& message) {
         case SceneMessageKind::StartStageImmediate:
             OnStartStageImmediate(*message);
             return;
+        case SceneMessageKind::InAppShopBuySuccess:
+            OnInAppShopBuySuccess(*message);
+            return;
         case SceneMessageKind::TutorialFocusBlock:
             if (const auto* focus = dynamic_cast<const TutorialFocusBlockMessage*>(message.get());
                 focus && controller_) {
@@ -348,6 +363,38 @@ void SceneInGame::OnEndStage(const BusMessage& message) {
     } else {
         StartRoutine(DelayGoToField(true));
     }
+}
+
+void SceneInGame::OnInAppShopBuySuccess(const BusMessage& message) {
+    const auto* bought = dynamic_cast<const InAppShopBuySuccessMessage*>(&message);
+    if (bought == nullptr || !controller_ || !hooks_.boughtItemCounts) {
+        return;
+    }
+    const std::optional<std::array<std::int32_t, 3>> counts = hooks_.boughtItemCounts(bought->Reward);
+    if (!counts) {
+        return;
+    }
+    std::vector<IngameValueRecord> records;
+    for (std::size_t i = 0; i < counts->size() && i < GameConstants::ConsumeItemUIDs.size(); ++i) {
+        if ((*counts)[i] > 0) {
+            records.push_back({GameConstants::ConsumeItemUIDs[i], (*counts)[i]});
+        }
+    }
+    if (!records.empty()) {
+        controller_->AddBoughtItems(records);
+    }
+}
+
+void SceneInGame::ShowInterstitialIfDue(std::function<void()> done) {
+    if (!hooks_.showInterstitialIfDue) {
+        done();
+        return;
+    }
+    hooks_.showInterstitialIfDue([alive = std::weak_ptr<bool>(alive_), done = std::move(done)] {
+        if (!alive.expired()) {
+            done();
+        }
+    });
 }
 
 void SceneInGame::OnStartStageImmediate(const BusMessage& message) {
@@ -390,7 +437,7 @@ void SceneInGame::GoToField() {
               LoadingShowType::None);
 }
 
-engine::Routine SceneInGame::DelayGoToField(bool) {
+engine::Routine SceneInGame::DelayGoToField(bool showAd) {
     KXInputLocker* locker = SingletonHelper<KXInputLocker>::Instance();
     if (locker != nullptr) {
         locker->DirectLock(kDelayGoToFieldLock);
@@ -407,7 +454,11 @@ engine::Routine SceneInGame::DelayGoToField(bool) {
     if (KXInputLocker* unlock = SingletonHelper<KXInputLocker>::Instance()) {
         unlock->DirectUnLock(kDelayGoToFieldLock);
     }
-    GoToField();
+    if (showAd) {
+        ShowInterstitialIfDue([this] { GoToField(); });
+    } else {
+        GoToField();
+    }
 }
 
 bool SceneInGame::OnInputEvent(InputEventKind kind) {
@@ -447,8 +498,16 @@ void SceneInGame::OnGiveUp() {
 
 void SceneInGame::OnRestart() {
     LogGiveUp(StartParams());
-    if (controller_) {
-        controller_->RestartStage();
+    ShowInterstitialIfDue([this] {
+        if (controller_) {
+            controller_->RestartStage();
+        }
+    });
+}
+
+void SceneInGame::OnPause(bool paused) {
+    if (!paused && IsReady() && hooks_.showInterstitialWithSkip) {
+        hooks_.showInterstitialWithSkip();
     }
 }
 
@@ -464,6 +523,7 @@ void SceneInGame::OnRelease() {
     }
     UnregistReceiver(kClearTutorialKind);
     startParams_.reset();
+    alive_.reset();
     resumeStore_ = nullptr;
     if (controller_) {
         controller_->Release();

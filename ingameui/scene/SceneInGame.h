@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,6 +25,7 @@ class Node;
 
 namespace kx {
 
+class IBuildingPopups;
 class KXIngameSoundSystem;
 class KXUIIngameMain;
 class SceneInGame;
@@ -43,6 +46,19 @@ struct IngameSceneHooks {
     // Fills in the logic's services that sit in later layers (the input state's popups and server
     // requests, the stage-enter requests of a restart, the data-error popup) before the logic starts.
     std::function<void(SceneInGame&, IngameControllerServices&)> lendControllerServices;
+    // The ads around a stage: refreshed when the scene starts, an interstitial when one is due after the
+    // stage is left (`done` runs after it, or at once without one), and the chance of one when the app
+    // returns. None: no ads, and `done` runs at once.
+    std::function<void()> refreshAds;
+    std::function<void(std::function<void()> done)> showInterstitialIfDue;
+    std::function<void()> showInterstitialWithSkip;
+    // The building balloon and list that the board opens; none: they do not open.
+    std::shared_ptr<IBuildingPopups> buildingPopups;
+    // Records in the player's account that a stage of that kind and level is being played.
+    std::function<void(StageKind kind, std::int32_t fieldLevel)> setPlace;
+    // The counts of the first, second and third consumable item that a granted purchase added; none when
+    // the message carries no reward.
+    std::function<std::optional<std::array<std::int32_t, 3>>(const std::any& reward)> boughtItemCounts;
 };
 
 // The framework of the in-game scene: makes the sound system and the in-game screen, owns the board
@@ -66,6 +82,7 @@ public:
     void OnUpdate() override;
     void OnLateUpdate() override {}
     void OnRelease() override;
+    void OnPause(bool paused) override;
     bool OnInputEvent(InputEventKind kind) override;
 
     void StartStage();
@@ -106,6 +123,8 @@ private:
     void FinishLoad();
     void OnStartStageImmediate(const BusMessage& message);
     void OnEndStage(const BusMessage& message);
+    void OnInAppShopBuySuccess(const BusMessage& message);
+    void ShowInterstitialIfDue(std::function<void()> done);
     void ForgetLastStage();
     bool IsTutorialRunning() const { return tutorial_ && tutorial_->IsRunning(); }
 
@@ -122,6 +141,8 @@ private:
     engine::Ref<engine::Component> mainScreen_;
     int restartCount_ = 0;
     bool playFieldToIngameBackground_ = false;
+    // An ad may close after the scene is gone; its callback then finds this expired.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace kx

@@ -111,12 +111,12 @@ GrantedRewardInfo LocalGoldRewardRules::GrantReward(const RewardDropResult* resu
         granted.AddRuneCount03 = result->RuneCount03;
     }
     if (result->FreeMakeBuildingMaxBonusCount != 0) {
-        user.FreeMakeBuildingMaxBonusCount += result->FreeMakeBuildingMaxBonusCount;
+        user.AddFreeBuildingBonus(result->FreeMakeBuildingMaxBonusCount);
         granted.AddFreeMakeBuildingMaxBonusCount = result->FreeMakeBuildingMaxBonusCount;
     }
     for (const RewardDropItem& item : result->ItemList) {
         if (KXLocalBuildingShopData* shop = user.FindBuildingShop(item.ShopItemID)) {
-            shop->FreeCount += item.Count;
+            shop->FreeCount = KXLocalUserData::AddCount(shop->FreeCount, item.Count);
         }
     }
     LocalSaveManager::Get().MarkDirty();

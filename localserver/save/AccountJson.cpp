@@ -4,11 +4,17 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "localserver/save/StoredNumberBounds.h"
+
 namespace kx {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
 using Json = nlohmann::json;
+using StoredNumberBounds::kMaxAmount;
+using StoredNumberBounds::kMaxCount;
+using StoredNumberBounds::kMaxLevel;
+using StoredNumberBounds::kMaxTimeSec;
 
 OrderedJson ToJson(const KXLocalBuildingShopData& shop) {
     OrderedJson j;
@@ -120,6 +126,18 @@ public:
         out = it->template get<T>();
     }
 
+    // A number the rules count with: besides its type, it must lie within min .. max.
+    template <class T>
+    void ReadBounded(const char* name, T& out, int64_t min, int64_t max) const {
+        T value = out;
+        Read(name, value);
+        if (static_cast<int64_t>(value) < min || static_cast<int64_t>(value) > max) {
+            throw AccountFormatError(Path(name) + " is not a whole number from " + std::to_string(min) +
+                                     " to " + std::to_string(max));
+        }
+        out = value;
+    }
+
     template <class T, class ReadItem>
     void ReadList(const char* name, std::vector<T>& out, ReadItem readItem) const {
         auto it = object_.find(name);
@@ -203,8 +221,8 @@ private:
 KXLocalBuildingShopData ReadShop(const Reader& r) {
     KXLocalBuildingShopData shop;
     r.Read("ShopItemUID", shop.ShopItemUID);
-    r.Read("BuyCount", shop.BuyCount);
-    r.Read("FreeCount", shop.FreeCount);
+    r.ReadBounded("BuyCount", shop.BuyCount, 0, kMaxCount);
+    r.ReadBounded("FreeCount", shop.FreeCount, 0, kMaxCount);
     return shop;
 }
 
@@ -213,7 +231,7 @@ KXLocalLandData ReadLand(const Reader& r) {
     r.Read("LandID", land.LandID);
     r.Read("LandOwnType", land.LandOwnType);
     r.Read("BuildingID", land.BuildingID);
-    r.Read("StartMakeGoldTimeSec", land.StartMakeGoldTimeSec);
+    r.ReadBounded("StartMakeGoldTimeSec", land.StartMakeGoldTimeSec, -kMaxTimeSec, kMaxTimeSec);
     return land;
 }
 
@@ -234,26 +252,30 @@ KXLocalAchievementData ReadAchievement(const Reader& r) {
 void ReadUser(const Reader& r, KXLocalUserData& user) {
     r.Read("UserID", user.UserID);
     r.Read("CreateVersion", user.CreateVersion);
-    r.Read("Gold", user.Gold);
-    r.Read("AccumGold", user.AccumGold);
-    r.Read("Material", user.Material);
-    r.Read("AccumMaterial", user.AccumMaterial);
-    r.Read("RuneCount01", user.RuneCount01);
-    r.Read("RuneCount02", user.RuneCount02);
-    r.Read("RuneCount03", user.RuneCount03);
-    r.Read("TotalPurchaseCount", user.TotalPurchaseCount);
+    r.ReadBounded("Gold", user.Gold, 0, kMaxAmount);
+    r.ReadBounded("AccumGold", user.AccumGold, 0, kMaxAmount);
+    r.ReadBounded("Material", user.Material, 0, kMaxAmount);
+    r.ReadBounded("AccumMaterial", user.AccumMaterial, 0, kMaxAmount);
+    r.ReadBounded("RuneCount01", user.RuneCount01, 0, kMaxCount);
+    r.ReadBounded("RuneCount02", user.RuneCount02, 0, kMaxCount);
+    r.ReadBounded("RuneCount03", user.RuneCount03, 0, kMaxCount);
+    r.ReadBounded("TotalPurchaseCount", user.TotalPurchaseCount, 0, kMaxCount);
     r.Read("AppEvaluation", user.AppEvaluation);
     r.Read("OnlyonePurchase01", user.OnlyonePurchase01);
     r.Read("IsCanBuyLand", user.IsCanBuyLand);
-    r.Read("BestNormalClearLevel", user.BestNormalClearLevel);
-    r.Read("DuringNormalRandomLevel", user.DuringNormalRandomLevel);
-    r.Read("NormalLevelClearCount", user.NormalLevelClearCount);
-    r.Read("MakeFreeDefaultBuildingModifyTimeSec", user.MakeFreeDefaultBuildingModifyTimeSec);
-    r.Read("FreeBuildingMakeMaxCountUpgradeLevel", user.FreeBuildingMakeMaxCountUpgradeLevel);
-    r.Read("FreeMakeBuildingMaxBonusCount", user.FreeMakeBuildingMaxBonusCount);
-    r.Read("NextOpenBuildingBoostTimeSec", user.NextOpenBuildingBoostTimeSec);
-    r.Read("NextOpenGoldBoostTimeSec", user.NextOpenGoldBoostTimeSec);
-    r.Read("NextOpenAdsBuildingShopTimeSec", user.NextOpenAdsBuildingShopTimeSec);
+    r.ReadBounded("BestNormalClearLevel", user.BestNormalClearLevel, 0, kMaxLevel);
+    r.ReadBounded("DuringNormalRandomLevel", user.DuringNormalRandomLevel, 0, kMaxLevel);
+    r.ReadBounded("NormalLevelClearCount", user.NormalLevelClearCount, 0, kMaxCount);
+    r.ReadBounded("MakeFreeDefaultBuildingModifyTimeSec", user.MakeFreeDefaultBuildingModifyTimeSec,
+                  -kMaxTimeSec, kMaxTimeSec);
+    r.ReadBounded("FreeBuildingMakeMaxCountUpgradeLevel", user.FreeBuildingMakeMaxCountUpgradeLevel, 0,
+                  kMaxLevel);
+    r.ReadBounded("FreeMakeBuildingMaxBonusCount", user.FreeMakeBuildingMaxBonusCount, 0, kMaxCount);
+    r.ReadBounded("NextOpenBuildingBoostTimeSec", user.NextOpenBuildingBoostTimeSec, -kMaxTimeSec,
+                  kMaxTimeSec);
+    r.ReadBounded("NextOpenGoldBoostTimeSec", user.NextOpenGoldBoostTimeSec, -kMaxTimeSec, kMaxTimeSec);
+    r.ReadBounded("NextOpenAdsBuildingShopTimeSec", user.NextOpenAdsBuildingShopTimeSec, -kMaxTimeSec,
+                  kMaxTimeSec);
     r.Read("AdsBuildingShopRewardBuildingID", user.AdsBuildingShopRewardBuildingID);
     r.ReadList("BuildingShopDataList", user.BuildingShopDataList, ReadShop);
     r.ReadList("LandDataList", user.LandDataList, ReadLand);
@@ -262,12 +284,13 @@ void ReadUser(const Reader& r, KXLocalUserData& user) {
 }
 
 void ReadClient(const Reader& r, KXLocalOnlyClientData& client) {
-    r.Read("TodayDailyRewardIdx", client.TodayDailyRewardIdx);
+    r.ReadBounded("TodayDailyRewardIdx", client.TodayDailyRewardIdx, 0, kMaxCount);
     r.Read("DailyRewardAccepted", client.DailyRewardAccepted);
-    r.Read("EndDailyRewardTimeSec", client.EndDailyRewardTimeSec);
+    r.ReadBounded("EndDailyRewardTimeSec", client.EndDailyRewardTimeSec, -kMaxTimeSec, kMaxTimeSec);
     r.Read("DailyRewardAchieveBestBuildingRewardGradeType",
            client.DailyRewardAchieveBestBuildingRewardGradeType);
-    r.Read("LastLoginGlobalUtcNowTimeSec", client.LastLoginGlobalUtcNowTimeSec);
+    r.ReadBounded("LastLoginGlobalUtcNowTimeSec", client.LastLoginGlobalUtcNowTimeSec, -kMaxTimeSec,
+                  kMaxTimeSec);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ void KXLocalUserData::Reset() {
 }
 
 void KXLocalUserData::AddGold(int64_t amount, bool countAccum) {
-    Gold += amount;
+    Gold = StoredNumberBounds::AddClamped(Gold, amount, StoredNumberBounds::kMaxAmount);
     if (countAccum) {
-        AccumGold += amount;
+        AccumGold = StoredNumberBounds::AddClamped(AccumGold, amount, StoredNumberBounds::kMaxAmount);
     }
 }
 
@@ -35,8 +35,8 @@ void KXLocalUserData::SubtractGold(int32_t amount) {
 }
 
 void KXLocalUserData::AddMaterial(int32_t amount) {
-    Material += amount;
-    AccumMaterial += amount;
+    Material = StoredNumberBounds::AddClamped(Material, amount, StoredNumberBounds::kMaxAmount);
+    AccumMaterial = StoredNumberBounds::AddClamped(AccumMaterial, amount, StoredNumberBounds::kMaxAmount);
 }
 
 void KXLocalUserData::SubtractMaterial(int64_t amount) {

@@ -10,6 +10,7 @@
 #include "localserver/save/KXLocalLandData.h"
 #include "localserver/save/KXLocalPurchaseData.h"
 #include "localserver/save/KXLocalSaveData.h"
+#include "localserver/save/StoredNumberBounds.h"
 
 namespace kx {
 
@@ -56,13 +57,21 @@ public:
     void SubtractGold(int32_t amount);
     void AddMaterial(int32_t amount);
     void SubtractMaterial(int64_t amount);
-    void AddRune1(int32_t n) { RuneCount01 += n; }
-    void AddRune2(int32_t n) { RuneCount02 += n; }
-    void AddRune3(int32_t n) { RuneCount03 += n; }
+    void AddRune1(int32_t n) { RuneCount01 = AddCount(RuneCount01, n); }
+    void AddRune2(int32_t n) { RuneCount02 = AddCount(RuneCount02, n); }
+    void AddRune3(int32_t n) { RuneCount03 = AddCount(RuneCount03, n); }
     void SubtractRune1(int32_t n) { RuneCount01 = ClampedDifference(RuneCount01, n); }
     void SubtractRune2(int32_t n) { RuneCount02 = ClampedDifference(RuneCount02, n); }
     void SubtractRune3(int32_t n) { RuneCount03 = ClampedDifference(RuneCount03, n); }
-    void AddNormalClear() { ++NormalLevelClearCount; }
+    void AddNormalClear() { NormalLevelClearCount = AddCount(NormalLevelClearCount, 1); }
+    void AddPurchase() { TotalPurchaseCount = AddCount(TotalPurchaseCount, 1); }
+    void AddFreeBuildingBonus(int32_t n) {
+        FreeMakeBuildingMaxBonusCount = AddCount(FreeMakeBuildingMaxBonusCount, n);
+    }
+    // A count held within 0 .. StoredNumberBounds::kMaxCount.
+    static int32_t AddCount(int32_t count, int64_t n) {
+        return StoredNumberBounds::AddClamped(count, n, StoredNumberBounds::kMaxCount);
+    }
 
     KXLocalLandData* FindLand(int32_t landId);
     int32_t IndexOfLand(int32_t landId) const;

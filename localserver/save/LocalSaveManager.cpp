@@ -1,12 +1,14 @@
 #include "localserver/save/LocalSaveManager.h"
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "localserver/core/AppEventInfo.h"
 #include "localserver/save/AccountJson.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/SaveDataCipher.h"
+#include "localserver/save/SaveFileFrame.h"
 #include "platform/core/AnalyticsEventNames.h"
 #include "platform/core/AnalyticsService.h"
 
@@ -79,18 +81,27 @@ std::vector<uint8_t> LocalSaveManager::EncodeAccount(const KXLocalData_Account& 
     if (scrambleKey != 0) {
         SaveDataCipher::Scramble(bytes, scrambleKey);
     }
-    return bytes;
+    return SaveFileFrame::Wrap(bytes);
 }
 
-KXLocalData_Account LocalSaveManager::DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey) {
-    if (scrambleKey != 0) {
-        SaveDataCipher::Scramble(bytes, scrambleKey);
+KXLocalData_Account LocalSaveManager::DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey,
+                                                    bool* isChecked) {
+    SaveFileFrame::Unwrapped file = SaveFileFrame::Unwrap(std::move(bytes));
+    if (isChecked != nullptr) {
+        *isChecked = file.isChecked;
     }
-    return AccountJson::Read(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (scrambleKey != 0) {
+        SaveDataCipher::Scramble(file.body, scrambleKey);
+    }
+    return AccountJson::Read(
+        std::string_view(reinterpret_cast<const char*>(file.body.data()), file.body.size()));
 }
 
 void LocalSaveManager::Load() {
     LoadInnerStep();
+    if (!loadFailureText_.empty()) {
+        engine::Log::Error("save: " + loadFailureText_);
+    }
     if (isLoadFailed_) {
         AnalyticsParameters parameters = AppEventInfo::Base();
         parameters["ID"] = account_.UserData.UserID;
@@ -100,6 +111,9 @@ void LocalSaveManager::Load() {
             isLoadFailed_ = true;
         }
         // The damaged files are aside, so this writes over nothing of the player's.
+        WriteAccountFile();
+    } else if (isUncheckedFileLoaded_) {
+        // Written at once in the checked form, so this file is never trusted unchecked again.
         WriteAccountFile();
     }
     loadDoneCount_ = loadStepCount_;
@@ -114,6 +128,7 @@ void LocalSaveManager::LoadInnerStep() {
     account_.Reset();
     isReadBlocked_ = false;
     isRecoveredFromBackup_ = false;
+    isUncheckedFileLoaded_ = false;
     damagedFiles_.clear();
     loadFailureText_.clear();
 
@@ -153,7 +168,9 @@ LocalSaveManager::ReadOutcome LocalSaveManager::ReadAccountFile(const std::files
     }
     // Every failure to read the bytes as an account, of whatever kind, is a damaged file.
     try {
-        account_ = DecodeAccount(read.bytes, CipherKeyTable::GetSaveScrambleKey());
+        bool isChecked = false;
+        account_ = DecodeAccount(read.bytes, CipherKeyTable::GetSaveScrambleKey(), &isChecked);
+        isUncheckedFileLoaded_ = !isChecked;
         return ReadOutcome::Loaded;
     } catch (const AccountFormatError& error) {
         return TakeAsDamaged(path, "FormatException", error.what());

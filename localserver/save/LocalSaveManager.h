@@ -77,10 +77,12 @@ public:
     std::filesystem::path SaveFolderPath() const;
     std::filesystem::path SaveFilePath() const;
 
-    // The account as the file's bytes (JSON, then scrambled when the key is not 0), and back.
+    // The account as the file's bytes (JSON, then scrambled when the key is not 0, in the checked frame of
+    // SaveFileFrame), and back; `isChecked` tells whether the file carried its checksum.
     static std::vector<uint8_t> EncodeAccount(const KXLocalData_Account& account, int32_t scrambleKey);
     // Throws AccountFormatError, and nothing else.
-    static KXLocalData_Account DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey);
+    static KXLocalData_Account DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey,
+                                             bool* isChecked = nullptr);
 
 private:
     enum class ReadOutcome { Loaded, NoAccount, Damaged, IoError };
@@ -105,6 +107,7 @@ private:
     bool isErrorReported_ = false;
     bool isReadBlocked_ = false;
     bool isRecoveredFromBackup_ = false;
+    bool isUncheckedFileLoaded_ = false;
     std::vector<std::filesystem::path> damagedFiles_;
     std::string loadFailureText_;
     int32_t loadStepCount_ = 0;

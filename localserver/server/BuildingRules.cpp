@@ -163,7 +163,7 @@ void BuildingRules::HandleBuyBuilding(const BuyBuildingRequest& request, const S
             return LocalServer::Fail(response, callback);
         }
         user.SubtractMaterial(price);
-        ++saved->BuyCount;
+        saved->BuyCount = KXLocalUserData::AddCount(saved->BuyCount, 1);
     }
     PlaceBoughtBuilding(plan, response, callback);
 }

@@ -80,6 +80,10 @@ void EconomyRules::HandleGetLandGold(const GetLandGoldRequest& request, const Se
 
 void EconomyRules::HandleGetBuildingBoost(const GetBuildingBoostRequest&, const ServerCallback& callback) {
     GetBuildingBoostResponse response;
+    // The cooldown and the start level hold whatever a screen sends: a boost is granted once per opening.
+    if (!LocalUserDataRules::IsBuildingBoostReady()) {
+        return LocalServer::Fail(response, callback);
+    }
     response.BoostRewardInfo = LocalGoldRewardRules::GrantRewardDrop(
         Contents() == nullptr ? 0 : Contents()->BuildingBoostRewardItemID, true);
     LocalUserDataRules::StartBuildingBoostCooldown();
@@ -90,6 +94,9 @@ void EconomyRules::HandleGetBuildingBoost(const GetBuildingBoostRequest&, const 
 void EconomyRules::HandleGetGoldBoost(const GetGoldBoostRequest&, const ServerCallback& callback) {
     KXLocalUserData& user = User();
     GetGoldBoostResponse response;
+    if (!LocalUserDataRules::IsGoldBoostReady()) {
+        return LocalServer::Fail(response, callback);
+    }
     int64_t total = 0;
     for (const KXLocalLandData& land : user.LandDataList) {
         if (const KXItemData_Building* building = LocalGoldRewardRules::FindBuilding(land.BuildingID)) {
@@ -192,7 +199,7 @@ void EconomyRules::HandleBuyCashItem(const BuyCashItemRequest& request, const Se
         response.IsOncePurchaseSet = true;
     }
     response.RewardInfo = LocalGoldRewardRules::GrantRewardDrop(item->RewardID, true);
-    ++user.TotalPurchaseCount;
+    user.AddPurchase();
     response.IsAdsRemoved = user.OnlyonePurchase01 == 1;
     MarkDirty();
     LocalServer::Respond(response, callback);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "localserver/save/LocalSaveManager.h"
 #include "platform/core/AnalyticsEventNames.h"
 #include "platform/core/AnalyticsService.h"
 
@@ -201,6 +202,11 @@ void AdsService::OnRewardResult(RewardAdsKind kind, AdsResult result,
             SetInterstitialGrace();
             AnalyticsService::LogEvent(AnalyticsEventNames::chk_ShowRewardAds, RewardParameters(kind));
             callback(true);
+            // What the reward granted reaches the disk within the frame that took the network's report, so
+            // a crash right after never loses it.
+            if (LocalSaveManager::Get().IsDirty()) {
+                LocalSaveManager::Get().SaveNow();
+            }
             return;
     }
     callback(false);

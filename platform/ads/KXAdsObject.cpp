@@ -86,9 +86,9 @@ std::function<void(const std::string&)> KXAdsObject::OnMainThreadWithText(
     };
 }
 
-void KXAdsObject::RestartFinishWatch() {
+void KXAdsObject::RestartFinishWatch(float seconds) {
     StopFinishWatch();
-    finishWatch_ = StartRoutine(FinishWatch());
+    finishWatch_ = StartRoutine(FinishWatch(seconds));
 }
 
 void KXAdsObject::StopFinishWatch() {
@@ -98,14 +98,14 @@ void KXAdsObject::StopFinishWatch() {
     finishWatch_ = {};
 }
 
-engine::Routine KXAdsObject::FinishWatch() {
+engine::Routine KXAdsObject::FinishWatch(float seconds) {
     // Some networks never report the close of a shown ad; the player must not wait for ever.
-    co_await engine::WaitSeconds{kFinishWatchSec};
+    co_await engine::WaitSeconds{seconds};
     AnalyticsService::LogEvent(AnalyticsEventNames::dev_ADFinishInCoroutine,
                                WithDeviceFigures({{"Type", std::string(AdsKindName(kind_))},
                                                   {"CallEvCount", std::to_string(results_.size())}}));
     finishWatch_ = {};
-    PushResult(AdsResult::Finished);
+    PushResult(WatchEndResult());
 }
 
 }  // namespace kx

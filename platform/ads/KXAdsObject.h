@@ -57,8 +57,12 @@ protected:
     std::function<void(const std::string&)> OnMainThreadWithText(
         std::function<void(const std::string&)> work);
 
-    void RestartFinishWatch();
+    // Ends a show that the network leaves open after `seconds` with `WatchEndResult`.
+    void RestartFinishWatch(float seconds = kFinishWatchSec);
     void StopFinishWatch();
+    // What a show ended by the watch counts as: watched for an interstitial; a rewarded ad pays only on
+    // the network's report, never by time.
+    virtual AdsResult WatchEndResult() const { return AdsResult::Finished; }
 
     const AdsManagerLinks& Links() const { return links_; }
     const std::string& UnitId() const { return unitId_; }
@@ -72,7 +76,7 @@ protected:
     }
 
 private:
-    engine::Routine FinishWatch();
+    engine::Routine FinishWatch(float seconds);
     void DeliverBestResult();
 
     AdsKind kind_ = AdsKind::MaxCount;

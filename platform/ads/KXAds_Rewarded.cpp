@@ -4,11 +4,27 @@
 
 namespace kx {
 
+void KXAds_Rewarded::OnShow() {
+    awaitingReward_ = true;
+    KXAdsFullScreenObject::OnShow();
+}
+
 AdNetworkEvents KXAds_Rewarded::MakeEvents() {
     AdNetworkEvents events;
-    events.Closed = OnMainThread([this] { PushResult(AdsResult::UserCanceld); });
-    events.RewardEarned = OnMainThread([this] { PushResult(AdsResult::Finished); });
+    events.Closed = OnMainThread([this] {
+        if (awaitingReward_) {
+            RestartFinishWatch(kLateRewardWaitSec);
+        } else {
+            PushResult(AdsResult::UserCanceld);
+        }
+    });
+    events.RewardEarned = OnMainThread([this] {
+        awaitingReward_ = false;
+        StopFinishWatch();
+        PushResult(AdsResult::Finished);
+    });
     events.ShowFailed = OnMainThreadWithText([this](const std::string& message) {
+        awaitingReward_ = false;
         OnDestroyAd();
         PushResult(AdsResult::Failed);
         SetLoadFailed(message);

@@ -13,7 +13,7 @@ public:
     virtual ~IStoreListener() = default;
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(StoreInitializationFailure reason) = 0;
-    // Complete lets the store finish the transaction now; Pending keeps it until ConfirmPendingPurchase.
+    // Complete lets the store finish the transaction now; Pending keeps it until ConfirmPendingPurchases.
     virtual StoreProcessingResult ProcessPurchase(const StorePurchase& purchase) = 0;
     virtual void OnPurchaseFailed(const std::string& productId, StorePurchaseFailure reason) = 0;
 };
@@ -28,7 +28,8 @@ public:
                             IStoreListener* listener) = 0;
     virtual const std::vector<StoreProduct>& Products() const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
-    virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+    // Finishes the named purchases at once, however many.
+    virtual void ConfirmPendingPurchases(const std::vector<std::string>& transactionIds) = 0;
 };
 
 }  // namespace kx

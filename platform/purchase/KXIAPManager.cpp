@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/core/GameConstants.h"
 #include "engine/PlayerPrefs.h"
@@ -146,7 +147,8 @@ void KXIAPManager::ResetState() {
     infos_.clear();
     products_.clear();
     waiting_.clear();
-    isInFlight_ = false;
+    held_.clear();
+    inFlight_ = 0;
     storeFailure_.reset();
 }
 
@@ -180,8 +182,7 @@ void KXIAPManager::RestoreTransactions(const std::function<void(bool)>& onResult
 }
 
 StoreProcessingResult KXIAPManager::ProcessPurchase(const StorePurchase& purchase) {
-    const IapProductEntry* entry = FindByProductId(purchase.ProductId);
-    if (purchase.ProductId.empty() || purchase.Receipt.empty() || entry == nullptr) {
+    if (purchase.ProductId.empty() || purchase.Receipt.empty()) {
         ReportFailure(PurchaseFailTypeName(PurchaseFailType::NotExistProductItem));
         return StoreProcessingResult::Complete;
     }
@@ -192,6 +193,13 @@ StoreProcessingResult KXIAPManager::ProcessPurchase(const StorePurchase& purchas
         receipt.TransactionId != purchase.TransactionId) {
         ReportFailure(PurchaseFailTypeName(PurchaseFailType::LocalReceiptCheckFailed));
         return StoreProcessingResult::Complete;
+    }
+    const IapProductEntry* entry = FindByProductId(purchase.ProductId);
+    if (entry == nullptr) {
+        // Paid for, but not a product this start lists: finishing it now would take the money and
+        // grant nothing.
+        Hold(purchase, PurchaseFailTypeName(PurchaseFailType::NotExistProductItem));
+        return StoreProcessingResult::Pending;
     }
     if (StoreHelper::GetStoreKind() == StoreKind::AppleAppStore &&
         entry->ShopItemUID == GameConstants::OnceItemUID && LocalUserDataRules::IsOncePurchaseDone()) {
@@ -206,25 +214,29 @@ void KXIAPManager::OnPurchaseFailed(const std::string& productId, StorePurchaseF
     storeFailure_ = StoreFailure{productId, reason};
 }
 
-void KXIAPManager::Tick() {
-    if (awaitingSave_) {
-        // A failed write leaves the purchase unconfirmed; it is tried again on the next frame.
-        if (!LocalSaveManager::Get().SaveNow()) {
-            return;
-        }
-        WaitingPurchase purchase = std::move(*awaitingSave_);
-        BuyCashItemResponse response = std::move(*awaitingSaveResponse_);
-        awaitingSave_.reset();
-        awaitingSaveResponse_.reset();
-        return FinishGranted(purchase, response);
+void KXIAPManager::RetryHeldPurchases() {
+    const std::vector<StorePurchase> held = std::move(held_);
+    held_.clear();
+    for (const StorePurchase& purchase : held) {
+        ProcessPurchase(purchase);
     }
-    if (isInFlight_) {
+}
+
+void KXIAPManager::Tick() {
+    // A failed write leaves the grants unconfirmed; they are tried again on the next frame.
+    ConfirmSavedGrants();
+    if (IsAwaitingSave() || inFlight_ > 0) {
         return;
     }
     if (!waiting_.empty()) {
-        WaitingPurchase purchase = std::move(waiting_.front());
-        waiting_.pop_front();
-        return SendToServer(purchase);
+        const size_t count = std::min(waiting_.size(), kGrantsPerFrame);
+        std::vector<WaitingPurchase> batch(std::make_move_iterator(waiting_.begin()),
+                                           std::make_move_iterator(waiting_.begin() + count));
+        waiting_.erase(waiting_.begin(), waiting_.begin() + count);
+        for (const WaitingPurchase& purchase : batch) {
+            SendToServer(purchase);
+        }
+        return ConfirmSavedGrants();
     }
     if (storeFailure_) {
         const StoreFailure failure = *storeFailure_;
@@ -240,7 +252,7 @@ void KXIAPManager::Tick() {
 }
 
 void KXIAPManager::SendToServer(const WaitingPurchase& purchase) {
-    isInFlight_ = true;
+    ++inFlight_;
     Call(hooks_.StopGoodsUpdate);
     if (hooks_.ReleaseLock) {
         hooks_.ReleaseLock(kBuyLockName);
@@ -250,25 +262,42 @@ void KXIAPManager::SendToServer(const WaitingPurchase& purchase) {
                                   purchase.Entry.ShopUID, purchase.Entry.ShopItemUID,
                                   purchase.Receipt.Signature, purchase.Receipt.PurchaseJson,
                                   [this, purchase](ServerPacket& packet) {
-                                      isInFlight_ = false;
+                                      --inFlight_;
                                       auto& response = static_cast<BuyCashItemResponse&>(packet);
                                       if (response.IsSuccess) {
-                                          OnServerAnswer(purchase, response);
+                                          // The store hears of it only once the grant is on the disk.
+                                          awaitingSave_.push_back({purchase, response});
                                       } else {
                                           OnServerRefused(purchase, response);
                                       }
                                   });
 }
 
-void KXIAPManager::OnServerAnswer(const WaitingPurchase& purchase, const BuyCashItemResponse& response) {
-    // The store hears of the purchase only once the grant is on the disk.
-    awaitingSave_ = purchase;
-    awaitingSaveResponse_ = response;
-    Tick();
+void KXIAPManager::ConfirmSavedGrants() {
+    if (awaitingSave_.empty() || inFlight_ > 0 || !LocalSaveManager::Get().SaveNow()) {
+        return;
+    }
+    const std::vector<GrantedPurchase> granted = std::move(awaitingSave_);
+    awaitingSave_.clear();
+    std::vector<std::string> transactions;
+    transactions.reserve(granted.size());
+    for (const GrantedPurchase& g : granted) {
+        transactions.push_back(g.Purchase.Purchase.TransactionId);
+    }
+    engine::PlayerPrefs::SetInt(kRetryCountKey, 0);
+    engine::PlayerPrefs::Save();
+    store_->ConfirmPendingPurchases(transactions);
+    for (const GrantedPurchase& g : granted) {
+        FinishGranted(g);
+    }
 }
 
-void KXIAPManager::FinishGranted(const WaitingPurchase& purchase, const BuyCashItemResponse& response) {
-    Confirm(purchase);
+void KXIAPManager::FinishGranted(const GrantedPurchase& granted) {
+    const WaitingPurchase& purchase = granted.Purchase;
+    const BuyCashItemResponse& response = granted.Response;
+    const StoreProduct& product = purchase.Entry.Product;
+    AnalyticsService::LogPayment(product.Title, product.Definition.Id, 1, purchase.Entry.Price(),
+                                 product.CurrencyCode, purchase.Purchase.TransactionId, {});
     if (response.IsAlreadyGranted) {
         // Granted and reported in an earlier run; the player gets nothing twice.
         Call(hooks_.StartGoodsUpdate);
@@ -294,39 +323,32 @@ void KXIAPManager::FinishGranted(const WaitingPurchase& purchase, const BuyCashI
     }
 }
 
-void KXIAPManager::Confirm(const WaitingPurchase& purchase) {
-    engine::PlayerPrefs::SetInt(kRetryCountKey, 0);
-    engine::PlayerPrefs::Save();
-    store_->ConfirmPendingPurchase(purchase.Purchase.TransactionId);
-    const StoreProduct& product = purchase.Entry.Product;
-    AnalyticsService::LogPayment(product.Title, product.Definition.Id, 1, purchase.Entry.Price(),
-                                 product.CurrencyCode, purchase.Purchase.TransactionId, {});
-}
-
 void KXIAPManager::OnServerRefused(const WaitingPurchase& purchase, const BuyCashItemResponse& response) {
     Call(hooks_.StartGoodsUpdate);
-    const PurchaseFailType type = response.ErrorCode;
-    const std::string typeName = PurchaseFailTypeName(type);
-    if (type == PurchaseFailType::NetworkOffline || type == PurchaseFailType::ConnectTimeOut) {
-        // Stays unconfirmed with the store, which delivers it again after its next start.
-        return ReportFailure(typeName);
-    }
+    const std::string typeName = PurchaseFailTypeName(response.ErrorCode);
     const int32_t failCount = engine::PlayerPrefs::GetInt(kRetryCountKey, 0) + 1;
-    bool forceConfirm = failCount > kForceConfirmFailCount;
-    if (!forceConfirm) {
-        engine::PlayerPrefs::SetInt(kRetryCountKey, failCount);
-        engine::PlayerPrefs::Save();
-        forceConfirm = type == PurchaseFailType::ServerReceiptCheckFailed;
+    engine::PlayerPrefs::SetInt(kRetryCountKey, failCount);
+    engine::PlayerPrefs::Save();
+    if (failCount == kReportFailCount) {
+        SendPurchaseWaitingMail(purchase, response, failCount);
     }
-    if (forceConfirm) {
-        SendConfirmPendingPurchaseMail(purchase, response, failCount);
-        Confirm(purchase);
-    }
-    ReportFailure(typeName);
+    // However often it is refused, a paid purchase is never finished without its grant.
+    Hold(purchase.Purchase, typeName);
 }
 
-void KXIAPManager::SendConfirmPendingPurchaseMail(const WaitingPurchase& purchase,
-                                                  const BuyCashItemResponse& response, int32_t failCount) {
+void KXIAPManager::Hold(const StorePurchase& purchase, const std::string& reason) {
+    held_.push_back(purchase);
+    AnalyticsService::LogEvent("dev_ByProductFailed", {{"UID", UserId()}, {"FailedText", reason}});
+    if (hooks_.ReleaseLock) {
+        hooks_.ReleaseLock(kBuyLockName);
+    }
+    if (hooks_.ShowPurchaseWaiting) {
+        hooks_.ShowPurchaseWaiting(reason);
+    }
+}
+
+void KXIAPManager::SendPurchaseWaitingMail(const WaitingPurchase& purchase,
+                                           const BuyCashItemResponse& response, int32_t failCount) {
     const std::string body = "UserID : " + UserId() + "\nAuthID : \nReceiptEncrypt : " +
                              StoreHelper::EncryptReceipt(purchase.Purchase.Receipt) +
                              "\nFailed Type : " + PurchaseFailTypeName(response.ErrorCode) +
@@ -334,7 +356,7 @@ void KXIAPManager::SendConfirmPendingPurchaseMail(const WaitingPurchase& purchas
                              "\nFailed State : " + std::to_string(response.ResultCode) +
                              "\nFailed Count : " + std::to_string(failCount);
     SupportMailer::QueueMail(UserId(), "", LocalUserDataRules::FormatErrorText(body), true,
-                             "Force ConfirmPending");
+                             "Purchase Waiting");
 }
 
 void KXIAPManager::ReportFailure(const std::string& text) {

@@ -19,13 +19,19 @@ namespace kx {
 // the shop sells) before it goes to the game server as BuyCashItem; the server records the transaction
 // with the grant in the account, and the purchase is confirmed to the store only once that account is
 // on the disk. A purchase left between the two by a crash stays unconfirmed, so the store delivers it
-// again at the next start, and the server then confirms it without a second grant.
+// again at the next start, and the server then confirms it without a second grant. A paid purchase the
+// game cannot grant now (a product it does not list, a server refusal) is held: never confirmed, the
+// player told that it waits, tried again when the shop opens and at the next start.
 class KXIAPManager : public engine::Cloneable<KXIAPManager>, public IStoreListener {
 public:
     static constexpr const char* kNodeName = "IAPManager";
     static constexpr const char* kRetryCountKey = "0BAFF325-462D-4003-82D5-A057325C2122";
     static constexpr const char* kBuyLockName = "BuyProdect";
-    static constexpr int32_t kForceConfirmFailCount = 2;
+    // The most purchases one frame grants: a long backlog goes over several frames, each with one save
+    // and one confirmation, so no frame stalls the game.
+    static constexpr size_t kGrantsPerFrame = 100;
+    // After this many refusals of one held purchase, support hears of it by mail.
+    static constexpr int32_t kReportFailCount = 3;
 
     using InitializedCallback = std::function<void(bool)>;
     using SuccessCallback = std::function<void(const BuyCashItemResponse&)>;
@@ -35,6 +41,8 @@ public:
         std::function<void()> StopGoodsUpdate;
         std::function<void()> StartGoodsUpdate;
         std::function<void(const std::string&)> ReleaseLock;
+        // A paid purchase waits to be granted; the text says why.
+        std::function<void(const std::string&)> ShowPurchaseWaiting;
     };
 
     static KXIAPManager* Instance();
@@ -51,10 +59,15 @@ public:
     bool IsInitialized() const { return isInitialized_; }
     const std::vector<IapProductEntry>& Products() const { return products_; }
     size_t WaitingCount() const { return waiting_.size(); }
-    // A granted purchase waits for its account to reach the disk before the store hears of it.
-    bool IsAwaitingSave() const { return awaitingSave_.has_value(); }
+    // Granted purchases wait for their account to reach the disk before the store hears of them.
+    bool IsAwaitingSave() const { return !awaitingSave_.empty(); }
+    // Paid purchases that could not be granted yet, kept unconfirmed.
+    size_t HeldCount() const { return held_.size(); }
+    // Tries every held purchase again (the shop calls this when it opens).
+    void RetryHeldPurchases();
 
-    // The per-frame step: one purchase at a time to the server.
+    // The per-frame step: waiting purchases to the server (up to kGrantsPerFrame), then one save and one
+    // confirmation for all that were granted.
     void Tick();
 
     void OnInitialized() override;
@@ -77,14 +90,20 @@ private:
         StorePurchaseFailure Reason;
     };
 
+    struct GrantedPurchase {
+        WaitingPurchase Purchase;
+        BuyCashItemResponse Response;
+    };
+
     const IapProductEntry* FindByProductId(const std::string& productId) const;
     void SendToServer(const WaitingPurchase& purchase);
-    void OnServerAnswer(const WaitingPurchase& purchase, const BuyCashItemResponse& response);
     void OnServerRefused(const WaitingPurchase& purchase, const BuyCashItemResponse& response);
-    void FinishGranted(const WaitingPurchase& purchase, const BuyCashItemResponse& response);
-    void Confirm(const WaitingPurchase& purchase);
-    void SendConfirmPendingPurchaseMail(const WaitingPurchase& purchase, const BuyCashItemResponse& response,
-                                        int32_t failCount);
+    // Once the account holds every waiting grant on the disk: one confirmation for all, then each reported.
+    void ConfirmSavedGrants();
+    void FinishGranted(const GrantedPurchase& granted);
+    void Hold(const StorePurchase& purchase, const std::string& reason);
+    void SendPurchaseWaitingMail(const WaitingPurchase& purchase, const BuyCashItemResponse& response,
+                                 int32_t failCount);
     void ReportFailure(const std::string& text);
     void ResetState();
 
@@ -96,9 +115,9 @@ private:
     std::vector<CashProductInfo> infos_;
     std::vector<IapProductEntry> products_;
     std::deque<WaitingPurchase> waiting_;
-    bool isInFlight_ = false;
-    std::optional<WaitingPurchase> awaitingSave_;
-    std::optional<BuyCashItemResponse> awaitingSaveResponse_;
+    int32_t inFlight_ = 0;
+    std::vector<GrantedPurchase> awaitingSave_;
+    std::vector<StorePurchase> held_;
     std::optional<StoreFailure> storeFailure_;
     InitializedCallback onInitialized_;
     SuccessCallback onSuccess_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -22,8 +24,25 @@ LocalStore::LocalStore(std::vector<StoreProduct> catalog, std::filesystem::path 
     ReadState();
 }
 
+namespace {
+
+constexpr std::string_view kIdPrefix = "GPA.local.";
+
+}  // namespace
+
 std::string LocalStore::TransactionIdFor(int64_t number) {
-    return "GPA.local." + std::to_string(number);
+    return std::string(kIdPrefix) + std::to_string(number);
+}
+
+std::optional<int64_t> LocalStore::NumberOf(const std::string& transactionId) {
+    if (transactionId.rfind(kIdPrefix, 0) != 0) {
+        return std::nullopt;
+    }
+    const std::string digits = transactionId.substr(kIdPrefix.size());
+    if (digits.empty() || digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    return std::stoll(digits);
 }
 
 void LocalStore::ReadState() {
@@ -45,8 +64,10 @@ void LocalStore::ReadState() {
     }
     auto next = state.find("NextTransactionNumber");
     auto pending = state.find("Pending");
-    if (next == state.end() || !next->is_number_integer() || next->get<int64_t>() < 1) {
-        return fail("\"NextTransactionNumber\" is not a whole number from 1");
+    if (next == state.end() || !next->is_number_integer() || next->get<int64_t>() < 1 ||
+        next->get<int64_t>() > kMaxTransactionNumber) {
+        return fail("\"NextTransactionNumber\" is not a whole number from 1 to " +
+                    std::to_string(kMaxTransactionNumber));
     }
     if (pending == state.end() || !pending->is_array()) {
         return fail("\"Pending\" is not an array");
@@ -69,6 +90,7 @@ bool LocalStore::WriteState() {
             {{"ProductId", p.ProductId}, {"TransactionId", p.TransactionId}, {"Receipt", p.Receipt}});
     }
     const Json state = {{"NextTransactionNumber", nextNumber_}, {"Pending", pending}};
+    ++writeCount_;
     std::string error;
     if (!engine::WriteFileAtomically(stateFile_, state.dump(), &error)) {
         engine::Log::Error("store state not written: " + error);
@@ -104,10 +126,26 @@ void LocalStore::Initialize(const std::vector<StoreProductDefinition>& products,
         return;
     }
     listener_->OnInitialized();
-    // Purchases left unconfirmed by an earlier run come again, oldest first.
+    // Purchases left unconfirmed by an earlier run come again, oldest first; those the listener
+    // finishes at once are confirmed in one write.
     const std::vector<StorePurchase> unconfirmed = pending_;
+    std::vector<std::string> finished;
     for (const StorePurchase& purchase : unconfirmed) {
-        Deliver(purchase);
+        if (listener_->ProcessPurchase(purchase) == StoreProcessingResult::Complete) {
+            finished.push_back(purchase.TransactionId);
+        }
+    }
+    ConfirmPendingPurchases(finished);
+}
+
+void LocalStore::ContinueNumberingPastKnownIds() {
+    if (!known_) {
+        return;
+    }
+    for (const std::string& id : known_()) {
+        if (const std::optional<int64_t> number = NumberOf(id); number && *number >= nextNumber_) {
+            nextNumber_ = *number + 1;
+        }
     }
 }
 
@@ -122,6 +160,11 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
     }
     if (FindProduct(productId) == nullptr) {
         return listener_->OnPurchaseFailed(productId, StorePurchaseFailure::ProductUnavailable);
+    }
+    ContinueNumberingPastKnownIds();
+    // The last number is never given, so the number written after a purchase always reads back.
+    if (nextNumber_ >= kMaxTransactionNumber) {
+        return listener_->OnPurchaseFailed(productId, StorePurchaseFailure::PurchasingUnavailable);
     }
     StorePurchase purchase;
     purchase.ProductId = productId;
@@ -143,18 +186,22 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
 
 void LocalStore::Deliver(const StorePurchase& purchase) {
     if (listener_->ProcessPurchase(purchase) == StoreProcessingResult::Complete) {
-        ConfirmPendingPurchase(purchase.TransactionId);
+        ConfirmPendingPurchases({purchase.TransactionId});
     }
 }
 
-void LocalStore::ConfirmPendingPurchase(const std::string& transactionId) {
-    auto it = std::find_if(pending_.begin(), pending_.end(),
-                           [&](const StorePurchase& p) { return p.TransactionId == transactionId; });
-    if (it == pending_.end()) {
+void LocalStore::ConfirmPendingPurchases(const std::vector<std::string>& transactionIds) {
+    const std::set<std::string> wanted(transactionIds.begin(), transactionIds.end());
+    const auto finished =
+        std::stable_partition(pending_.begin(), pending_.end(),
+                              [&](const StorePurchase& p) { return wanted.count(p.TransactionId) == 0; });
+    if (finished == pending_.end()) {
         return;
     }
-    pending_.erase(it);
-    confirmed_.push_back(transactionId);
+    for (auto it = finished; it != pending_.end(); ++it) {
+        confirmed_.push_back(it->TransactionId);
+    }
+    pending_.erase(finished, pending_.end());
     WriteState();
 }
 

@@ -164,6 +164,10 @@ const IapProductEntry* CashShopController::FindOnceProduct() {
 }
 
 void CashShopController::ShowCashInAppShopUI() {
+    // Purchases paid but not granted yet get another try whenever the shop opens.
+    if (Manager() != nullptr) {
+        Manager()->RetryHeldPurchases();
+    }
     if (auto* popup = PopupHelper::GetPopup<KXPopup_InAppShop>(PopupKind::InAppShop);
         popup != nullptr && PopupHelper::IsPopupShown(PopupKind::InAppShop)) {
         return popup->UpdateUIState(true);
@@ -255,7 +259,8 @@ KXIAPManager::ScreenHooks CashShopController::ScreenHooks() {
                 if (KXInputLocker* locker = Locker()) {
                     locker->NetUnLock(name);
                 }
-            }};
+            },
+            [](const std::string& reason) { PopupHelper::ShowPurchaseWaitingUI(reason); }};
 }
 
 void CashShopController::Reset() {

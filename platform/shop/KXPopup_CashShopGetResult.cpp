@@ -1,7 +1,11 @@
 #include "platform/shop/KXPopup_CashShopGetResult.h"
 
+#include "app/core/GameConstants.h"
+#include "app/core/messages/UpdateUIAllByRewardMessage.h"
 #include "engine/CloneMap.h"
 #include "engine/Node.h"
+#include "field/goods/KXUIGoodsInfo.h"
+#include "foundation/messaging/MessagePost.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "platform/purchase/KXIAPManager.h"
 #include "tables/records/ShopRecords.h"
@@ -55,8 +59,34 @@ bool KXPopup_CashShopGetResult::OnShow(PopupData&) {
 }
 
 void KXPopup_CashShopGetResult::OnHide() {
+    FlyGoods();
     HideCells();
+    MessagePost::Post(std::make_shared<UpdateUIAllByRewardMessage>());
     data_.reset();
+}
+
+void KXPopup_CashShopGetResult::FlyGoods() const {
+    for (const auto* ref : {&m_OnceItemObject, &m_BundleItemObject, &m_SimpleItemObject}) {
+        const KXUIInAppShopItemObject* cell = ref->Get();
+        if (cell == nullptr || !cell->GetActive()) {
+            continue;
+        }
+        for (const auto& iconRef : cell->m_GoldShopReawrdItemList) {
+            const KXUIGoldShopRewardItemObject* icon = iconRef.Get();
+            if (icon == nullptr || icon->ItemUID() == 0) {
+                continue;
+            }
+            if (icon->ItemUID() == GameConstants::GoldItemUID) {
+                const engine::ui::UISprite* picture = icon->m_IconSprite.Get();
+                const engine::Vec3 from = picture != nullptr ? picture->GetTransform().GetPosition()
+                                                             : icon->GetTransform().GetPosition();
+                KXUIGoodsInfo::PlayGoldDirect(from, icon->ItemCount(), kGoldFlySeconds, [] {});
+            } else if (icon->ItemUID() == GameConstants::MaterialItemUID) {
+                KXUIGoodsInfo::PlayMaterialDirect(icon->GetTransform().GetPosition(), icon->ItemCount(),
+                                                  kMaterialFlySeconds, [] {});
+            }
+        }
+    }
 }
 
 KXUIInAppShopItemObject* KXPopup_CashShopGetResult::ShownCell() const {

@@ -10,11 +10,14 @@
 
 namespace kx {
 
-// Shows the shop product just bought in the cell of its kind. It closes only by its button; the
+// Shows the shop product just bought in the cell of its kind. It closes by its button or the back key;
+// then the gold and material of the cell fly to the goods bar, every screen is told to refresh, and the
 // purchase's close step (goods bar, shop refresh) runs from the request's callbacks.
 class KXPopup_CashShopGetResult : public engine::Cloneable<KXPopup_CashShopGetResult, KXPopupObject> {
 public:
     using CashShopGetResultData = kx::CashShopGetResultData;
+    static constexpr float kGoldFlySeconds = 1.46f;
+    static constexpr float kMaterialFlySeconds = 1.9f;
 
     // Template settings: the sound played on show, and one cell per kind of offer.
     engine::Ref<KXUISound> m_Sound;
@@ -32,10 +35,10 @@ protected:
     bool CanAcceptData(const PopupData* data) override;
     bool OnShow(PopupData& data) override;
     void OnHide() override;
-    bool OnBackKey() override { return data_ != nullptr; }
 
 private:
     void HideCells();
+    void FlyGoods() const;
 
     std::shared_ptr<CashShopGetResultData> data_;
 };

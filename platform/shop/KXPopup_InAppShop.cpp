@@ -11,6 +11,10 @@ bool KXPopup_InAppShop::OnInitialize() {
     KXUIInAppShopItemList* list = KXUIInAppShopItemList::Create(parent);
     if (list != nullptr) {
         list->Initialize(false, true);
+        if (const engine::ui::UIPanel* panel = m_Panel.Get()) {
+            list->SetPanelDepth(panel->GetSortingOrder(), true, panel->GetDepth());
+        }
+        list->SetScrollviewResizeFactor(1, 1);
     }
     list_ = list;
     return true;
@@ -38,6 +42,7 @@ void KXPopup_InAppShop::UpdateUIState(bool reposition) {
 void KXPopup_InAppShop::RemapReferences(const engine::CloneMap& map) {
     KXPopupObject::RemapReferences(map);
     m_ShopParent = map.Remap(m_ShopParent);
+    m_Panel = map.Remap(m_Panel);
     list_ = map.Remap(list_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/ui/UIPanel.h"
 #include "platform/shop/KXUIInAppShopItemList.h"
 #include "popups/core/framework/KXPopupObject.h"
 
@@ -11,6 +12,7 @@ class KXPopup_InAppShop : public engine::Cloneable<KXPopup_InAppShop, KXPopupObj
 public:
     // Template settings.
     engine::Ref<engine::Node> m_ShopParent;
+    engine::Ref<engine::ui::UIPanel> m_Panel;
 
     void UpdateUIState(bool reposition);
     KXUIInAppShopItemList* List() const { return list_.Get(); }

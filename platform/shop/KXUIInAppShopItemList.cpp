@@ -7,11 +7,13 @@
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/EventDelegate.h"
+#include "foundation/nodes/TransformUtil.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "platform/shop/CashShopController.h"
 #include "platform/shop/InAppItemHelper.h"
 #include "tables/records/ShopRecords.h"
+#include "uikit/grid/ScrollListParts.h"
 
 namespace kx {
 
@@ -28,11 +30,15 @@ void KXUIInAppShopItemList::Awake() {
     }
 }
 
-void KXUIInAppShopItemList::Initialize(bool, bool moreOffersAllowed) {
+void KXUIInAppShopItemList::Initialize(bool resizeEnabled, bool moreOffersAllowed) {
+    resizeEnabled_ = resizeEnabled;
+    if (KXScrollViewResizer* resizer = m_ResizeScrollView.Get()) {
+        resizer->SetEnabled(resizeEnabled);
+    }
     moreOffersAllowed_ = moreOffersAllowed;
     const auto* shops = SingletonHelper<KXShopCategory>::Instance();
     const KXShopData* shop = shops == nullptr ? nullptr : shops->GetByShopType(ShopType::InApp);
-    engine::Node* grid = m_ItemListGrid.Get() != nullptr ? m_ItemListGrid.Get() : &GetNode();
+    engine::Node* grid = m_ItemListGrid.Get() != nullptr ? &m_ItemListGrid->GetNode() : &GetNode();
     if (shop == nullptr) {
         return;
     }
@@ -67,6 +73,9 @@ void KXUIInAppShopItemList::UpdateUIState(bool reposition) {
     }
     if (auto* dummy = m_DummyFundObject.Get()) {
         dummy->SetActive(showType_ == InAppShopShowType::All);
+    }
+    if (KXScrollViewResizer* resizer = m_ResizeScrollView.Get(); resizer != nullptr && resizeEnabled_) {
+        resizer->UpdateScrollviewRegion();
     }
     CashShopController::GetShopItemList([&](bool ok, const std::vector<InAppShopItemData>* items) {
         if (ok && items != nullptr) {
@@ -137,12 +146,43 @@ void KXUIInAppShopItemList::ShowWithoutStoreList() {
 }
 
 void KXUIInAppShopItemList::Reposition() {
-    float y = kFirstCellY;
-    for (const auto& ref : cells_) {
-        if (KXUIInAppShopItemObject* cell = ref.Get(); cell != nullptr && cell->GetActive()) {
-            cell->GetNode().GetTransform().SetLocalPosition({0, y, 0});
-            y -= kCellSpacing;
+    ScrollListParts::Relayout(m_ItemListGrid.Get(), m_ItemListScrollView.Get());
+}
+
+void KXUIInAppShopItemList::SetParent(engine::Node* parent) {
+    TransformUtil::AttachChild(parent != nullptr ? &parent->GetTransform() : nullptr, &GetTransform());
+}
+
+void KXUIInAppShopItemList::SetActive(bool active) {
+    GetNode().SetActive(active);
+}
+
+void KXUIInAppShopItemList::SetPanelDepth(int sortingOrder, bool useSortingOrder, int depth) {
+    const auto apply = [&](engine::ui::UIPanel* panel, int panelDepth) {
+        if (panel == nullptr) {
+            return;
         }
+        if (useSortingOrder) {
+            panel->SetSortingOrder(sortingOrder);
+        }
+        panel->SetDepth(panelDepth);
+    };
+    apply(m_ScrollViewPanel.Get(), depth);
+    apply(m_HighPanel2.Get(), depth);
+}
+
+void KXUIInAppShopItemList::SetScrollviewResizeFactor(float positionFactor, float regionFactor) {
+    if (KXScrollViewResizer* resizer = m_ResizeScrollView.Get(); resizer != nullptr && resizeEnabled_) {
+        resizer->m_AdjustIphoneXPosMulFactor = positionFactor;
+        resizer->m_AdjustIphoneXRegionHeightMulFactor = regionFactor;
+    }
+}
+
+void KXUIInAppShopItemList::SetScrollViewRegionW(float height) {
+    if (engine::ui::UIPanel* panel = m_ScrollViewPanel.Get()) {
+        engine::ui::ClipRegion region = panel->GetBaseClipRegion();
+        region.height = height;
+        panel->SetBaseClipRegion(region);
     }
 }
 
@@ -155,6 +195,10 @@ void KXUIInAppShopItemList::OnClickMoreOffsers() {
 
 void KXUIInAppShopItemList::RemapReferences(const engine::CloneMap& map) {
     m_ItemListGrid = map.Remap(m_ItemListGrid);
+    m_ItemListScrollView = map.Remap(m_ItemListScrollView);
+    m_ScrollViewPanel = map.Remap(m_ScrollViewPanel);
+    m_HighPanel2 = map.Remap(m_HighPanel2);
+    m_ResizeScrollView = map.Remap(m_ResizeScrollView);
     m_MoreOffsetGroup = map.Remap(m_MoreOffsetGroup);
     m_DummyFundObject = map.Remap(m_DummyFundObject);
     m_MoreOffersButton = map.Remap(m_MoreOffersButton);

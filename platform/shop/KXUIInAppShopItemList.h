@@ -5,8 +5,12 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "platform/shop/KXUIInAppShopItemObject.h"
 #include "uikit/buttons/UIButton.h"
+#include "uikit/screen/KXScrollViewResizer.h"
 
 namespace kx {
 
@@ -14,15 +18,18 @@ enum class InAppShopShowType : int32_t { Simple = 0, All = 1 };
 
 // The offers of the in-app shop: built from the shop table at once, then corrected from the store's
 // product list (its prices; what it does not sell hidden). The simple view shows a few offers and a
-// "more offers" button that shows them all.
+// "more offers" button that shows them all. The offers scroll in a clipped view laid out by a grid.
 class KXUIInAppShopItemList : public engine::Cloneable<KXUIInAppShopItemList> {
 public:
     static constexpr const char* kTemplatePath = "Prefab/UI/Popup/InAppShop/UIInAppShopItemList";
     static constexpr float kCellSpacing = 150.0f;
-    static constexpr float kFirstCellY = 330.0f;
 
     // Template settings.
-    engine::Ref<engine::Node> m_ItemListGrid;
+    engine::Ref<engine::ui::UIGrid> m_ItemListGrid;
+    engine::Ref<engine::ui::UIScrollView> m_ItemListScrollView;
+    engine::Ref<engine::ui::UIPanel> m_ScrollViewPanel;
+    engine::Ref<engine::ui::UIPanel> m_HighPanel2;
+    engine::Ref<KXScrollViewResizer> m_ResizeScrollView;
     engine::Ref<engine::Node> m_MoreOffsetGroup;
     engine::Ref<engine::Node> m_DummyFundObject;
     engine::Ref<UIButton> m_MoreOffersButton;
@@ -35,6 +42,14 @@ public:
     void InitShowType(InAppShopShowType type) { showType_ = type; }
     void UpdateUIState(bool reposition);
     void OnClickMoreOffsers();
+    void SetParent(engine::Node* parent);
+    void SetActive(bool active);
+    // The list's panels take the popup's depth: panels draw by depth across every popup, then in tree
+    // order, so they cover their own popup's window and stay under any popup opened above it.
+    void SetPanelDepth(int sortingOrder, bool useSortingOrder, int depth);
+    void SetScrollviewResizeFactor(float positionFactor, float regionFactor);
+    // Keeps the clip region's centre and width.
+    void SetScrollViewRegionW(float height);
 
     InAppShopShowType ShowType() const { return showType_; }
     const std::vector<engine::Ref<KXUIInAppShopItemObject>>& Cells() const { return cells_; }
@@ -50,6 +65,7 @@ private:
     std::vector<engine::Ref<KXUIInAppShopItemObject>> cells_;
     InAppShopShowType showType_ = InAppShopShowType::Simple;
     bool moreOffersAllowed_ = false;
+    bool resizeEnabled_ = false;
 };
 
 }  // namespace kx

@@ -4,15 +4,19 @@
 #include <functional>
 #include <string>
 
+#include <vector>
 #include "engine/Component.h"
 #include "engine/Ref.h"
+
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "platform/shop/InAppShopItemData.h"
+#include "platform/shop/KXUIGoldShopRewardItemObject.h"
 #include "uikit/buttons/UIButton.h"
 
 namespace kx {
 
-// One offer of the in-app shop: name, price and stickers; a tap asks to buy it.
+// One offer of the in-app shop: its picture, name, what it gives, price and stickers; a tap asks to buy it.
 class KXUIInAppShopItemObject : public engine::Cloneable<KXUIInAppShopItemObject> {
 public:
     using ItemData = InAppShopItemData;
@@ -26,6 +30,10 @@ public:
     engine::Ref<engine::ui::UILabel> m_DisplayLabel;
     engine::Ref<engine::Node> m_BestValueGroup;
     engine::Ref<engine::Node> m_MostPopularGroup;
+    engine::Ref<engine::ui::UISprite> m_MainIconSprite;
+    // One background per bundle, in the order of the game's bundle list; the first for any other offer.
+    std::vector<engine::Ref<engine::Node>> m_BundleBGContainer;
+    std::vector<engine::Ref<KXUIGoldShopRewardItemObject>> m_GoldShopReawrdItemList;
     engine::Ref<UIButton> m_Button;
 
     // A live cell from the template at `path` under `parent`; none when the template is missing.
@@ -48,6 +56,10 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    void SetMainIcon(uint32_t rewardId);
+    void SetBundleBackground(uint32_t shopItemUid);
+    void SetRewardItems(uint32_t rewardId);
+
     ItemData data_{0, 0, 0, "", false, kx::InAppShopType::Bundle};
     ClickCallback m_fnClick;
 };

@@ -1,14 +1,21 @@
 #include "platform/shop/ShopTemplates.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIPanel.h"
 #include "platform/shop/KXPopup_AdsBuyInduce.h"
 #include "platform/shop/KXPopup_CashShopGetResult.h"
 #include "platform/shop/KXPopup_InAppShop.h"
+#include "platform/shop/KXUIGoldShopRewardItemObject.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
 #include "popups/core/templates/PopupLayout.h"
 #include "popups/core/templates/PopupWidgets.h"
+#include "uikit/grid/ScrollListParts.h"
 
 namespace kx {
 namespace {
@@ -17,31 +24,74 @@ using L = PopupLayout;
 using W = PopupWidgets;
 
 constexpr int kShopDepth = 100;
+// Above the shop's list panels, which sit just above the shop itself.
+constexpr int kShopResultDepth = kShopDepth + 10;
+
+// Backgrounds of the bundles, in the order of the game's bundle list.
+constexpr const char* kBundleBackgrounds[] = {"shop_cell_bundle", "shop_cell_once", "shop_cell_simple"};
+constexpr int kRewardIcons = 3;
+
+void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
+    engine::Node* list = root.CreateChild("Rewards");
+    for (int i = 0; i < kRewardIcons; ++i) {
+        engine::Node* node = list->CreateChild("Reward" + std::to_string(i));
+        node->GetTransform().SetLocalPosition({-145.0f + 90.0f * static_cast<float>(i), -32, 0});
+        auto* reward = node->AddComponent<KXUIGoldShopRewardItemObject>();
+        reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-18, -18, 18, 18}, 4);
+        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {20, -16, 84, 16}, 5, 20);
+        node->SetActive(false);
+        cell.m_GoldShopReawrdItemList.emplace_back(reward);
+    }
+}
 
 void BuildCell(engine::Node& root, const char* background) {
     auto* cell = root.AddComponent<KXUIInAppShopItemObject>();
     W::AddSprite(root, "Background", background, {-280, -65, 280, 65}, 2);
-    cell->m_DisplayLabel = W::AddLabel(root, "Name", "", {-260, -20, 60, 50}, 3, 30);
-    cell->m_Button = W::AddButton(root, "Buy", "btn_yes", "", {80, -45, 260, 45}, 3);
-    cell->m_PriceLabel = W::AddLabel(root, "Price", "", {80, -45, 260, 45}, 4, 28);
+    // Drags anywhere on the offer scroll the list.
+    root.AddComponent<engine::ui::BoxCollider>()->size = {560, 130, 0};
+    root.AddComponent<engine::ui::UIDragScrollView>();
+    engine::Node* backgrounds = root.CreateChild("BundleBG");
+    for (size_t i = 0; i < std::size(kBundleBackgrounds); ++i) {
+        engine::ui::UISprite* sprite = W::AddSprite(*backgrounds, "BG" + std::to_string(i),
+                                                    kBundleBackgrounds[i], {-276, -61, 276, 61}, 2);
+        sprite->GetNode().SetActive(i == 0);
+        cell->m_BundleBGContainer.emplace_back(&sprite->GetNode());
+    }
+    cell->m_MainIconSprite = W::AddSprite(root, "MainIcon", "", {-270, -58, -175, 32}, 3);
+    cell->m_DisplayLabel = W::AddLabel(root, "Name", "", {-160, 5, 110, 55}, 3, 30);
+    AddRewardItems(root, *cell);
+    cell->m_Button = W::AddButton(root, "Buy", "btn_yes", "", {120, -45, 270, 45}, 3);
+    cell->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
+    cell->m_PriceLabel = W::AddLabel(root, "Price", "", {120, -45, 270, 45}, 4, 28);
     engine::Node* best = root.CreateChild("BestValue");
-    W::AddLabel(*best, "Sticker", "Best value", {-260, -60, 0, -25}, 4, 22);
+    W::AddLabel(*best, "Sticker", "Best value", {-270, 35, -120, 62}, 5, 22);
     best->SetActive(false);
     cell->m_BestValueGroup = best;
     engine::Node* popular = root.CreateChild("MostPopular");
-    W::AddLabel(*popular, "Sticker", "Most popular", {-260, -60, 0, -25}, 4, 22);
+    W::AddLabel(*popular, "Sticker", "Most popular", {-270, 35, -120, 62}, 5, 22);
     popular->SetActive(false);
     cell->m_MostPopularGroup = popular;
 }
 
+// The offers scroll inside the window above the "more offers" button.
+constexpr engine::ui::ClipRegion kListRegion{0, 20, 600, 860};
+
 void BuildList(engine::Node& root) {
     auto* list = root.AddComponent<KXUIInAppShopItemList>();
-    list->m_ItemListGrid = root.CreateChild("Grid");
-    engine::Node* more = root.CreateChild("MoreOffers");
+    engine::Node* high = root.CreateChild("HighPanel");
+    list->m_HighPanel2 = high->AddComponent<engine::ui::UIPanel>();
+    const ScrollListParts parts =
+        ScrollListParts::Build(root, kListRegion, KXUIInAppShopItemList::kCellSpacing, *high);
+    // The window's widgets come first in the tree, so the list draws above them.
+    list->m_ScrollViewPanel = parts.panel;
+    list->m_ItemListScrollView = parts.scrollView;
+    list->m_ItemListGrid = parts.grid;
+    list->m_ResizeScrollView = parts.resizer;
+    engine::Node* more = high->CreateChild("MoreOffers");
     list->m_MoreOffersButton =
         W::AddButton(*more, "Button", "btn_no", "More offers", {-150, -520, 150, -440}, 3);
     list->m_MoreOffsetGroup = more;
-    engine::Node* dummy = root.CreateChild("DummyFund");
+    engine::Node* dummy = high->CreateChild("DummyFund");
     dummy->SetActive(false);
     list->m_DummyFundObject = dummy;
 }
@@ -55,6 +105,7 @@ void BuildPopup(engine::Node& root) {
     W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X", {230, 480, 300, 550},
                       4);
     popup->m_ShopParent = root.CreateChild("ShopParent");
+    popup->m_Panel = root.GetComponent<engine::ui::UIPanel>();
 }
 
 void BuildAdsBuyInduce(engine::Node& root) {
@@ -78,7 +129,7 @@ KXUIInAppShopItemObject* AddResultCell(engine::Node& window, const char* name, c
 
 void BuildCashShopGetResult(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_CashShopGetResult>();
-    W::SetUpRoot(root, *popup, kShopDepth);
+    W::SetUpRoot(root, *popup, kShopResultDepth);
     W::AddDim(root);
     W::AddSprite(root, "Window", "popup_bg", L::kDialogPanel, 1);
     W::AddLabel(root, "Title", "Thank you!", L::kDialogTitle, 3, 40);

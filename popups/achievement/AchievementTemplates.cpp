@@ -1,11 +1,14 @@
 #include "popups/achievement/AchievementTemplates.h"
 
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
 #include "popups/achievement/KXPopup_Achievement.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
 #include "popups/core/templates/PopupWidgets.h"
+#include "uikit/grid/ScrollListParts.h"
 
 namespace kx {
 namespace {
@@ -13,6 +16,8 @@ namespace {
 using W = PopupWidgets;
 
 constexpr int kDepth = 100;
+// The rows scroll inside the window below its title.
+constexpr engine::ui::ClipRegion kListRegion{0, -50, 600, 1000};
 
 engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, const char* caption) {
     engine::Node* group = parent.CreateChild(name);
@@ -24,6 +29,9 @@ engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, 
 void BuildRow(engine::Node& root, bool highLevel) {
     auto* row = root.AddComponent<KXUIAchievementItemObject>();
     W::AddSprite(root, "Background", "achievement_row", {-290, -65, 290, 65}, 2);
+    // Drags anywhere on the row scroll the list.
+    root.AddComponent<engine::ui::BoxCollider>()->size = {580, 130, 0};
+    root.AddComponent<engine::ui::UIDragScrollView>();
     row->m_DisplayLabel = W::AddLabel(root, "Description", "", {-200, 10, 140, 55}, 3, 26);
     row->m_CountLabel = W::AddLabel(root, "Count", "", {-200, -55, 140, -15}, 4, 22);
     engine::Node* bar = root.CreateChild("Progress");
@@ -39,6 +47,7 @@ void BuildRow(engine::Node& root, bool highLevel) {
     row->m_CompleteGroup = Group(root, "Complete", "achievement_done", "Done");
     row->m_GetRewardGroup = Group(root, "GetReward", "btn_yes", "Claim");
     row->m_Button = W::AddButton(root, "Claim", "btn_yes", "", {150, -40, 270, 40}, 6);
+    row->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
     row->m_TutorialFocusObject = &row->m_Button->GetNode();
 }
 
@@ -52,7 +61,14 @@ void BuildPopup(engine::Node& root) {
                       4);
     engine::Node* listNode = root.CreateChild("List");
     auto* list = listNode->AddComponent<KXUIAchievementItemList>();
-    list->m_ItemListGrid = listNode->CreateChild("Grid");
+    const ScrollListParts parts =
+        ScrollListParts::Build(*listNode, kListRegion, KXUIAchievementItemList::kRowSpacing, *listNode);
+    list->m_ResizeScrollView = parts.resizer;
+    list->m_ItemListGrid = parts.grid;
+    list->m_ItemListScrollView = parts.scrollView;
+    list->m_ScrollViewPanel = parts.panel;
+    // The popup's depth: after the window in the tree, so the rows draw above it.
+    list->SetPanelDepth(0, false, kDepth);
     popup->m_ShopItemList = list;
 }
 

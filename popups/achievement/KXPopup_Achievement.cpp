@@ -7,6 +7,7 @@ namespace kx {
 bool KXPopup_Achievement::OnInitialize() {
     if (KXUIAchievementItemList* list = m_ShopItemList.Get()) {
         list->Initialize(false);
+        list->SetScrollviewResizeFactor(1, 1);
     }
     return true;
 }

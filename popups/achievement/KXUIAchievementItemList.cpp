@@ -1,6 +1,5 @@
 #include "popups/achievement/KXUIAchievementItemList.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/CloneMap.h"
@@ -11,12 +10,16 @@
 #include "localserver/server/ServerRequestApi.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tables/records/AchievementRecords.h"
+#include "uikit/grid/ScrollListParts.h"
 
 namespace kx {
 
-bool KXUIAchievementItemList::Initialize(bool) {
+bool KXUIAchievementItemList::Initialize(bool useResizer) {
+    if (KXScrollViewResizer* resizer = m_ResizeScrollView.Get()) {
+        resizer->SetEnabled(useResizer);
+    }
     const auto* achievements = SingletonHelper<KXAchievementCategory>::Instance();
-    engine::Node* grid = m_ItemListGrid.Get() != nullptr ? m_ItemListGrid.Get() : &GetNode();
+    engine::Node* grid = m_ItemListGrid.Get() != nullptr ? &m_ItemListGrid->GetNode() : &GetNode();
     if (achievements == nullptr) {
         return true;
     }
@@ -43,7 +46,39 @@ bool KXUIAchievementItemList::Initialize(bool) {
     return true;
 }
 
+bool KXUIAchievementItemList::ResizerEnabled() const {
+    const KXScrollViewResizer* resizer = m_ResizeScrollView.Get();
+    return resizer != nullptr && resizer->IsEnabled();
+}
+
+void KXUIAchievementItemList::SetScrollviewResizeFactor(float positionFactor, float regionFactor) {
+    if (ResizerEnabled()) {
+        m_ResizeScrollView->m_AdjustIphoneXPosMulFactor = positionFactor;
+        m_ResizeScrollView->m_AdjustIphoneXRegionHeightMulFactor = regionFactor;
+    }
+}
+
+void KXUIAchievementItemList::SetPanelDepth(int sortingOrder, bool useSortingOrder, int depth) {
+    if (engine::ui::UIPanel* panel = m_ScrollViewPanel.Get()) {
+        if (useSortingOrder) {
+            panel->SetSortingOrder(sortingOrder);
+        }
+        panel->SetDepth(depth);
+    }
+}
+
+void KXUIAchievementItemList::SetScrollViewRegionW(float height) {
+    if (engine::ui::UIPanel* panel = m_ScrollViewPanel.Get()) {
+        engine::ui::ClipRegion region = panel->GetBaseClipRegion();
+        region.height = height;
+        panel->SetBaseClipRegion(region);
+    }
+}
+
 void KXUIAchievementItemList::UpdateUIState(bool reposition) {
+    if (ResizerEnabled()) {
+        m_ResizeScrollView->UpdateScrollviewRegion();
+    }
     for (const auto& ref : rows_) {
         if (KXUIAchievementItemObject* row = ref.Get()) {
             Refresh(*row);
@@ -84,24 +119,14 @@ void KXUIAchievementItemList::Claim(KXUIAchievementItemObject& row, uint32_t ach
 }
 
 void KXUIAchievementItemList::Reposition() {
-    std::vector<KXUIAchievementItemObject*> shown;
-    for (const auto& ref : rows_) {
-        if (KXUIAchievementItemObject* row = ref.Get(); row != nullptr && row->GetNode().IsActiveSelf()) {
-            shown.push_back(row);
-        }
-    }
-    // The table orders its rows by node name.
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](auto* a, auto* b) { return a->GetNode().GetName() < b->GetNode().GetName(); });
-    float y = kFirstRowY;
-    for (KXUIAchievementItemObject* row : shown) {
-        row->GetNode().GetTransform().SetLocalPosition({0, y, 0});
-        y -= kRowSpacing;
-    }
+    ScrollListParts::Relayout(m_ItemListGrid.Get(), m_ItemListScrollView.Get());
 }
 
 void KXUIAchievementItemList::RemapReferences(const engine::CloneMap& map) {
+    m_ResizeScrollView = map.Remap(m_ResizeScrollView);
     m_ItemListGrid = map.Remap(m_ItemListGrid);
+    m_ItemListScrollView = map.Remap(m_ItemListScrollView);
+    m_ScrollViewPanel = map.Remap(m_ScrollViewPanel);
     for (auto& row : rows_) {
         row = map.Remap(row);
     }

@@ -1,5 +1,8 @@
 #include "tables/records/TutorialRecords.h"
 
+#include "tables/ByteWriter.h"
+#include "tables/ITableFileSource.h"
+#include "tables/TagBinaryWriter.h"
 #include "tables/TagTypeBuilder.h"
 
 namespace kx {
@@ -132,6 +135,38 @@ KXTutorialData* KXTutorialCategory::GetDataByUID(uint32_t uid) const {
         }
     }
     return nullptr;
+}
+
+std::string KXTutorialData::BinaryFilePath(uint32_t uid) {
+    return std::string(ms_FilePath) + ms_FileName + std::to_string(uid);
+}
+
+bool KXTutorialData::SaveBinaryDataAll(TagBinaryWriter& writer, ITableFileSink& sink) {
+    ByteWriter bytes;
+    writer.WriteRecordFile(*this, bytes);
+    if (!sink.Write(BinaryFilePath(UID) + ms_Ext, bytes.Bytes())) {
+        return false;
+    }
+    SequenceDataList.clear();
+    return true;
+}
+
+bool KXTutorialData::DeleteBinaryDataAll(ITableFileSink& sink) {
+    return sink.DeleteFolderFiles(ms_FilePath);
+}
+
+bool KXTutorialCategory::SaveBinaryDataAll(ITableFileSink& sink, TagStringTable* strings) {
+    if (!KXTutorialData::DeleteBinaryDataAll(sink)) {
+        return false;
+    }
+    TagBinaryWriter writer;
+    writer.SetStringTable(strings);
+    for (const auto& row : Datas) {
+        if (row && !row->SaveBinaryDataAll(writer, sink)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace kx

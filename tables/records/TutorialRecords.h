@@ -9,6 +9,10 @@
 
 namespace kx {
 
+class ITableFileSink;
+class TagBinaryWriter;
+class TagStringTable;
+
 class KXTutorialStartConditionData : public DataRow {
     KX_TAG_ROW()
 public:
@@ -117,6 +121,18 @@ public:
 class KXTutorialData : public DataRow {
     KX_TAG_ROW()
 public:
+    static constexpr const char* ms_FilePath = "Exteral Resources/Tag/Binary/Tutorial/";
+    static constexpr const char* ms_FileName = "Tutorial_";
+    static constexpr const char* ms_Ext = ".bytes";
+
+    // The file of this tutorial's steps, without its extension.
+    static std::string BinaryFilePath(uint32_t uid);
+    // Table tool: writes the row with its steps into its own file, then leaves the row without them,
+    // so the tutorial table holds only the rows and the game reads the steps when the tutorial runs.
+    bool SaveBinaryDataAll(TagBinaryWriter& writer, ITableFileSink& sink);
+    // Table tool: removes every step file, so a tutorial taken out of the table leaves none behind.
+    static bool DeleteBinaryDataAll(ITableFileSink& sink);
+
     uint32_t UID = 0;
     std::string Name;
     kx::TutorialCompleteSendType CompleteSendType = kx::TutorialCompleteSendType::Immediate;
@@ -132,6 +148,8 @@ public:
     explicit KXTutorialCategory(std::string name) : DataCategory(std::move(name)) {}
 
     KXTutorialData* GetDataByUID(uint32_t uid) const;
+    // Table tool: the step files of every row, written afresh.
+    bool SaveBinaryDataAll(ITableFileSink& sink, TagStringTable* strings);
 
     std::vector<std::unique_ptr<KXTutorialData>> Datas;
 };

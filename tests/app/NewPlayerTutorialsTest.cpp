@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "app/boot/BootFailure.h"
+#include "engine/ui/BoxCollider.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/state/UserTutorialProgress.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "popups/tutorial/data/TutorialStepFiles.h"
 #include "popups/tutorial/run/TutorialManager.h"
 #include "tables/records/TutorialRecords.h"
@@ -35,6 +37,13 @@ using testing::TutorialPlayer;
 
 constexpr const char* kFirstStageTutorial = "First stage";
 constexpr int kFieldTutorialFrames = 6000;
+constexpr const char* kSettingButton = "UI Root/FieldParent/UIFieldMain/Buttons/Setting";
+
+bool SettingButtonTakesTaps(const GameHarness& game) {
+    const engine::Node* button = game.Find(kSettingButton);
+    const auto* collider = button != nullptr ? button->GetComponent<engine::ui::BoxCollider>() : nullptr;
+    return collider != nullptr && collider->IsEnabled();
+}
 
 // The tutorials that start when the field is entered with that best clear level.
 std::vector<KXTutorialData*> FieldTutorialsAt(std::uint32_t bestClearLevel) {
@@ -50,6 +59,19 @@ std::vector<KXTutorialData*> FieldTutorialsAt(std::uint32_t bestClearLevel) {
         }
     }
     return rows;
+}
+
+KXTutorialData* TutorialNamed(const std::string& name) {
+    auto* table = SingletonHelper<KXTutorialCategory>::Instance();
+    if (table == nullptr) {
+        return nullptr;
+    }
+    for (const auto& row : table->Datas) {
+        if (row && row->Name == name) {
+            return row.get();
+        }
+    }
+    return nullptr;
 }
 
 class NewPlayerTutorialsTest : public ::testing::Test {
@@ -72,12 +94,17 @@ TEST_F(NewPlayerTutorialsTest, EveryTutorialOfANewPlayerFinishesIsSavedAndNeverC
     {
         GameHarness game(folder.Path());
         ASSERT_NO_FATAL_FAILURE(BootNewAccount(game));
+        KXTutorialData* stageTutorial = TutorialNamed(kFirstStageTutorial);
+        ASSERT_NE(stageTutorial, nullptr);
+        EXPECT_TRUE(stageTutorial->SequenceDataList.empty())
+            << "the tutorial table holds the rows without steps";
         TutorialPlayer player(game);
         player.PlayUntil([] { return false; }, 300);
         EXPECT_EQ(player.seen, Names(FieldTutorialsAt(0)));
 
         ASSERT_NO_FATAL_FAILURE(player.PlayStage());
         EXPECT_TRUE(player.seen.count(kFirstStageTutorial)) << "the first stage's tutorial never ran";
+        EXPECT_FALSE(stageTutorial->SequenceDataList.empty()) << "its steps came from its own file";
         EXPECT_TRUE(TutorialFinishedAndSaved(kFirstStageTutorial));
         fieldTutorials = Names(FieldTutorialsAt(1));
         ASSERT_FALSE(fieldTutorials.empty()) << "no field tutorial meets a player back from the first stage";
@@ -142,6 +169,8 @@ TEST_F(NewPlayerTutorialsTest, AGameKilledMidTutorialStartsItAgainFromItsFirstSt
     game.Step(10);
     ASSERT_NE(TutorialManager::Instance()->CurrentTutorial(), nullptr);
     ASSERT_EQ(TutorialManager::Instance()->CurrentTutorial()->Name, first);
+    EXPECT_FALSE(SettingButtonTakesTaps(game))
+        << "a button that leads away stays still under a tutorial step";
     game.Kill();
     game.Boot();
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 1200)) << BootFailure::Message();
@@ -171,7 +200,13 @@ TEST_F(NewPlayerTutorialsTest, AGameKilledMidTutorialStartsItAgainFromItsFirstSt
         },
         kFieldTutorialFrames))
         << ShownTutorialStep();
-    // The field takes the player's taps again: the stage button leads into the stage.
+    // The field takes the player's taps again: the settings open and the stage button leads into the stage.
+    EXPECT_TRUE(SettingButtonTakesTaps(game));
+    ASSERT_TRUE(game.Tap(kSettingButton));
+    EXPECT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Setting); }, 120));
+    game.Step(60);
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([] { return !PopupHelper::IsAnyPopupOpen(); }, 120));
     ASSERT_TRUE(game.Tap(kStageButton));
     EXPECT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
 }

@@ -25,6 +25,20 @@ TEST_F(BoardModelTest, SetupNumbersTheRecordsRowByRow) {
     EXPECT_EQ(board.ActiveY1, 12);
 }
 
+// 46341 x 46341 once overflowed the cell count; a size beyond the limits makes no board at all.
+TEST_F(BoardModelTest, ASizeBeyondTheLimitsMakesNoBoard) {
+    for (const auto& [x, y] : {std::pair{46341, 46341}, std::pair{BoardModel::kMaxSizeX + 1, 1},
+                               std::pair{1, BoardModel::kMaxSizeY + 1}, std::pair{-3, 4}}) {
+        board.Setup(x, y, false);
+        EXPECT_EQ(board.GetCellCount(), 0) << x << " x " << y;
+        EXPECT_EQ(board.SizeX, 0);
+        EXPECT_EQ(board.SizeY, 0);
+        EXPECT_EQ(board.GetCell(0, 0), nullptr);
+    }
+    board.Setup(BoardModel::kMaxSizeX, BoardModel::kMaxSizeY, false);
+    EXPECT_EQ(board.GetCellCount(), BoardModel::kMaxSizeX * BoardModel::kMaxSizeY);
+}
+
 TEST_F(BoardModelTest, LookupsOutsideTheBoardAnswerNone) {
     EXPECT_EQ(board.GetCell(9, 0), nullptr);
     EXPECT_EQ(board.GetCell(-1, 0), nullptr);

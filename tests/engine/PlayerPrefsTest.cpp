@@ -141,12 +141,51 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPrefsTest,
     ::testing::Values(DamagedCase{"Truncated", "{\"int\": {\"a\": 1", "parse"},
                       DamagedCase{"NotAnObject", "[1, 2]", "top level"},
-                      DamagedCase{"WrongType", "{\"int\": {\"a\": \"x\"}}", "wrong type"},
-                      DamagedCase{"IntOutOfRange", "{\"int\": {\"a\": 4294967296}}", "wrong type"},
-                      DamagedCase{"HugeUnsignedInt", "{\"int\": {\"a\": 18446744073709551615}}",
-                                  "wrong type"},
                       DamagedCase{"NumberBeyondADouble", "{\"float\": {\"a\": 1e999}}", "overflow"},
                       DamagedCase{"SectionNotObject", "{\"string\": 3}", "not an object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadValueCase {
+    const char* name;
+    const char* section;
+    const char* value;
+    const char* problem;
+};
+
+class BadValuePrefsTest : public PlayerPrefsTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+// One bad value once moved the whole file aside, losing consent, options and counters with it.
+TEST_P(BadValuePrefsTest, OnlyThatKeyReadsAsItsDefaultAndTheRestIsKept) {
+    const BadValueCase& c = GetParam();
+    const auto section = [&](const char* name, const std::string& kept) {
+        return "\"" + std::string(name) + "\": {" + kept +
+               (std::strcmp(name, c.section) == 0 ? std::string(", \"bad\": ") + c.value : "") + "}";
+    };
+    WriteFile(File(), "{" + section("int", R"("consent": 1, "retry": 2)") + ", " +
+                          section("float", R"("volume": 0.5)") + ", " + section("string", R"("opt": "on")") +
+                          "}");
+    RestartOnFile();
+    EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
+    EXPECT_EQ(PlayerPrefs::GetInt("consent"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("retry"), 2);
+    EXPECT_EQ(PlayerPrefs::GetString("opt"), "on");
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.5f);
+    EXPECT_NE(logged.find(File().string()), std::string::npos) << logged;
+    EXPECT_NE(logged.find(std::string("\"bad\" ") + c.problem), std::string::npos) << logged;
+    fs::path aside = File();
+    aside += ".damaged";
+    EXPECT_FALSE(fs::exists(aside));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadValuePrefsTest,
+    ::testing::Values(BadValueCase{"IntAsText", "int", "\"x\"", "is not a whole number"},
+                      BadValueCase{"IntAsFraction", "int", "1.5", "is not a whole number"},
+                      BadValueCase{"IntAboveRange", "int", "4294967296", "is not a whole number"},
+                      BadValueCase{"IntBelowRange", "int", "-2147483649", "is not a whole number"},
+                      BadValueCase{"HugeUnsignedInt", "int", "18446744073709551615", "is not a whole number"},
+                      BadValueCase{"FloatAsText", "float", "\"x\"", "is not a number"},
+                      BadValueCase{"StringAsNumber", "string", "3", "is not a text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A float beyond the float range once loaded as infinity, was saved as null, and the next start moved the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "field/links/FieldPrompts.h"
 #include "field/links/IFieldTutorial.h"
 #include "field/popups/KXPopup_IngameBuildingAllInfo.h"
 #include "field/popups/KXPopup_IngameBuildingBalloon.h"
@@ -84,6 +85,17 @@ TEST_F(BalloonAndTutorialTest, AllBuildingsListShowsEveryLevelWithTheUnreachedOn
     EXPECT_FALSE(rows[2].Get()->IsSilhouette());
     EXPECT_TRUE(rows[3].Get()->IsSilhouette());
     EXPECT_EQ(rows[19].Get()->m_LevelLabel.Get()->GetText(), "20");
+}
+
+TEST_F(BalloonAndTutorialTest, ATutorialThatHoldsTheBalloonKeepsItClosed) {
+    SetLands({1, 2});
+    FieldPrompts::Links links;
+    links.tutorialHoldsBalloon = [] { return true; };
+    FieldPrompts::Wire(links);
+    EnterField();
+    TapLand(1);
+    EXPECT_EQ(Balloon(), nullptr);
+    FieldPrompts::Wire({});
 }
 
 TEST_F(BalloonAndTutorialTest, TopBuildingOpensNoBalloon) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/core/messages/SceneMessage.h"
 #include "boardview/feedback/IIngameSoundSystem.h"
 #include "engine/ui/TweenScale.h"
@@ -83,6 +85,29 @@ TEST_F(FieldScreenTest, ShopRefusesAPurchaseBeyondTheMaterialWithTheNotEnoughToa
     EXPECT_EQ(savedUser().Material, 99);
     EXPECT_EQ(SavedGrades()[0], -1);
     EXPECT_EQ(SavedGrades()[1], -1);
+}
+
+// A free copy once asked for the full price in material and placed nothing without it.
+TEST_F(FieldScreenTest, AFreeCopyIsPlacedWithoutAnyMaterial) {
+    SetLands({-1, -1});
+    savedUser().Material = state().Material = 0;
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    ASSERT_TRUE(Main().m_ShopItemList->IsShown());
+    KXLocalBuildingShopData* saved = savedUser().FindBuildingShop(ShopItem(0).ShopItemUID());
+    ASSERT_NE(saved, nullptr);
+    saved->FreeCount = 1;
+    ShopItem(0).SetFreeCount(1);
+
+    TapNode(&ShopItem(0).GetNode());
+    Step(6);
+
+    EXPECT_EQ(ToastText(), "");
+    EXPECT_EQ(saved->FreeCount, 0);
+    EXPECT_EQ(savedUser().Material, 0);
+    const std::vector<int32_t> grades = SavedGrades();
+    EXPECT_EQ(std::count_if(grades.begin(), grades.end(), [](int32_t grade) { return grade >= 0; }), 1)
+        << "the free copy stands on a land";
 }
 
 TEST_F(FieldScreenTest, ShopPurchaseFliesTheBuildingToItsLandAndRaisesThePrice) {
@@ -270,7 +295,8 @@ TEST_F(FieldScreenTest, BackFromAStageTheFieldReportsThenShowsTheWinningsThenThe
     Step();
     auto* result = Shown<KXPopup_ItemGetResult>(PopupKind::ItemGetResult);
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->m_RewardIcon.Get()->GetCount(), 30);
+    ASSERT_NE(result->RewardIcon(), nullptr);
+    EXPECT_EQ(result->RewardIcon()->GetCount(), 30);
     Step(3);
     EXPECT_EQ(log.size(), 1u) << "nothing else opens over the result popup";
 

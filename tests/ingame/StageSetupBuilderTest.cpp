@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameConstants.h"
+#include "board/BoardModel.h"
 #include "foundation/env/AppEnvironment.h"
 #include "ingame/player/IIngamePlayerState.h"
 #include "ingame/resume/GameRecordCodec.h"
@@ -149,6 +150,36 @@ TEST_F(StageSetupBuilderTest, AbsentRowOrUnknownStageGivesNoParameters) {
     EXPECT_EQ(params.StageSetup.SizeX, 5) << "the setup is left as it was";
     tables_.AddStage(77);
     EXPECT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, 77));
+}
+
+// A board of 46341 x 46341 overflowed the cell count, and 3000 x 3000 stalled the game on entering.
+TEST_F(StageSetupBuilderTest, ABoardBeyondTheLimitsIsRefusedNamingTheStageAndItsSize) {
+    const struct {
+        std::int32_t sizeX;
+        std::int32_t sizeY;
+        bool accepted;
+    } cases[] = {{46341, 46341, false},
+                 {3000, 3000, false},
+                 {BoardModel::kMaxSizeX + 1, 8, false},
+                 {8, BoardModel::kMaxSizeY + 1, false},
+                 {-1, 8, false},
+                 {BoardModel::kMaxSizeX, BoardModel::kMaxSizeY, true}};
+    std::uint32_t uid = 500;
+    for (const auto& c : cases) {
+        KXStageData& stage = tables_.AddStage(++uid);
+        stage.LayerData->SizeX = c.sizeX;
+        stage.LayerData->SizeY = c.sizeY;
+        std::string error;
+        const auto params =
+            StageSetupBuilder::BuildFromFieldData(&tables_.AddField(uid), StageKind::Normal, &error);
+        EXPECT_EQ(params.has_value(), c.accepted) << c.sizeX << " x " << c.sizeY;
+        if (!c.accepted) {
+            EXPECT_NE(error.find("stage " + std::to_string(uid) + " has a board of " +
+                                 std::to_string(c.sizeX) + " x " + std::to_string(c.sizeY)),
+                      std::string::npos)
+                << error;
+        }
+    }
 }
 
 TEST_F(StageSetupBuilderTest, StartItemsCountOnlyTheFirstThreeConsumables) {

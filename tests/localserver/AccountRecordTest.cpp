@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localserver/save/AccountJson.h"
+#include "localserver/save/StoredNumberBounds.h"
 
 namespace kx {
 namespace {
@@ -36,7 +37,7 @@ TEST(AccountJsonTest, ReadGivesBackWhatWasWritten) {
     KXLocalData_Account account;
     account.UserData.UserID = "n1234567890";
     account.UserData.Gold = 9'000'000'000'000LL;
-    account.UserData.RuneCount03 = -2;
+    account.UserData.RuneCount03 = 2;
     account.UserData.AdsBuildingShopRewardBuildingID = 4000000000u;
     account.UserData.LandDataList.push_back({1, 2, 5, -1});
     account.OnlyClientData.DailyRewardAccepted = true;
@@ -91,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{R"({"UserData":{"Gold":18446744073709551615}})", "account.UserData.Gold is not a 64-bit"},
         BadText{R"({"UserData":{"RuneCount02":18446744073709551615}})", "RuneCount02 is not a 32-bit"},
         BadText{R"({"UserData":{"Gold":9223372036854775808}})", "account.UserData.Gold"},
+        BadText{R"({"UserData":{"BestNormalClearLevel":2147483647}})",
+                "BestNormalClearLevel is not a whole number"},
+        BadText{R"({"UserData":{"BuildingShopDataList":[{"FreeCount":-5}]}})",
+                "BuildingShopDataList[0].FreeCount"},
         BadText{R"({"UserData":{"LandDataList":[{"BuildingID":4294967296}]}})",
                 "LandDataList[0].BuildingID"}));
 
@@ -112,14 +117,63 @@ TEST(AccountJsonTest, DeeplyNestedMemberIsRefusedByNameAndType) {
 }
 
 TEST(AccountJsonTest, LimitsOfEachNumberTypeReadBack) {
-    KXLocalData_Account account = AccountJson::Read(
-        R"({"UserData":{"Gold":9223372036854775807,"Material":-9223372036854775808,"RuneCount01":2147483647,)"
-        R"("RuneCount02":-2147483648,"AdsBuildingShopRewardBuildingID":4294967295}})");
-    EXPECT_EQ(account.UserData.Gold, INT64_MAX);
-    EXPECT_EQ(account.UserData.Material, INT64_MIN);
-    EXPECT_EQ(account.UserData.RuneCount01, INT32_MAX);
-    EXPECT_EQ(account.UserData.RuneCount02, INT32_MIN);
+    KXLocalData_Account account =
+        AccountJson::Read(R"({"UserData":{"AppEvaluation":2147483647,"IsCanBuyLand":-2147483648,)"
+                          R"("AdsBuildingShopRewardBuildingID":4294967295}})");
+    EXPECT_EQ(account.UserData.AppEvaluation, INT32_MAX);
+    EXPECT_EQ(account.UserData.IsCanBuyLand, INT32_MIN);
     EXPECT_EQ(account.UserData.AdsBuildingShopRewardBuildingID, UINT32_MAX);
+}
+
+// Checked only against their type, stored numbers overflowed the rules' arithmetic (a best level at
+// INT32_MAX, material near INT64_MAX): each is bounded to the range the rules can use.
+TEST(AccountJsonTest, CountedNumbersAreReadOnlyWithinTheirBounds) {
+    using namespace StoredNumberBounds;
+    const struct {
+        const char* member;
+        int64_t max;
+        bool negativeAllowed;
+    } members[] = {{"Gold", kMaxAmount, false},
+                   {"Material", kMaxAmount, false},
+                   {"RuneCount01", kMaxCount, false},
+                   {"TotalPurchaseCount", kMaxCount, false},
+                   {"BestNormalClearLevel", kMaxLevel, false},
+                   {"NextOpenBuildingBoostTimeSec", kMaxTimeSec, true}};
+    for (const auto& m : members) {
+        const auto text = [&](int64_t value) {
+            return std::string(R"({"UserData":{")") + m.member + R"(":)" + std::to_string(value) + "}}";
+        };
+        EXPECT_NO_THROW(AccountJson::Read(text(m.max))) << m.member;
+        EXPECT_THROW(AccountJson::Read(text(m.max + 1)), AccountFormatError) << m.member;
+        if (m.negativeAllowed) {
+            EXPECT_NO_THROW(AccountJson::Read(text(-m.max))) << m.member;
+            continue;
+        }
+        try {
+            AccountJson::Read(text(-1));
+            ADD_FAILURE() << m.member << " -1 was accepted";
+        } catch (const AccountFormatError& error) {
+            const std::string expected =
+                std::string(m.member) + " is not a whole number from 0 to " + std::to_string(m.max);
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(KXLocalUserDataTest, GainsStopAtTheBoundsInsteadOfOverflowing) {
+    KXLocalUserData user;
+    user.Material = StoredNumberBounds::kMaxAmount - 100;
+    user.AddMaterial(170);
+    EXPECT_EQ(user.Material, StoredNumberBounds::kMaxAmount);
+    user.Gold = StoredNumberBounds::kMaxAmount;
+    user.AddGold(INT32_MAX, true);
+    EXPECT_EQ(user.Gold, StoredNumberBounds::kMaxAmount);
+    user.RuneCount01 = StoredNumberBounds::kMaxCount;
+    user.AddRune1(INT32_MAX);
+    EXPECT_EQ(user.RuneCount01, StoredNumberBounds::kMaxCount);
+    user.TotalPurchaseCount = StoredNumberBounds::kMaxCount;
+    user.AddPurchase();
+    EXPECT_EQ(user.TotalPurchaseCount, StoredNumberBounds::kMaxCount);
 }
 
 TEST(KXLocalUserDataTest, ResetDiffersFromNewOnlyInTheUpgradeLevel) {

@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         CraftedText{
             "HugeUnsignedInALandMember",
             R"({"UserData":{"UserID":"n-evil","LandDataList":[{"LandOwnType":18446744073709551615}]}})"},
+        CraftedText{"BestLevelAtTheTopOfItsType",
+                    R"({"UserData":{"UserID":"n-evil","BestNormalClearLevel":2147483647}})"},
+        CraftedText{"MaterialNearTheTopOfItsType",
+                    R"({"UserData":{"UserID":"n-evil","Material":9223372036854775637}})"},
         CraftedText{"DeepNestingInANumberMember",
                     R"({"UserData":{"UserID":"n-evil","Gold":)" + Nested(100000) + "}}"},
         CraftedText{"DeepNestingInTheTutorialList",

@@ -165,10 +165,49 @@ TEST_F(EconomyRulesTest, RestoreRemovesAds) {
 
 TEST_F(EconomyRulesTest, BuildingBoostGrantsItsDropAndStartsTheCooldown) {
     tables.contents.BuildingBoostRewardItemID = 300;
+    // A new account's boost opens after its first cooldown.
+    Advance(tables.contents.BuildingBoostNextOpenTimeSec);
     Reply<GetBuildingBoostResponse> reply;
     ServerRequestApi::GetBuildingBoost(reply.Callback());
     EXPECT_EQ(reply.response.BoostRewardInfo.AddMaterial, 7);
     EXPECT_EQ(savedUser().NextOpenBuildingBoostTimeSec, TimeHelper::GetLocalNowSeconds() + 3600);
+}
+
+// Whatever the screen sends, a boost pays once per opening: asked again during its cooldown (or
+// before its start level), the server refuses and changes nothing.
+TEST_F(EconomyRulesTest, ABoostThatIsNotReadyIsRefusedWithoutAGrant) {
+    tables.contents.BuildingBoostRewardItemID = 300;
+    tables.contents.GoldBoostNextOpenTimeSec = 600;
+    SetLands({0});
+    Advance(tables.contents.BuildingBoostNextOpenTimeSec);
+    Reply<GetBuildingBoostResponse> first;
+    ServerRequestApi::GetBuildingBoost(first.Callback());
+    ASSERT_TRUE(first.response.IsSuccess);
+    Reply<GetGoldBoostResponse> firstGold;
+    ServerRequestApi::GetGoldBoost(firstGold.Callback());
+    ASSERT_TRUE(firstGold.response.IsSuccess);
+    const KXLocalUserData afterFirst = savedUser();
+
+    Advance(599);
+    Reply<GetBuildingBoostResponse> again;
+    ServerRequestApi::GetBuildingBoost(again.Callback());
+    EXPECT_FALSE(again.response.IsSuccess);
+    Reply<GetGoldBoostResponse> goldAgain;
+    ServerRequestApi::GetGoldBoost(goldAgain.Callback());
+    EXPECT_FALSE(goldAgain.response.IsSuccess);
+    EXPECT_EQ(savedUser(), afterFirst);
+
+    Advance(3600);
+    Reply<GetBuildingBoostResponse> reopened;
+    ServerRequestApi::GetBuildingBoost(reopened.Callback());
+    EXPECT_TRUE(reopened.response.IsSuccess);
+    EXPECT_EQ(savedUser().Material, afterFirst.Material + 7);
+
+    tables.contents.BuildingBoostStartClearLevel = savedUser().BestNormalClearLevel + 1;
+    Advance(3600);
+    Reply<GetBuildingBoostResponse> tooEarly;
+    ServerRequestApi::GetBuildingBoost(tooEarly.Callback());
+    EXPECT_FALSE(tooEarly.response.IsSuccess);
 }
 
 TEST_F(EconomyRulesTest, RewardDropRolls) {

@@ -3,6 +3,7 @@
 #include "foundation/time/TimeHelper.h"
 #include "localserver/save/AccountJson.h"
 #include "localserver/save/CipherKeyTable.h"
+#include "localserver/save/SaveDataChecksum.h"
 #include "localserver/save/SaveDataCipher.h"
 #include "tests/localserver/SaveTestSupport.h"
 
@@ -34,13 +35,41 @@ TEST_F(LocalSaveManagerTest, SavedAccountLoadsBackWhole) {
     EXPECT_TRUE(events.Events().empty());
 }
 
-TEST_F(LocalSaveManagerTest, FileIsTheScrambledJsonText) {
+TEST_F(LocalSaveManagerTest, FileIsTheScrambledJsonTextAfterTheMarkAndItsChecksum) {
     KXLocalData_Account account = SampleAccount("n1", 5);
     SaveAccount(account);
 
     std::vector<uint8_t> bytes = ReadBytes(MainPath());
-    SaveDataCipher::Scramble(bytes, CipherKeyTable::GetSaveScrambleKey());
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), AccountJson::Write(account));
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "KXS1");
+    std::vector<uint8_t> body(bytes.begin() + 8, bytes.end());
+    const uint32_t crc = SaveDataChecksum::Crc32(body.data(), body.size());
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 8),
+              (std::vector<uint8_t>{static_cast<uint8_t>(crc), static_cast<uint8_t>(crc >> 8),
+                                    static_cast<uint8_t>(crc >> 16), static_cast<uint8_t>(crc >> 24)}));
+    SaveDataCipher::Scramble(body, CipherKeyTable::GetSaveScrambleKey());
+    EXPECT_EQ(std::string(body.begin(), body.end()), AccountJson::Write(account));
+}
+
+// Older builds wrote the scrambled text alone: such a file loads once and is written back checked.
+TEST_F(LocalSaveManagerTest, FileWithoutChecksumLoadsOnceAndIsRewrittenWithIt) {
+    KXLocalData_Account account = SampleAccount("n-old", 77);
+    std::string text = AccountJson::Write(account);
+    std::vector<uint8_t> old(text.begin(), text.end());
+    SaveDataCipher::Scramble(old, CipherKeyTable::GetSaveScrambleKey());
+    WriteBytes(MainPath(), old);
+
+    Reload();
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_EQ(manager.GetAccount(), account);
+    const std::vector<uint8_t> rewritten = ReadBytes(MainPath());
+    EXPECT_EQ(std::string(rewritten.begin(), rewritten.begin() + 4), "KXS1");
+    EXPECT_EQ(ReadBytes(BackupPath()), old);
+
+    Reload();
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_EQ(manager.GetAccount(), account);
+    EXPECT_EQ(ReadBytes(MainPath()), rewritten);
 }
 
 TEST_F(LocalSaveManagerTest, ChangesOfOneFrameAreWrittenOnceOnTheNextTick) {

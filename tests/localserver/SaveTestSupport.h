@@ -9,6 +9,7 @@
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/save/SaveDataCipher.h"
+#include "localserver/save/SaveFileFrame.h"
 #include "tests/localserver/EventLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -34,11 +35,12 @@ inline KXLocalData_Account SampleAccount(const std::string& userId, int64_t gold
     return account;
 }
 
-// A save file's bytes for any text, scrambled with the key the manager reads with.
+// A save file's bytes for any text, scrambled with the key the manager reads with and framed with its
+// checksum, so that the reader's checks of the text itself are the ones under test.
 inline std::vector<uint8_t> ScrambledText(const std::string& text) {
     std::vector<uint8_t> bytes(text.begin(), text.end());
     SaveDataCipher::Scramble(bytes, CipherKeyTable::GetSaveScrambleKey());
-    return bytes;
+    return SaveFileFrame::Wrap(bytes);
 }
 
 // A save manager over a fresh data folder, with analytics recorded and the clock held still.

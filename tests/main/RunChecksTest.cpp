@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/MemoryPrefsStorage.h"
 #include "engine/PlayerPrefs.h"
 #include "main/DataFolderCheck.h"
+#include "main/DataFolderLock.h"
 #include "main/RunFinish.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,6 +45,55 @@ TEST(DataFolderCheckTest, CreatesAMissingFolderAndLeavesNoProbeBehind) {
     ASSERT_TRUE(PrepareDataFolder(folder, error)) << error;
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Two games on one folder once wrote the same temporary save and overwrote each other.
+TEST(DataFolderLockTest, ASecondGameOnTheFolderIsRefusedUntilTheFirstEndsEvenKilled) {
+    kx::testsupport::TempFolder temp;
+    std::string error;
+    {
+        DataFolderLock first;
+        ASSERT_TRUE(first.Acquire(temp.Path(), error)) << error;
+        DataFolderLock second;
+        EXPECT_FALSE(second.Acquire(temp.Path(), error));
+        EXPECT_NE(error.find("the data folder " + temp.Path().string() + " is in use"), std::string::npos)
+            << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+    DataFolderLock afterQuit;
+    EXPECT_TRUE(afterQuit.Acquire(temp.Path(), error)) << error;
+}
+
+TEST(DataFolderLockTest, AKilledGameLeavesTheFolderFree) {
+    kx::testsupport::TempFolder temp;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        DataFolderLock held;
+        std::string childError;
+        const char locked = held.Acquire(temp.Path(), childError) ? 1 : 0;
+        if (::write(ready[1], &locked, 1) != 1) {
+            ::_exit(2);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+    char locked = 0;
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 1);
+    std::string error;
+    DataFolderLock whileRunning;
+    EXPECT_FALSE(whileRunning.Acquire(temp.Path(), error));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    DataFolderLock afterKill;
+    EXPECT_TRUE(afterKill.Acquire(temp.Path(), error)) << error;
 }
 
 class FailingStorage final : public engine::PrefsStorage {

@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "platform/ads/AdsService.h"
+#include "platform/ads/KXAds_Rewarded.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/core/AnalyticsService.h"
 #include "tests/platform/core/RecordingBackEnds.h"
@@ -148,7 +149,6 @@ TEST_F(KXAdsManagerTest, EventsOfOneFrameDeliverOnlyTheHighestResultOnTheNextUpd
              n.EarnReward(AdFormat::Rewarded);
          },
          AdsResult::Finished},
-        {"close only", [](ScriptedAdNetwork& n) { n.Close(AdFormat::Rewarded); }, AdsResult::UserCanceld},
         {"show failed and close",
          [](ScriptedAdNetwork& n) {
              n.FailShow(AdFormat::Rewarded, "no fill");
@@ -172,17 +172,29 @@ TEST_F(KXAdsManagerTest, EventsOfOneFrameDeliverOnlyTheHighestResultOnTheNextUpd
     }
 }
 
-TEST_F(KXAdsManagerTest, ALateRewardAfterTheCloseFindsNobodyWaiting) {
+// A reward reported after the close was once dropped: the close had already answered as a cancel.
+TEST_F(KXAdsManagerTest, ARewardReportedAfterTheCloseIsPaid) {
     Boot();
     ShowLoadedRewarded();
     network.Close(AdFormat::Rewarded);
     Step();
+    EXPECT_TRUE(results.empty()) << "a close without the reward waits a moment for it";
+    StepSeconds(KXAds_Rewarded::kLateRewardWaitSec / 2);
     network.EarnReward(AdFormat::Rewarded);
     Step();
+    EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::Finished});
+    StepSeconds(KXAds_Rewarded::kLateRewardWaitSec * 2);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(KXAdsManagerTest, ACloseWithoutARewardIsACancel) {
+    Boot();
+    ShowLoadedRewarded();
+    network.Close(AdFormat::Rewarded);
+    StepSeconds(KXAds_Rewarded::kLateRewardWaitSec - 0.1);
+    EXPECT_TRUE(results.empty());
+    StepSeconds(0.3);
     EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::UserCanceld});
-    EXPECT_TRUE(
-        Logged("event dev_AdsEventNoneCallback AdsType=AdMobReward GraphicsMemorySize=0 "
-               "ProcessorCount=0 ResultType=Finished"));
 }
 
 TEST_F(KXAdsManagerTest, ShowWithoutALoadedAdAnswersLoadingAndHideDropsTheWaitingCaller) {
@@ -194,7 +206,7 @@ TEST_F(KXAdsManagerTest, ShowWithoutALoadedAdAnswersLoadingAndHideDropsTheWaitin
     ShowLoadedRewarded();
     manager->HideAds(AdsKind::AdMobReward);
     network.Close(AdFormat::Rewarded);
-    Step();
+    StepSeconds(KXAds_Rewarded::kLateRewardWaitSec + 0.3);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(Logged("event dev_AdsEventNoneCallback"));
 }
@@ -252,14 +264,21 @@ TEST_F(KXAdsManagerTest, AThrowingShowFailsAndParksTheAd) {
     EXPECT_EQ(results.size(), 1u) << "the finish watch stopped with the failure";
 }
 
-TEST_F(KXAdsManagerTest, AShowWithoutACloseFinishesAfterThirtyFiveSeconds) {
+// The watch once paid a rewarded ad after 35 s though the network never reported a reward.
+TEST_F(KXAdsManagerTest, AShowWithoutACloseEndsAfterThirtyFiveSecondsAndPaysOnlyARewardedOne) {
     Boot();
     ShowLoadedRewarded();
     StepSeconds(34.8);
     EXPECT_TRUE(results.empty());
     StepSeconds(0.4);
-    EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::Finished});
+    EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::UserCanceld}) << "no reward was reported";
     EXPECT_TRUE(Logged("event dev_ADFinishInCoroutine CallEvCount=0"));
+
+    results.clear();
+    network.FinishLoad(AdFormat::Interstitial);
+    manager->ShowAds(AdsKind::AdMobInterstitial, [this](AdsResult r) { results.push_back(r); });
+    StepSeconds(35.2);
+    EXPECT_EQ(results, std::vector<AdsResult>{AdsResult::Finished}) << "an interstitial was watched";
 }
 
 TEST_F(KXAdsManagerTest, WaitForRewardedAnswersAtOnceWhenLoaded) {

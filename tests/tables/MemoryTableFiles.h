@@ -25,6 +25,17 @@ public:
         Files[TablePath::Normalise(path)] = bytes;
         return true;
     }
+    bool DeleteFolderFiles(const std::string& folder) override {
+        std::string prefix = TablePath::Normalise(folder);
+        if (!prefix.empty() && prefix.back() != '/') {
+            prefix += '/';
+        }
+        std::erase_if(Files, [&](const auto& file) {
+            return file.first.rfind(prefix, 0) == 0 &&
+                   file.first.find('/', prefix.size()) == std::string::npos;
+        });
+        return true;
+    }
     void PutText(const std::string& path, const std::string& text) {
         Files[path] = std::vector<uint8_t>(text.begin(), text.end());
     }

@@ -10,7 +10,9 @@
 #include "foundation/text/TextLookup.h"
 
 #include "foundation/singleton/SingletonHelper.h"
+#include "tables/ByteReader.h"
 #include "tables/TableFileStore.h"
+#include "tables/TagBinaryReader.h"
 #include "tables/TagBinaryWriter.h"
 #include "tables/TagDataLoader.h"
 #include "tables/TagTextWriter.h"
@@ -18,6 +20,7 @@
 #include "tables/records/ItemRecords.h"
 #include "tables/records/SkillRecords.h"
 #include "tables/records/StageCategory.h"
+#include "tables/records/TutorialRecords.h"
 #include "tests/tables/MemoryTableFiles.h"
 
 namespace kx {
@@ -51,6 +54,27 @@ protected:
 
 const std::string kBinary = "Exteral Resources/Tag/Binary/";
 
+// Puts each tutorial's steps back into its row from the tutorial's own file, as the game does when it
+// first runs the tutorial.
+void ReadStepFilesBack(TagDataLoader& loader, test::MemoryTableFiles& files) {
+    auto* tutorials = dynamic_cast<KXTutorialCategory*>(loader.GetCategory("TutorialCategory"));
+    ASSERT_NE(tutorials, nullptr);
+    for (const auto& row : tutorials->Datas) {
+        ASSERT_TRUE(row->SequenceDataList.empty())
+            << "tutorial " << row->UID << " keeps its steps in the table";
+        const std::string path = KXTutorialData::BinaryFilePath(row->UID) + KXTutorialData::ms_Ext;
+        auto bytes = files.Read(path);
+        ASSERT_TRUE(bytes.has_value()) << path;
+        ByteReader reader(*bytes, path);
+        TagBinaryReader binary;
+        binary.SetStringTable(loader.GetStringTable());
+        binary.ReadObjectHeader(reader);
+        KXTutorialData fresh;
+        binary.ReadObject(reader, fresh);
+        row->SequenceDataList = std::move(fresh.SequenceDataList);
+    }
+}
+
 TEST_F(TagDataLoaderTest, BinaryLoadRoundTripsEveryCategory) {
     TagDataLoader loader(files);
     SingletonHelper<TagDataLoader>::SetInstance(&loader);
@@ -63,6 +87,7 @@ TEST_F(TagDataLoaderTest, BinaryLoadRoundTripsEveryCategory) {
     EXPECT_EQ(steps, 18);
     ASSERT_TRUE(loader.FinishBinaryLoad()) << loader.LastError();
     EXPECT_EQ(loader.LoadedCategoryCount, 19);
+    ReadStepFilesBack(loader, files);
     for (const auto& [name, text] : textForms) {
         DataCategory* category = loader.GetCategory(name);
         ASSERT_NE(category, nullptr) << name;
@@ -72,6 +97,25 @@ TEST_F(TagDataLoaderTest, BinaryLoadRoundTripsEveryCategory) {
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->GetItemByUID(TagUID::Pack(1, 10))->Name, "Gold");
     EXPECT_EQ(items->BuildingItemList.size(), 2u);
+}
+
+TEST_F(TagDataLoaderTest, WritingTheTablesReplacesEveryTutorialStepFile) {
+    const std::string stale = kBinary + "Tutorial/Tutorial_999.bytes";
+    const std::string elsewhere = kBinary + "Stage/Keep.bytes";
+    files.Files[stale] = {1, 2, 3};
+    files.Files[elsewhere] = {1, 2, 3};
+    TagDataLoader text(*data);
+    SingletonHelper<TagDataLoader>::SetInstance(&text);
+    ASSERT_NE(text.LoadText("TagRoot.txt", LanguageType::ENG, true, 0), nullptr) << text.LastError();
+    ASSERT_TRUE(text.SaveAllBinary(TagDataLoader::BinaryRootPath, files));
+    EXPECT_EQ(files.Files.count(stale), 0u) << "a tutorial no longer in the table leaves no file";
+    EXPECT_EQ(files.Files.count(elsewhere), 1u);
+    auto* tutorials = dynamic_cast<KXTutorialCategory*>(text.GetCategory("TutorialCategory"));
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_FALSE(tutorials->Datas.empty());
+    for (const auto& row : tutorials->Datas) {
+        EXPECT_EQ(files.Files.count(KXTutorialData::BinaryFilePath(row->UID) + ".bytes"), 1u) << row->UID;
+    }
 }
 
 TEST_F(TagDataLoaderTest, StagesLoadOnDemandOnce) {

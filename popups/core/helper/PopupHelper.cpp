@@ -136,6 +136,12 @@ bool PopupHelper::ShowPurchasingFailedUI(const std::string& detail) {
     return ShowErrorPopup(Text(kErrorTitleText), message, nullptr);
 }
 
+bool PopupHelper::ShowPurchaseWaitingUI(const std::string& detail) {
+    const std::string message =
+        Format("{0}\n\n[{1} {2}]", {Text(kPurchaseWaitingText), Text(kErrorCodeLabelText), detail});
+    return ShowErrorPopup(Text(kDatedNoticeText), message, nullptr);
+}
+
 bool PopupHelper::ShowPurchasingFailedUI(const std::string& reason, const std::string& detail) {
     const std::string message = Format(
         "{0} {1}\n\n[{2} {3}]", {reason, Text(kPurchaseFailedText), Text(kErrorCodeLabelText), detail});

@@ -27,6 +27,7 @@ public:
     static constexpr uint32_t kErrorTitleText = 510722;
     static constexpr uint32_t kDataErrorText = 503042;
     static constexpr uint32_t kPurchaseFailedText = 512258;
+    static constexpr uint32_t kPurchaseWaitingText = 512514;
     static constexpr uint32_t kErrorCodeLabelText = 635650;
     static constexpr uint32_t kQuitQuestionText = 518914;
     static constexpr uint32_t kAdsFailedText = 605442;
@@ -72,6 +73,8 @@ public:
     static bool ShowDataErrorPopup(Action onConfirm);
     static bool ShowPurchasingFailedUI(const std::string& detail);
     static bool ShowPurchasingFailedUI(const std::string& reason, const std::string& detail);
+    // A paid purchase that could not be granted yet: it is kept and tried again.
+    static bool ShowPurchaseWaitingUI(const std::string& detail);
     static bool ShowApplicationQuitPopup();
     static bool ShowGDPRApplicationQuitPopup();
     // onResult(true) for yes, false for no or the back key. An empty error text shows "unknown error".

@@ -12,7 +12,7 @@
 namespace kx {
 
 std::string TutorialStepFiles::StepFilePath(uint32_t tutorialId) {
-    return std::string(kFolder) + kFilePrefix + std::to_string(tutorialId);
+    return KXTutorialData::BinaryFilePath(tutorialId);
 }
 
 ITableFileSource* TutorialStepFiles::Source() {

@@ -16,9 +16,7 @@ class ITableFileSource;
 // steps, so the tutorial ends at its first advance instead of blocking the game.
 class TutorialStepFiles {
 public:
-    static constexpr const char* kFolder = "Exteral Resources/Tag/Binary/Tutorial/";
-    static constexpr const char* kFilePrefix = "Tutorial_";
-    static constexpr const char* kExtension = ".bytes";
+    static constexpr const char* kExtension = KXTutorialData::ms_Ext;
 
     using StepList = std::vector<std::unique_ptr<KXTutorialSequenceData>>;
 

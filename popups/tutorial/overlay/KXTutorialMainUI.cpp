@@ -12,6 +12,7 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
 #include "foundation/util/StringUtil.h"
+#include "popups/tutorial/overlay/TutorialOperatorClips.h"
 #include "popups/tutorial/run/TutorialUiHelper.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
 #include "uikit/tutorial/KXTutorialSeqPrefabObject.h"
@@ -72,7 +73,12 @@ KXTutorialMainUI* KXTutorialMainUI::Create() {
 
 void KXTutorialMainUI::Awake() {
     if (m_DialogStringAnimation) {
-        m_DialogStringAnimation->SetEventHandler([this] { OnEndDialogAnimation(); });
+        m_DialogStringAnimation->SetEventHandler([this] { OnEndDialogAnimation(); }, nullptr);
+    }
+    if (engine::ui::Animation* animation = m_OperatorAnimation.Get()) {
+        for (const engine::ui::ClipPtr& clip : TutorialOperatorClips::Make(kOperatorDelay)) {
+            animation->AddClip(clip);
+        }
     }
     auto enter = [this] { OnClickEnter(); };
     for (const auto& collider :
@@ -84,6 +90,7 @@ void KXTutorialMainUI::Awake() {
     OnClick(m_TutorialSkipBtn, [this] { OnClickSkipTutorial(); });
     DeactiveObjectAll();
     SetActiveTutorialSkipBtn(false);
+    UpdateTutorialUI();
 }
 
 void KXTutorialMainUI::OnDestroy() {
@@ -94,10 +101,15 @@ void KXTutorialMainUI::OnDestroy() {
 
 void KXTutorialMainUI::RemapReferences(const engine::CloneMap& map) {
     for (auto* ref : {&m_RootObject, &m_LockObject, &m_PrefabListParent, &m_IndicatorObject, &m_IndicatorMask,
-                      &m_OperatorObject, &m_OperatorParent, &m_OperoatorDialogGroup, &m_DialogEndAlarmObject,
-                      &m_TextBoxGroup, &m_TutorialSkipBtn}) {
+                      &m_OperatorObject, &m_OperatorParent, &m_OperatorTextureTransform,
+                      &m_OperoatorDialogGroup, &m_DialogEndAlarmObject, &m_TextBoxGroup, &m_TutorialSkipBtn,
+                      &m_TutorialSelectGroup, &m_TutorialSelectGroupRoot}) {
         *ref = map.Remap(*ref);
     }
+    for (auto& button : m_TutorialStageButtonContainer) {
+        button = map.Remap(button);
+    }
+    m_OperatorAnimation = map.Remap(m_OperatorAnimation);
     for (auto* list : {&m_IndicatorAnchorContainer, &m_TextBoxGroupParent}) {
         for (auto& ref : *list) {
             ref = map.Remap(ref);
@@ -156,6 +168,14 @@ void KXTutorialMainUI::SetActiveDialogEndAlarmObject(bool active) {
 
 void KXTutorialMainUI::SetActiveDialogStringGroup(bool active) {
     Show(m_OperoatorDialogGroup, active);
+}
+
+void KXTutorialMainUI::SetActiveTutorlaiSelectGroupRoot(bool active) {
+    Show(m_TutorialSelectGroupRoot, active);
+}
+
+void KXTutorialMainUI::UpdateTutorialUI() {
+    Show(m_TutorialSelectGroup, false);
 }
 
 void KXTutorialMainUI::DeactiveObjectAll() {
@@ -259,6 +279,7 @@ void KXTutorialMainUI::UpdateOperatorUI(const KXTutorialSequenceOperatorData* da
     Show(m_OperatorObject, data->IsShow);
     if (!data->IsShow) {
         Show(m_TextBoxGroup, false);
+        ClearOperatorAnimAll();
         return;
     }
     EnableCollider(m_OperatorCollider, data->IsActiveCollider);
@@ -281,6 +302,7 @@ void KXTutorialMainUI::UpdateOperatorUI(const KXTutorialSequenceOperatorData* da
             m_TextBoxGroup->GetTransform().SetLocalPosition({data->LocalPositionX, data->LocalPositionY, 0});
         }
         Show(m_OperatorObject, false);
+        ClearOperatorAnimAll();
         return;
     }
     Show(m_TextBoxGroup, false);
@@ -291,6 +313,8 @@ void KXTutorialMainUI::UpdateOperatorUI(const KXTutorialSequenceOperatorData* da
     SetActiveDialogStringGroup(false);
     if (data->AppearType == TutorialOperatorAppearType::Appear ||
         data->AppearType == TutorialOperatorAppearType::Focus) {
+        const bool appears = data->AppearType == TutorialOperatorAppearType::Appear;
+        PlayOperatorClip(appears ? TutorialOperatorClips::kAppear : TutorialOperatorClips::kFocus);
         StartRoutine(DelayedOperatorAppear(kOperatorDelay));
     } else {
         ShowOperatorDialog();
@@ -302,13 +326,45 @@ void KXTutorialMainUI::ShowOperatorDialog() {
         return;
     }
     const KXTutorialSequenceOperatorData& data = *step_->OperatorData;
+    PlayOperatorClip(TutorialOperatorClips::kLoop);
     SetActiveDialogStringGroup(true);
     if (m_DialogStringAnimation) {
-        m_DialogStringAnimation->PlayAnimationText(
-            StringUtil::PrependNewLines(data.BalloonEmptyHeight, data.Dialog));
+        m_DialogStringAnimation->PlayAnimationText(data.BalloonEmptyHeight, data.Dialog);
     }
     if (step_->IsBalloonPrefabList) {
         CreatePrefabObjects();
+    }
+}
+
+void KXTutorialMainUI::PlayOperatorClip(const std::string& name) {
+    engine::ui::Animation* animation = m_OperatorAnimation.Get();
+    if (animation == nullptr || (name == lastOperatorClip_ && animation->IsPlaying(name))) {
+        return;
+    }
+    // The legacy player has no blending: a clip that follows a playing one takes over from its pose.
+    if (!animation->IsPlaying()) {
+        animation->SetEnabled(false);
+        animation->SetEnabled(true);
+    }
+    if (animation->Play(name)) {
+        animation->Sample();
+        lastOperatorClip_ = name;
+    }
+}
+
+void KXTutorialMainUI::ClearOperatorAnimAll() {
+    if (engine::ui::Animation* animation = m_OperatorAnimation.Get()) {
+        animation->Stop();
+    }
+    if (engine::Node* picture = m_OperatorTextureTransform.Get()) {
+        TransformUtil::ResetLocal(&picture->GetTransform());
+    }
+    lastOperatorClip_.clear();
+}
+
+void KXTutorialMainUI::ForceAssignOperatorText() {
+    if (m_DialogStringAnimation) {
+        m_DialogStringAnimation->ForceAssignSetText();
     }
 }
 
@@ -498,6 +554,16 @@ engine::Routine KXTutorialMainUI::DelayedIndicatorHide(float seconds) {
     Show(m_IndicatorObject, false);
 }
 
+bool KXTutorialMainUI::PlayOperatorDisappearAnim() {
+    if (!PlaysOperatorDisappear()) {
+        return false;
+    }
+    PlayOperatorClip(disappearType_ == TutorialOperatorDisappearType::Disappear
+                         ? TutorialOperatorClips::kDisappear
+                         : TutorialOperatorClips::kUnFocus);
+    return true;
+}
+
 bool KXTutorialMainUI::PlaysOperatorDisappear() const {
     return disappearType_ == TutorialOperatorDisappearType::Disappear ||
            disappearType_ == TutorialOperatorDisappearType::UnFocus;
@@ -531,11 +597,11 @@ void KXTutorialMainUI::OnClickEnter() {
         return;
     }
     if (m_DialogStringAnimation && m_DialogStringAnimation->IsPlayingAnimation()) {
-        m_DialogStringAnimation->ForceAssignSetText();
+        ForceAssignOperatorText();
         SetActiveDialogEndAlarmObject(true);
         return;
     }
-    if (PlaysOperatorDisappear()) {
+    if (PlayOperatorDisappearAnim()) {
         DelayOperatorDisAppear([this] { FinishOperatorClick(); });
         return;
     }

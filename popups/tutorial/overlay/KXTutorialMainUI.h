@@ -8,15 +8,17 @@
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "popups/tutorial/overlay/KXTutorialStageButton.h"
 #include "tables/records/TutorialRecords.h"
-#include "uikit/anim/KXUIStringAnimation.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
 #include "uikit/tutorial/KXTutorialSeqPrefabObject.h"
+#include "uikit/tutorial/KXTutorialStringAnimation.h"
 
 namespace kx {
 
@@ -49,10 +51,13 @@ public:
     engine::Ref<engine::ui::UISprite> m_ColliderBottom;
     engine::Ref<engine::Node> m_OperatorObject;
     engine::Ref<engine::Node> m_OperatorParent;
+    engine::Ref<engine::Node> m_OperatorTextureTransform;
+    // Clips "Appear", "Focus", "Loop", "Disappear" and "UnFocus" on the operator's picture.
+    engine::Ref<engine::ui::Animation> m_OperatorAnimation;
     engine::Ref<engine::ui::BoxCollider> m_OperatorCollider;
     engine::Ref<engine::ui::BoxCollider> m_OperatorColliderBG;
     engine::Ref<engine::Node> m_OperoatorDialogGroup;
-    engine::Ref<KXUIStringAnimation> m_DialogStringAnimation;
+    engine::Ref<KXTutorialOperatorDialogStringAnimation> m_DialogStringAnimation;
     engine::Ref<engine::Node> m_DialogEndAlarmObject;
     engine::Ref<engine::Node> m_TextBoxGroup;
     // Indexed by TutorialAnchorType.
@@ -61,6 +66,10 @@ public:
     engine::Ref<engine::ui::BoxCollider> m_TextOperatorCollider;
     engine::Ref<engine::ui::BoxCollider> m_TextOperatorColliderBG;
     engine::Ref<engine::Node> m_TutorialSkipBtn;
+    // The tutorial stage selection; kept hidden.
+    engine::Ref<engine::Node> m_TutorialSelectGroup;
+    engine::Ref<engine::Node> m_TutorialSelectGroupRoot;
+    std::vector<engine::Ref<KXTutorialStageButton>> m_TutorialStageButtonContainer;
 
     // A live copy of the template, its locker off; none when the template is missing.
     static KXTutorialMainUI* Create();
@@ -75,6 +84,11 @@ public:
     void SetActiveTutorialSkipBtn(bool active);
     void SetActiveDialogEndAlarmObject(bool active);
     void SetActiveDialogStringGroup(bool active);
+    void SetActiveTutorlaiSelectGroupRoot(bool active);
+    // Hides the tutorial stage selection.
+    void UpdateTutorialUI();
+    void UpdateStageButtonUIAll(uint32_t) {}
+    void OnClickGoTutorialStage(KXTutorialStageButton*) {}
     // Indicator, operator and text box off.
     void DeactiveObjectAll();
 
@@ -86,11 +100,16 @@ public:
     void DestroyPrefabObjects();
     void DeactiveIndiatorAndStoryObject();
     void DeactiveIndiatorAndStoryObjectDelayed(float duration);
-    // The current step leaves with an operator clip (Disappear or UnFocus).
-    bool PlaysOperatorDisappear() const;
+    // Plays the current step's leave clip (Disappear or UnFocus); false when it has none.
+    bool PlayOperatorDisappearAnim();
     // Hides the operator after its leave delay, then calls onEnd.
     void DelayOperatorDisAppear(std::function<void()> onEnd);
     void ClearOperatorDisappearType() { disappearType_ = TutorialOperatorDisappearType::None; }
+    // The operator's dialog complete at once.
+    void ForceAssignOperatorText();
+    // The operator's clip stopped and its picture back at rest.
+    void ClearOperatorAnimAll();
+    const std::string& LastOperatorClip() const { return lastOperatorClip_; }
 
     // A tap on the operator or the text box; the back key acts the same.
     void OnClickEnter();
@@ -115,6 +134,8 @@ private:
     void CreatePrefabObjects();
     void UpdateOperatorUI(const KXTutorialSequenceOperatorData* data);
     void ShowOperatorDialog();
+    void PlayOperatorClip(const std::string& name);
+    bool PlaysOperatorDisappear() const;
     void UpdateIndicatorUI(const KXTutorialSequenceIndicatorData* data);
     void PlaceOnTargets();
     void PlaceBlockers();
@@ -129,6 +150,7 @@ private:
 
     const KXTutorialSequenceData* step_ = nullptr;
     TutorialOperatorDisappearType disappearType_ = TutorialOperatorDisappearType::None;
+    std::string lastOperatorClip_;
     float skipLeft_ = 0;
     bool skipCounting_ = false;
     float forceShowingLeft_ = 0;

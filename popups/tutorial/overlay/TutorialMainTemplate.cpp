@@ -4,13 +4,15 @@
 
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Pivot.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UIPanel.h"
 #include "popups/core/templates/PopupWidgets.h"
 #include "popups/tutorial/overlay/KXTutorialMainUI.h"
-#include "uikit/anim/KXUIStringAnimation.h"
+#include "popups/tutorial/overlay/KXTutorialStageButton.h"
+#include "uikit/tutorial/KXTutorialStringAnimation.h"
 
 namespace kx {
 namespace {
@@ -25,6 +27,11 @@ constexpr Color kDimColor{0, 0, 0, 0.6f};
 constexpr Color kInvisible{1, 1, 1, 0};
 // Design screen 720 x 1280, origin at its centre.
 constexpr float kHalfHeight = 640;
+// Two dialog lines fit the balloon before it grows.
+constexpr int kDialogFontSize = 30;
+constexpr int kDialogLineSpacing = 6;
+constexpr float kDialogLineHeight = kDialogFontSize + kDialogLineSpacing;
+constexpr float kBalloonHeight = 150;
 
 engine::ui::UIPanel* AddPanel(engine::Node& node, int sortingOrder, int depth) {
     auto* panel = node.AddComponent<engine::ui::UIPanel>();
@@ -94,24 +101,53 @@ void BuildOperator(engine::Node& parent, KXTutorialMainUI& ui) {
 
     engine::Node* operatorParent = group->CreateChild("OperatorParent");
     ui.m_OperatorParent = operatorParent;
-    W::AddSprite(*operatorParent, "OperatorTexture", "tutorial_operator", Rect::FromCenter(-240, 0, 200, 260),
-                 1);
+    // The clips move the picture about its holder's origin.
+    engine::Node* holder = operatorParent->CreateChild("OperatorTextureRoot");
+    holder->GetTransform().SetLocalPosition({-240, 0, 0});
+    engine::ui::UISprite* picture =
+        W::AddSprite(*holder, "OperatorTexture", "tutorial_operator", Rect::FromCenter(0, 0, 200, 260), 1);
+    ui.m_OperatorTextureTransform = &picture->GetNode();
+    auto* animation = picture->GetNode().AddComponent<engine::ui::Animation>();
+    animation->playAutomatically = false;
+    ui.m_OperatorAnimation = animation;
 
     engine::Node* dialog = operatorParent->CreateChild("DialogGroup");
     dialog->GetTransform().SetLocalPosition({100, 0, 0});
     ui.m_OperoatorDialogGroup = dialog;
     engine::ui::UISprite* balloon =
-        AddTouchable(*dialog, "DialogBG", "tutorial_balloon", Rect::FromCenter(0, 0, 480, 220), 2);
+        AddTouchable(*dialog, "DialogBG", "tutorial_balloon", Rect::FromCenter(0, 0, 480, kBalloonHeight), 2);
     ui.m_OperatorCollider = balloon->GetNode().GetComponent<engine::ui::BoxCollider>();
-    engine::ui::UILabel* label =
-        W::AddLabel(*dialog, "DialogLabel", "", Rect::FromCenter(0, 0, 440, 180), 3, 30);
+    engine::ui::UILabel* label = W::AddLabel(
+        *dialog, "DialogLabel", "", Rect::FromCenter(0, 0, 440, kDialogLineHeight), 3, kDialogFontSize);
+    label->SetSpacingY(kDialogLineSpacing);
     label->SetOverflow(engine::ui::UILabel::Overflow::ResizeHeight);
-    auto* typewriter = label->GetNode().AddComponent<KXUIStringAnimation>();
+    auto* typewriter = dialog->AddComponent<KXTutorialOperatorDialogStringAnimation>();
     typewriter->m_Label = label;
+    typewriter->m_BG = balloon;
     ui.m_DialogStringAnimation = typewriter;
     ui.m_DialogEndAlarmObject =
         &W::AddSprite(*dialog, "DialogEndAlarm", "tutorial_end_alarm", Rect::FromCenter(210, -90, 32, 32), 4)
              ->GetNode();
+}
+
+// The tutorial stage selection: never shown in this game, built so the overlay's parts all exist.
+void BuildStageSelection(engine::Node& parent, KXTutorialMainUI& ui) {
+    engine::Node* root = parent.CreateChild("TutorialSelectGroupRoot");
+    ui.m_TutorialSelectGroupRoot = root;
+    engine::Node* group = root->CreateChild("TutorialSelectGroup");
+    ui.m_TutorialSelectGroup = group;
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* node = group->CreateChild("TutorialStage" + std::to_string(i));
+        node->GetTransform().SetLocalPosition({-150.0f + 300.0f * static_cast<float>(i), 0, 0});
+        auto* button = node->AddComponent<KXTutorialStageButton>();
+        button->m_ActiveBG = W::AddSprite(*node, "ActiveBG", "btn_yes", Rect::FromCenter(0, 0, 240, 120), 1);
+        button->m_DeactiveBG =
+            W::AddSprite(*node, "DeactiveBG", "btn_no", Rect::FromCenter(0, 0, 240, 120), 1);
+        auto* skill = node->CreateChild("SkillIcon")->AddComponent<KXTutorialStageSkillIcon>();
+        skill->m_IconSprite = W::AddSprite(skill->GetNode(), "Icon", "", Rect::FromCenter(0, 80, 60, 60), 2);
+        ui.m_TutorialStageButtonContainer.emplace_back(button);
+    }
+    group->SetActive(false);
 }
 
 void BuildTextBox(engine::Node& parent, KXTutorialMainUI& ui) {
@@ -154,6 +190,7 @@ void TutorialMainTemplate::Build(engine::Node& root) {
     ui->m_PrefabListParent = prefabs;
     BuildOperator(*visible, *ui);
     BuildTextBox(*visible, *ui);
+    BuildStageSelection(*visible, *ui);
 
     engine::Node* skip = visible->CreateChild("SkipGroup");
     AddPanel(*skip, KXTutorialMainUI::kSortingOrder + 3, 0);

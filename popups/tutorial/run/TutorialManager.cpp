@@ -219,7 +219,7 @@ bool TutorialManager::AdvanceStep() {
         CompleteTutorial();
         return false;
     }
-    if (overlay_ && runner_ != nullptr && overlay_->PlaysOperatorDisappear()) {
+    if (overlay_ && runner_ != nullptr && overlay_->PlayOperatorDisappearAnim()) {
         overlay_->DestroyPrefabObjects();
         overlay_->DeactiveIndiatorAndStoryObject();
         movingToNext_ = true;

@@ -125,6 +125,24 @@ TEST_F(AdsInGameTest, ARewardedAdFromTheFieldRewardsOnceAndFreesTheInput) {
         << "one reward delivery, then one new load";
 }
 
+// The network's reward once counted only when it came before the close. Here the network (its show held
+// open) reports the close first and the reward just after.
+TEST_F(AdsInGameTest, ARewardReportedJustAfterTheCloseIsPaidAndSaved) {
+    ASSERT_NO_FATAL_FAILURE(
+        InstallAds({{AdNetworkFillPlan::kLoadDelayKey, "0.5"}, {AdNetworkFillPlan::kShowKey, "100000"}}));
+    ASSERT_TRUE(TapShopAdsSlot());
+    ASSERT_TRUE(game.StepUntil([] { return InputLocked(); }, 120)) << "the ad is on screen";
+    game.Step(10);
+    AdsWiring::Network()->Close(AdFormat::Rewarded);
+    game.Step(5);
+    AdsWiring::Network()->EarnReward(AdFormat::Rewarded);
+    ASSERT_TRUE(game.StepUntil([] { return !InputLocked(); }, 600));
+    game.Step(60);
+    const uint32_t won = AdsShopRewardBuilding();
+    EXPECT_NE(won, 0u) << "the reward after the close was paid";
+    EXPECT_FALSE(LocalSaveManager::Get().IsDirty()) << "and is on the disk";
+}
+
 TEST_F(AdsInGameTest, TheBannerShowsAndAnInterstitialClosesByItselfAndFreesTheInput) {
     ASSERT_NO_FATAL_FAILURE(InstallAds({{AdNetworkFillPlan::kLoadDelayKey, "0.5"}}));
     ASSERT_TRUE(game.StepUntil([] { return AdsService::IsLoaded(AdsKind::AdMobInterstitial); }, 120));

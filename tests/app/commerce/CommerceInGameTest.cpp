@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/boot/BootFailure.h"
 #include "app/commerce/CommerceWiring.h"
+#include "app/core/GameConstants.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
+#include "field/goods/KXUIGoodsInfo.h"
 #include "field/links/FieldPlatform.h"
 #include "field/links/FieldPrompts.h"
+#include "foundation/display/UIDisplayUtil.h"
 #include "foundation/env/AppEnvironment.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "platform/purchase/KXIAPManager.h"
@@ -22,7 +27,9 @@
 #include "popups/settings/KXPopup_SelectLanguageConfirm.h"
 #include "popups/settings/KXPopup_SelectLanguageList.h"
 #include "popups/settings/KXPopup_Setting.h"
+#include "tables/records/ShopRecords.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
 #include "uikit/buttons/UIButton.h"
 
@@ -201,6 +208,43 @@ TEST_F(CommerceInGameTest, APurchaseCutOffByAQuitIsGrantedOnceAtTheNextStart) {
     EXPECT_EQ(SavedGold(), before + 2 * perPurchase) << "nothing is delivered twice";
 }
 
+// A paid purchase the server refused was once finished without its grant after a few tries.
+TEST_F(CommerceInGameTest, APaidPurchaseTheServerCannotGrantWaitsAndIsGrantedWhenTheShopOpensAgain) {
+    const int64_t before = SavedGold();
+    // The shop table no longer holds the offer when the server looks it up.
+    KXShopItemData* offer = SingletonHelper<KXShopCategory>::Instance()->GetShopItemDataByItemUID(kGoldOffer);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(OpenShop(), nullptr);
+    offer->UID = kGoldOffer + 1000000;
+    KXUIInAppShopItemObject* cell =
+        Offer(*PopupHelper::GetPopup<KXPopup_InAppShop>(PopupKind::InAppShop), kGoldOffer);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(TapNode(&cell->m_Button->GetNode()));
+    game.Step(120);
+
+    EXPECT_EQ(SavedGold(), before);
+    EXPECT_EQ(CommerceWiring::Store()->PendingPurchases().size(), 1u) << "paid, kept unconfirmed";
+    EXPECT_TRUE(CommerceWiring::Store()->ConfirmedTransactions().empty());
+    ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::Error)) << game.DescribeTree("UI Root/PopupParent");
+    std::vector<std::string> told;
+    CollectTexts(*game.Find("UI Root/PopupParent"), told);
+    const std::string waiting = PopupHelper::Text(PopupHelper::kPurchaseWaitingText);
+    EXPECT_NE(std::find_if(told.begin(), told.end(),
+                           [&](const std::string& text) { return text.find(waiting) != std::string::npos; }),
+              told.end())
+        << game.DescribeTree("UI Root/PopupParent");
+
+    offer->UID = kGoldOffer;
+    PopupHelper::CloseAllPopups();
+    game.Step(30);
+    ASSERT_NE(OpenShop(), nullptr);
+    game.Step(120);
+    EXPECT_GT(SavedGold(), before);
+    EXPECT_TRUE(CommerceWiring::Store()->PendingPurchases().empty());
+    EXPECT_EQ(CommerceWiring::Store()->ConfirmedTransactions().size(), 1u);
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
 TEST_F(CommerceInGameTest, TheFieldsDailyRewardPromptClaimsOnce) {
     ASSERT_FALSE(LocalUserDataRules::IsDailyRewardAccepted());
     const auto unclaimed = LocalSaveManager::Get().GetAccount();
@@ -210,6 +254,7 @@ TEST_F(CommerceInGameTest, TheFieldsDailyRewardPromptClaimsOnce) {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(TapNode(&popup->m_NormalRewardButton->GetNode())) << game.DescribeTree("UI Root/PopupParent");
     game.Step(120);
+    EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::ItemGetResult)) << "the taken reward is shown";
     EXPECT_TRUE(LocalUserDataRules::IsDailyRewardAccepted());
     const auto claimed = LocalSaveManager::Get().GetAccount();
     EXPECT_NE(claimed.UserData, unclaimed.UserData) << "the reward was granted";
@@ -253,6 +298,32 @@ TEST_F(CommerceInGameTest, ChoosingALanguageInTheSettingsChangesTheShownTextsAtO
         },
         3000);
     EXPECT_TRUE(relabelled) << game.DescribeTree(kFieldMain);
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST_F(CommerceInGameTest, AnOfferShowsWhatItGivesAndThePurchaseResultLeftByTheBackKeyFliesItsGold) {
+    KXPopup_InAppShop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    KXUIInAppShopItemObject* offer = Offer(*shop, kGoldOffer);
+    ASSERT_NE(offer, nullptr);
+    const engine::ui::testsupport::ScreenPicture picture = engine::ui::testsupport::ScreenPicture::Shoot(
+        engine::ui::testsupport::ScreenPicture::OutputFolder() / "game-shop-list.png");
+    EXPECT_TRUE(picture);
+    const KXUIGoldShopRewardItemObject* gives = offer->m_GoldShopReawrdItemList.front().Get();
+    ASSERT_TRUE(gives->GetNode().IsActiveInHierarchy()) << "the offer shows what it gives";
+    EXPECT_EQ(gives->ItemUID(), GameConstants::GoldItemUID);
+    EXPECT_EQ(gives->m_CountLabel->GetText(), UIDisplayUtil::FormatNumber(gives->ItemCount()));
+    EXPECT_FALSE(offer->m_MainIconSprite->spriteName.empty());
+
+    const int64_t before = SavedGold();
+    ASSERT_TRUE(TapNode(&offer->m_Button->GetNode())) << game.DescribeTree("UI Root/PopupParent");
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::CashShopGetResult); }, 300));
+    game.Step(60);
+    EXPECT_EQ(SavedGold(), before + gives->ItemCount());
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([] { return !PopupHelper::IsPopupShown(PopupKind::CashShopGetResult); }, 60));
+    EXPECT_GT(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 0) << "the bought gold flies to the goods bar";
+    EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::InAppShop)) << "back in the shop";
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 

@@ -231,12 +231,15 @@ bool GameHarness::Tap(const std::string& path) {
 }
 
 bool GameHarness::TapNode(const engine::Node* node) {
+    return node != nullptr && TapAt(node->GetTransform().GetPosition());
+}
+
+bool GameHarness::TapAt(engine::Vec3 world) {
     // The camera the window sends every touch to.
     engine::ui::UICamera* camera = engine::ui::UICamera::GetMain();
-    if (node == nullptr || camera == nullptr) {
+    if (camera == nullptr) {
         return false;
     }
-    const engine::Vec3 world = node->GetTransform().GetPosition();
     const engine::ui::Vec2 screen = camera->WorldToScreen({world.x, world.y});
     camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Began, screen);
     camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, screen);

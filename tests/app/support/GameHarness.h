@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/FakeClock.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/Math.h"
 #include "foundation/env/IDeviceLocale.h"
 
 namespace engine {
@@ -72,6 +73,8 @@ public:
     // to; false when the node or the camera is missing.
     bool Tap(const std::string& path);
     bool TapNode(const engine::Node* node);
+    // Presses and releases a touch at that world position through the same camera.
+    bool TapAt(engine::Vec3 world);
     void PressBack();
     // The application goes to the background (true) or comes back.
     void Pause(bool paused);

@@ -53,15 +53,48 @@ TEST_F(KXIAPManagerTest, PurchaseIsGrantedSavedAndThenConfirmed) {
     EXPECT_EQ(savedUser().GrantedPurchaseList[0].TransactionID, store->ConfirmedTransactions()[0]);
 }
 
-TEST_F(KXIAPManagerTest, TwoPurchasesInOneFrameGoToTheServerOneAfterTheOther) {
+TEST_F(KXIAPManagerTest, PurchasesOfOneFrameAreGrantedSavedAndConfirmedTogether) {
     Buy(801);
     Buy(802);
     ASSERT_EQ(iap->WaitingCount(), 2u);
-    iap->Tick();
-    EXPECT_EQ(granted, std::vector<uint32_t>{801});
-    EXPECT_EQ(iap->WaitingCount(), 1u);
+    const int32_t writes = store->WriteCount();
     iap->Tick();
     EXPECT_EQ(granted, (std::vector<uint32_t>{801, 802}));
+    EXPECT_TRUE(store->PendingPurchases().empty());
+    EXPECT_EQ(store->WriteCount(), writes + 1) << "one write confirms both";
+}
+
+// Each confirmation once rewrote the whole store file, so a long backlog froze the game for a time
+// growing with the square of its length. Now each frame grants a bounded share and confirms it at once.
+TEST_F(KXIAPManagerTest, AThousandPurchasesLeftByEarlierRunsAreConfirmedInAFewFramesOneWriteEach) {
+    constexpr int kCount = 1000;
+    const ReceiptSigner signer(test::kReceiptKey);
+    nlohmann::json pending = nlohmann::json::array();
+    for (int n = 1; n <= kCount; ++n) {
+        const std::string id = LocalStore::TransactionIdFor(n);
+        pending.push_back({{"ProductId", "kx.gold.100"},
+                           {"TransactionId", id},
+                           {"Receipt", ReceiptValidator::MakeReceipt(signer, "kx.gold.100", id, n)}});
+    }
+    std::ofstream(StoreFile()) << nlohmann::json{
+        {"NextTransactionNumber", kCount + 1},
+        {"Pending", pending}}.dump();
+    const int64_t goldBefore = savedUser().Gold;
+
+    Restart();
+    iap->Tick();
+    EXPECT_EQ(granted.size(), KXIAPManager::kGrantsPerFrame);
+    EXPECT_EQ(store->PendingPurchases().size(), kCount - KXIAPManager::kGrantsPerFrame);
+    EXPECT_EQ(store->WriteCount(), 1);
+    int frames = 1;
+    for (; frames < 100 && iap->WaitingCount() > 0; ++frames) {
+        iap->Tick();
+    }
+    EXPECT_EQ(frames, static_cast<int>(kCount / KXIAPManager::kGrantsPerFrame));
+    EXPECT_EQ(granted.size(), static_cast<size_t>(kCount));
+    EXPECT_TRUE(store->PendingPurchases().empty());
+    EXPECT_EQ(store->WriteCount(), frames);
+    EXPECT_EQ(SavedGold(), goldBefore + 100 * kCount);
 }
 
 // Purchases the local checks refuse: nothing is granted, the store finishes them, the caller hears why.
@@ -188,22 +221,99 @@ TEST_F(KXIAPManagerTest, ASavedGrantDeliveredAgainIsConfirmedWithoutASecondGrant
     EXPECT_EQ(savedUser().TotalPurchaseCount, 1);
 }
 
-TEST_F(KXIAPManagerTest, ServerRefusalsAreRetriedAtEachStartAndForceConfirmedAtTheThird) {
+// A purchase the server refused three times was once confirmed without its grant: paid for nothing.
+TEST_F(KXIAPManagerTest, AServerRefusalIsHeldAtEveryStartUntilItIsGrantedOnce) {
     // The shop table loses the item after the purchase: the server has nothing to grant.
     KXShopData* shop = tables.shops.GetByID(test::kInAppShop);
+    const int64_t goldBefore = savedUser().Gold;
     Buy(801);
     shop->ShopItemDatas[0]->UID = 8010;
     Drain();
-    std::vector<int> counters{engine::PlayerPrefs::GetInt(KXIAPManager::kRetryCountKey)};
-    for (int start = 0; start < 2; ++start) {
+    for (int start = 0; start < 3; ++start) {
         Restart();
         Drain();
-        counters.push_back(engine::PlayerPrefs::GetInt(KXIAPManager::kRetryCountKey));
     }
-    EXPECT_EQ(counters, (std::vector<int>{1, 2, 0}));
-    EXPECT_EQ(failures, std::vector<std::string>(3, "NotExistProductItem"));
-    EXPECT_TRUE(store->PendingPurchases().empty()) << "confirmed at the third counted failure";
+    EXPECT_EQ(waiting, std::vector<std::string>(4, "NotExistProductItem"));
+    EXPECT_EQ(iap->HeldCount(), 1u);
+    EXPECT_EQ(store->PendingPurchases().size(), 1u) << "never confirmed without its grant";
+    EXPECT_TRUE(store->ConfirmedTransactions().empty());
     EXPECT_EQ(savedUser().TotalPurchaseCount, 0);
+
+    // The shop opens once the server can grant it again.
+    shop->ShopItemDatas[0]->UID = 801;
+    iap->RetryHeldPurchases();
+    Drain();
+    EXPECT_EQ(granted, std::vector<uint32_t>{801});
+    EXPECT_EQ(iap->HeldCount(), 0u);
+    EXPECT_TRUE(store->PendingPurchases().empty());
+    EXPECT_EQ(SavedGold(), goldBefore + 100);
+    EXPECT_EQ(savedUser().TotalPurchaseCount, 1);
+}
+
+// A paid purchase of a product this start does not list was once confirmed with no grant.
+TEST_F(KXIAPManagerTest, APaidPurchaseOfAProductNotListedAtTheNextStartWaitsForIt) {
+    Buy(802);
+    ASSERT_EQ(store->PendingPurchases().size(), 1u);
+    // The game ends before the purchase reached the server.
+    std::vector<CashProductInfo> without802 = test::ShopInfos();
+    without802.erase(without802.begin() + 1);
+    Restart(without802);
+    Drain();
+    EXPECT_EQ(waiting, std::vector<std::string>{"NotExistProductItem"});
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(store->PendingPurchases().size(), 1u);
+
+    Restart();
+    Drain();
+    EXPECT_EQ(granted, std::vector<uint32_t>{802});
+    EXPECT_TRUE(store->PendingPurchases().empty());
+    EXPECT_EQ(savedUser().TotalPurchaseCount, 1);
+}
+
+// With its state file lost the store numbered from 1 again: the next purchase took an id the account
+// held, was confirmed as a redelivery and never granted.
+TEST_F(KXIAPManagerTest, ALostStoreFileNeverReusesAnIdTheAccountHolds) {
+    Buy(801);
+    Buy(801);
+    Drain();
+    ASSERT_EQ(savedUser().GrantedPurchaseList.size(), 2u);
+    std::filesystem::remove(StoreFile());
+    Restart();
+    store->SetKnownTransactions([] {
+        std::vector<std::string> ids;
+        for (const KXLocalPurchaseData& p : savedUser().GrantedPurchaseList) {
+            ids.push_back(p.TransactionID);
+        }
+        return ids;
+    });
+    granted.clear();
+    Buy(802);
+    Drain();
+    EXPECT_EQ(granted, std::vector<uint32_t>{802});
+    EXPECT_EQ(savedUser().GrantedPurchaseList.size(), 3u);
+    EXPECT_EQ(savedUser().GrantedPurchaseList.back().TransactionID, LocalStore::TransactionIdFor(3));
+    EXPECT_EQ(savedUser().TotalPurchaseCount, 3);
+}
+
+// A next number of INT64_MAX once wrapped after one purchase, and the store never started again.
+TEST_F(KXIAPManagerTest, TheNumberingStopsAtItsBoundAndTheStoreStillStarts) {
+    std::ofstream(StoreFile()) << nlohmann::json{
+        {"NextTransactionNumber", LocalStore::kMaxTransactionNumber},
+        {"Pending",
+         nlohmann::json::array()}}.dump();
+    Restart();
+    ASSERT_TRUE(store->LoadError().empty()) << store->LoadError();
+    Buy(801);
+    Drain();
+    EXPECT_EQ(failures, std::vector<std::string>{"PurchasingUnavailable"});
+    EXPECT_EQ(store->NextTransactionNumber(), LocalStore::kMaxTransactionNumber);
+    Restart();
+    EXPECT_TRUE(store->LoadError().empty()) << store->LoadError();
+    EXPECT_EQ(initialized, std::vector<bool>{true});
+
+    std::ofstream(StoreFile()) << R"({"NextTransactionNumber": 9223372036854775807, "Pending": []})";
+    Restart();
+    EXPECT_NE(store->LoadError().find("NextTransactionNumber"), std::string::npos);
 }
 
 TEST_F(KXIAPManagerTest, BuyingWithoutARegisteredProductNeverReachesTheStore) {

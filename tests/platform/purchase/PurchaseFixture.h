@@ -168,7 +168,10 @@ public:
         save().Init(folder.Path());
         save().Load();
         store = std::make_shared<LocalStore>(catalog, StoreFile(), ReceiptSigner(kReceiptKey));
-        KXIAPManager::Wire(store, std::make_shared<ReceiptValidator>(ReceiptSigner(kReceiptKey)));
+        KXIAPManager::ScreenHooks hooks;
+        hooks.ShowPurchaseWaiting = [this](const std::string& reason) { waiting.push_back(reason); };
+        KXIAPManager::Wire(store, std::make_shared<ReceiptValidator>(ReceiptSigner(kReceiptKey)),
+                           std::move(hooks));
         SingletonHelper<KXIAPManager>::CreateComponent(KXIAPManager::kNodeName, true);
         iap = KXIAPManager::Instance();
     }
@@ -194,6 +197,8 @@ public:
     std::vector<bool> initialized;
     std::vector<uint32_t> granted;
     std::vector<std::string> failures;
+    // What the player was told of purchases that wait to be granted.
+    std::vector<std::string> waiting;
 };
 
 class PurchaseFixture : public ::testing::Test, public PurchaseWorld {

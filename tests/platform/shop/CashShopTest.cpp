@@ -187,6 +187,14 @@ TEST_F(CashShopTest, TheAdRemovalOfferShowsTheStorePriceBuysOnceAndThenOnlyClose
     EXPECT_EQ(savedUser().OnlyonePurchase01, 1);
     EXPECT_EQ(savedUser().TotalPurchaseCount, 1);
     ASSERT_TRUE(offer->IsShow());
+    auto* result = PopupHelper::GetPopup<KXPopup_CashShopGetResult>(PopupKind::CashShopGetResult);
+    ASSERT_TRUE(result != nullptr && result->IsShow()) << "the purchase result covers the offer";
+    Tap(&offer->m_BuyButton->GetNode());
+    Settle();
+    EXPECT_TRUE(result->IsShow()) << "a tap on the offer under the result reaches the result's dim only";
+    Tap(result->GetNode().Find("OK"));
+    Settle();
+    ASSERT_FALSE(result->IsShow());
     Tap(&offer->m_BuyButton->GetNode());
     Settle();
     EXPECT_FALSE(offer->IsShow()) << "ads are removed: the offer only closes";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/core/GameConstants.h"
 #include "engine/PlayerPrefs.h"
 #include "field/popups/FieldPopupTemplates.h"
@@ -14,6 +16,7 @@
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/ItemRecords.h"
 #include "tables/records/RewardDropRecords.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/popups/core/PopupFixture.h"
 #include "tests/support/TempFolder.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
@@ -124,7 +127,8 @@ protected:
     }
     // The result popup of a claim, closed.
     void CloseResult() {
-        PopupHelper::ClosePopup(PopupKind::ItemGetResult);
+        ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::ItemGetResult));
+        Tap(Find(manager->GetPopup(PopupKind::ItemGetResult), "Window/Buttons/OK"));
         Settle();
     }
     KXLocalUserData& User() { return LocalSaveManager::Get().GetAccount().UserData; }
@@ -211,6 +215,37 @@ TEST_F(AchievementPopupTest, RowsFollowTheDisplayOrderAndGoldRowsCarryTheTutoria
         KXTutorialFocusObject::FindTutorialFocusObjectListByName(KXUIAchievementItemList::kRewardFocusName);
     ASSERT_EQ(focus.size(), 1u);
     EXPECT_EQ(&focus[0]->GetNode(), &Row(*popup, kGoldAchievement).m_Button->GetNode());
+}
+
+TEST_F(AchievementPopupTest, TheRowsDrawOverTheWindowAndUnderTheResultOfAClaim) {
+    using engine::ui::testsupport::ScreenPicture;
+    KXPopup_Achievement* popup = Open();
+    KXUIAchievementItemObject& row = Row(*popup, kGoldAchievement);
+    User().AccumGold = 120;
+    popup->UpdateUIState(false);
+    Settle();
+    // Left on the top row, clear of its labels and buttons and above the result's window.
+    const engine::Vec3 centre = Row(*popup, kClearAchievement).GetTransform().GetPosition();
+    const engine::ui::Vec2 point{centre.x - 270, centre.y};
+    const auto brightness = [&point](const ScreenPicture& picture) {
+        const engine::ui::Color c = picture.At(point.x, point.y);
+        return c.r + c.g + c.b;
+    };
+    const ScreenPicture shown = ScreenPicture::Shoot(ScreenPicture::OutputFolder() / "achievement-list.png");
+    popup->m_ShopItemList->SetActive(false);
+    const ScreenPicture window =
+        ScreenPicture::Shoot(ScreenPicture::OutputFolder() / "achievement-window.png");
+    popup->m_ShopItemList->SetActive(true);
+    EXPECT_GT(std::abs(brightness(shown) - brightness(window)), 0.05f) << "the row is drawn over the window";
+
+    const int64_t goldBefore = User().Gold;
+    Tap(&row.m_Button->GetNode());
+    EXPECT_EQ(User().Gold, goldBefore + 50) << "claimed";
+    Settle();
+    ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::ItemGetResult));
+    const ScreenPicture covered =
+        ScreenPicture::Shoot(ScreenPicture::OutputFolder() / "achievement-claimed.png");
+    EXPECT_LT(brightness(covered), brightness(shown) * 0.7f) << "the result's dimming covers the rows";
 }
 
 }  // namespace

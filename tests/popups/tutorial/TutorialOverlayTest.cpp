@@ -61,6 +61,53 @@ TEST_F(TutorialOverlayTest, AnOperatorTapFirstCompletesTheTypedTextThenAdvances)
     EXPECT_TRUE(IsSavedComplete(1));
 }
 
+TEST_F(TutorialOverlayTest, TheOperatorComesInWithItsClipTalksInItsLoopAndLeavesWithItsClip) {
+    KXTutorialData& row =
+        AddTutorial(1, Send::Complete, Condition::EnterField, 3,
+                    {{Action::ClickOperator, "Hello!"}, {Action::ClickOperator, "Read me."}});
+    KXTutorialSequenceOperatorData& first = *row.SequenceDataList[0]->OperatorData;
+    first.AppearType = TutorialOperatorAppearType::Appear;
+    first.DisappearType = TutorialOperatorDisappearType::Disappear;
+    row.SequenceDataList[1]->OperatorData->IsTextBox = true;
+    Boot();
+    EnterField(3);
+    Step();
+    ASSERT_EQ(RunningId(), 1u);
+    const auto* picture = OverlayPart("Root/Operator/OperatorParent/OperatorTextureRoot/OperatorTexture")
+                              ->GetComponent<engine::ui::UISprite>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(Overlay()->LastOperatorClip(), "Appear");
+    EXPECT_EQ(picture->spriteName, "tutorial_operator_Appear_0");
+    EXPECT_FALSE(Shows("Root/Operator/OperatorParent/DialogGroup")) << "the balloon waits for the operator";
+    EXPECT_TRUE(Locker().IsDirectLocking());
+    Step(5);
+    EXPECT_EQ(picture->spriteName, "tutorial_operator_Appear_2");
+    EXPECT_GT(picture->GetColor().a, 0.3f);
+    EXPECT_LT(picture->GetColor().a, 0.8f) << "the operator fades in";
+
+    Step(6);
+    EXPECT_EQ(Overlay()->LastOperatorClip(), "Loop");
+    EXPECT_TRUE(picture->spriteName.starts_with("tutorial_operator_Loop_")) << picture->spriteName;
+    EXPECT_TRUE(Shows("Root/Operator/OperatorParent/DialogGroup"));
+    EXPECT_FALSE(Locker().IsDirectLocking());
+    Step(5);
+    EXPECT_EQ(DialogText(), "Hello!");
+
+    Tap(Balloon());
+    EXPECT_EQ(Overlay()->LastOperatorClip(), "Disappear");
+    EXPECT_FALSE(Shows("Root/Operator/OperatorParent/DialogGroup"));
+    EXPECT_EQ(manager.SequenceIndex(), 0) << "the step ends once the operator has left";
+    Step(5);
+    EXPECT_EQ(picture->spriteName, "tutorial_operator_Disappear_2");
+    EXPECT_TRUE(Shows("Root/Operator"));
+    Step(6);
+    EXPECT_EQ(manager.SequenceIndex(), 1);
+    EXPECT_FALSE(Shows("Root/Operator"));
+    EXPECT_TRUE(Shows("Root/TextBoxAnchors/None/TextBox"));
+    EXPECT_EQ(Overlay()->LastOperatorClip(), "") << "a text box step stops the operator's clips";
+    EXPECT_EQ(picture->GetTransform().GetLocalPosition(), (engine::Vec3{0, 0, 0}));
+}
+
 TEST_F(TutorialOverlayTest, AButtonStepLiftsItsTargetAndBlocksEveryOtherTap) {
     engine::Node* shop = AddButton("ShopButton", 200, -400, "TutorialBuyBuildingBtn");
     engine::Node* other = AddButton("OtherButton", -200, 300);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,35 @@ TEST_F(TutorialScreenshotTest, TheScreenIsDimmedAroundTheLiftedTarget) {
          {std::pair{-300.0f, 560.0f}, std::pair{300.0f, -560.0f}, std::pair{-300.0f, -400.0f}}) {
         EXPECT_LT(Brightness(x, y), open * 0.6f) << "dimmed at " << x << ", " << y;
     }
+}
+
+TEST_F(TutorialScreenshotTest, TheOperatorTalksInItsBalloon) {
+    engine::Node* background = screen->CreateChild("Background");
+    auto* sprite = background->AddComponent<engine::ui::UISprite>();
+    sprite->spriteName = "tutorial_test_background";
+    sprite->SetDimensions(720, 1280);
+    KXTutorialData& row =
+        AddTutorial(1, TutorialCompleteSendType::Complete, TutorialStartConditionType::EnterField, 3,
+                    {{TutorialActionType::ClickOperator, "Welcome to your town!\nLet us build it."}});
+    row.SequenceDataList[0]->OperatorData->AppearType = TutorialOperatorAppearType::Appear;
+    Boot();
+    EnterField(3);
+    Step(40);
+    Capture("tutorial-operator");
+
+    const engine::Node* picture =
+        OverlayPart("Root/Operator/OperatorParent/OperatorTextureRoot/OperatorTexture");
+    const engine::Node* balloon = OverlayPart("Root/Operator/OperatorParent/DialogGroup/DialogBG");
+    ASSERT_TRUE(picture != nullptr && balloon != nullptr);
+    const Color open = PlaceholderImage::ColorOf("tutorial_test_background");
+    const auto differs = [&open](const Color& c) {
+        return std::abs(c.r - open.r) + std::abs(c.g - open.g) + std::abs(c.b - open.b) > 0.1f;
+    };
+    const engine::Vec3 face = picture->GetTransform().GetPosition();
+    const engine::Vec3 box = balloon->GetTransform().GetPosition();
+    // Left of each picture's centre glyph, inside its rim.
+    EXPECT_TRUE(differs(this->picture.At(face.x - 60, face.y))) << "the operator is drawn";
+    EXPECT_TRUE(differs(this->picture.At(box.x - 180, box.y))) << "the balloon is drawn";
 }
 
 }  // namespace
