@@ -122,6 +122,8 @@ PictureAtlas Screens() {
                 Of("UI_BannerBG", K::Banner, S::None, kOrange, 384, 128),
                 Panel("UI_SelectInfoBG", kSlate),
                 Icon("UI_SelectCancel", S::None, kRed),
+                Icon("UI_IngameOption", S::None, kSlate),
+                Icon("UI_IngameBuildingInfo", S::None, kBlue),
                 Centred("UI_SkipButton", S::Skip, kOrange),
             }};
 }
