@@ -32,6 +32,7 @@ constexpr const char* kTermsButtons = "UI Root/PopupParent/UIPopup_Terms/Window/
 constexpr const char* kConsentAgree = "UI Root/PopupParent/UIPopup_EUGDPR/Window/Buttons/AppStart/Agree";
 constexpr const char* kFieldButtons = "UI Root/FieldParent/UIFieldMain/Buttons/";
 constexpr const char* kPopupParent = "UI Root/PopupParent";
+constexpr const char* kWonItemOk = "UI Root/PopupParent/UIPopup_ItemGetResult/Window/Buttons/OK";
 constexpr const char* kGoodsIcons = "UI Root/UIParent/UIGoodsInfo/Visible/";
 
 using engine::ui::testsupport::ScreenPicture;
@@ -68,16 +69,20 @@ protected:
     }
     void TearDown() override { engine::Log::SetSink({}); }
 
-    // Every popup shown is looked at, then closed by the back key; the daily reward is shot.
+    // Every popup shown is looked at, then answered: won items by their OK button, any other by the back
+    // key. The daily reward is shot.
     void CloseShownPopups(GameHarness& game) {
-        for (int i = 0; i < 4 && PopupHelper::IsAnyPopupOpen(); ++i) {
+        for (int i = 0; i < 8 && PopupHelper::IsAnyPopupOpen(); ++i) {
             game.Step(60);
             if (PopupHelper::IsPopupShown(PopupKind::DailyReward)) {
                 EXPECT_TRUE(Shoot("game-daily-reward.png"));
             }
-            game.PressBack();
+            if (!game.Tap(kWonItemOk)) {
+                game.PressBack();
+            }
             game.Step(30);
         }
+        EXPECT_FALSE(PopupHelper::IsAnyPopupOpen()) << game.DescribeTree(kPopupParent);
     }
 
     std::string Missing() const {

@@ -42,8 +42,9 @@ void CollectFromTemplate(const engine::Node& node, std::set<std::string>& names)
             AddName(names, sprite->spriteName);
         }
     }
+    // A texture without a path is drawn under its node's name.
     for (const auto* texture : node.GetComponents<engine::ui::UITexture>()) {
-        AddName(names, texture->texturePath);
+        AddName(names, texture->texturePath.empty() ? node.GetName() : texture->texturePath);
     }
     for (const auto* button : node.GetComponents<UIButton>()) {
         for (const std::string* name :

@@ -230,6 +230,7 @@ PictureAtlas Effects() {
                 Effect("fx_target_change", K::Ring, kGold),
                 Icon("fx_warning", S::Exclamation, kRed),
                 Effect("fx_win_flourish", K::Confetti, kWhite),
+                Effect("fx_light_sweep", K::Glow, kWhite),
             }};
 }
 
