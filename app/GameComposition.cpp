@@ -3,6 +3,7 @@
 #include "app/boot/KXEmptyScene.h"
 #include "app/boot/KXMain.h"
 #include "app/boot/KXVersion.h"
+#include "app/boot/SplashScene.h"
 #include "app/commerce/CommerceWiring.h"
 #include "app/core/input/InputLockerTemplate.h"
 #include "app/core/ui/KXCommonBG.h"
@@ -37,6 +38,8 @@
 #include "popups/tutorial/adapters/TutorialRunStateProbe.h"
 #include "popups/tutorial/overlay/TutorialMainTemplate.h"
 #include "tables/settings/GamePropertyDataTemplate.h"
+#include "tools/scenes/EditorPopupFramework.h"
+#include "tools/scenes/LoadingEditorFramework.h"
 
 namespace kx {
 namespace {
@@ -74,7 +77,8 @@ void GameComposition::Register(const GameBootSettings& settings) {
     LandRules::SetTutorialRunState(&TutorialRunStateProbe::Get());
     ItemUnlockRule::Set({UserProgressQuery::GetBestClearLevel, GameDataQuery::GetConsumeItemStartLevel});
 
-    engine::SceneManager::RegisterScene(BootSceneName, [](engine::Scene&) {
+    SplashScene::Register(BootSceneName, EmptySceneName);
+    engine::SceneManager::RegisterScene(EmptySceneName, [](engine::Scene&) {
         auto* empty = engine::Node::Create("EmptyScene")->AddComponent<KXEmptyScene>();
         empty->m_NextSceneName = StartSceneName;
     });
@@ -85,11 +89,18 @@ void GameComposition::Register(const GameBootSettings& settings) {
         auto* main = node->AddComponent<KXMain>();
         main->m_TagLoadType = settings.TableLoadType;
         main->m_IsToolMode = settings.ToolMode;
+        main->m_StartScene = settings.StartScene;
         node->SetActive(true);
     });
     RegisterEmptySceneUnlessTaken(IntroFramework::kSceneName);
     RegisterEmptySceneUnlessTaken(FieldSceneName);
     RegisterEmptySceneUnlessTaken(IngameSceneName);
+    if (settings.ToolMode) {
+        for (const char* name : {LoadingEditorFramework::kSceneName, ShopEditorFramework::kSceneName,
+                                 AchievementEditorFramework::kSceneName}) {
+            RegisterEmptySceneUnlessTaken(name);
+        }
+    }
     KXMain::SetManagerSetup([settings](KXSceneFrameworkManager& manager) {
         manager.SetFrameworkFactories(Frameworks(settings));
         if (settings.AutoPilot) {

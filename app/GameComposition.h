@@ -19,6 +19,8 @@ struct GameBootSettings {
     bool AutoPlay = false;
     // No player at all: popups are answered and the stage button pressed by themselves.
     bool AutoPilot = false;
+    // The scene type started first: Intro, or a tool scene in tool mode.
+    SceneType StartScene = SceneType::Intro;
     // Where the generated art is painted for a renderer to draw; none when nothing is drawn.
     std::optional<std::filesystem::path> PictureFolder;
 };
@@ -27,7 +29,9 @@ struct GameBootSettings {
 // the frameworks the release build switches between, so that loading `BootSceneName` runs the game.
 class GameComposition {
 public:
+    // The splash, then the empty scene, then the scene that holds start-up.
     static constexpr const char* BootSceneName = "00.Scene_Boot";
+    static constexpr const char* EmptySceneName = "00.Scene_Empty";
     static constexpr const char* StartSceneName = "01.Scene_Start";
     static constexpr const char* FieldSceneName = "30.Scene_InField";
     static constexpr const char* IngameSceneName = "40.Scene_InGame";

@@ -49,6 +49,9 @@ struct ApplicationInfo {
     std::string localeRegion;
     int screenWidth = 720;
     int screenHeight = 1280;
+    // How many display modes the screen offers, and its dots per inch (0 when unknown).
+    int screenResolutionCount = 0;
+    float screenDpi = 0;
     int systemMemoryMegabytes = 0;
     int graphicsMemoryMegabytes = 0;
     int processorCount = 0;

@@ -126,6 +126,11 @@ bool SdlDeviceInfo::Read(ApplicationInfo& info, std::string* error, const Locale
             info.screenWidth = mode.w;
             info.screenHeight = mode.h;
         }
+        info.screenResolutionCount = std::max(SDL_GetNumDisplayModes(0), 0);
+        float dpi = 0;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) {
+            info.screenDpi = dpi;
+        }
     }
     if (info.persistentDataPath.empty()) {
         char* path = SDL_GetPrefPath("Kx", "kxgame");

@@ -1,11 +1,18 @@
 #include "main/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
 const char* LaunchUsage() {
-    return "usage: kxgame [--headless] [--frames N] [--data-dir DIR] [--tool-mode] [--ui-demo] [--autoplay] "
+    return "usage: kxgame [--headless] [--frames N] [--data-dir DIR] [--tool-mode] "
+           "[--tool-scene LoadingEditor|ShopEditor|AchievementEditor] [--ui-demo] [--autoplay] "
            "[--screenshot FILE.png]";
+}
+
+const std::vector<std::string>& ToolSceneNames() {
+    static const std::vector<std::string> names = {"LoadingEditor", "ShopEditor", "AchievementEditor"};
+    return names;
 }
 
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {
@@ -36,6 +43,18 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
                 return false;
             }
             options.screenshotPath = value;
+        } else if (arg == "--tool-scene") {
+            const char* value = needValue(arg);
+            if (!value) {
+                return false;
+            }
+            const auto& names = ToolSceneNames();
+            if (std::find(names.begin(), names.end(), value) == names.end()) {
+                error = "--tool-scene names no tool scene \"" + std::string(value) + "\"";
+                return false;
+            }
+            options.toolScene = value;
+            options.toolMode = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the command line asked for.
 struct LaunchOptions {
@@ -12,6 +13,9 @@ struct LaunchOptions {
     // Overrides SDL's preference folder as the persistent data folder.
     std::string dataDir;
     bool toolMode = false;
+    // A tool scene to start instead of the game ("LoadingEditor", "ShopEditor", "AchievementEditor");
+    // naming one turns tool mode on.
+    std::string toolScene;
     // Shows the toolkit's sample screen instead of the game.
     bool uiDemo = false;
     // Saves the last frame as PNG (offscreen when headless).
@@ -25,3 +29,6 @@ struct LaunchOptions {
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& options, std::string& error);
 
 const char* LaunchUsage();
+
+// The tool scenes `--tool-scene` can name.
+const std::vector<std::string>& ToolSceneNames();

@@ -7,13 +7,20 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/FrameRate.h"
 #include "engine/ui/sdl/SdlWindow.h"
 
 namespace {
 // Half the 720 x 1280 reference screen fits most desktops.
 constexpr int kWindowWidth = 360;
 constexpr int kWindowHeight = 640;
-constexpr std::uint32_t kFrameMilliseconds = 16;
+// Without a target frame rate the loop still leaves the processor a breath between frames.
+constexpr std::uint32_t kUnpacedFrameMilliseconds = 1;
+
+std::uint32_t FrameMilliseconds() {
+    const int target = engine::FrameRate::GetTargetFrameRate();
+    return target > 0 ? static_cast<std::uint32_t>(1000 / target) : kUnpacedFrameMilliseconds;
+}
 }  // namespace
 
 bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, const volatile int& stop,
@@ -26,6 +33,7 @@ bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, c
     }
     window->Attach(engine);
     auto last = engine::Clock::Current().MonotonicNow();
+    int appliedVSync = -1;
     for (std::int64_t frame = 0;
          (!settings.frames || frame < *settings.frames) && !engine::Application::IsQuitRequested() && !stop;
          ++frame) {
@@ -35,7 +43,11 @@ bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, c
         if (settings.shouldStop && settings.shouldStop()) {
             break;
         }
-        SDL_Delay(kFrameMilliseconds);
+        if (const int vSync = engine::FrameRate::GetVSyncCount(); vSync != appliedVSync) {
+            SDL_RenderSetVSync(window->GetRenderer(), vSync > 0 ? 1 : 0);
+            appliedVSync = vSync;
+        }
+        SDL_Delay(FrameMilliseconds());
     }
     if (!settings.screenshotPath.empty() && !window->SaveScreenshot(settings.screenshotPath, &error)) {
         return false;

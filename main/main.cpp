@@ -34,6 +34,19 @@ void RequestStop(int) {
     stopRequested = 1;
 }
 
+kx::SceneType StartSceneOf(const LaunchOptions& options) {
+    if (options.toolScene == "LoadingEditor") {
+        return kx::SceneType::LoadingEditor;
+    }
+    if (options.toolScene == "ShopEditor") {
+        return kx::SceneType::ShopEditor;
+    }
+    if (options.toolScene == "AchievementEditor") {
+        return kx::SceneType::AchievementEditor;
+    }
+    return kx::SceneType::Intro;
+}
+
 int BootError(const std::string& message) {
     std::fprintf(stderr, "kxgame: %s\n", message.c_str());
     return 1;
@@ -114,6 +127,7 @@ int main(int argc, char** argv) {
         }
         kx::GameBootSettings settings{textTables ? kx::BuildMode::Debug : kx::BuildMode::Release,
                                       options.toolMode, KX_VERSION, options.autoPlay, options.autoPlay};
+        settings.StartScene = StartSceneOf(options);
         // The generated art is painted only where a picture is drawn: a window or a screenshot.
         if (!options.headless || !options.screenshotPath.empty()) {
             settings.PictureFolder =

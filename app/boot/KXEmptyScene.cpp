@@ -1,6 +1,7 @@
 #include "app/boot/KXEmptyScene.h"
 
 #include "app/ui/KXResolutionChanger.h"
+#include "engine/FrameRate.h"
 #include "engine/SceneManager.h"
 #include "foundation/env/AppEnvironment.h"
 #include "uikit/screen/ScreenMetrics.h"
@@ -8,6 +9,7 @@
 namespace kx {
 
 void KXEmptyScene::Start() {
+    engine::FrameRate::SetTargetFrameRate(kTargetFrameRate);
     ScreenMetrics::InitNotch();
     AppEnvironment::InitTelephoneRegion();
 }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/ui/KXUILetterBox.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/env/AppEnvironment.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "localserver/prefs/GdprConsentPrefs.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "platform/ads/AdsService.h"
@@ -68,6 +70,12 @@ void AppHostService::OpenUrl(const std::string& url) {
 
 void AppHostService::StoreConsentRefused() {
     GdprConsentPrefs::SetConsented(false);
+}
+
+void AppHostService::UpdateDevelopMode() {
+    if (KXUILetterBox* letterBox = SingletonHelper<KXUILetterBox>::Instance()) {
+        letterBox->UpdateDevelopMode();
+    }
 }
 
 void AppHostService::UseBrowserOpener(BrowserOpener opener) {

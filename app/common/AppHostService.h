@@ -7,7 +7,8 @@
 
 namespace kx {
 
-// What the popups and screens ask of the running app: quitting, the browser and the stored consent.
+// What the popups and screens ask of the running app: quitting, the browser, the stored consent and the
+// developer-mode marker.
 class AppHostService : public IPopupHostService {
 public:
     using BrowserOpener = std::function<bool(const std::string& url)>;
@@ -17,6 +18,7 @@ public:
     // to the system browser (never to a shell); anything else is refused and logged.
     void OpenUrl(const std::string& url) override;
     void StoreConsentRefused() override;
+    void UpdateDevelopMode() override;
 
     // The browser hand-off; SDL's by default.
     static void UseBrowserOpener(BrowserOpener opener);

@@ -181,6 +181,18 @@ void KXUILoading::PlayBGTextureColorEx(const engine::ui::Color& from, const engi
     }
 }
 
+void KXUILoading::ShowSimulatedView(const engine::Node& view) {
+    engine::Node* parent = m_LoadingObjectParent.Get();
+    if (parent == nullptr) {
+        return;
+    }
+    SetActive(true);
+    if (parent->GetChildCount() > 0) {
+        engine::DestroyImmediate(parent->GetChild(0));
+    }
+    engine::Node::Instantiate(view, parent);
+}
+
 bool KXUILoading::OnInputEvent(InputEventKind kind) {
     if (kind == InputEventKind::Escape) {
         return IsAlive() && GetNode().IsActiveSelf();

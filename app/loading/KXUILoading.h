@@ -53,6 +53,8 @@ public:
     void PlayBGTextureColorEx(const engine::ui::Color& from, const engine::ui::Color& to,
                               float seconds) override;
 
+    void ShowSimulatedView(const engine::Node& view) override;
+
     bool OnInputEvent(InputEventKind kind) override;
     void OnEnable() override;
     void OnDisable() override;

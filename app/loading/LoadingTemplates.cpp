@@ -1,9 +1,8 @@
-#include <memory>
-
 #include "app/loading/KXUILoading.h"
+#include "app/loading/LoadingViewParts.h"
+#include "app/loading/LoadingViews.h"
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
-#include "engine/ui/AnimationClip.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
@@ -16,14 +15,9 @@ namespace {
 // Above the scene screens, below the popups (panel depth 100 and up): the intro asks its questions
 // over the loading screen.
 constexpr int kLoadingPanelDepth = 90;
+// Below the views' common background, which shows in its colour over the cover.
+constexpr int kCoverDepth = -200;
 constexpr float kLogoAnimationSeconds = 0.5f;
-
-engine::ui::ClipPtr TimedClip(const char* name, float seconds) {
-    auto clip = std::make_shared<engine::ui::AnimationClip>();
-    clip->name = name;
-    clip->length = seconds;
-    return clip;
-}
 
 void BuildLoadingScreen(engine::Node& root) {
     root.AddComponent<engine::ui::UIRoot>();
@@ -37,6 +31,7 @@ void BuildLoadingScreen(engine::Node& root) {
     coverSprite->spriteName = "Loading_Cover";
     coverSprite->SetDimensions(4096, 4096);
     coverSprite->SetColor(engine::ui::Color::Black());
+    coverSprite->SetDepth(kCoverDepth);
     cover->AddComponent<engine::ui::BoxCollider>();
     screen->m_WidgetAlpha = engine::Ref<engine::ui::UIWidget>(coverSprite);
 
@@ -47,16 +42,8 @@ void BuildLoadingScreen(engine::Node& root) {
 
 void BuildLogoView(engine::Node& root) {
     auto* view = root.AddComponent<KXUILoadingObject>();
-    view->m_ShowAnimationName = "LogoShow";
-    view->m_HideAnimationName = "LogoHide";
-    auto* animation = root.AddComponent<engine::ui::Animation>();
-    animation->playAutomatically = false;
-    animation->AddClip(TimedClip("LogoShow", kLogoAnimationSeconds));
-    animation->AddClip(TimedClip("LogoHide", kLogoAnimationSeconds));
-    view->m_Animation = engine::Ref<engine::ui::Animation>(animation);
-
-    engine::Node* background = root.CreateChild("CommonBG");
-    view->m_CommonBGLoader = engine::Ref<KXCommonBGLoader>(background->AddComponent<KXCommonBGLoader>());
+    LoadingViewParts::AddClips(root, *view, "LogoShow", "LogoHide", kLogoAnimationSeconds);
+    LoadingViewParts::AddCommonBG(root, *view);
 
     engine::Node* logo = root.CreateChild("Logo");
     auto* logoSprite = logo->AddComponent<engine::ui::UISprite>();
@@ -64,26 +51,8 @@ void BuildLogoView(engine::Node& root) {
     logoSprite->SetDimensions(480, 240);
     logo->GetTransform().SetLocalPosition({0.0f, 200.0f, 0.0f});
 
-    engine::Node* bar = root.CreateChild("ProgressBar");
-    bar->GetTransform().SetLocalPosition({0.0f, -480.0f, 0.0f});
-    auto* progress = bar->AddComponent<engine::ui::UIProgressBar>();
-    auto* back = bar->AddComponent<engine::ui::UISprite>();
-    back->spriteName = "Loading_BarBack";
-    back->SetDimensions(560, 24);
-    engine::Node* fill = bar->CreateChild("Fill");
-    auto* front = fill->AddComponent<engine::ui::UISprite>();
-    front->spriteName = "Loading_BarFill";
-    front->SetDimensions(560, 24);
-    front->SetDepth(1);
-    progress->backgroundWidget = engine::Ref<engine::ui::UIWidget>(back);
-    progress->foregroundWidget = engine::Ref<engine::ui::UIWidget>(front);
-    view->m_LoadProgressBar = engine::Ref<engine::ui::UIProgressBar>(progress);
-
-    engine::Node* version = root.CreateChild("Version");
-    version->GetTransform().SetLocalPosition({0.0f, -560.0f, 0.0f});
-    auto* label = version->AddComponent<engine::ui::UILabel>();
-    label->SetFontSize(20);
-    view->m_VersionLabel = engine::Ref<engine::ui::UILabel>(label);
+    LoadingViewParts::AddProgressBar(root, *view);
+    LoadingViewParts::AddVersionLabel(root, *view);
 }
 
 }  // namespace
@@ -91,6 +60,7 @@ void BuildLogoView(engine::Node& root) {
 void KXUILoading::RegisterTemplates() {
     engine::TemplateRegistry::Register(TemplatePath, &BuildLoadingScreen);
     engine::TemplateRegistry::Register(LogoViewPath, &BuildLogoView);
+    LoadingViews::Register(&BuildLogoView);
 }
 
 }  // namespace kx

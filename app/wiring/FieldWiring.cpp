@@ -2,18 +2,21 @@
 
 #include "app/commerce/CommerceWiring.h"
 #include "app/core/GameConstants.h"
-#include "app/loading/KXUILoading.h"
+#include "app/ui/KXResolutionChanger.h"
 #include "app/ui/KXUIRoot.h"
 #include "engine/Node.h"
 #include "field/links/FieldPlatform.h"
 #include "field/links/FieldPrompts.h"
 #include "field/scene/FieldSceneLinks.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/sound/KXIngameSoundSystem.h"
 #include "platform/ads/AdsKinds.h"
 #include "platform/ads/AdsService.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "popups/tutorial/adapters/FieldTutorial.h"
 #include "popups/tutorial/run/TutorialManager.h"
 #include "tables/records/TutorialRecords.h"
+#include "tools/cheat/KXPopup_Cheat.h"
 
 namespace kx {
 
@@ -32,11 +35,6 @@ void FieldWiring::Wire() {
         KXUIRoot* root = KXUIRoot::Get();
         return std::make_unique<FieldTutorial>(root != nullptr ? root->TutorialParent() : nullptr);
     };
-    links.prepareStageLoading = [] {
-        if (KXUILoading* loading = KXUILoading::Get()) {
-            loading->SetLoadingType(LoadingType::FieldToSingle);
-        }
-    };
 
     FieldPlatform::Links platform;
     platform.showRewardedAd = [](FieldPlatform::RewardReason reason, FieldPlatform::RewardCallback callback) {
@@ -50,6 +48,11 @@ void FieldWiring::Wire() {
 
     FieldPrompts::Links prompts;
     CommerceWiring::ApplyTo(prompts);
+    prompts.showCheat = [] {
+        auto data = std::make_shared<KXPopup_Cheat::CheatPopupData>();
+        data->OpenThirdTab = true;
+        PopupHelper::OpenPopup(data);
+    };
     prompts.tutorialHoldsBalloon = [] {
         // Only the step of the balloon tutorial that points at the balloon lets it open.
         const TutorialManager* tutorial = TutorialManager::Instance();
@@ -61,12 +64,20 @@ void FieldWiring::Wire() {
                tutorial->SequenceIndex() != 1;
     };
     FieldPrompts::Wire(std::move(prompts));
+    KXPopup_Cheat::UseResolutionReader([] {
+        const auto* changer = SingletonHelper<KXResolutionChanger>::Instance();
+        return changer != nullptr
+                   ? KXPopup_Cheat::ResolutionFigures{changer->CurrWidth(), changer->CurrHeight(),
+                                                      changer->ChangeCount()}
+                   : KXPopup_Cheat::ResolutionFigures{};
+    });
 }
 
 void FieldWiring::Unwire() {
     FieldSceneLinks::Get() = {};
     FieldPlatform::Wire({});
     FieldPrompts::Wire({});
+    KXPopup_Cheat::UseResolutionReader({});
 }
 
 }  // namespace kx

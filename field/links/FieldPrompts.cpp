@@ -123,4 +123,10 @@ void FieldPrompts::ShowSetting() {
     }
 }
 
+void FieldPrompts::ShowCheat() {
+    if (links_.showCheat) {
+        links_.showCheat();
+    }
+}
+
 }  // namespace kx

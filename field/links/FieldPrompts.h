@@ -22,6 +22,7 @@ public:
         std::function<void(int32_t index, int32_t takeReward)> showDailyRewardConfirmUI;
         Action showAchievement;
         Action showSetting;
+        Action showCheat;
         // A running tutorial that does not let the building balloon open; none: no tutorial holds it.
         std::function<bool()> tutorialHoldsBalloon;
     };
@@ -49,6 +50,8 @@ public:
     static void ShowDailyRewardConfirmUI(int32_t index, int32_t takeReward);
     static void ShowAchievement();
     static void ShowSetting();
+    // The developer cheat popup of tool builds.
+    static void ShowCheat();
 
 private:
     static inline Links links_;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "app/core/scenes/ILoadingScreen.h"
+#include "app/core/ui/KXCommonBG.h"
+#include "boardview/tuning/BoardViewTuning.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIPanel.h"
@@ -20,8 +24,10 @@
 #include "field/shop/KXUIBuildingShopItemObject.h"
 #include "field/sound/SfxPost.h"
 #include "field/widgets/KXUIFieldAchieveHighBuildingUI.h"
+#include "field/widgets/KXUIFieldBuildingBoost.h"
 #include "field/widgets/KXUIFieldGoldBoost.h"
 #include "field/widgets/KXUIFieldMakeDefaultBuildingBtn.h"
+#include "foundation/env/AppEnvironment.h"
 #include "foundation/messaging/MessagePost.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/text/TextLookup.h"
@@ -32,8 +38,11 @@
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/ServerRequestApi.h"
 #include "localserver/state/UserProgressQuery.h"
+#include "tables/TagFormatError.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/EventRecords.h"
+#include "tables/records/FieldRecords.h"
+#include "tables/records/StageCategory.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
 #include "uikit/tutorial/KXTutorialIgnoreClickButton.h"
 
@@ -45,7 +54,6 @@ using engine::Vec3;
 namespace {
 
 constexpr int kPanelDepth = 10;
-constexpr engine::ui::Color kGroundTint{0.55f, 0.8f, 0.5f, 1};
 
 // The fields that the three new-building answers share.
 struct NewBuildingAnswer {
@@ -85,6 +93,25 @@ std::string Text(uint32_t id) {
     return TextLookup::GetText(id).value_or("");
 }
 
+// The difficulty of the stage that the normal field row of the level plays; Normal when the row or
+// its stage cannot be read (entering the stage then reports the fault).
+StageDifficulty NormalStageDifficulty(int32_t level) {
+    const auto* fields = SingletonHelper<KXFieldCategory>::Instance();
+    const KXFieldData* row =
+        fields != nullptr ? fields->GetFieldByLevel(FieldListKind::Normal, level) : nullptr;
+    auto* stages = SingletonHelper<KXStageCategory>::Instance();
+    if (row == nullptr || stages == nullptr) {
+        return StageDifficulty::Normal;
+    }
+    try {
+        const KXStageData* stage = stages->GetStageByUID(row->StageMapUID);
+        return stage != nullptr ? stage->StageType : StageDifficulty::Normal;
+    } catch (const TagFormatError& error) {
+        engine::Log::Warning(std::string("the next stage's file cannot be read: ") + error.what());
+        return StageDifficulty::Normal;
+    }
+}
+
 }  // namespace
 
 KXUIFieldMain* KXUIFieldMain::Create(Node* parent) {
@@ -103,11 +130,8 @@ KXUIFieldMain* KXUIFieldMain::Create(Node* parent) {
 
 void KXUIFieldMain::BuildLayout() {
     Node& root = GetNode();
-    auto* ground = root.CreateChild("Ground")->AddComponent<engine::ui::UISprite>();
-    // No name: a plain tinted fill, without a placeholder letter across the whole map.
-    ground->SetColor(kGroundTint);
-    ground->SetDimensions(720, 1280);
-    ground->SetDepth(-100);
+    // The ground of the map: the common background, in the field's colour once shown.
+    m_CommonBGLoader = root.CreateChild("CommonBG")->AddComponent<KXCommonBGLoader>();
     m_UILandInfo = KXUILandInfo::Build(root);
     m_UILandInfo->GetTransform().SetLocalPosition({0, 120, 0});
     m_NormalStage = KXUIFieldMain_Stage::Build(root);
@@ -136,12 +160,15 @@ void KXUIFieldMain::BuildLayout() {
     AddButton("Setting", "Field_BtnSetting", {300, 480, 0}, [this] { OnClickSetting(); });
     Node* goldBoost = AddButton("GoldBoostButton", "", {300, 370, 0}, [this] { OnClickGetGoldBoost(); });
     m_GoldBoost = KXUIFieldGoldBoost::Build(*goldBoost);
-    m_BuildingBoost = AddButton("BuildingBoost", "Field_BtnBuildingBoost", {300, 260, 0},
-                                [this] { OnClickGetBuildingBoost(); });
+    m_BuildingBoost = KXUIFieldBuildingBoost::Build(*m_ButtonBar, [this] { OnClickGetBuildingBoost(); });
+    m_BuildingBoost->GetTransform().SetLocalPosition({300, 260, 0});
     AddButton("FreeBuildingUpgrade", "Field_BtnUpgrade", {-300, 150, 0},
               [this] { OnClickFreeBuildingMakeCountUpgrade(); });
     m_AdsRemoveButtonGroup =
         AddButton("AdsRemove", "Field_BtnAdsRemove", {300, 150, 0}, [this] { OnClickBuyAdsRemove(); });
+    if (AppEnvironment::IsToolMode) {
+        m_TestButton = AddButton("Test", "Field_BtnTest", {-300, 260, 0}, [this] { OnClickTest(); });
+    }
     m_AchieveHighBuildingUI = KXUIFieldAchieveHighBuildingUI::Build(root);
     m_AchieveHighBuildingUI->GetTransform().SetLocalPosition({-280, 250, 0});
     m_BuildingShopGroup->SetActive(true);
@@ -191,9 +218,12 @@ bool KXUIFieldMain::Initialize(StageCallback stageCallback) {
     stageCallback_ = std::move(stageCallback);
     GetNode().SetActive(true);
     m_UILandInfo->Initialize();
-    m_BuildingBoost->SetActive(true);
+    m_BuildingBoost->Initialize();
     m_FieldMakeDefaultBuildBtn->Initialize();
     UpdateAchievementHighBuildingUI();
+    if (KXCommonBG* background = m_CommonBGLoader->GetCommonBG()) {
+        background->SetBGTextureColor(BoardViewTuning().m_IngameBGColor);
+    }
     return true;
 }
 
@@ -211,6 +241,25 @@ void KXUIFieldMain::InitShow() {
 
 void KXUIFieldMain::PlayShowAnimation() {
     GetNode().SetActive(true);
+    PlayBGDirect();
+}
+
+void KXUIFieldMain::PlayBGDirect() {
+    KXCommonBG* background = m_CommonBGLoader->GetCommonBG();
+    if (background == nullptr) {
+        return;
+    }
+    const GamePropertyValues& settings = BoardViewTuning();
+    const ILoadingScreen* loading = ILoadingScreen::Current();
+    const engine::ui::Color loadingColor =
+        loading != nullptr ? loading->GetBGTextureColor() : engine::ui::Color{1, 1, 1, 0};
+    const engine::ui::Color from = loadingColor.a > 0 ? loadingColor : settings.m_IngameBGColor;
+    background->PlayBGTextureColorEx(from, settings.m_FieldBGColor, settings.m_BGDirectDuration);
+}
+
+engine::ui::Color KXUIFieldMain::GetCommonBGColor() const {
+    const KXCommonBG* background = m_CommonBGLoader->GetCommonBG();
+    return background != nullptr ? background->GetBGColor() : engine::ui::Color{1, 1, 1, 0};
 }
 
 void KXUIFieldMain::PlayHideAnimation() {
@@ -276,15 +325,15 @@ void KXUIFieldMain::UpdateRemoveAdsButton() {
 
 void KXUIFieldMain::UpdateStageEnterUI() {
     const int32_t level = UserProgressQuery::GetNextStageLevel();
-    const std::string name = UserProgressQuery::IsAllStagesCleared()
-                                 ? Text(kAllClearedText)
-                                 : Text(kStageText) + " " + std::to_string(level);
-    m_NormalStage->SetInfo(level, FieldListKind::Normal, StageDifficulty::Normal, name,
-                           [this](FieldListKind kind) {
-                               if (stageCallback_) {
-                                   stageCallback_(kind);
-                               }
-                           });
+    const bool allCleared = UserProgressQuery::IsAllStagesCleared();
+    const std::string name =
+        allCleared ? Text(kAllClearedText) : Text(kStageText) + " " + std::to_string(level);
+    const StageDifficulty difficulty = allCleared ? StageDifficulty::Normal : NormalStageDifficulty(level);
+    m_NormalStage->SetInfo(level, FieldListKind::Normal, difficulty, name, [this](FieldListKind kind) {
+        if (stageCallback_) {
+            stageCallback_(kind);
+        }
+    });
     m_NormalStage->UpdateUIState();
 }
 
@@ -458,6 +507,10 @@ void KXUIFieldMain::OnClickFreeBuildingMakeCountUpgrade() {
 
 void KXUIFieldMain::OnClickBuyAdsRemove() {
     FieldPlatform::OpenInAppShop();
+}
+
+void KXUIFieldMain::OnClickTest() {
+    FieldPrompts::ShowCheat();
 }
 
 }  // namespace kx

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/Color.h"
 #include "tables/records/TableEnums.h"
 
 namespace engine {
@@ -15,9 +16,11 @@ class Node;
 namespace kx {
 
 class IFieldTutorial;
+class KXCommonBGLoader;
 class KXUIBuildingShopItemList;
 class KXUIBuildingShopItemObject;
 class KXUIFieldAchieveHighBuildingUI;
+class KXUIFieldBuildingBoost;
 class KXUIFieldGoldBoost;
 class KXUIFieldMain_Stage;
 class KXUIFieldMakeDefaultBuildingBtn;
@@ -49,10 +52,13 @@ public:
     KXUILandInfo* m_UILandInfo = nullptr;
     engine::Node* m_DefaultFreeGoldStartPosTransform = nullptr;
     KXUIFieldMakeDefaultBuildingBtn* m_FieldMakeDefaultBuildBtn = nullptr;
-    engine::Node* m_BuildingBoost = nullptr;
+    KXUIFieldBuildingBoost* m_BuildingBoost = nullptr;
     KXUIFieldGoldBoost* m_GoldBoost = nullptr;
     KXUIFieldAchieveHighBuildingUI* m_AchieveHighBuildingUI = nullptr;
     KXUIBuildingShopItemList* m_ShopItemList = nullptr;
+    KXCommonBGLoader* m_CommonBGLoader = nullptr;
+    // The developer test button, built only when the app runs in tool mode.
+    engine::Node* m_TestButton = nullptr;
     // Buttons by name, for the side bars.
     engine::Node* m_ButtonBar = nullptr;
 
@@ -68,6 +74,11 @@ public:
     void InitShow();
     void PlayShowAnimation();
     void PlayHideAnimation();
+    // Blends the common background to the field's colour, from the loading screen's colour when it
+    // shows one.
+    void PlayBGDirect();
+    // White with alpha 0 before the background exists.
+    engine::ui::Color GetCommonBGColor() const;
     float GetShowAnimationDuration() const { return kShowAnimationSeconds; }
     float GetHideAnimationDuration() const { return kHideAnimationSeconds; }
     // The tutorial of the scene, for the steps that the building answers complete; none outside one.
@@ -100,6 +111,7 @@ public:
     void OnClickGetBuildingBoost();
     void OnClickFreeBuildingMakeCountUpgrade();
     void OnClickBuyAdsRemove();
+    void OnClickTest();
 
     void OnEnable() override;
     void OnDestroy() override;

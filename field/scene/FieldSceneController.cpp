@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/input/KXInputHelper.h"
+#include "app/core/scenes/ILoadingScreen.h"
 #include "app/core/scenes/KXSceneFrameworkBaseManager.h"
 #include "app/core/scenes/SceneFramework.h"
 #include "field/goods/KXUIGoodsInfo.h"
@@ -12,6 +13,7 @@
 #include "field/links/FieldPrompts.h"
 #include "field/links/IFieldTutorial.h"
 #include "field/main/KXUIFieldMain.h"
+#include "field/scene/AppRatingAnswers.h"
 #include "field/scene/FieldSceneLinks.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/sound/BGMPlayerHolder.h"
@@ -135,13 +137,10 @@ engine::Routine FieldSceneController::DelayShowAppEvaluate() {
     FieldInputLock::Unlock(kAppEvaluateLockName);
     auto data = std::make_shared<KXPopup_AppEvaluateRequest::AppEvaluateRequestData>();
     data->SetCallbacks(
-        [](PopupData&) { ServerRequestApi::SaveLocalData(SaveLocalDataKind::AppEvaluation, nullptr); },
+        [](PopupData&) { AppRatingAnswers::Rate(); },
         [](PopupData& answered) {
-            const auto& request =
-                static_cast<const KXPopup_AppEvaluateRequest::AppEvaluateRequestData&>(answered);
-            if (request.result == AppEvaluateShowType::DontShow) {
-                ServerRequestApi::SaveLocalData(SaveLocalDataKind::AppEvaluation, nullptr);
-            }
+            AppRatingAnswers::Cancel(
+                static_cast<const KXPopup_AppEvaluateRequest::AppEvaluateRequestData&>(answered).result);
         });
     PopupHelper::OpenPopup(data);
 }
@@ -225,8 +224,12 @@ engine::Routine FieldSceneController::DelayStartIngame(std::any startParams) {
     auto data = std::make_shared<IngameSceneEnterData>();
     data->StartParams = std::move(startParams);
     data->FromField = true;
-    if (FieldSceneLinks::Get().prepareStageLoading) {
-        FieldSceneLinks::Get().prepareStageLoading();
+    if (ILoadingScreen* loading = ILoadingScreen::Current()) {
+        loading->SetLoadingType(LoadingType::FieldToSingle);
+        // The stage fades in from the colour the field shows now.
+        if (main_) {
+            loading->SetBGTextureColor(main_->GetCommonBGColor());
+        }
     }
     if (manager) {
         manager->NextScene(SceneType::InGame, data, false, LoadingShowType::None);

@@ -13,7 +13,7 @@ class IFieldTutorial;
 class IIngameSoundSystem;
 
 // What the field scene needs from the layers above it: the UI root's parents, the scene's tutorial
-// manager, the field's sound system and the loading screen of the switch to a stage. The composition
+// manager, and the field's sound system. The composition
 // root wires them; without them the field hangs its screen under a root node of its own and runs
 // without tutorial and sound.
 struct FieldSceneLinks {
@@ -21,8 +21,6 @@ struct FieldSceneLinks {
     std::function<std::unique_ptr<IFieldTutorial>()> makeTutorial;
     // Adds the sound system to the node "FieldSoundSystem" and initialises it.
     std::function<IIngameSoundSystem*(engine::Node&)> makeSoundSystem;
-    // Just before the switch to a stage: the loading screen's type and background colour.
-    std::function<void()> prepareStageLoading;
 
     static FieldSceneLinks& Get() {
         static FieldSceneLinks links;

@@ -92,7 +92,10 @@ void KXSoundManager::PlayBGM(const std::string& path, float volume) {
         front->clip = clip;
         front->SetVolume(0);
         front->priority = SoundPriority::Of(SoundType::BGM);
-        front->Play();
+        // Music without a recording stays silent, as a one-shot without one does.
+        if (clip) {
+            front->Play();
+        }
     }
 }
 
@@ -176,7 +179,7 @@ void KXSoundManager::PauseCurrBGM() {
 }
 
 void KXSoundManager::PlayCurrBGM() {
-    if (AudioSource* source = current_ ? current_->Source.Get() : nullptr) {
+    if (AudioSource* source = current_ && current_->Clip ? current_->Source.Get() : nullptr) {
         source->Play();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "localserver/packets/PacketTypes.h"
@@ -50,6 +51,12 @@ public:
     static bool IsAdsCooldownOver();
     static bool ShouldShowAppEvaluate();
     static bool IsAppEvaluateFirstShowReady();
+
+    // A new account: the device's records of the old player go (app-state values, the stage record,
+    // the one-time flags) and the app-rating request starts over.
+    static void ResetDeviceRecords();
+    // The system browser, through the app; nothing while no app is published.
+    static void OpenUrl(const std::string& url);
 };
 
 }  // namespace kx

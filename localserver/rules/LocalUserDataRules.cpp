@@ -5,9 +5,7 @@
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
-#include "localserver/prefs/AppStatePrefs.h"
-#include "localserver/prefs/IngameLocalData.h"
-#include "localserver/prefs/OnceFlagPrefs.h"
+#include "localserver/rules/GameUtil.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "tables/records/AchievementRecords.h"
 #include "tables/records/ContentsRecords.h"
@@ -68,9 +66,7 @@ std::string LocalUserDataRules::MakeGuestUserId(int64_t unixMilliseconds) {
 void LocalUserDataRules::CreateNewAccount(const std::string& userId) {
     LocalSaveManager::Get().ResetData();
     // The device's own records of the old player go with the old account.
-    AppStatePrefs::ClearAll();
-    IngameLocalData::ResetAll();
-    OnceFlagPrefs::Save();
+    GameUtil::ResetDeviceRecords();
 
     KXLocalUserData& user = Account().UserData;
     user.UserID = userId;

@@ -56,6 +56,8 @@ public:
 
     static void StartBuildingBoostCooldown();
     static bool IsBuildingBoostReady();
+    // Negative once the cooldown has run out.
+    static int64_t GetBuildingBoostRemainSec();
     static void StartGoldBoostCooldown();
     static int64_t GetGoldBoostRemainSec();
     static bool IsGoldBoostReady();

@@ -30,6 +30,10 @@ bool LocalUserDataRules::IsBuildingBoostReady() {
     return Now() >= user.NextOpenBuildingBoostTimeSec && user.BestNormalClearLevel >= startLevel;
 }
 
+int64_t LocalUserDataRules::GetBuildingBoostRemainSec() {
+    return Account().UserData.NextOpenBuildingBoostTimeSec - Now();
+}
+
 void LocalUserDataRules::StartGoldBoostCooldown() {
     const int64_t cooldown = Contents() == nullptr ? 0 : Contents()->GoldBoostNextOpenTimeSec;
     Account().UserData.NextOpenGoldBoostTimeSec = Now() + cooldown;

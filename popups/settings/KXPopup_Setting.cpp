@@ -9,6 +9,7 @@
 #include "localserver/prefs/GdprConsentPrefs.h"
 #include "popups/core/consent/KXPopup_EUGDPR.h"
 #include "popups/core/framework/PopupButtonBinding.h"
+#include "popups/core/helper/IPopupHostService.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "popups/settings/KXPopup_SelectLanguageList.h"
 
@@ -155,6 +156,9 @@ void KXPopup_Setting::OnClickDeveloper() {
     AppStatePrefs::SetDeveloperMode(developer ? 1 : 0);
     PopupHelper::ShowCommonPopupAutoHide(std::string("개발자 모드 변경 : ") + (developer ? "True" : "False"),
                                          {0, 0, 0}, true);
+    if (IPopupHostService* host = SingletonHelper<IPopupHostService>::Instance()) {
+        host->UpdateDevelopMode();
+    }
 }
 
 void KXPopup_Setting::RemapReferences(const engine::CloneMap& map) {

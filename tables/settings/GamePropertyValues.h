@@ -145,7 +145,7 @@ struct GamePropertyValues {
 
     // Backgrounds.
     engine::ui::Color m_CellBGColor = engine::ui::Color::White();
-    engine::ui::Color m_FieldBGColor = engine::ui::Color::White();
+    engine::ui::Color m_FieldBGColor{0.55f, 0.8f, 0.5f, 1.0f};
     float m_FieldBuildingMakeScale = 1.24f;
     float m_BGDirectDuration = 2.0f;
     float m_BGDirectDurationForIntro = 2.0f;

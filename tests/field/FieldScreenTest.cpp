@@ -18,6 +18,7 @@
 #include "field/shop/KXUIBuildingShopItemList.h"
 #include "field/shop/KXUIBuildingShopItemObject.h"
 #include "field/sound/SfxPost.h"
+#include "field/widgets/KXUIFieldBuildingBoost.h"
 #include "field/widgets/KXUIFieldGoldBoost.h"
 #include "field/widgets/KXUIFieldMakeDefaultBuildingBtn.h"
 #include "foundation/messaging/MessagePost.h"
@@ -226,11 +227,32 @@ TEST_F(FieldScreenTest, TheFirstTutorialFindsTheFreeBuildingButtonByNameAndItKee
         << "the named button still makes its free building";
 }
 
-TEST_F(FieldScreenTest, BuildingBoostGrantsAfterTheAdAndShowsWhatArrived) {
+// Offered from its start level; while it cools down a tap opens nothing, and once taken it cools down again.
+TEST_F(FieldScreenTest, BuildingBoostIsOfferedFromItsStartLevelAndOnlyWhenReady) {
+    tables.contents.BuildingBoostStartClearLevel = 3;
+    tables.contents.BuildingBoostNextOpenTimeSec = 3700;
+    savedUser().BestNormalClearLevel = state().BestNormalClearLevel = 2;
     SetLands({-1});
+    LocalUserDataRules::StartBuildingBoostCooldown();
     RewardEveryAd();
     EnterField();
-    TapNode(Button("BuildingBoost"));
+    KXUIFieldBuildingBoost& boost = *Main().m_BuildingBoost;
+    EXPECT_FALSE(boost.m_RootObject->IsActiveSelf()) << "below the start level the boost is not offered";
+
+    savedUser().BestNormalClearLevel = state().BestNormalClearLevel = 3;
+    Step();
+    ASSERT_TRUE(boost.m_RootObject->IsActiveSelf());
+    EXPECT_TRUE(boost.m_TimeGroup->IsActiveSelf());
+    EXPECT_EQ(boost.m_TimeLabel->GetText(), "1h");
+    TapNode(boost.m_RootObject);
+    Step();
+    EXPECT_EQ(popups.GetOpenCount(), 0) << "nothing while the boost cools down";
+
+    Advance(3700);
+    Step();
+    EXPECT_TRUE(boost.m_ReadyGroup->IsActiveSelf());
+    EXPECT_FALSE(boost.m_TimeGroup->IsActiveSelf());
+    TapNode(boost.m_RootObject);
     auto* popup = Shown<KXPopup_BuildingBoost>(PopupKind::BuildingBoost);
     ASSERT_NE(popup, nullptr);
     popup->OnClickAds();
@@ -239,6 +261,13 @@ TEST_F(FieldScreenTest, BuildingBoostGrantsAfterTheAdAndShowsWhatArrived) {
     EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost));
     EXPECT_FALSE(LocalUserDataRules::IsBuildingBoostReady())
         << "the server granted it and started the cooldown";
+    PopupHelper::CloseAllPopups();
+    Step();
+    EXPECT_TRUE(boost.m_TimeGroup->IsActiveSelf());
+    TapNode(boost.m_RootObject);
+    Step();
+    EXPECT_FALSE(popups.IsShown(PopupKind::BuildingBoost)) << "a second tap finds the boost cooling down";
+    EXPECT_EQ(ads.size(), 1u);
 }
 
 struct MergeCase {

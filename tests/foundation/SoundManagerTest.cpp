@@ -125,6 +125,9 @@ TEST_F(SoundManagerTest, AMissingClipStartsASilentRecordOnce) {
     manager->PlayBGM("BGM/Missing", 1.0f);
     ASSERT_TRUE(manager->GetCurrentMusic().has_value());
     EXPECT_EQ(manager->GetCurrentMusic()->Clip, nullptr);
+    EXPECT_FALSE(manager->GetCurrentMusic()->Source->IsPlaying()) << "nothing to play, nothing started";
+    manager->PlayCurrBGM();
+    EXPECT_FALSE(manager->GetCurrentMusic()->Source->IsPlaying());
     manager->PlayBGM("BGM/AlsoMissing", 1.0f);
     EXPECT_EQ(manager->GetCurrentMusic()->Name, "BGM/Missing");
     EXPECT_EQ(manager->GetClip("BGM/Missing"), nullptr);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameConstants.h"
+#include "engine/Application.h"
+#include "engine/FrameRate.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/UIRoot.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/ServerRequestApi.h"
 #include "localserver/state/UserDataStore.h"
@@ -154,6 +157,47 @@ TEST_F(CheatPopupTest, AdsVolumeIsClampedAndANonNumberChangesNothing) {
         Tap(Button(*popup, "OnClickChangeAdsVolume"));
         EXPECT_EQ(popup->m_AdsVolumeLabel->GetText(), shown) << typed;
     }
+}
+
+TEST_F(CheatPopupTest, FrameRateAndVerticalSyncFollowTheirButtonsAndANonNumberChangesNothing) {
+    engine::FrameRate::SetTargetFrameRate(60);
+    KXPopup_Cheat* popup = Open();
+    Tap(&popup->m_TabButtons[3]->GetNode());
+    EXPECT_EQ(popup->m_FrameRateLabel->GetText(), "60") << "the current rate is shown";
+    for (const auto& [typed, rate] :
+         std::vector<std::pair<std::string, int>>{{"30", 30}, {"fast", 30}, {"", 30}, {"120", 120}}) {
+        popup->m_FrameRateLabel->SetText(typed);
+        Tap(Button(*popup, "OnClickChangeFrameRate"));
+        EXPECT_EQ(engine::FrameRate::GetTargetFrameRate(), rate) << "\"" << typed << "\"";
+    }
+    for (const auto& [handler, count] : std::vector<std::pair<std::string, int>>{
+             {"OnClickVSync02", 2}, {"OnClickVSync00", 0}, {"OnClickVSync01", 1}}) {
+        Tap(Button(*popup, handler));
+        EXPECT_EQ(engine::FrameRate::GetVSyncCount(), count) << handler;
+    }
+    engine::FrameRate::Reset();
+}
+
+TEST_F(CheatPopupTest, TheScreenFiguresNameAllTenValues) {
+    const engine::ApplicationInfo saved = engine::Application::Info();
+    engine::ApplicationInfo info = saved;
+    info.screenResolutionCount = 7;
+    info.processorCount = 8;
+    info.screenDpi = 96.5f;
+    info.graphicsMemoryMegabytes = 1024;
+    info.systemMemoryMegabytes = 16000;
+    engine::Application::SetInfo(info);
+    KXPopup_Cheat::UseResolutionReader([] { return KXPopup_Cheat::ResolutionFigures{540, 960, 2}; });
+    KXPopup_Cheat* popup = Open();
+    Settle();
+    const std::string shown = popup->m_ScreenSizeLabel->GetText();
+    const std::string expected =
+        "W : " + std::to_string(engine::ui::UIRoot::GetScreenWidth()) +
+        "\nH : " + std::to_string(engine::ui::UIRoot::GetScreenHeight()) +
+        "\nCW : 540\nCH : 960\nCount : 2\nRCount : 7\nProc : 8\n DPI : 96.5\n G : 1024\n C : 16000";
+    EXPECT_EQ(shown, expected);
+    KXPopup_Cheat::UseResolutionReader({});
+    engine::Application::SetInfo(saved);
 }
 
 }  // namespace

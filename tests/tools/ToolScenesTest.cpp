@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/messages/LoadingSimulateDataMessage.h"
+#include "app/core/scenes/ILoadingScreen.h"
 #include "app/core/scenes/LoadFunctionList.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
@@ -63,12 +64,26 @@ TEST_F(ToolScenesTest, EditorScenesBuildTheirUiRootAndPopupManagerAndBecomeReady
     EXPECT_EQ(shop.GetMainSceneName(), "ShopEditor");
 }
 
-TEST_F(ToolScenesTest, TheLoadingEditorReplacesTheShownViewWithEachSimulatedOne) {
+// Records the views the loading editor asks the loading screen to show.
+class RecordingLoadingScreen : public ILoadingScreen {
+public:
+    void SetLoadingType(LoadingType) override {}
+    engine::ui::Color GetBGTextureColor() const override { return {1, 1, 1, 0}; }
+    void SetBGTextureColor(const engine::ui::Color&) override {}
+    void PlayBGTextureColorEx(const engine::ui::Color&, const engine::ui::Color&, float) override {}
+    void ShowSimulatedView(const engine::Node& view) override { shown.push_back(&view); }
+
+    std::vector<const engine::Node*> shown;
+};
+
+TEST_F(ToolScenesTest, TheLoadingEditorShowsEachSimulatedViewOnTheLoadingScreen) {
     const std::vector<std::pair<std::string, std::string>> views = {{"Prefab/UI/Loading/ViewA", "A"},
                                                                     {"Prefab/UI/Loading/ViewB", "B"}};
     for (const auto& [path, mark] : views) {
         engine::TemplateRegistry::Register(path, [mark](engine::Node& root) { root.CreateChild(mark); });
     }
+    RecordingLoadingScreen screen;
+    ILoadingScreen::SetCurrent(&screen);
     LoadingEditorFramework framework;
     Enter(framework);
     ASSERT_TRUE(framework.IsReady());
@@ -76,10 +91,15 @@ TEST_F(ToolScenesTest, TheLoadingEditorReplacesTheShownViewWithEachSimulatedOne)
         auto message = std::make_shared<LoadingSimulateDataMessage>();
         message->TemplatePath = path;
         framework.OnMessageProc(message);
-        ASSERT_EQ(framework.LoadingObjectParent()->GetChildCount(), 1u) << path;
-        EXPECT_NE(framework.LoadingObjectParent()->GetChild(0)->Find(mark), nullptr) << path;
+        ASSERT_FALSE(screen.shown.empty()) << path;
+        EXPECT_NE(screen.shown.back()->Find(mark), nullptr) << path;
     }
+    auto missing = std::make_shared<LoadingSimulateDataMessage>();
+    missing->TemplatePath = "Prefab/UI/Loading/Nowhere";
+    framework.OnMessageProc(missing);
+    EXPECT_EQ(screen.shown.size(), views.size()) << "a template that does not exist shows nothing";
     framework.Release();
+    ILoadingScreen::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 
 using W = PopupWidgets;
 
-constexpr int kDepth = 200;
+// Above the screens and the loading screen, below the questions and errors it opens (100 and up).
+constexpr int kDepth = 95;
 
 struct Entry {
     const char* handler;
@@ -33,7 +34,7 @@ engine::Node* AddTab(engine::Node& root, KXPopup_Cheat& popup, int index, const 
     popup.m_Tabs.emplace_back(tab);
     popup.m_TabButtons.emplace_back(
         W::AddButton(root, "TabButton" + std::to_string(index), "btn_tab", "Tab " + std::to_string(index + 1),
-                     {-300 + index * 200.0f, 400, -120 + index * 200.0f, 460}, 3));
+                     {-300 + index * 150.0f, 400, -160 + index * 150.0f, 460}, 3));
     return tab;
 }
 
@@ -73,7 +74,13 @@ void Build(engine::Node& root) {
         }
     }
     popup->m_AdsVolumeLabel = W::AddLabel(*ads, "AdsVolume", "1", {-290, -180, 290, -120}, 4, 30);
-    popup->m_ScreenSizeLabel = W::AddLabel(*ads, "ScreenSize", "", {-290, -480, 290, -200}, 4, 22);
+    engine::Node* frames = AddTab(root, *popup, 3,
+                                  {{"OnClickChangeFrameRate", "Frame rate"},
+                                   {"OnClickVSync00", "VSync 0"},
+                                   {"OnClickVSync01", "VSync 1"},
+                                   {"OnClickVSync02", "VSync 2"}});
+    popup->m_FrameRateLabel = W::AddLabel(*frames, "FrameRate", "", {-290, 60, 290, 120}, 4, 30);
+    popup->m_ScreenSizeLabel = W::AddLabel(*frames, "ScreenSize", "", {-290, -480, 290, 0}, 4, 22);
 }
 
 }  // namespace

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <map>
-#include <thread>
 
 #include "app/core/GameConstants.h"
 #include "app/core/flow/GameAppUtil.h"
+#include "app/core/scenes/ILoadingScreen.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
 #include "app/core/scenes/SceneEnterData.h"
+#include "engine/Application.h"
 #include "engine/CloneMap.h"
+#include "engine/FrameRate.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIRoot.h"
+#include "field/main/KXUIFieldMain.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/setup/StageSetupBuilder.h"
 #include "localserver/packets/StagePackets.h"
@@ -27,6 +31,22 @@
 
 namespace kx {
 namespace {
+
+constexpr const char* kScreenFiguresFormat =
+    "W : {0}\nH : {1}\nCW : {2}\nCH : {3}\nCount : {4}\nRCount : {5}\nProc : {6}\n DPI : {7}\n G : {8}\n C : "
+    "{9}";
+
+// Whole numbers without a fraction, others with up to two decimals.
+std::string FormatNumber(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "%.2f", static_cast<double>(value));
+    std::string text = buffer;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
 
 std::string ReplaceArgument(std::string format, const std::string& value) {
     const size_t at = format.find("{0}");
@@ -62,6 +82,10 @@ bool KXPopup_Cheat::OnInitialize() {
         {"OnClickAdmobReward", [this] { OnClickAdmobReward(); }},
         {"OnClickAdsLoaindPopup", [this] { OnClickAdsLoaindPopup(); }},
         {"OnClickChangeAdsVolume", [this] { OnClickChangeAdsVolume(); }},
+        {"OnClickChangeFrameRate", [this] { OnClickChangeFrameRate(); }},
+        {"OnClickVSync00", [this] { OnClickVSync00(); }},
+        {"OnClickVSync01", [this] { OnClickVSync01(); }},
+        {"OnClickVSync02", [this] { OnClickVSync02(); }},
         {"OnClickLocalPush", [this] { OnClickLocalPush(); }},
         {"OnClickRegisterPush", [this] { OnClickRegisterPush(); }},
     };
@@ -91,6 +115,9 @@ bool KXPopup_Cheat::OnShow(PopupData& data) {
     if (!m_Tabs.empty()) {
         const size_t index = cheat.OpenThirdTab && m_Tabs.size() > 2 ? 2 : 0;
         OnClickTabButton(m_Tabs[index].Get());
+    }
+    if (auto* label = m_FrameRateLabel.Get()) {
+        label->SetText(std::to_string(engine::FrameRate::GetTargetFrameRate()));
     }
     if (auto* label = m_PossibleStartLevelLabel.Get()) {
         label->SetText("1 ~ " + std::to_string(GameConstants::LastNormalFieldLevel));
@@ -125,10 +152,31 @@ void KXPopup_Cheat::Update() {
         }
     }
     if (auto* label = m_ScreenSizeLabel.Get()) {
-        label->SetText("W : " + std::to_string(engine::ui::UIRoot::GetScreenWidth()) +
-                       "\nH : " + std::to_string(engine::ui::UIRoot::GetScreenHeight()) +
-                       "\nProc : " + std::to_string(std::thread::hardware_concurrency()));
+        label->SetText(ScreenFiguresText());
     }
+}
+
+std::string KXPopup_Cheat::ScreenFiguresText() {
+    const ResolutionFigures resolution = resolutionReader_ ? resolutionReader_() : ResolutionFigures{};
+    const engine::ApplicationInfo& device = engine::Application::Info();
+    const std::vector<std::string> figures = {std::to_string(engine::ui::UIRoot::GetScreenWidth()),
+                                              std::to_string(engine::ui::UIRoot::GetScreenHeight()),
+                                              std::to_string(resolution.width),
+                                              std::to_string(resolution.height),
+                                              std::to_string(resolution.changeCount),
+                                              std::to_string(device.screenResolutionCount),
+                                              std::to_string(device.processorCount),
+                                              FormatNumber(device.screenDpi),
+                                              std::to_string(device.graphicsMemoryMegabytes),
+                                              std::to_string(device.systemMemoryMegabytes)};
+    std::string text = kScreenFiguresFormat;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const std::string slot = "{" + std::to_string(i) + "}";
+        if (const size_t at = text.find(slot); at != std::string::npos) {
+            text.replace(at, slot.size(), figures[i]);
+        }
+    }
+    return text;
 }
 
 void KXPopup_Cheat::OnClickGetGold() {
@@ -212,6 +260,13 @@ void KXPopup_Cheat::StartStage(int32_t level, StageKind kind) {
     }
     auto data = std::make_shared<IngameSceneEnterData>();
     data->StartParams = std::move(*params);
+    data->FromField = true;
+    if (ILoadingScreen* loading = ILoadingScreen::Current()) {
+        loading->SetLoadingType(LoadingType::FieldToSingle);
+        if (const KXUIFieldMain* field = KXUIFieldMain::Get()) {
+            loading->SetBGTextureColor(field->GetCommonBGColor());
+        }
+    }
     manager->NextScene(SceneType::InGame, data, false, LoadingShowType::None);
 }
 
@@ -265,6 +320,26 @@ void KXPopup_Cheat::OnClickChangeAdsVolume() {
     label->SetText(text);
 }
 
+void KXPopup_Cheat::OnClickChangeFrameRate() {
+    const auto* label = m_FrameRateLabel.Get();
+    int framesPerSecond = 0;
+    if (label != nullptr && Parse(label->GetText(), framesPerSecond)) {
+        engine::FrameRate::SetTargetFrameRate(framesPerSecond);
+    }
+}
+
+void KXPopup_Cheat::OnClickVSync00() {
+    engine::FrameRate::SetVSyncCount(0);
+}
+
+void KXPopup_Cheat::OnClickVSync01() {
+    engine::FrameRate::SetVSyncCount(1);
+}
+
+void KXPopup_Cheat::OnClickVSync02() {
+    engine::FrameRate::SetVSyncCount(2);
+}
+
 void KXPopup_Cheat::OnClickLocalPush() {
     LocalPushService::Schedule(0, "Test", "PushTestTest", 0, 5000);
 }
@@ -282,7 +357,8 @@ void KXPopup_Cheat::RemapReferences(const engine::CloneMap& map) {
          {&m_AdmobInterButton, &m_AdmanagerInterButton, &m_AdmobRewardButton, &m_AdManagerRewardButton}) {
         *ref = map.Remap(*ref);
     }
-    for (auto* ref : {&m_AdsVolumeLabel, &m_ScreenSizeLabel, &m_lbSelectStage, &m_PossibleStartLevelLabel}) {
+    for (auto* ref : {&m_AdsVolumeLabel, &m_FrameRateLabel, &m_ScreenSizeLabel, &m_lbSelectStage,
+                      &m_PossibleStartLevelLabel}) {
         *ref = map.Remap(*ref);
     }
     for (auto& button : m_HandlerButtons) {

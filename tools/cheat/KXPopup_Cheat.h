@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -11,7 +13,7 @@
 namespace kx {
 
 // The developer popup: tabs of test buttons that add goods, reset lands or the account, start any stage
-// and try ads and local notifications.
+// try ads and local notifications, and change the frame rate and vertical sync.
 class KXPopup_Cheat : public engine::Cloneable<KXPopup_Cheat, KXPopupObject> {
 public:
     class CheatPopupData : public PopupData {
@@ -20,6 +22,14 @@ public:
         // Open on the third tab.
         bool OpenThirdTab = false;
     };
+    // What the resolution changer has done: the size it draws at and how often it changed it.
+    struct ResolutionFigures {
+        int width = 0;
+        int height = 0;
+        int changeCount = 0;
+    };
+    using ResolutionReader = std::function<ResolutionFigures()>;
+
     static constexpr uint32_t kErrorTitleText = 510722;
     static constexpr uint32_t kNumberTitleText = 504322;
 
@@ -30,6 +40,7 @@ public:
     engine::Ref<UIButton> m_AdmobRewardButton;
     engine::Ref<UIButton> m_AdManagerRewardButton;
     engine::Ref<engine::ui::UILabel> m_AdsVolumeLabel;
+    engine::Ref<engine::ui::UILabel> m_FrameRateLabel;
     engine::Ref<engine::ui::UILabel> m_ScreenSizeLabel;
     engine::Ref<engine::ui::UILabel> m_lbSelectStage;
     engine::Ref<engine::ui::UILabel> m_PossibleStartLevelLabel;
@@ -53,8 +64,17 @@ public:
     void OnClickAdmobReward();
     void OnClickAdsLoaindPopup();
     void OnClickChangeAdsVolume();
+    void OnClickChangeFrameRate();
+    void OnClickVSync00();
+    void OnClickVSync01();
+    void OnClickVSync02();
     void OnClickLocalPush();
     void OnClickRegisterPush();
+
+    // The composition root tells where the resolution changer's figures come from.
+    static void UseResolutionReader(ResolutionReader reader) { resolutionReader_ = std::move(reader); }
+    // The ten screen and device figures the popup shows.
+    static std::string ScreenFiguresText();
 
     void Update() override;
     void RemapReferences(const engine::CloneMap& map) override;
@@ -66,6 +86,8 @@ protected:
 
 private:
     static void StartStage(int32_t level, StageKind kind);
+
+    static inline ResolutionReader resolutionReader_;
 };
 
 }  // namespace kx

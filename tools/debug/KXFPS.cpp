@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/FrameRate.h"
 #include "engine/Time.h"
 
 namespace kx {
@@ -15,7 +16,7 @@ void KXFPS::Update() {
     }
     rate_ = accumulated_ > 0 ? static_cast<float>(frames_) / accumulated_ : 0;
     char text[64];
-    std::snprintf(text, sizeof(text), "%.2f, V : %d", rate_, 0);
+    std::snprintf(text, sizeof(text), "%.2f, V : %d", rate_, engine::FrameRate::GetVSyncCount());
     text_ = text;
     if (auto* label = m_Label.Get()) {
         label->SetText(text_);

@@ -8,8 +8,8 @@
 
 namespace kx {
 
-// The frame rate averaged over ten frames, as "{rate}, V : {vsync}" (the engine has no vertical sync,
-// so the count is 0); written into `m_Label` when set.
+// The frame rate averaged over ten frames, as "{rate}, V : {vsync count}";
+// written into `m_Label` when set.
 class KXFPS : public engine::Cloneable<KXFPS> {
 public:
     static constexpr int kFramesPerSample = 10;

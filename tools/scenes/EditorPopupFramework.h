@@ -39,12 +39,14 @@ private:
 
 class ShopEditorFramework : public EditorPopupFramework {
 public:
-    ShopEditorFramework() : EditorPopupFramework("ShopEditor") {}
+    static constexpr const char* kSceneName = "ShopEditor";
+    ShopEditorFramework() : EditorPopupFramework(kSceneName) {}
 };
 
 class AchievementEditorFramework : public EditorPopupFramework {
 public:
-    AchievementEditorFramework() : EditorPopupFramework("AchievementEditor") {}
+    static constexpr const char* kSceneName = "AchievementEditor";
+    AchievementEditorFramework() : EditorPopupFramework(kSceneName) {}
 };
 
 }  // namespace kx

@@ -1,14 +1,14 @@
 #include "tools/scenes/LoadingEditorFramework.h"
 
 #include "app/core/messages/LoadingSimulateDataMessage.h"
-#include "engine/Destroy.h"
+#include "app/core/scenes/ILoadingScreen.h"
+#include "engine/Node.h"
 #include "foundation/resources/ResourceCache.h"
-#include "tools/scenes/EditorUiRoot.h"
 
 namespace kx {
 
 void LoadingEditorFramework::OnSceneInitialize(const SceneEnterDataPtr&) {
-    SetSceneNames("LoadingEditor");
+    SetSceneNames(kSceneName);
     RegistReceiver(static_cast<int32_t>(SceneMessageKind::LoadingSimulateData));
 }
 
@@ -17,8 +17,6 @@ engine::Routine LoadingEditorFramework::OnSceneEnumerator() {
 }
 
 engine::Routine LoadingEditorFramework::OnStartRoutine() {
-    uiRoot_ = EditorUiRoot::Create();
-    parent_ = EditorUiRoot::Parent(uiRoot_.Get())->CreateChild(kParentName);
     SetReady(true);
     co_await engine::WaitNextFrame{};
 }
@@ -28,15 +26,12 @@ void LoadingEditorFramework::OnMessageProc(const BusMessagePtr& message) {
         message == nullptr || message->Kind() != static_cast<int32_t>(SceneMessageKind::LoadingSimulateData)
             ? nullptr
             : static_cast<const LoadingSimulateDataMessage*>(message.get());
-    engine::Node* parent = parent_.Get();
-    if (simulate == nullptr || parent == nullptr) {
+    ILoadingScreen* screen = ILoadingScreen::Current();
+    if (simulate == nullptr || screen == nullptr) {
         return;
     }
-    if (parent->GetChildCount() > 0) {
-        engine::DestroyImmediate(parent->GetChild(0));
-    }
     if (const auto view = ResourceCache::Load<engine::Node>(simulate->TemplatePath)) {
-        engine::Node::Instantiate(*view, parent);
+        screen->ShowSimulatedView(*view);
     }
 }
 

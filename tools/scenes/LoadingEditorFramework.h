@@ -1,18 +1,14 @@
 #pragma once
 
 #include "app/core/scenes/SceneFramework.h"
-#include "engine/Node.h"
-#include "engine/Ref.h"
 
 namespace kx {
 
-// A tool scene that shows one loading view after another: each LoadingSimulateData message replaces
-// the view under the loading object parent with a new copy of the template it names.
+// A tool scene that shows one loading view after another: each LoadingSimulateData message shows the
+// loading screen with a new copy of the template it names in place of its current view.
 class LoadingEditorFramework : public SceneFramework {
 public:
-    static constexpr const char* kParentName = "LoadingObjectParent";
-
-    engine::Node* LoadingObjectParent() const { return parent_.Get(); }
+    static constexpr const char* kSceneName = "LoadingEditor";
     void OnMessageProc(const BusMessagePtr& message) override;
 
 protected:
@@ -24,10 +20,6 @@ protected:
     void OnUpdate() override {}
     void OnLateUpdate() override {}
     void OnRelease() override;
-
-private:
-    engine::Ref<engine::Node> uiRoot_;
-    engine::Ref<engine::Node> parent_;
 };
 
 }  // namespace kx

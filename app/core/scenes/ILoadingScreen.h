@@ -3,6 +3,10 @@
 #include "app/core/scenes/LoadingShowType.h"
 #include "engine/ui/Color.h"
 
+namespace engine {
+class Node;
+}
+
 namespace kx {
 
 // What scenes below the app layer need of the loading screen: choose its view before a switch and read
@@ -17,6 +21,9 @@ public:
     virtual void SetBGTextureColor(const engine::ui::Color& color) = 0;
     virtual void PlayBGTextureColorEx(const engine::ui::Color& from, const engine::ui::Color& to,
                                       float seconds) = 0;
+    // The loading editor's preview: the screen shown with a copy of the view template in place of the
+    // first child of its view slot. A screen without a slot shows nothing.
+    virtual void ShowSimulatedView(const engine::Node& view) {}
 
     // The process-wide screen; none before the first switch created it.
     static ILoadingScreen* Current() { return current_; }

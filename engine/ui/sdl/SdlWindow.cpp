@@ -74,6 +74,8 @@ void SdlWindow::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEMOTION:
+                Input::MoveMouse(static_cast<float>(event.motion.xrel),
+                                 -static_cast<float>(event.motion.yrel));
                 if (camera && event.motion.which != SDL_TOUCH_MOUSEID) {
                     camera->ProcessMouseMove(
                         {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});

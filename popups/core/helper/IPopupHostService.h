@@ -5,8 +5,8 @@
 namespace kx {
 
 // What the popups ask of the running app that lies in later layers (quitting, the browser, the stored
-// consent). The app publishes its implementation with SingletonHelper<IPopupHostService>; without one
-// these requests are dropped.
+// consent, the developer-mode marker). The app publishes its implementation with
+// SingletonHelper<IPopupHostService>; without one these requests are dropped.
 class IPopupHostService {
 public:
     virtual ~IPopupHostService() = default;
@@ -14,6 +14,8 @@ public:
     virtual void OpenUrl(const std::string& url) = 0;
     // The player refused the EU consent.
     virtual void StoreConsentRefused() = 0;
+    // The stored developer mode changed: the screen's marker follows it.
+    virtual void UpdateDevelopMode() {}
 };
 
 }  // namespace kx

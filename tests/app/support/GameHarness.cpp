@@ -119,12 +119,21 @@ void GameHarness::UseTextTables() {
     roots_.push_back(FromEnvironment("KX_BINARY_DIR", KX_BINARY_DIR) / "text-tables");
 }
 
+void GameHarness::UseToolMode(SceneType startScene) {
+    if (!toolMode_) {
+        UseTextTables();
+    }
+    toolMode_ = true;
+    startScene_ = startScene;
+}
+
 void GameHarness::Boot() {
     Quit();
     ResetProcessState();
     engine::Clock::SetCurrent(&clock_);
     engine::ApplicationInfo info;
     info.version = "1.2.3";
+    info.toolMode = toolMode_;
     info.installMode = engine::InstallMode::DeveloperBuild;
     info.platform = engine::RuntimePlatform::Linux;
     info.persistentDataPath = dataFolder_.string();
@@ -144,8 +153,9 @@ void GameHarness::Boot() {
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetInputHook([] { engine::ui::Input::BeginFrame(); });
     backend_ = std::make_unique<engine::HeadlessBackend>(*engine_, 1.0 / 60.0);
-    GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, false, "1.2.3"};
+    GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, toolMode_, "1.2.3"};
     settings.AutoPlay = autoPlay_;
+    settings.StartScene = startScene_;
     if (drawFrames_) {
         settings.PictureFolder = dataFolder_ / "GeneratedArt";
         screen_ = std::make_unique<OffscreenScreen>(720, 1280);

@@ -50,6 +50,8 @@ public:
     void UseTextTables();
     // The auto-play advisor plays every stage instead of the player (the taps stay the test's).
     void UseAutoPlay() { autoPlay_ = true; }
+    // A developer build: tool mode on (with the text tables it reads), starting in the given scene.
+    void UseToolMode(SceneType startScene = SceneType::Intro);
     // The pictures are painted at boot and every stepped frame is drawn by the software renderer, as in
     // the window, so a sprite without a picture is logged.
     void DrawFrames() { drawFrames_ = true; }
@@ -96,6 +98,8 @@ private:
     std::vector<std::filesystem::path> roots_;
     bool textTables_ = false;
     bool autoPlay_ = false;
+    bool toolMode_ = false;
+    SceneType startScene_ = SceneType::Intro;
     bool drawFrames_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
