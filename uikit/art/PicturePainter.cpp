@@ -9,6 +9,7 @@
 #include "uikit/art/EffectArt.h"
 #include "uikit/art/FrameArt.h"
 #include "uikit/art/OperatorArt.h"
+#include "uikit/art/SceneryArt.h"
 
 namespace kx::art {
 namespace {
@@ -110,6 +111,8 @@ Color PicturePainter::PixelOf(const PictureSpec& s, int px, int py) {
             return WideButton(s, p, halfU);
         case PictureKind::Mark:
             return Mark(s, p);
+        case PictureKind::Scenery:
+            return SceneryArt::PixelOf(static_cast<SceneryArt::Place>(s.variant), p);
         case PictureKind::Toggle:
             return Toggle(s, p, halfU);
         case PictureKind::Building:

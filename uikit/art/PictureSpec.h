@@ -33,6 +33,7 @@ enum class PictureKind {
     Balloon,     // a speech balloon with its tail on the left
     Highlight,   // a bright rim around a clear centre; `variant` 1 for round
     Logo,        // the game's title picture
+    Scenery,     // a loading screen's place; `variant` is a SceneryArt::Place
     Toggle,      // a switch; `variant` 1 on (green, knob right), 0 off (grey, knob left)
 };
 
