@@ -5,6 +5,7 @@
 #include "app/stage/StageTutorialFocusView.h"
 #include "ingame/controller/IngameControllerServices.h"
 #include "ingameui/scene/SceneInGame.h"
+#include "localserver/save/LocalSaveManager.h"
 
 namespace kx {
 
@@ -17,6 +18,7 @@ void StageServices::Lend(SceneInGame& scene, IngameControllerServices& services)
     services.InputIdleServices = inputIdle_.get();
     services.EnterRequests = &enterRequests_;
     services.Popups = &popups_;
+    services.WritePendingSave = [] { LocalSaveManager::Get().Save(); };
     tutorialFocus_ = std::make_unique<StageTutorialFocusView>(scene);
     services.TutorialFocus = tutorialFocus_.get();
     resumeStore_.reset();

@@ -49,11 +49,23 @@ public:
     void QueueShuffleDirect(std::int32_t firstColumn, std::int32_t endColumn, std::int32_t firstRow,
                             std::int32_t endRow, float delay) override;
     void QueueGameWinDirect() override;
-    // No board view to play it on, no block to touch, no popup to open.
+    // No board view to play it on, no block to touch or show, no popup to open.
     void PlayGravityIndicator(bool) override {}
     void SetAllBlockCollidersEnabled(bool) override {}
     void LimitTouchToCells(const std::vector<BoardPoint>&) override {}
     void ShowBuildingInfoUI() override {}
+    CellBlockNotExistType GetCornerFlagsByProp(int, int, bool, PropType) const override {
+        return CellBlockNotExistType::None;
+    }
+    CellBlockNotExistType GetCornerFlagsByGimmick(int, int, bool, GimmickType) const override {
+        return CellBlockNotExistType::None;
+    }
+    NeighbourSideFlags GetSameNeighbourFlags(int, int, const IngameBlockActor&, GimmickType) const override {
+        return NeighbourSideFlags::None;
+    }
+    void RefreshBlocksInRows(int, int) override {}
+    void ReleaseBlocksUpToRow(int) override {}
+    void ApplySnapshotToBlock(const BlockSnapshot*) override {}
 
     const std::vector<std::unique_ptr<DirectData>>& Pending() const { return pending_; }
     const DirectDataPool& Pool() const { return pool_; }

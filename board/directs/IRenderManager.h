@@ -6,9 +6,17 @@
 #include <vector>
 
 #include "board/directs/DirectData.h"
+#include "board/kinds/BlockKinds.h"
 #include "board/kinds/BoardPoint.h"
+#include "foundation/kinds/ViewKinds.h"
 
 namespace kx {
+
+class BlockSnapshot;
+class IngameBlockActor;
+
+// Sides of a cell whose neighbour shows the same gimmick at the same merge level.
+enum class NeighbourSideFlags : std::int32_t { None = 0, L = 1, R = 2, T = 4, B = 8, TLRB = 15 };
 
 // The door from the game rules to the board presentation. Rules take a record, fill it and queue it; a
 // refused record is already back in its pool, so the caller must not touch it after a false answer.
@@ -44,6 +52,21 @@ public:
     virtual void LimitTouchToCells(const std::vector<BoardPoint>& cells) = 0;
     // The list of every building, opened at the level the board stands for.
     virtual void ShowBuildingInfoUI() = 0;
+
+    // Corners of the cell at (x, y) that border no cell showing that prop or gimmick, inside the active
+    // window only when `checkWindow` is set.
+    virtual CellBlockNotExistType GetCornerFlagsByProp(int x, int y, bool checkWindow,
+                                                       PropType prop) const = 0;
+    virtual CellBlockNotExistType GetCornerFlagsByGimmick(int x, int y, bool checkWindow,
+                                                          GimmickType gimmick) const = 0;
+    // Sides of the cell whose neighbour shows the same gimmick at the actor's merge level.
+    virtual NeighbourSideFlags GetSameNeighbourFlags(int x, int y, const IngameBlockActor& actor,
+                                                     GimmickType gimmick) const = 0;
+    // The block actors of those rows rebuilt from the board; those of the rows up to `row` let go.
+    virtual void RefreshBlocksInRows(int firstRow, int lastRow) = 0;
+    virtual void ReleaseBlocksUpToRow(int row) = 0;
+    // The actor of the snapshot's block shows the snapshot.
+    virtual void ApplySnapshotToBlock(const BlockSnapshot* snapshot) = 0;
 
     // The record typed as its class; a class that does not belong to the kind is a caller error.
     template <typename T>

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "board/MatchShapeType.h"
-#include "board/kinds/BoardPoint.h"
 #include "board/directs/DirectData.h"
+#include "board/kinds/BoardPoint.h"
 
 namespace kx {
 

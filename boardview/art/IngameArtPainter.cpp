@@ -442,6 +442,11 @@ Color IngameArtPainter::PixelOf(std::string_view sprite, int px, int py, int siz
     if (sprite == "IndicatorGlow") {
         return Circle(p, 1.0f) < 1 ? WithAlpha(Color::White(), 0.3f) : kClear;
     }
+    if (sprite == "fx_block_shine") {
+        // A soft diagonal band of light across the block.
+        const float band = std::abs(p.u + p.v) / 0.4f;
+        return Circle(p, 0.85f) < 1 && band < 1 ? WithAlpha(Color::White(), 1 - band) : kClear;
+    }
     return kClear;
 }
 

@@ -1,25 +1,19 @@
 #include "boardview/directs/MoveNextRoundDirect.h"
 
 #include "board/BoardModel.h"
-#include "boardview/render/IngameRenderManager.h"
+#include "board/directs/IRenderManager.h"
 #include "boardview/views/IIngameMainUI.h"
 #include "boardview/views/KXUIBoard.h"
 #include "ingame/session/IngameSessionInfo.h"
 
 namespace kx {
 
-namespace {
-IngameRenderManager* BoardRenderer(const DirectContext& context) {
-    return dynamic_cast<IngameRenderManager*>(context.renderManager);
-}
-}  // namespace
-
 bool MoveNextRoundDirect::OnBegin(DirectData&) {
     waitTime_ = 0.0f;
     phase_ = MoveNextRoundPhase::MoveNextRound;
     const BoardModel* board = Context().board;
     firstRow_ = board != nullptr ? board->ActiveY0 : 0;
-    if (IngameRenderManager* renderer = BoardRenderer(Context()); renderer != nullptr && board != nullptr) {
+    if (IRenderManager* renderer = Context().renderManager; renderer != nullptr && board != nullptr) {
         renderer->RefreshBlocksInRows(firstRow_, board->GetActiveBottomWithMargin());
     }
     return true;
@@ -67,7 +61,7 @@ void MoveNextRoundDirect::EndScroll() {
         view->SetPanelStaticMode(false);
     }
     // The row just above the new window keeps its views: the board shows one row of margin.
-    if (IngameRenderManager* renderer = BoardRenderer(Context())) {
+    if (IRenderManager* renderer = Context().renderManager) {
         renderer->ReleaseBlocksUpToRow(firstRow_ - 2);
     }
     if (screen != nullptr) {

@@ -213,6 +213,10 @@ void IngameRenderManager::QueueGameWinDirect() {
 }
 
 void IngameRenderManager::PlayGravityIndicator(bool moveGravity) {
+    // A replayed stage is fast-forwarded without presentation.
+    if (headless_ || skipDirects_) {
+        return;
+    }
     if (services_.uiBoard != nullptr) {
         services_.uiBoard->PlayIndicatorDirect(moveGravity);
     }

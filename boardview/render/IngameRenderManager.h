@@ -27,9 +27,6 @@ class IngameBlockActor;
 class IngameInputSelection;
 class IngameSessionInfo;
 
-// Sides of a cell whose neighbour shows the same gimmick at the same merge level.
-enum class NeighbourSideFlags : std::int32_t { None = 0, L = 1, R = 2, T = 4, B = 8, TLRB = 15 };
-
 // What the board presentation of one stage borrows from the scene. Any may be none (a test, a demo): what
 // needs it is skipped.
 struct RenderManagerServices {
@@ -88,12 +85,12 @@ public:
     void ShowBuildingInfoUI() override;
 
     // Block actors.
-    void ApplySnapshotToBlock(const BlockSnapshot* snapshot);
+    void ApplySnapshotToBlock(const BlockSnapshot* snapshot) override;
     // Every block of the board gets its actor at its cell, from scratch.
     void RebuildAllBlocks();
     void PlaceBlocksFromSnapshots(std::vector<std::unique_ptr<BlockSnapshot>>& snapshots);
-    void RefreshBlocksInRows(int firstRow, int lastRow);
-    void ReleaseBlocksUpToRow(int row);
+    void RefreshBlocksInRows(int firstRow, int lastRow) override;
+    void ReleaseBlocksUpToRow(int row) override;
     // The actors' own frame work (idle timers, actions, bounces); called right after Tick.
     void TickBlocks();
     void ReleaseAllActors();
@@ -101,10 +98,11 @@ public:
     void SetGrayMode(const std::vector<BoardCell*>* cells);
     void ClearGrayModeInActiveArea();
     engine::Vec3 GetBlockWorldPosition(const BoardCell& cell) const;
-    CellBlockNotExistType GetCornerFlagsByProp(int x, int y, bool checkWindow, PropType prop) const;
-    CellBlockNotExistType GetCornerFlagsByGimmick(int x, int y, bool checkWindow, GimmickType gimmick) const;
+    CellBlockNotExistType GetCornerFlagsByProp(int x, int y, bool checkWindow, PropType prop) const override;
+    CellBlockNotExistType GetCornerFlagsByGimmick(int x, int y, bool checkWindow,
+                                                  GimmickType gimmick) const override;
     NeighbourSideFlags GetSameNeighbourFlags(int x, int y, const IngameBlockActor& actor,
-                                             GimmickType gimmick) const;
+                                             GimmickType gimmick) const override;
 
     // Building popups over a merge block.
     bool ShowBuildingBalloon(const BoardCell& cell);

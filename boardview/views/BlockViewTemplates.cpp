@@ -1,5 +1,6 @@
 #include "boardview/views/BlockViewTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "boardview/art/IngameArtCatalog.h"
@@ -12,17 +13,25 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
 #include "uikit/depth/KXUIWidgetDepthController.h"
+#include "uikit/view/UIGemVirtualLight.h"
+#include "uikit/view/UIGemVirtualLightController.h"
 
 namespace kx {
 namespace {
 
 constexpr int kSize = BlockViewTemplates::kBlockSize;
 constexpr const char* kGimmickAtlas = IngameArtCatalog::kGimmickAtlas;
+constexpr float kShineAlpha = 0.45f;
+// Turned so that the light's tint is a warm white.
+constexpr engine::Vec3 kLightTurn{-40, 40, 0};
+constexpr float kShimmerSeconds = 0.6f;
+constexpr float kBoxOpenSeconds = 0.5f;
 
 std::string TwoDigits(int value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
@@ -71,12 +80,33 @@ void PulseTemplate(engine::Node& root, const std::string& sprite) {
     object->m_MainIconSprite = object->m_Sprite;
 }
 
+// A sheen that flashes over the block now and then, tinted by the direction its light faces.
+void AddShimmer(engine::Node& content, KXUIBlockObject& object) {
+    engine::Node* light = content.CreateChild("VirtualLight");
+    light->GetTransform().SetLocalRotation(engine::Quat::FromEuler(kLightTurn));
+    auto* shine =
+        BlockViewArt::AddSprite(*light, "Shine", IngameArtCatalog::kCellAtlas, "fx_block_shine", 2, kSize);
+    shine->SetAlpha(0);
+    auto* virtualLight = light->AddComponent<UIGemVirtualLight>();
+    virtualLight->m_TargetWidget = shine;
+    auto* flash = Disabled(shine->GetNode().AddComponent<engine::ui::TweenAlpha>());
+    flash->from = 0;
+    flash->to = kShineAlpha;
+    flash->duration = kShimmerSeconds;
+    flash->animationCurve = engine::ui::AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
+    auto* controller = light->AddComponent<UIGemVirtualLightController>();
+    controller->m_Tweener = flash;
+    controller->m_VirtualLight = virtualLight;
+    object.m_VirtualLight = virtualLight;
+}
+
 void NormalTemplate(engine::Node& root) {
     engine::Node* content = nullptr;
     auto* object = ObjectRoot<KXUIBlockObject_Normal>(root, &content);
     object->m_BlockSprite = BlockViewArt::AddSprite(*content, "Block", IngameArtCatalog::kColourBlockAtlas,
                                                     "item_Red_1", 1, kSize);
     object->m_MainIconSprite = object->m_BlockSprite;
+    AddShimmer(*content, *object);
 }
 
 void MergeTemplate(engine::Node& root, int level) {
@@ -121,7 +151,19 @@ void IceTemplate(engine::Node& root) {
 void PresentBoxTemplate(engine::Node& root) {
     PulseTemplate<KXUIBlockObject_PresentBox>(root, "G_PresentBox");
     auto* box = root.GetComponent<KXUIBlockObject_PresentBox>();
-    box->m_RewardBoxOpenTransform = root.Find("Anim")->CreateChild("Open");
+    engine::Node* open = root.Find("Anim")->CreateChild("Open");
+    box->m_RewardBoxOpenTransform = open;
+    auto* animation = open->AddComponent<engine::ui::Animation>();
+    animation->playAutomatically = false;
+    auto clip = std::make_shared<engine::ui::AnimationClip>();
+    clip->name = "RewardBoxOpen";
+    clip->length = kBoxOpenSeconds;
+    animation->AddClip(clip);
+    box->m_RewardBoxOpenAnimation = animation;
+    auto* boom = open->CreateChild("Boom")->AddComponent<engine::ui::ParticleSystem>();
+    boom->duration = kBoxOpenSeconds;
+    boom->playOnAwake = false;
+    box->m_RewardBoxBoom = boom;
 }
 
 engine::Node* Child(engine::Node& parent, const char* name) {

@@ -7,6 +7,7 @@
 #include "foundation/nodes/NodeUtil.h"
 #include "foundation/nodes/TransformUtil.h"
 #include "uikit/depth/KXUIWidgetDepthController.h"
+#include "uikit/view/SpriteGrayScale.h"
 
 namespace kx {
 
@@ -30,15 +31,29 @@ bool KXUIBlockObject::Initialzie() {
         depth->CalcWidgetList();
     }
     StopAnim();
-    OnDeactiveGrayMode();
+    DeactiveGrayMode();
     OnResetInfo();
     return result;
 }
 
 void KXUIBlockObject::ResetInfo() {
     StopAnim();
-    OnDeactiveGrayMode();
+    DeactiveGrayMode();
     OnResetInfo();
+}
+
+void KXUIBlockObject::ActiveGrayMode() {
+    if (UIGemVirtualLight* light = m_VirtualLight.Get()) {
+        light->Stop();
+    }
+    OnActiveGrayMode();
+}
+
+void KXUIBlockObject::DeactiveGrayMode() {
+    if (UIGemVirtualLight* light = m_VirtualLight.Get()) {
+        light->Play();
+    }
+    OnDeactiveGrayMode();
 }
 
 void KXUIBlockObject::PlayAnimation(const std::string& clipName, float speed, bool stopFirst) {
@@ -136,12 +151,12 @@ void KXUIBlockObject::RemapReferences(const engine::CloneMap& map) {
     for (engine::Ref<engine::Node>& node : m_AnimationTransformContainer) {
         node = map.Remap(node);
     }
+    m_VirtualLight = map.Remap(m_VirtualLight);
 }
 
 void KXUIBlockObject::SetGrayScale(engine::ui::UISprite* sprite, bool on) {
     if (sprite != nullptr) {
-        const float alpha = sprite->GetColor().a;
-        sprite->SetColor(on ? engine::ui::Color{0.5f, 0.5f, 0.5f, alpha} : engine::ui::Color{1, 1, 1, alpha});
+        SpriteGrayScale::Set(*sprite, on);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/kinds/ViewKinds.h"
 #include "uikit/depth/KXUIWidgetDepthController.h"
+#include "uikit/view/UIGemVirtualLight.h"
 
 namespace kx {
 
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::ui::Animation> m_Animation;
     engine::Ref<KXUIWidgetDepthController> m_WidgetDepthController;
     std::vector<engine::Ref<engine::Node>> m_AnimationTransformContainer;
+    // The shimmer on a target widget; optional.
+    engine::Ref<UIGemVirtualLight> m_VirtualLight;
 
     BlockObjectType GetBlockObjectType() const { return OnGetBlockObjectType(); }
     void SetActive(bool active);
@@ -32,8 +35,9 @@ public:
     void ResetInfo();
     void Release() { OnRelease(); }
     void ResetAnimInfo() { OnResetAnimInfo(); }
-    void ActiveGrayMode() { OnActiveGrayMode(); }
-    void DeactiveGrayMode() { OnDeactiveGrayMode(); }
+    // The shimmer stops (its widget turns white) while the block is grey, and plays again after.
+    void ActiveGrayMode();
+    void DeactiveGrayMode();
 
     void PlayAnimation(const std::string& clipName, float speed, bool stopFirst);
     float GetAnimationLength(const std::string& clipName) const;
@@ -68,7 +72,7 @@ protected:
     virtual void OnDeactiveGrayMode() {}
     virtual void OnResetAnimInfo() {}
 
-    // Grey mode without a shader: the sprite is tinted grey and back to white.
+    // The sprite's greyscale switch; nothing without a sprite.
     static void SetGrayScale(engine::ui::UISprite* sprite, bool on);
 };
 

@@ -45,7 +45,9 @@ engine::Vec3 KXUIBlockObject_PresentBox::GetRewardBoxWorldPosition() const {
 
 void KXUIBlockObject_PresentBox::RemapReferences(const engine::CloneMap& map) {
     KXUIBlockObject_ScalePulse::RemapReferences(map);
+    m_RewardBoxOpenAnimation = map.Remap(m_RewardBoxOpenAnimation);
     m_RewardBoxOpenTransform = map.Remap(m_RewardBoxOpenTransform);
+    m_RewardBoxBoom = map.Remap(m_RewardBoxBoom);
 }
 
 void KXUIBlockObject_Brick::SetHP(int hp) {

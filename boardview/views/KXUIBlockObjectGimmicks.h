@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boardview/views/KXUIBlockObjectBlocks.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/TweenScale.h"
 
 namespace kx {
@@ -27,7 +28,10 @@ protected:
 class KXUIBlockObject_PresentBox final
     : public engine::Cloneable<KXUIBlockObject_PresentBox, KXUIBlockObject_ScalePulse> {
 public:
+    engine::Ref<engine::ui::Animation> m_RewardBoxOpenAnimation;
     engine::Ref<engine::Node> m_RewardBoxOpenTransform;
+    // The burst as the box opens.
+    engine::Ref<engine::ui::ParticleSystem> m_RewardBoxBoom;
 
     engine::Vec3 GetRewardBoxWorldPosition() const;
     void PlayRewardBoxOpenAnimation() {}

@@ -4,15 +4,14 @@
 
 #include "engine/Destroy.h"
 #include "engine/Node.h"
-#include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "field/buildings/BuildingPicture.h"
 #include "field/main/KXUIFieldMain.h"
 #include "field/sound/SfxPost.h"
 #include "foundation/display/UIDisplayUtil.h"
+#include "ingameui/effects/KXUIEffect.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
 #include "localserver/state/UserProgressQuery.h"
@@ -89,6 +88,8 @@ KXUIGoodsInfo* KXUIGoodsInfo::Create(Node* parent) {
         tween->SetEnabled(false);
     }
     bar->m_GoldEffectParent = root->CreateChild("Effects");
+    bar->effects_->Init(nullptr, bar->m_GoldEffectParent, bar->m_GoldEffectParent, bar);
+    bar->effects_->SetSortingOrderBase(0);
     instance_ = bar;
     return bar;
 }
@@ -101,8 +102,27 @@ void KXUIGoodsInfo::Release() {
 }
 
 void KXUIGoodsInfo::OnDestroy() {
+    HideEffects();
+    effects_->Release();
     if (instance_ == this) {
         instance_ = nullptr;
+    }
+}
+
+void KXUIGoodsInfo::HideEffects() {
+    if (m_GoldEffectParent == nullptr) {
+        return;
+    }
+    std::vector<engine::Ref<KXUIEffect>> shown;
+    for (size_t i = 0; i < m_GoldEffectParent->GetChildCount(); ++i) {
+        if (auto* effect = m_GoldEffectParent->GetChild(i)->GetComponent<KXUIEffect>()) {
+            shown.emplace_back(effect);
+        }
+    }
+    for (const engine::Ref<KXUIEffect>& effect : shown) {
+        if (KXUIEffect* live = effect.Get()) {
+            live->SetActive(false);
+        }
     }
 }
 
@@ -123,16 +143,7 @@ void KXUIGoodsInfo::Clear() {
     if (instance_) {
         instance_->StopAllRoutines();
         instance_->runningFlights_ = 0;
-        // Pieces in the air go with their flights.
-        std::vector<engine::Ref<Node>> pieces;
-        for (size_t i = 0; i < instance_->m_GoldEffectParent->GetChildCount(); ++i) {
-            pieces.emplace_back(instance_->m_GoldEffectParent->GetChild(i));
-        }
-        for (const engine::Ref<Node>& piece : pieces) {
-            if (Node* node = piece.Get()) {
-                engine::DestroyImmediate(node);
-            }
-        }
+        instance_->HideEffects();
     }
 }
 
@@ -328,37 +339,24 @@ void KXUIGoodsInfo::PlayGoods(Goods goods, Vec3 from, int64_t amount, Callback o
         }
         return;
     }
-    const int total = static_cast<int>(std::min<int64_t>(amount, INT32_MAX));
-    std::vector<int> pieces =
-        UIDisplayUtil::SplitAmount(total, std::max(1, total / kMaxPieces), 1, kMaxPieces);
-    ++instance_->runningFlights_;
-    instance_->StartRoutine(instance_->GoodsFlight(goods, from, std::move(pieces), std::move(onEnd)));
-}
-
-engine::Routine KXUIGoodsInfo::GoodsFlight(Goods goods, Vec3 from, std::vector<int> pieces, Callback onEnd) {
-    Node* icon = goods == Goods::Gold ? m_GoldIconTransform : m_MaterialIconTransform;
+    KXUIGoodsInfo& bar = *instance_;
+    Node* icon = goods == Goods::Gold ? bar.m_GoldIconTransform : bar.m_MaterialIconTransform;
     const Vec3 to = icon->GetTransform().GetPosition();
-    std::vector<engine::Ref<Node>> flying;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        UISprite* piece = AddSprite(*m_GoldEffectParent, "Piece",
-                                    goods == Goods::Gold ? "Goods_Gold" : "Goods_Material", 48, 10);
-        piece->GetTransform().SetPosition(from);
-        auto* tween = engine::ui::TweenPosition::Begin(piece->GetNode(), kPieceFlightSeconds, to,
-                                                       kPieceStaggerSeconds * static_cast<float>(i));
-        tween->worldSpace = true;
-        tween->from = from;
-        flying.emplace_back(&piece->GetNode());
-    }
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        co_await engine::WaitSeconds{i == 0 ? kPieceFlightSeconds : kPieceStaggerSeconds};
-        if (Node* piece = flying[i].Get()) {
-            engine::DestroyImmediate(piece);
+    const int total = static_cast<int>(std::min<int64_t>(amount, INT32_MAX));
+    ++bar.runningFlights_;
+    auto landed = [&bar, goods](int piece) {
+        bar.SetShown(goods, (goods == Goods::Gold ? bar.shownGold_ : bar.shownMaterial_) + piece, true);
+    };
+    auto last = [&bar, onEnd = std::move(onEnd)] {
+        --bar.runningFlights_;
+        if (onEnd) {
+            onEnd();
         }
-        SetShown(goods, (goods == Goods::Gold ? shownGold_ : shownMaterial_) + pieces[i], true);
-    }
-    --runningFlights_;
-    if (onEnd) {
-        onEnd();
+    };
+    if (goods == Goods::Gold) {
+        bar.effects_->PlayGoldIncDirect(from, to, 0, total, landed, std::move(last));
+    } else {
+        bar.effects_->PlayMaterialIncDirect(from, to, 0, total, landed, std::move(last));
     }
 }
 
@@ -373,47 +371,22 @@ void KXUIGoodsInfo::PlayMoveBuildingDirect(uint32_t buildingId, float iconScale,
     if (KXUIFieldMain* main = KXUIFieldMain::Get()) {
         main->IncDragLockerObjectCount();
     }
-    ++instance_->runningFlights_;
-    instance_->StartRoutine(instance_->BuildingFlight(buildingId, iconScale, from, to, std::move(onEnd)));
-}
-
-engine::Routine KXUIGoodsInfo::BuildingFlight(uint32_t buildingId, float iconScale, Vec3 from, Vec3 to,
-                                              Callback onEnd) {
-    Node* node = m_GoldEffectParent->CreateChild("MoveBuilding");
-    node->GetTransform().SetLocalScale({iconScale, iconScale, 1});
-    BuildingPicture::Build(*node, 10).Show(buildingId);
-    node->GetTransform().SetPosition(from);
-    auto* tween = engine::ui::TweenPosition::Begin(*node, kBuildingFlightSeconds, to);
-    tween->worldSpace = true;
-    tween->from = from;
-    engine::Ref<Node> flying(node);
-    co_await engine::WaitSeconds{kBuildingFlightSeconds};
-    if (Node* done = flying.Get()) {
-        engine::DestroyImmediate(done);
-    }
-    --runningFlights_;
-    if (KXUIFieldMain* main = KXUIFieldMain::Get()) {
-        main->DecDragLockerObjectCount();
-    }
-    if (onEnd) {
-        onEnd();
-    }
+    KXUIGoodsInfo& bar = *instance_;
+    ++bar.runningFlights_;
+    bar.effects_->PlayMoveBuilding(buildingId, iconScale, from, to, [&bar, onEnd = std::move(onEnd)] {
+        --bar.runningFlights_;
+        if (KXUIFieldMain* main = KXUIFieldMain::Get()) {
+            main->DecDragLockerObjectCount();
+        }
+        if (onEnd) {
+            onEnd();
+        }
+    });
 }
 
 void KXUIGoodsInfo::PlayFieldMergeBuilding(Vec3 worldPosition) {
     if (instance_ && instance_->GetNode().IsActiveInHierarchy()) {
-        instance_->StartRoutine(instance_->MergeFlash(worldPosition));
-    }
-}
-
-engine::Routine KXUIGoodsInfo::MergeFlash(Vec3 worldPosition) {
-    UISprite* flash = AddSprite(*m_GoldEffectParent, "MergeFlash", "Field_MergeFlash", 160, 20);
-    flash->GetTransform().SetPosition(worldPosition);
-    engine::ui::TweenScale::Begin(flash->GetNode(), kMergeFlashSeconds, {1.6f, 1.6f, 1});
-    engine::Ref<Node> node(&flash->GetNode());
-    co_await engine::WaitSeconds{kMergeFlashSeconds};
-    if (Node* done = node.Get()) {
-        engine::DestroyImmediate(done);
+        instance_->effects_->PlayFieldMergeBuilding(worldPosition);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "field/goods/GoodsInfoType.h"
+#include "ingameui/effects/IngameEffectManager.h"
 
 namespace engine {
 class Node;
@@ -21,7 +23,8 @@ namespace kx {
 // The goods bar at the top of the screen: the player's gold and material. One bar lives for the whole
 // process; its static operations are the one way to show a gain (pieces fly from a point to the bar's
 // icon and the label counts up as each arrives), and they also fly new buildings to their land and
-// flash merges on the field. The shown values are the bar's own: they follow spending within a tick,
+// flash merges on the field. Every flight is an effect of the bar's own effect manager, on its effect
+// parent. The shown values are the bar's own: they follow spending within a tick,
 // while gains appear piece by piece or when a caller sets them.
 class KXUIGoodsInfo : public engine::Cloneable<KXUIGoodsInfo> {
 public:
@@ -29,11 +32,6 @@ public:
 
     static constexpr float kTickSeconds = 0.1f;
     static constexpr float kHoldSeconds = 30;
-    static constexpr float kPieceFlightSeconds = 0.4f;
-    static constexpr float kPieceStaggerSeconds = 0.05f;
-    static constexpr int kMaxPieces = 5;
-    static constexpr float kBuildingFlightSeconds = 0.4f;
-    static constexpr float kMergeFlashSeconds = 0.5f;
     static constexpr float kHiddenOffsetY = 2000;
 
     // Parts, set by Build.
@@ -89,6 +87,7 @@ public:
     bool IsHolding() const { return hold_.IsRunning(); }
     // Flights still under way.
     int GetRunningFlightCount() const { return runningFlights_; }
+    IngameEffectManager& Effects() { return *effects_; }
 
     void OnDestroy() override;
 
@@ -100,11 +99,9 @@ private:
     void SetShown(Goods goods, int64_t value, bool bump);
     engine::Routine TickRoutine();
     engine::Routine HoldRoutine();
-    engine::Routine GoodsFlight(Goods goods, engine::Vec3 from, std::vector<int> pieces, Callback onEnd);
-    engine::Routine BuildingFlight(uint32_t buildingId, float iconScale, engine::Vec3 from, engine::Vec3 to,
-                                   Callback onEnd);
-    engine::Routine MergeFlash(engine::Vec3 worldPosition);
     static void PlayGoods(Goods goods, engine::Vec3 from, int64_t amount, Callback onEnd);
+    // The bar's effects go: pieces in the air with their flights.
+    void HideEffects();
 
     static inline KXUIGoodsInfo* instance_ = nullptr;
 
@@ -117,6 +114,8 @@ private:
     engine::RoutineHandle hold_;
     std::vector<GoodsInfoType> pushed_;
     int runningFlights_ = 0;
+    // Made with the bar (the bar is never copied).
+    std::shared_ptr<IngameEffectManager> effects_ = std::make_shared<IngameEffectManager>();
 };
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ingame/IngameRandom.h"
@@ -38,6 +39,8 @@ struct IngameControllerServices {
     IngameRandom::LocalTicksSource LocalTicks;
     // The skills gold and present boxes may offer, collected when the tables loaded.
     std::vector<std::uint32_t> BoxSkillPool;
+    // Writes the player's pending save at once; called when a frame of the stage fails.
+    std::function<void()> WritePendingSave;
 };
 
 }  // namespace kx

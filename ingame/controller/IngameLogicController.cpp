@@ -1,11 +1,16 @@
 #include "ingame/controller/IngameLogicController.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "app/core/messages/StartStageImmediateMessage.h"
 #include "board/ai/AutoPlayController.h"
 #include "board/directs/NoticeDirectData.h"
 #include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "foundation/messaging/MessagePost.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/controller/IIngameControllerHost.h"
@@ -378,10 +383,21 @@ void IngameLogicController::InvokeStartedCallback() {
 }
 
 void IngameLogicController::TickFrame() {
+    // A failed frame is cut short; the managers keep their state and the next frame ticks again.
     try {
         TickFrameBody();
+    } catch (const std::exception& error) {
+        ReportFailedFrame(error.what());
     } catch (...) {
-        // A failed frame is cut short; the managers keep their state and the next frame ticks again.
+        ReportFailedFrame("unknown exception");
+    }
+}
+
+void IngameLogicController::ReportFailedFrame(std::string_view what) {
+    engine::Log::Error("in-game frame " + std::to_string(engine::Time::GetFrameCount()) + " of scene \"" +
+                       engine::SceneManager::GetActiveSceneName() + "\" failed: " + std::string(what));
+    if (services_.WritePendingSave) {
+        services_.WritePendingSave();
     }
 }
 

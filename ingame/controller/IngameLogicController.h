@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "board/BoardModel.h"
@@ -115,6 +116,8 @@ private:
     void StartFastForward();
     void StopFastForward();
     void TickFrameBody();
+    // Logs a frame that threw, with the frame and the scene, and writes the pending save.
+    void ReportFailedFrame(std::string_view what);
     engine::Routine FastForward();
     engine::Routine FinishReplayEnd(float delaySeconds);
 

@@ -207,6 +207,7 @@ bool IngameStateInputIdle::ExecuteSwap(BoardPoint from, BoardPoint to) {
     if (Refs().InputSelection->IsTurnDecided()) {
         return false;
     }
+    ClearTapSelection();
     StopHints();
     RestartHints();
     BoardModel& board = *Refs().Board;

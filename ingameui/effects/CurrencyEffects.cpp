@@ -1,7 +1,6 @@
 #include "ingameui/effects/CurrencyEffects.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "boardview/tuning/BoardViewTuning.h"
@@ -190,10 +189,8 @@ void KXUIEffect_PointFlightBase::RemapReferences(const engine::CloneMap& map) {
 void KXUIEffect_IngameAddPointFactor::Set(engine::Vec3 from, engine::Vec3 to, float factor,
                                           std::function<void()> onArrive) {
     StartFlight(from, to, std::move(onArrive));
-    if (engine::ui::UILabel* label = m_DamageFactor.Get()) {
-        char text[32];
-        std::snprintf(text, sizeof(text), "x%.1f", static_cast<double>(factor));
-        label->SetText(text);
+    if (KXUIIngameDamageFactor* shown = m_DamageFactor.Get()) {
+        shown->Set(factor);
     }
 }
 

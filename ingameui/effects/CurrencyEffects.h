@@ -16,6 +16,7 @@
 #include "engine/ui/UIWidget.h"
 #include "ingameui/effects/CurvedFlight.h"
 #include "ingameui/effects/KXUIEffect.h"
+#include "ingameui/parts/KXUIIngameDamageFactor.h"
 
 namespace kx {
 
@@ -115,7 +116,7 @@ private:
 class KXUIEffect_IngameAddPointFactor final
     : public engine::Cloneable<KXUIEffect_IngameAddPointFactor, KXUIEffect_PointFlightBase> {
 public:
-    engine::Ref<engine::ui::UILabel> m_DamageFactor;
+    engine::Ref<KXUIIngameDamageFactor> m_DamageFactor;
 
     void Set(engine::Vec3 from, engine::Vec3 to, float factor, std::function<void()> onArrive);
     void RemapReferences(const engine::CloneMap& map) override;

@@ -24,6 +24,9 @@
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/effects/TimedEffects.h"
 #include "ingameui/effects/UIEffectPool.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTarget.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTargetCurve.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillNormal.h"
 
 namespace kx {
 namespace {
@@ -273,6 +276,34 @@ float IngameEffectManager::PlayStageStartDirect(const IngameSessionInfo& session
     return effect->GetDuration();
 }
 
+void IngameEffectManager::PlaySkillMoveTarget(const KXSkillDirectSequenceInfoData& step, engine::Vec3 from,
+                                              engine::Vec3 to, float scale, float duration) {
+    if (auto* effect = Spawn<KXUIEffect_SkillMoveTarget>(EffectKind::SkillMoveTarget)) {
+        effect->SetWorldPosition(from);
+        effect->StartAnimation(step, from, to, scale, duration);
+    }
+}
+
+void IngameEffectManager::PlaySkillMoveTargetCurve(const KXSkillDirectSequenceInfoData& step,
+                                                   engine::Vec3 from, engine::Vec3 to, bool flipSide,
+                                                   float duration) {
+    if (EffectsDisabled()) {
+        return;
+    }
+    if (auto* effect = Spawn<KXUIEffect_SkillMoveTargetCurve>(EffectKind::SkillMoveTargetCurve)) {
+        effect->SetWorldPosition(from);
+        effect->StartAnimation(step, from, to, duration, flipSide);
+    }
+}
+
+void IngameEffectManager::PlaySkillNormal(const KXSkillDirectSequenceInfoData& step, engine::Vec3 position,
+                                          float scale, bool flip, float duration) {
+    if (auto* effect = Spawn<KXUIEffect_SkillNormal>(EffectKind::SkillNormal)) {
+        effect->SetWorldPosition(position);
+        effect->StartAnimation(step, scale, flip, duration);
+    }
+}
+
 void IngameEffectManager::PlaySkillBlockChangeComplete(engine::Vec3 position) {
     if (EffectsDisabled()) {
         return;
@@ -314,6 +345,9 @@ void IngameEffectManager::PlayMoveBuilding(std::uint32_t buildingId, float iconS
                                            engine::Vec3 to, std::function<void()> onEnd) {
     if (auto* effect = Spawn<KXUIEffect_FieldMoveBuilding>(EffectKind::MoveBuilding)) {
         effect->Set(buildingId, from, to, iconScale, std::move(onEnd));
+    } else if (onEnd) {
+        // The building still lands where it was going, without its flight.
+        onEnd();
     }
 }
 

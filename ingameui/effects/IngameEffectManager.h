@@ -96,13 +96,13 @@ public:
     float PlayIngameMakeReward(engine::Vec3 from, engine::Vec3 to) override;
     void PlayBlockMakeSpecialBlock(engine::Vec3 position) override;
 
-    // ISkillDirectEffects. The skill flights' effect classes come with the skill presentation; until their
-    // templates exist those three show nothing.
-    void PlaySkillMoveTargetCurve(const KXSkillDirectSequenceInfoData&, engine::Vec3, engine::Vec3, bool,
-                                  float) override {}
-    void PlaySkillMoveTarget(const KXSkillDirectSequenceInfoData&, engine::Vec3, engine::Vec3, float,
-                             float) override {}
-    void PlaySkillNormal(const KXSkillDirectSequenceInfoData&, engine::Vec3, float, bool, float) override {}
+    // ISkillDirectEffects.
+    void PlaySkillMoveTargetCurve(const KXSkillDirectSequenceInfoData& step, engine::Vec3 from,
+                                  engine::Vec3 to, bool flipSide, float duration) override;
+    void PlaySkillMoveTarget(const KXSkillDirectSequenceInfoData& step, engine::Vec3 from, engine::Vec3 to,
+                             float scale, float duration) override;
+    void PlaySkillNormal(const KXSkillDirectSequenceInfoData& step, engine::Vec3 position, float scale,
+                         bool flip, float duration) override;
     void PlaySmoke(engine::Vec3 position) override;
     void PlaySkillBlockChangeComplete(engine::Vec3 position) override;
 

@@ -114,13 +114,11 @@ void KXUIEffect_StageStartDirect::StartDirect(const IngameSessionInfo& session,
 }
 
 engine::Node* KXUIEffect_StageStartDirect::GetIconNode(int index) const {
+    // The grid also keeps the hidden icons of earlier stages, in the order they were made: only the
+    // group's active list says which icon shows which mission.
     const KXUIMissionIconGroup* group = m_MissionIconGroup.Get();
-    if (group == nullptr || index < 0 || index >= group->GetActiveMissionIconObjectCount()) {
-        return nullptr;
-    }
-    // The group keeps its icons, in mission order, under its grid (or its own node).
-    const engine::Node* parent = group->m_Grid ? group->m_Grid.Get() : &group->GetNode();
-    return parent->GetChild(static_cast<std::size_t>(index));
+    KXUIIngameMissionIconObject* icon = group != nullptr ? group->GetMissionIconObject(index) : nullptr;
+    return icon != nullptr ? &icon->GetNode() : nullptr;
 }
 
 void KXUIEffect_StageStartDirect::OnPlayMissionMove() {

@@ -42,18 +42,29 @@ UIButton* AddCancelButton(engine::Node& parent, const char* name) {
     return button;
 }
 
+constexpr float kTopBarButtonHalf = 34;
+
 }  // namespace
 
 void IngameMainPartsTemplate::AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen) {
-    const float half = kTopBarButtonSize * 0.5f;
-    const Rect box{-half, -half, half, half};
-    UIButton* option = PopupWidgets::AddButton(topBar, "OptionButton", "UI_IngameOption", "II", box, 8);
-    option->GetNode().GetTransform().SetLocalPosition({kTopBarButtonX, kTopBarButtonY, 0});
-    screen.m_OptionButton = option;
-    UIButton* buildings =
-        PopupWidgets::AddButton(topBar, "BuildingInfoButton", "UI_IngameBuildingInfo", "i", box, 8);
-    buildings->GetNode().GetTransform().SetLocalPosition({-kTopBarButtonX, kTopBarButtonY, 0});
-    screen.m_BuildingInfoButton = buildings;
+    engine::Node* row = topBar.CreateChild("Buttons");
+    row->GetTransform().SetLocalPosition({0, kTopBarButtonY, 0});
+    const struct {
+        const char* name;
+        const char* sprite;
+        float x;
+        engine::Ref<UIButton>* slot;
+    } kButtons[] = {
+        {"GoToField", "UI_GoToFieldButton", -310, &screen.m_GoToFieldButton},
+        {"Restart", "UI_RestartButton", -230, &screen.m_RestartButton},
+        {"BuildingInfo", "UI_BuildingInfoButton", 230, &screen.m_BuildingInfoButton},
+        {"Option", "UI_PauseButton", 310, &screen.m_OptionButton},
+    };
+    for (const auto& spec : kButtons) {
+        const float h = kTopBarButtonHalf;
+        *spec.slot =
+            PopupWidgets::AddButton(*row, spec.name, spec.sprite, "", {spec.x - h, -h, spec.x + h, h}, 6);
+    }
 }
 
 void IngameMainPartsTemplate::AddSkipButton(engine::Node& parent, KXUIIngameMain& screen) {

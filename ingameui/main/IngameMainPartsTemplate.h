@@ -10,9 +10,9 @@ namespace kx {
 
 class KXUIIngameMain;
 
-// The small parts of the in-game screen's template: the top bar's pause and building list buttons, the
-// finish-time skip button, the selected-block highlight, the block-select info, the strip behind the ad
-// banner and the common background.
+// The small parts of the in-game screen's template: the top bar's buttons, the finish-time skip button,
+// the selected-block highlight, the block-select info, the strip behind the ad banner and the common
+// background.
 class IngameMainPartsTemplate {
 public:
     static constexpr std::uint32_t kSkipTextId = 1277442;
@@ -20,11 +20,9 @@ public:
     static constexpr float kSkipButtonY = -400;
     static constexpr float kSelectInfoY = 560;
 
-    static constexpr float kTopBarButtonSize = 88;
-    static constexpr float kTopBarButtonX = 300;
     static constexpr float kTopBarButtonY = -120;
 
-    // Under the top bar: the pause button on the right, the building list button on the left.
+    // Under the top bar: back to the field and restart on the left, building list and pause on the right.
     static void AddTopBarButtons(engine::Node& topBar, KXUIIngameMain& screen);
     static void AddSkipButton(engine::Node& parent, KXUIIngameMain& screen);
     static void AddFocusBlock(engine::Node& parent, KXUIIngameMain& screen);

@@ -1,7 +1,9 @@
 #include "ingameui/main/IngameMainTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/core/ui/KXCommonBG.h"
@@ -11,6 +13,10 @@
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Animation.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenScale.h"
+#include "foundation/sound/players/KXUISound.h"
+#include "ingameui/effects/KXEffectRenderQueue.h"
 #include "ingameui/main/IngameMainPartsTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/ActorPanelTemplates.h"
@@ -37,6 +43,12 @@ constexpr float kShowSeconds = 0.5f;
 // The clip window of a multi-round background, from the board's edge outwards, and the picture behind it.
 constexpr float kMultiRoundWindow = 640;
 constexpr float kMultiRoundCover = 1000;
+constexpr float kLockerFadeSeconds = 0.2f;
+constexpr float kRewardPulseSeconds = 0.25f;
+// The sound of an item got, as a reward lands on the counter.
+constexpr std::uint32_t kRewardSoundId = 679683;
+// Above the top bar's own panel until the first frame is drawn.
+constexpr int kMissionPanelDepth = 12;
 
 engine::ui::ClipPtr SlideClip(const char* name, bool in) {
     auto clip = std::make_shared<engine::ui::AnimationClip>();
@@ -61,6 +73,16 @@ KXUIIngameRewardInfo* AddRewardInfo(engine::Node& parent) {
     auto* info = node->AddComponent<KXUIIngameRewardInfo>();
     info->m_Icon = BlockViewArt::AddSprite(*node, "Icon", IngameArtCatalog::kCellAtlas, "UI_Material", 6, 56);
     info->m_Icon->GetTransform().SetLocalPosition({-50, 0, 0});
+    auto* pulse = info->m_Icon->GetNode().AddComponent<engine::ui::TweenScale>();
+    pulse->from = {1.35f, 1.35f, 1};
+    pulse->to = {1, 1, 1};
+    pulse->duration = kRewardPulseSeconds;
+    pulse->SetEnabled(false);
+    info->m_Tween = pulse;
+    auto* sound = node->AddComponent<KXUISound>();
+    sound->SaveSoundID = std::to_string(kRewardSoundId);
+    sound->trigger = SoundTrigger::Custom;
+    info->m_Sound = sound;
     engine::ui::UILabel* label = AddLabel(*node, "Count", {30, 0, 0}, 36);
     auto* anim = label->GetNode().AddComponent<KXValueAnimation>();
     anim->m_Label = label;
@@ -69,11 +91,19 @@ KXUIIngameRewardInfo* AddRewardInfo(engine::Node& parent) {
     return info;
 }
 
-// A hidden full-board cover of the stage flow (no-move notice, result lockers).
-engine::Node* AddLocker(engine::Node& parent, const char* name, float alpha) {
+// A hidden full-board cover of the stage flow (no-move notice, result lockers) that fades in each time it
+// is shown: its fade joins the list the screen replays.
+engine::Node* AddLocker(engine::Node& parent, const char* name, float alpha,
+                        KXUIIngameMain::TweenList& fades) {
     engine::Node* node = parent.CreateChild(name);
     auto* cover = BlockViewArt::AddSprite(*node, "Cover", IngameArtCatalog::kCellAtlas, "White_All", 0, 720);
     cover->SetAlpha(alpha);
+    auto* fade = cover->GetNode().AddComponent<engine::ui::TweenAlpha>();
+    fade->from = 0;
+    fade->to = alpha;
+    fade->duration = kLockerFadeSeconds;
+    fade->SetEnabled(false);
+    fades.emplace_back(fade);
     node->SetActive(false);
     return node;
 }
@@ -132,10 +162,20 @@ void Build(engine::Node& root) {
     screen->m_TopPanel = top->AddComponent<engine::ui::UIPanel>();
     engine::Node* moves = top->CreateChild("Moves");
     moves->GetTransform().SetLocalPosition({-290, 0, 0});
-    BlockViewArt::AddSprite(*moves, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 96);
+    engine::ui::UISprite* movesFrame =
+        BlockViewArt::AddSprite(*moves, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 96);
     screen->m_TurnLabel = AddLabel(*moves, "TurnLabel", {0, 0, 0}, 44);
     screen->m_RoundLabel = AddLabel(*top, "RoundLabel", {290, 0, 0}, 30);
-    engine::Node* missions = top->CreateChild("Missions");
+    // The mission icons stay out of the slide: they are hidden while the top bar slides in, and the opening
+    // banner flies its icons to where they rest.
+    engine::Node* missionArea = group->CreateChild("MissionArea");
+    missionArea->GetTransform().SetLocalPosition({0, IngameMainTemplate::kTopBarY, 0});
+    missionArea->AddComponent<engine::ui::UIPanel>()->SetDepth(kMissionPanelDepth);
+    // The top bar's panel moves with the board's depth: the icons keep drawing just in front of it.
+    auto* inFront = missionArea->AddComponent<KXEffectRenderQueue>();
+    inFront->m_type = RenderQueueType::FRONT;
+    inFront->m_Target = movesFrame;
+    engine::Node* missions = missionArea->CreateChild("Missions");
     screen->m_MissionParentTransform = missions;
     auto* icons = missions->AddComponent<KXUIMissionIconGroup>();
     icons->m_Grid = missions->CreateChild("Grid");
@@ -155,12 +195,16 @@ void Build(engine::Node& root) {
 
     engine::Node* lockers = group->CreateChild("Lockers");
     lockers->AddComponent<engine::ui::UIPanel>()->SetDepth(80);
-    screen->m_NotmatchUIGroup = AddLocker(*lockers, "NotMatch", 0.4f);
-    screen->m_NotmatchUIGroup2 = AddLocker(*lockers, "NotMatch2", 0.0f);
-    screen->m_NotmatchBlockLockerGroup = AddLocker(*lockers, "NotMatchBlockLocker", 0.3f);
-    screen->m_ResultGameNotMatchBlockLocker = AddLocker(*lockers, "ResultLocker", 0.3f);
-    screen->m_ResultGameNotMatchBlockLocker2 = AddLocker(*lockers, "ResultLocker2", 0.0f);
-    screen->m_ResultGameRoundClearLocker = AddLocker(*lockers, "RoundClearLocker", 0.3f);
+    screen->m_NotmatchUIGroup = AddLocker(*lockers, "NotMatch", 0.4f, screen->m_NotmatchUIGroupTween);
+    screen->m_NotmatchUIGroup2 = AddLocker(*lockers, "NotMatch2", 0.0f, screen->m_NotmatchUIGroupTween);
+    screen->m_NotmatchBlockLockerGroup =
+        AddLocker(*lockers, "NotMatchBlockLocker", 0.3f, screen->m_NotMatchBlockLockerTween);
+    screen->m_ResultGameNotMatchBlockLocker =
+        AddLocker(*lockers, "ResultLocker", 0.3f, screen->m_ResultGameNotMatchBlockLockerTween);
+    screen->m_ResultGameNotMatchBlockLocker2 =
+        AddLocker(*lockers, "ResultLocker2", 0.0f, screen->m_ResultGameNotMatchBlockLockerTween);
+    screen->m_ResultGameRoundClearLocker =
+        AddLocker(*lockers, "RoundClearLocker", 0.3f, screen->m_ResultGameRoundClearLockerTween);
 
     IngameMainPartsTemplate::AddBlockSelectInfo(*group, *screen);
     IngameMainPartsTemplate::AddSkipButton(*group, *screen);

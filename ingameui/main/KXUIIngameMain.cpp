@@ -6,6 +6,7 @@
 #include "boardview/coords/BoardCoordMapper.h"
 #include "boardview/tuning/BoardViewTuning.h"
 #include "engine/CloneMap.h"
+#include "engine/Log.h"
 #include "foundation/nodes/NodeUtil.h"
 #include "foundation/nodes/TransformUtil.h"
 #include "foundation/resources/ResourceCache.h"
@@ -19,6 +20,7 @@
 #include "popups/core/dialogs/PopupButtonType.h"
 #include "popups/core/framework/PopupKind.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "uikit/view/RestartTween.h"
 
 namespace kx {
 namespace {
@@ -51,15 +53,9 @@ KXUIIngameMain* KXUIIngameMain::Get() {
 
 void KXUIIngameMain::Awake() {
     Instance() = this;
+    BindButtons();
     SetBlockPenelDepth(m_LowBlockPanelDepth);
     ResetRewardInfo();
-    if (UIButton* option = m_OptionButton.Get()) {
-        engine::ui::EventDelegate::Set(option->onClick, "OnClickOption", [this] { OnClickOption(); });
-    }
-    if (UIButton* buildings = m_BuildingInfoButton.Get()) {
-        engine::ui::EventDelegate::Set(buildings->onClick, "OnClickShowBuildingInfo",
-                                       [this] { OnClickShowBuildingInfo(); });
-    }
 }
 
 void KXUIIngameMain::OnDestroy() {
@@ -529,32 +525,44 @@ void KXUIIngameMain::StopSelectedBlockDirect() {
     }
 }
 
-void KXUIIngameMain::ShowLocker(engine::Node* node, bool show) {
-    if (node != nullptr) {
+void KXUIIngameMain::ShowLocker(std::initializer_list<engine::Node*> nodes, bool show,
+                                const TweenList& tweens) {
+    for (engine::Node* node : nodes) {
+        if (node == nullptr) {
+            continue;
+        }
+        const bool comesIntoView = show && !node->IsActiveSelf();
         NodeUtil::SetActive(*node, show);
+        if (!comesIntoView) {
+            continue;
+        }
+        for (const auto& tween : tweens) {
+            if (tween) {
+                RestartTweenForward(*tween);
+            }
+        }
     }
 }
 
 void KXUIIngameMain::SetActiveNotMatchUIGroup(bool show) {
     if (!ignoreDirect_) {
-        ShowLocker(m_NotmatchUIGroup.Get(), show);
-        ShowLocker(m_NotmatchUIGroup2.Get(), show);
+        ShowLocker({m_NotmatchUIGroup.Get(), m_NotmatchUIGroup2.Get()}, show, m_NotmatchUIGroupTween);
     }
 }
 
 void KXUIIngameMain::SetActiveNotmatchBlockLockerGroup(bool show) {
     if (!ignoreDirect_) {
-        ShowLocker(m_NotmatchBlockLockerGroup.Get(), show);
+        ShowLocker({m_NotmatchBlockLockerGroup.Get()}, show, m_NotMatchBlockLockerTween);
     }
 }
 
 void KXUIIngameMain::SetActiveResultNotmatchBlockLockerGroup(bool show) {
-    ShowLocker(m_ResultGameNotMatchBlockLocker.Get(), show);
-    ShowLocker(m_ResultGameNotMatchBlockLocker2.Get(), show);
+    ShowLocker({m_ResultGameNotMatchBlockLocker.Get(), m_ResultGameNotMatchBlockLocker2.Get()}, show,
+               m_ResultGameNotMatchBlockLockerTween);
 }
 
 void KXUIIngameMain::SetActiveResultRoundClearLockerGroup(bool show) {
-    ShowLocker(m_ResultGameRoundClearLocker.Get(), show);
+    ShowLocker({m_ResultGameRoundClearLocker.Get()}, show, m_ResultGameRoundClearLockerTween);
 }
 
 void KXUIIngameMain::SetNotBGGroupHide(bool hide) {
@@ -712,6 +720,21 @@ void KXUIIngameMain::OnClickRestartIngame() {
         [restart = callbacks_.restart] { Invoke(restart); }, [] {});
 }
 
+void KXUIIngameMain::BindButtons() {
+    const std::pair<UIButton*, std::pair<const char*, void (KXUIIngameMain::*)()>> kBindings[] = {
+        {m_OptionButton.Get(), {"OnClickOption", &KXUIIngameMain::OnClickOption}},
+        {m_BuildingInfoButton.Get(), {"OnClickShowBuildingInfo", &KXUIIngameMain::OnClickShowBuildingInfo}},
+        {m_RestartButton.Get(), {"OnClickRestartIngame", &KXUIIngameMain::OnClickRestartIngame}},
+        {m_GoToFieldButton.Get(), {"OnClickGoToField", &KXUIIngameMain::OnClickGoToField}},
+    };
+    for (const auto& [button, handler] : kBindings) {
+        if (button != nullptr) {
+            engine::ui::EventDelegate::Set(button->onClick, handler.first,
+                                           [this, method = handler.second] { (this->*method)(); });
+        }
+    }
+}
+
 void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     for (engine::Ref<engine::Node>* node :
          {&m_UIEffectParent, &m_NotmatchUIGroup, &m_NotmatchUIGroup2, &m_NotmatchBlockLockerGroup,
@@ -737,6 +760,8 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     m_FinishTimeSkipBtn = map.Remap(m_FinishTimeSkipBtn);
     m_OptionButton = map.Remap(m_OptionButton);
     m_BuildingInfoButton = map.Remap(m_BuildingInfoButton);
+    m_RestartButton = map.Remap(m_RestartButton);
+    m_GoToFieldButton = map.Remap(m_GoToFieldButton);
     m_UIRewardInfo = map.Remap(m_UIRewardInfo);
     m_IngameStartAnimation = map.Remap(m_IngameStartAnimation);
     m_NotBGGroupPanelTween = map.Remap(m_NotBGGroupPanelTween);
@@ -747,6 +772,12 @@ void KXUIIngameMain::RemapReferences(const engine::CloneMap& map) {
     m_RoundLabel = map.Remap(m_RoundLabel);
     m_TurnLabel = map.Remap(m_TurnLabel);
     m_MissionIconGroup = map.Remap(m_MissionIconGroup);
+    for (auto* list : {&m_NotmatchUIGroupTween, &m_NotMatchBlockLockerTween,
+                       &m_ResultGameNotMatchBlockLockerTween, &m_ResultGameRoundClearLockerTween}) {
+        for (auto& tween : *list) {
+            tween = map.Remap(tween);
+        }
+    }
 }
 
 }  // namespace kx

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "app/core/ui/KXCommonBG.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
 #include "ingame/states/IFinishTimeUI.h"
 #include "ingame/states/IIngameStateUI.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
@@ -58,6 +61,8 @@ public:
     static constexpr const char* kShowAnimationClip = "IngameShowAnimation";
     static constexpr const char* kHideAnimationClip = "IngameHideAnimation";
 
+    using TweenList = std::vector<engine::Ref<engine::ui::UITweener>>;
+
     float m_ResultGameLockerDuration = 1.5f;
     float m_ResultGameRoundClearLockerDuration = 1.5f;
     float m_BlockSelectModeAlphaTweenDuration = 0.12f;
@@ -73,10 +78,14 @@ public:
     engine::ui::Color m_DeactiveBGColor = engine::ui::Color::White();
     engine::Ref<engine::Node> m_NotmatchUIGroup;
     engine::Ref<engine::Node> m_NotmatchUIGroup2;
+    TweenList m_NotmatchUIGroupTween;
     engine::Ref<engine::Node> m_NotmatchBlockLockerGroup;
+    TweenList m_NotMatchBlockLockerTween;
     engine::Ref<engine::Node> m_ResultGameNotMatchBlockLocker;
     engine::Ref<engine::Node> m_ResultGameNotMatchBlockLocker2;
+    TweenList m_ResultGameNotMatchBlockLockerTween;
     engine::Ref<engine::Node> m_ResultGameRoundClearLocker;
+    TweenList m_ResultGameRoundClearLockerTween;
     engine::Ref<engine::Node> m_MultiRoundBGTop;
     engine::Ref<engine::Node> m_MultiRoundBGBottom;
     engine::Ref<engine::ui::UIPanel> m_MultiRoundBGPanelTop;
@@ -95,9 +104,12 @@ public:
     std::vector<engine::Ref<engine::Node>> m_IngameStartAnimTransform;
     engine::Ref<engine::ui::Animation> m_IngameStartAnimation;
     engine::Ref<KXUIIngameSkipBtn> m_FinishTimeSkipBtn;
-    // The top bar's buttons: the pause popup and the list of every building.
+    // The top bar's buttons, bound to their handlers when the screen wakes: the pause popup, the list
+    // of every building, the restart question and the way back to the field.
     engine::Ref<UIButton> m_OptionButton;
     engine::Ref<UIButton> m_BuildingInfoButton;
+    engine::Ref<UIButton> m_RestartButton;
+    engine::Ref<UIButton> m_GoToFieldButton;
 
     // The single instance, made from the template when there is none.
     static KXUIIngameMain* Create();
@@ -244,7 +256,9 @@ private:
     float ClipLength(const char* clip) const;
     float MultiLineBGOffset(const BoardModel& board) const;
     void ResetFinishTimeSkipButton();
-    static void ShowLocker(engine::Node* node, bool show);
+    // Shows or hides the nodes; the tweens restart from the beginning when one of them comes into view.
+    static void ShowLocker(std::initializer_list<engine::Node*> nodes, bool show, const TweenList& tweens);
+    void BindButtons();
 
     IngameMainCallbacks callbacks_;
     std::function<void()> finishTimeSkipFunc_;

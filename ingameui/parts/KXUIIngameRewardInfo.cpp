@@ -13,6 +13,20 @@ void KXUIIngameRewardInfo::ResetInfo(const IngameSessionInfo* session) {
     if (KXValueAnimation* label = m_CurrGradePointLabelAnim.Get()) {
         label->Clear();
     }
+    if (engine::ui::UITweener* tween = m_Tween.Get()) {
+        tween->SetEnabled(false);
+        engine::Transform& pulsed = tween->GetTransform();
+        pulsed.SetLocalPosition({});
+        pulsed.SetLocalRotation({});
+        pulsed.SetLocalScale({1, 1, 1});
+    }
+}
+
+void KXUIIngameRewardInfo::RestartPulse() {
+    if (engine::ui::UITweener* tween = m_Tween.Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
 }
 
 std::int32_t KXUIIngameRewardInfo::GetShownValue() const {
@@ -24,12 +38,17 @@ void KXUIIngameRewardInfo::SetReward(std::int32_t amount) {
     if (KXValueAnimation* label = m_CurrGradePointLabelAnim.Get()) {
         label->PlayAnimation(0, GetShownValue());
     }
+    RestartPulse();
 }
 
 void KXUIIngameRewardInfo::AddReward(std::int32_t amount) {
     reward_ += amount;
     if (KXValueAnimation* label = m_CurrGradePointLabelAnim.Get()) {
         label->Set(GetShownValue());
+    }
+    RestartPulse();
+    if (KXUISound* sound = m_Sound.Get()) {
+        sound->Play();
     }
 }
 
@@ -51,7 +70,9 @@ engine::Vec3 KXUIIngameRewardInfo::GetIconWorldPos() const {
 }
 
 void KXUIIngameRewardInfo::RemapReferences(const engine::CloneMap& map) {
+    m_Sound = map.Remap(m_Sound);
     m_CurrGradePointLabelAnim = map.Remap(m_CurrGradePointLabelAnim);
+    m_Tween = map.Remap(m_Tween);
     m_Icon = map.Remap(m_Icon);
 }
 

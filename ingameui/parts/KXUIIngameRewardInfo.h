@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "foundation/sound/players/KXUISound.h"
 #include "uikit/anim/KXValueAnimation.h"
 
 namespace kx {
@@ -12,10 +14,15 @@ namespace kx {
 class IngameSessionInfo;
 
 // The reward material counted during the finish time. It shows the counter without the session's
-// clear bonus, which the result popup adds later; the reward flights land on its icon.
+// clear bonus, which the result popup adds later; the reward flights land on its icon, which pulses and
+// sounds as they come in.
 class KXUIIngameRewardInfo final : public engine::Cloneable<KXUIIngameRewardInfo> {
 public:
+    // Sounds once a frame while rewards come in.
+    engine::Ref<KXUISound> m_Sound;
     engine::Ref<KXValueAnimation> m_CurrGradePointLabelAnim;
+    // The icon's pulse, replayed for every reward that comes in.
+    engine::Ref<engine::ui::UITweener> m_Tween;
     engine::Ref<engine::ui::UISprite> m_Icon;
 
     void ResetInfo(const IngameSessionInfo* session);
@@ -31,6 +38,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    void RestartPulse();
+
     const IngameSessionInfo* session_ = nullptr;
     std::int32_t reward_ = 0;
 };

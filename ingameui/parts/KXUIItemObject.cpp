@@ -11,11 +11,10 @@
 #include "ingame/input/IngameInputSelection.h"
 #include "ingameui/parts/ItemUnlockRule.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "uikit/view/SpriteGrayScale.h"
 
 namespace kx {
 namespace {
-
-constexpr engine::ui::Color kGray{0.45f, 0.45f, 0.45f, 1};
 
 void Show(const engine::Ref<engine::Node>& node, bool show) {
     if (engine::Node* target = node.Get()) {
@@ -74,7 +73,7 @@ void KXUIItemObject::SetLock(bool locked) {
     Show(m_CountShowGroup, !locked);
     for (const auto& sprite : m_GraySpriteList) {
         if (sprite) {
-            sprite->SetColor(locked ? kGray : engine::ui::Color::White());
+            SpriteGrayScale::Set(*sprite, locked);
         }
     }
 }

@@ -32,6 +32,8 @@ constexpr const char* kStageButton = "UI Root/FieldParent/UIFieldMain/UIFieldMai
 constexpr const char* kResultButtons = "UI Root/PopupParent/UIPopup_LevelResult/Window/Buttons/";
 constexpr const char* kPopupParent = "UI Root/PopupParent";
 constexpr const char* kPauseGiveUp = "UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/GiveUp";
+constexpr const char* kStageFieldButton =
+    "UI Root/IngameParent/UIIngameMain/NotBGGroup/TopAnim/TopBar/Buttons/GoToField";
 constexpr const char* kShownMaterial = "UI Root/UIParent/UIGoodsInfo/Visible/MaterialGroup/Value";
 
 // What the field stands on: the saved goods and lands.
@@ -325,6 +327,31 @@ TEST_F(GameLoopTest, GivingUpFromThePauseLeadsBackToTheFieldWithNothingWon) {
     EXPECT_EQ(after.bestClearLevel, before.bestClearLevel);
     EXPECT_EQ(after.material, before.material);
     EXPECT_TRUE(ShowsText(game, kStageButton, std::to_string(before.bestClearLevel + 1)));
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST_F(GameLoopTest, TheStageTopBarsFieldButtonLeavesForTheFieldWithNothingWon) {
+    GameHarness game(folder.Path(), KoreanInGermany());
+    ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
+    const FieldState before = SavedFieldState();
+    ASSERT_TRUE(game.Tap(kStageButton));
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
+    bool started = false;
+    ASSERT_TRUE(StepFollowingTutorials(
+        game,
+        [&started] {
+            started = started || TutorialManager::IsTutorialRunning();
+            return started && !TutorialManager::IsTutorialRunning();
+        },
+        3000))
+        << ShownStepName();
+    game.Step(300);
+    ASSERT_TRUE(game.Tap(kStageFieldButton)) << game.DescribeTree("UI Root/IngameParent");
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600));
+    game.Step(120);
+    const FieldState after = SavedFieldState();
+    EXPECT_EQ(after.bestClearLevel, before.bestClearLevel);
+    EXPECT_EQ(after.material, before.material);
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 

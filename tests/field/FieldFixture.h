@@ -24,6 +24,8 @@
 #include "foundation/messaging/MessageDispatcher.h"
 #include "foundation/resources/ResourceCache.h"
 #include "foundation/resources/ResourceLoader.h"
+#include "ingameui/effects/UIEffectPool.h"
+#include "ingameui/effects/templates/EffectTemplates.h"
 #include "popups/core/dialogs/KXPopup_CommonAutoHide.h"
 #include "popups/core/framework/PopupManager.h"
 #include "popups/core/templates/PopupTemplates.h"
@@ -46,11 +48,16 @@ protected:
         ResourceCache::Clear();
         PopupTemplates::RegisterAll();
         FieldPopupTemplates::RegisterAll();
+        // The goods bar's flights are effects, pooled as the boot pools them.
+        EffectTemplates::Register();
         SingletonHelper<ITranslationSource>::SetInstance(&texts);
         SingletonHelper<KXInputHelper>::CreateComponent(KXInputHelper::NodeName, true);
         Node* root = engine::Node::Create("UI Root");
         root->AddComponent<engine::ui::UIRoot>();
         camera = root->CreateChild("Camera")->AddComponent<engine::ui::UICamera>();
+        Node* effectPool = root->CreateChild("EffectPool");
+        effectPool->SetActive(false);
+        UIEffectPool::Init(effectPool);
         popups.Initialize();
         popups.SetRootTransform(root->CreateChild("PopupParent"));
         host = engine::Node::Create("Host")->AddComponent<RoutineHost>();
@@ -65,6 +72,7 @@ protected:
         }
         popups.Release();
         KXUIGoodsInfo::Release();
+        UIEffectPool::Shutdown();
         SingletonHelper<ITranslationSource>::SetInstance(nullptr);
         ResourceCache::Clear();
         engine::TemplateRegistry::Clear();
@@ -90,6 +98,13 @@ protected:
         Step();
     }
     // Frames of the field: the bus, then the framework.
+    // Frames until the goods bar's flights have all landed; false after 600.
+    bool StepUntilFlightsLand() {
+        for (int frame = 0; frame < 600 && KXUIGoodsInfo::Get()->GetRunningFlightCount() > 0; ++frame) {
+            Step();
+        }
+        return KXUIGoodsInfo::Get()->GetRunningFlightCount() == 0;
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             backend.Step();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/ui/UILabel.h"
 #include "tests/field/FieldFixture.h"
 
@@ -51,7 +53,9 @@ TEST_F(GoodsInfoTest, GoldArrivesPieceByPieceAndClearStopsTheRest) {
     state().Gold = 1000;
     int ended = 0;
     KXUIGoodsInfo::PlayGoldDirect({0, -300, 0}, 500, 0.25f, [&ended] { ++ended; });
-    Step(5);
+    for (int frame = 0; frame < 600 && Bar().GetShownGold() == 0; ++frame) {
+        Step();
+    }
     const int64_t partway = Bar().GetShownGold();
     EXPECT_GT(partway, 0);
     EXPECT_LT(partway, 500);
@@ -60,7 +64,42 @@ TEST_F(GoodsInfoTest, GoldArrivesPieceByPieceAndClearStopsTheRest) {
     Step(10);
     EXPECT_EQ(Bar().GetShownGold(), partway);
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(Bar().m_GoldEffectParent->GetChildCount(), 0u) << "no piece is left in the air";
+    for (std::size_t i = 0; i < Bar().m_GoldEffectParent->GetChildCount(); ++i) {
+        EXPECT_FALSE(Bar().m_GoldEffectParent->GetChild(i)->IsActiveSelf()) << "no piece is left in the air";
+    }
+}
+
+TEST_F(GoodsInfoTest, EveryFlightIsAnEffectOfTheBarsOwnManagerThatEnds) {
+    state().Gold = 1000;
+    state().Material = 1000;
+    int ended = 0;
+    const auto shownKinds = [this] {
+        std::set<EffectKind> kinds;
+        for (std::size_t i = 0; i < Bar().m_GoldEffectParent->GetChildCount(); ++i) {
+            const engine::Node* child = Bar().m_GoldEffectParent->GetChild(i);
+            if (const auto* effect = child->GetComponent<KXUIEffect>(); effect && child->IsActiveSelf()) {
+                kinds.insert(effect->GetKind());
+            }
+        }
+        return kinds;
+    };
+    KXUIGoodsInfo::PlayGoldDirect({0, -300, 0}, 200, 0.25f, [&ended] { ++ended; });
+    KXUIGoodsInfo::PlayMaterialDirect({0, -300, 0}, 200, 0.25f, [&ended] { ++ended; });
+    KXUIGoodsInfo::PlayMoveBuildingDirect(BuildingOfGrade(0), 1, {0, -300, 0}, {100, 0, 0},
+                                          [&ended] { ++ended; });
+    KXUIGoodsInfo::PlayFieldMergeBuilding({50, 50, 0});
+    std::set<EffectKind> seen;
+    for (int frame = 0; frame < 600 && ended < 3; ++frame) {
+        const std::set<EffectKind> now = shownKinds();
+        seen.insert(now.begin(), now.end());
+        Step();
+    }
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(seen, (std::set<EffectKind>{EffectKind::FieldMergeBuilding, EffectKind::GoldIncDirect,
+                                          EffectKind::MaterialIncDirect, EffectKind::MoveBuilding}));
+    Step(20);
+    EXPECT_TRUE(shownKinds().empty()) << "every flight ended";
+    EXPECT_EQ(Bar().GetRunningFlightCount(), 0);
 }
 
 TEST_F(GoodsInfoTest, DisplayModesApplyOnceAndPopRestoresThePushedOne) {

@@ -109,9 +109,8 @@ TEST_F(LandsAndBuildingsTest, CollectedGoldFliesToTheGoodsBar) {
     EXPECT_EQ(KXUIGoodsInfo::Get()->GetShownGold(), shownBefore) << "the bar counts up as pieces arrive";
     EXPECT_EQ(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 1);
 
-    Step(10);
+    ASSERT_TRUE(StepUntilFlightsLand());
     EXPECT_EQ(KXUIGoodsInfo::Get()->GetShownGold(), shownBefore + 100);
-    EXPECT_EQ(KXUIGoodsInfo::Get()->GetRunningFlightCount(), 0);
     EXPECT_FALSE(BuildingOn(1).m_GoldGetGroup->IsActiveSelf()) << "the timer restarted";
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "foundation/messaging/MessageDispatcher.h"
@@ -186,14 +187,29 @@ TEST_F(IngameLogicControllerTest, ResumedStageReplaysItsCommandsToTheSameBoard) 
     EXPECT_LT(resumed.Machine()->GetPlayTime(), 43.0f);
 }
 
-TEST_F(IngameLogicControllerTest, ExceptionInAFrameIsDroppedAndTheStateStepsAgain) {
+TEST_F(IngameLogicControllerTest, ExceptionInAFrameIsLoggedTheSaveWrittenAndTheStateStepsAgain) {
     ThrowingTutorial tutorial;
+    std::vector<std::string> errors;
+    engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    int saves = 0;
     IngameControllerServices services;
     services.Tutorial = &tutorial;
+    services.WritePendingSave = [&saves] { ++saves; };
     IngameLogicController controller;
     Start(controller, std::move(services));
+    backend.Step(1);
     controller.TickFrame();
+    engine::Log::SetSink({});
     EXPECT_EQ(tutorial.Calls, 1);
+    EXPECT_EQ(saves, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("frame " + std::to_string(engine::Time::GetFrameCount())), std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[0].find("tutorial table missing"), std::string::npos) << errors[0];
     EXPECT_EQ(controller.Machine()->GetCurrentStateId(), IngameState::StartGame);
     EXPECT_EQ(RunUntil(controller, IngameState::InputIdle).back(), IngameState::InputIdle);
     EXPECT_GE(tutorial.Calls, 2);

@@ -60,6 +60,24 @@ public:
     void SetAllBlockCollidersEnabled(bool enabled) override { inner_.SetAllBlockCollidersEnabled(enabled); }
     void LimitTouchToCells(const std::vector<BoardPoint>& cells) override { inner_.LimitTouchToCells(cells); }
     void ShowBuildingInfoUI() override { inner_.ShowBuildingInfoUI(); }
+    CellBlockNotExistType GetCornerFlagsByProp(int x, int y, bool window, PropType prop) const override {
+        return inner_.GetCornerFlagsByProp(x, y, window, prop);
+    }
+    CellBlockNotExistType GetCornerFlagsByGimmick(int x, int y, bool window,
+                                                  GimmickType gimmick) const override {
+        return inner_.GetCornerFlagsByGimmick(x, y, window, gimmick);
+    }
+    NeighbourSideFlags GetSameNeighbourFlags(int x, int y, const IngameBlockActor& actor,
+                                             GimmickType gimmick) const override {
+        return inner_.GetSameNeighbourFlags(x, y, actor, gimmick);
+    }
+    void RefreshBlocksInRows(int firstRow, int lastRow) override {
+        inner_.RefreshBlocksInRows(firstRow, lastRow);
+    }
+    void ReleaseBlocksUpToRow(int row) override { inner_.ReleaseBlocksUpToRow(row); }
+    void ApplySnapshotToBlock(const BlockSnapshot* snapshot) override {
+        inner_.ApplySnapshotToBlock(snapshot);
+    }
 
 private:
     IRenderManager& inner_;

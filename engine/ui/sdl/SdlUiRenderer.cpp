@@ -6,17 +6,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/ui/SpritePictures.h"
 #include "engine/ui/TextMeasure.h"
+#include "engine/ui/TextureWindow.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidgetMaterial.h"
 #include "engine/ui/sdl/PlaceholderImage.h"
 
 namespace engine::ui::sdl {
@@ -30,6 +36,53 @@ Uint8 Channel(float value) {
 void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+// The texture offset and scale of the sprite's material; none when it samples its rectangle as it is.
+std::optional<std::pair<Vec2, Vec2>> TextureWindowOf(const UISprite& sprite) {
+    const std::shared_ptr<Material> material = UIWidgetMaterial::Get(sprite);
+    if (!material || (material->textureOffset == Vec2{0, 0} && material->textureScale == Vec2{1, 1})) {
+        return std::nullopt;
+    }
+    return std::pair{material->textureOffset, material->textureScale};
+}
+
+// The greyscale intensity of the sprite's material in tenths; 0 without one.
+int GrayTenths(const UISprite& sprite) {
+    const std::shared_ptr<Material> material = UIWidgetMaterial::Get(sprite);
+    const float intensity = material ? material->GetFloat(Material::kGrayScaleIntensity) : 0.0f;
+    return static_cast<int>(std::lround(std::clamp(intensity, 0.0f, 1.0f) * 10));
+}
+
+// A texture of the surface with every pixel moved towards its luminance by `amount`; frees the surface.
+SDL_Texture* Desaturated(SDL_Renderer* renderer, SDL_Surface* surface, float amount) {
+    if (!surface) {
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        return nullptr;
+    }
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            Uint8* pixel = row + x * 4;
+            const float luminance = 0.299f * pixel[0] + 0.587f * pixel[1] + 0.114f * pixel[2];
+            for (int channel = 0; channel < 3; ++channel) {
+                pixel[channel] =
+                    static_cast<Uint8>(pixel[channel] + (luminance - pixel[channel]) * amount + 0.5f);
+            }
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, rgba);
+    SDL_FreeSurface(rgba);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    return texture;
 }
 
 // Draws only the part of the target that can be seen: the software renderer stretches through a buffer
@@ -89,7 +142,7 @@ SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlUiRenderer::~SdlUiRenderer() {
     TextMeasure::SetMeasurer({});
-    for (auto* cache : {&images_, &placeholders_}) {
+    for (auto* cache : {&images_, &placeholders_, &grayImages_}) {
         for (auto& [key, texture] : *cache) {
             if (texture) {
                 SDL_DestroyTexture(texture);
@@ -174,10 +227,7 @@ SDL_Texture* SdlUiRenderer::Placeholder(const std::string& name) {
     if (auto it = placeholders_.find(name); it != placeholders_.end()) {
         return it->second;
     }
-    // An empty name is a plain fill on purpose; any other name should have had a picture.
-    if (!name.empty()) {
-        Log::Warning("no picture for \"" + name + "\"");
-    }
+    ReportMissing(name);
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* surface = PlaceholderImage::Create(name, fonts_)) {
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -185,6 +235,36 @@ SDL_Texture* SdlUiRenderer::Placeholder(const std::string& name) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     placeholders_[name] = texture;
+    return texture;
+}
+
+SDL_Texture* SdlUiRenderer::GrayImage(const std::string& path, int tenths) {
+    const std::string key = "image:" + path + "#" + std::to_string(tenths);
+    if (auto it = grayImages_.find(key); it != grayImages_.end()) {
+        return it->second;
+    }
+    auto file = Resources::Locate(path);
+    SDL_Texture* texture =
+        file ? Desaturated(renderer_, IMG_Load(file->string().c_str()), tenths / 10.0f) : nullptr;
+    grayImages_[key] = texture;
+    return texture;
+}
+
+void SdlUiRenderer::ReportMissing(const std::string& name) {
+    // An empty name is a plain fill on purpose; any other name should have had a picture.
+    if (!name.empty() && missing_.insert(name).second) {
+        Log::Warning("no picture for \"" + name + "\"");
+    }
+}
+
+SDL_Texture* SdlUiRenderer::GrayPlaceholder(const std::string& name, int tenths) {
+    const std::string key = "placeholder:" + name + "#" + std::to_string(tenths);
+    if (auto it = grayImages_.find(key); it != grayImages_.end()) {
+        return it->second;
+    }
+    ReportMissing(name);
+    SDL_Texture* texture = Desaturated(renderer_, PlaceholderImage::Create(name, fonts_), tenths / 10.0f);
+    grayImages_[key] = texture;
     return texture;
 }
 
@@ -202,13 +282,31 @@ void SdlUiRenderer::DrawSprite(const DrawItem& item) {
             published = true;
         }
     }
-    SDL_Texture* image = data ? Image(atlas->GetTexturePath()) : nullptr;
+    const int gray = GrayTenths(sprite);
+    SDL_Texture* image = nullptr;
+    if (data) {
+        image = gray > 0 ? GrayImage(atlas->GetTexturePath(), gray) : Image(atlas->GetTexturePath());
+    }
     if (!image) {
-        SDL_Texture* placeholder = Placeholder(sprite.spriteName);
+        SDL_Texture* placeholder =
+            gray > 0 ? GrayPlaceholder(sprite.spriteName, gray) : Placeholder(sprite.spriteName);
         if (!placeholder) {
             return;
         }
         Tint(placeholder, item.color);
+        if (const auto window = TextureWindowOf(sprite); window && sprite.type != UISprite::Type::Filled) {
+            const int size = PlaceholderImage::kSize;
+            for (const TextureWindowPiece& piece : CutTextureWindow(window->first, window->second)) {
+                const SDL_Rect part{static_cast<int>(piece.source.x0 * size),
+                                    static_cast<int>(piece.source.y0 * size),
+                                    std::max(1, static_cast<int>(piece.source.Width() * size)),
+                                    std::max(1, static_cast<int>(piece.source.Height() * size))};
+                Copy(renderer_, placeholder, &part,
+                     {box.x + piece.target.x0 * box.w, box.y + piece.target.y0 * box.h,
+                      piece.target.Width() * box.w, piece.target.Height() * box.h});
+            }
+            return;
+        }
         // A filled placeholder shows the matching share of the picture.
         const float sx = full.w > 0 ? box.w / full.w : 1;
         const float sy = full.h > 0 ? box.h / full.h : 1;
@@ -232,6 +330,16 @@ void SdlUiRenderer::DrawSprite(const DrawItem& item) {
                                 std::max(1, static_cast<int>(box.w / full.w * data->width)),
                                 std::max(1, static_cast<int>(box.h / full.h * data->height))};
             Copy(renderer_, image, &part, {box.x, box.y, box.w, box.h});
+        } else if (const auto window = TextureWindowOf(sprite)) {
+            for (const TextureWindowPiece& piece : CutTextureWindow(window->first, window->second)) {
+                const SDL_Rect part{data->x + static_cast<int>(piece.source.x0 * data->width),
+                                    data->y + static_cast<int>(piece.source.y0 * data->height),
+                                    std::max(1, static_cast<int>(piece.source.Width() * data->width)),
+                                    std::max(1, static_cast<int>(piece.source.Height() * data->height))};
+                Copy(renderer_, image, &part,
+                     {box.x + piece.target.x0 * box.w, box.y + piece.target.y0 * box.h,
+                      piece.target.Width() * box.w, piece.target.Height() * box.h});
+            }
         } else {
             Copy(renderer_, image, &source, {box.x, box.y, box.w, box.h});
         }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -38,6 +39,10 @@ private:
     SDL_Texture* Image(const std::string& path);
     // The generated stand-in for a name without a picture; logs the name the first time.
     SDL_Texture* Placeholder(const std::string& name);
+    void ReportMissing(const std::string& name);
+    // The picture desaturated by the greyscale intensity, kept per tenth of intensity.
+    SDL_Texture* GrayImage(const std::string& path, int tenths);
+    SDL_Texture* GrayPlaceholder(const std::string& name, int tenths);
     SDL_Texture* Text(const std::string& line, const std::string& font, int size);
 
     SDL_Renderer* renderer_;
@@ -45,6 +50,8 @@ private:
     UIDrawList drawList_;
     std::map<std::string, SDL_Texture*> images_;
     std::map<std::string, SDL_Texture*> placeholders_;
+    std::set<std::string> missing_;
+    std::map<std::string, SDL_Texture*> grayImages_;
     std::map<std::tuple<std::string, std::string, int>, SDL_Texture*> texts_;
     float ppu_ = 1;
     float centerX_ = 0, centerY_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISpriteAnimation.h"
+#include "engine/ui/UIWidgetMaterial.h"
 #include "ingameui/effects/BlockMergeCompleteEffect.h"
 #include "ingameui/effects/BoardFeedbackEffects.h"
 #include "ingameui/effects/CurrencyEffects.h"
@@ -21,10 +23,14 @@
 #include "ingameui/effects/MissionMoveEffects.h"
 #include "ingameui/effects/RewardEffects.h"
 #include "ingameui/effects/StageStartEffect.h"
+#include "ingameui/effects/TextureAnimations.h"
 #include "ingameui/effects/TimedEffects.h"
 #include "ingameui/effects/templates/GeneratedEffectMotion.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
 #include "ingameui/parts/MissionIconTemplates.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTarget.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTargetCurve.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillNormal.h"
 #include "uikit/depth/KXUIWidgetDepthController.h"
 
 namespace kx {
@@ -37,6 +43,8 @@ using engine::ui::UISprite;
 // Effects draw above the board and its blocks; the banner above the whole screen.
 constexpr int kEffectPanelDepth = 60;
 constexpr int kBannerPanelDepth = 85;
+// Picture widths per second.
+constexpr float kBannerDriftSpeed = 0.25f;
 
 template <class T>
 T* Root(Node& root, int panelDepth = kEffectPanelDepth) {
@@ -209,8 +217,18 @@ void BuildStageStart(Node& root) {
     Node* locker = root.CreateChild("Locker");
     locker->AddComponent<engine::ui::BoxCollider>()->size = {720, 1280, 0};
     effect->m_LockerGroup = locker;
-    effect->m_NormalModeBG = &Sprite(root, "NormalModeBG", "stage_start_bg_normal", 640, 300)->GetNode();
-    effect->m_HardModeBG = &Sprite(root, "HardModeBG", "stage_start_bg_hard", 640, 300)->GetNode();
+    for (auto [slot, name, picture] :
+         {std::tuple{&effect->m_NormalModeBG, "NormalModeBG", "stage_start_bg_normal"},
+          std::tuple{&effect->m_HardModeBG, "HardModeBG", "stage_start_bg_hard"}}) {
+        UISprite* background = Sprite(root, name, picture, 640, 300);
+        // The banner's picture drifts sideways while it shows.
+        auto material = std::make_shared<engine::ui::Material>();
+        engine::ui::UIWidgetMaterial::Set(*background, material);
+        auto* drift = background->GetNode().AddComponent<KXUvAnimation>();
+        drift->m_fScrollSpeedX = kBannerDriftSpeed;
+        drift->SetMaterial(material);
+        *slot = &background->GetNode();
+    }
     Label(root, "Title", "Stage Start", 44)->GetTransform().SetLocalPosition({0, 90, 0});
     Node* icons = root.CreateChild("MissionIcons");
     auto* group = icons->AddComponent<KXUIMissionIconGroup>();
@@ -243,7 +261,10 @@ void BuildPointFlight(KXUIEffect_PointFlightBase& effect, Node& root, const std:
 void BuildAddPointFactor(Node& root) {
     auto* effect = Root<KXUIEffect_IngameAddPointFactor>(root);
     BuildPointFlight(*effect, root, "icon_point_factor");
-    effect->m_DamageFactor = Label(root, "Factor", "", 30);
+    UILabel* factor = Label(root, "Factor", "", 30);
+    auto* shown = factor->GetNode().AddComponent<KXUIIngameDamageFactor>();
+    shown->m_DamageFactorLabel = factor;
+    effect->m_DamageFactor = shown;
 }
 
 void BuildAddAdsBoost(Node& root) {
@@ -363,6 +384,40 @@ void BuildPiece(Node& root, const std::string& icon) {
     effect->m_EndClipName = "PieceEnd";
 }
 
+// A skill's flights and in-place plays show a glowing mark; the objects their script step names are shown
+// under the scale node too.
+void BuildSkillMoveTarget(Node& root) {
+    auto* effect = Root<KXUIEffect_SkillMoveTarget>(root);
+    Node* rotation = root.CreateChild("Rotation");
+    effect->m_RotationTransform = rotation;
+    Node* scale = rotation->CreateChild("Scale");
+    effect->m_ScaleTransform = scale;
+    effect->m_SkillDirectObjectParent = scale;
+    effect->m_AlphaWidget = Sprite(*scale, "Mark", "fx_skill_flight", 84, 84);
+}
+
+void BuildSkillMoveTargetCurve(Node& root) {
+    auto* effect = Root<KXUIEffect_SkillMoveTargetCurve>(root);
+    Node* staticScale = root.CreateChild("StaticScale");
+    effect->m_StaticScaleTransform = staticScale;
+    Node* animScale = staticScale->CreateChild("AnimScale");
+    effect->m_AnimScaleTransform = animScale;
+    Node* rotation = animScale->CreateChild("Rotation");
+    effect->m_RotationTransform = rotation;
+    effect->m_SkillDirectObjectParent = rotation;
+    effect->m_AlphaWidget = Sprite(*rotation, "Mark", "fx_skill_flight_curve", 84, 84);
+}
+
+void BuildSkillNormal(Node& root) {
+    auto* effect = Root<KXUIEffect_SkillNormal>(root);
+    Node* rotate = root.CreateChild("Rotate");
+    effect->m_RotateTransform = rotate;
+    Node* scale = rotate->CreateChild("Scale");
+    effect->m_ScaleTransform = scale;
+    effect->m_SkillDirectObjectParent = scale;
+    Burst(*scale, "fx_skill_normal", 150, 0.5f, 0.6f, 1.2f);
+}
+
 void Add(EffectKind kind, engine::TemplateRegistry::Builder builder) {
     engine::TemplateRegistry::Register(EffectTemplatePath(kind), std::move(builder));
 }
@@ -389,6 +444,9 @@ void EffectTemplates::Register() {
     Add(EffectKind::ImpossibleSelectBlockWarning, BuildWarning<KXUIEffect_ImpossibleSelectBlockWarning>);
     Add(EffectKind::GameWinAnim, BuildGameWin);
     Add(EffectKind::StageStartDirectMatch, BuildStageStart);
+    Add(EffectKind::SkillMoveTarget, BuildSkillMoveTarget);
+    Add(EffectKind::SkillMoveTargetCurve, BuildSkillMoveTargetCurve);
+    Add(EffectKind::SkillNormal, BuildSkillNormal);
     RegisterTimed<KXUIEffect_SkillBlockChangeComplete>(EffectKind::SkillBlockChangeComplete,
                                                        "fx_skill_change", 120, 0.6f);
     Add(EffectKind::AddPointFactor, BuildAddPointFactor);

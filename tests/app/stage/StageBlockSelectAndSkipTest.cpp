@@ -124,6 +124,24 @@ TEST_F(StageBlockSelectAndSkipTest, ATappedBlockIsHighlightedAtItsCellAndTheHigh
     EXPECT_FALSE(focus.GetNode().IsActiveSelf());
 }
 
+TEST_F(StageBlockSelectAndSkipTest, AFailedDragSwapDropsTheTappedBlocksHighlight) {
+    UseStage(3203, kOneMoveToRed, 99);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    KXUIIngameFocusBlock& focus = *MainScreen().m_FocusBlock;
+    const engine::Vec3 cell = CellCentre(2, 3);
+    camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Began, Screen(cell));
+    camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, Screen(cell));
+    Run(1);
+    ASSERT_TRUE(focus.GetNode().IsActiveInHierarchy());
+
+    // Red and purple of the first column trade places and come back: nothing lines up.
+    Drag(0, 0, 0, 1);
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    EXPECT_EQ(scene->Controller()->CommandQueue().GetLoggedCount(), 0);
+    EXPECT_FALSE(focus.GetNode().IsActiveSelf()) << "the swap attempt ends the tap selection";
+}
+
 TEST_F(StageFinishTimeSkipTest, AfterAClearTheSkipButtonShowsOnlyAfterItsDelayAndATapEndsTheFinishTime) {
     // A long opening wait keeps the finish time going past the skip button's delay.
     settings.m_DelayFinishTimeDirectTime = 8;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/input/KXInputHelper.h"
@@ -62,6 +63,20 @@ protected:
     // without supply nothing new falls in.
     void UseStage(std::uint32_t uid, const std::vector<std::string>& rows, std::int32_t reds,
                   bool supply = true) {
+        UseStage(uid, rows, {{BlockType::Red, reds}}, supply);
+    }
+    void UseStage(std::uint32_t uid, const std::vector<std::string>& rows,
+                  const std::vector<std::pair<BlockType, std::int32_t>>& missions, bool supply = true) {
+        const std::int32_t level = AddStageOnNextLevel(uid, rows, missions, supply);
+        params = IngameStartParams{};
+        params.FieldLevel = level;
+        params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, uid));
+    }
+    // The stage of the next field level, whose one round asks for those blocks in that order; its level.
+    std::int32_t AddStageOnNextLevel(std::uint32_t uid, const std::vector<std::string>& rows,
+                                     const std::vector<std::pair<BlockType, std::int32_t>>& missions,
+                                     bool supply = true) {
         KXStageData& stage = tables.AddStage(uid, 4, 4);
         for (auto& cell : stage.LayerData->BlockList) {
             const char kind = rows[static_cast<std::size_t>(cell->Y)][static_cast<std::size_t>(cell->X)];
@@ -82,15 +97,14 @@ protected:
             spawner->SupplyType = SupplyType::Normal;
             round->SupplyList.push_back(std::move(spawner));
         }
-        auto mission = std::make_unique<KXRoundMissionData>();
-        mission->Count = reds;
-        mission->BlockType = BlockType::Red;
-        round->MissionDataList.push_back(std::move(mission));
+        for (const auto& [type, count] : missions) {
+            auto mission = std::make_unique<KXRoundMissionData>();
+            mission->Count = count;
+            mission->BlockType = type;
+            round->MissionDataList.push_back(std::move(mission));
+        }
         stage.StageRoundDataList.push_back(std::move(round));
-        params = IngameStartParams{};
-        params.FieldLevel = tables.AddField(uid).Level;
-        params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
-        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, uid));
+        return tables.AddField(uid).Level;
     }
 
     void EnterWired() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "board/BoardModel.h"
 #include "board/directs/MovePathData.h"
 #include "board/directs/NoticeDirectData.h"
@@ -59,13 +61,27 @@ protected:
 
     FakeBlockViewSource views;
     FakeUIBoard uiBoard;
-    NullSound sound;
+    CountingSound sound;
     CountingDirectEffects effects;
     RecordingPopups popups;
     BoardModel board;
     IngameSessionInfo session;
     IngameRenderManager render;
 };
+
+TEST_F(IngameRenderManagerTest, TheGravityIndicatorPlaysOnlyWhileTheStageIsShown) {
+    render.PlayGravityIndicator(true);
+    EXPECT_EQ(uiBoard.indicators, 1);
+    EXPECT_EQ(sound.plays, 1);
+    // A resumed stage's replay runs headless, and skips its directs while it catches up.
+    for (const auto& [headless, skipping] : {std::pair{true, false}, std::pair{false, true}}) {
+        render.SetHeadless(headless);
+        render.SetSkipDirects(skipping);
+        render.PlayGravityIndicator(false);
+        EXPECT_EQ(uiBoard.indicators, 1) << headless << skipping;
+        EXPECT_EQ(sound.plays, 1) << headless << skipping;
+    }
+}
 
 TEST_F(IngameRenderManagerTest, HeadlessTakesNoRecordForShortcutsAndRefusesQueuedOnes) {
     render.SetHeadless(true);

@@ -28,9 +28,10 @@
 
 namespace kx::testing {
 
-class NullSound final : public IIngameSoundSystem {
+class CountingSound final : public IIngameSoundSystem {
 public:
-    void Play(IngameSoundType) override {}
+    void Play(IngameSoundType) override { ++plays; }
+    int plays = 0;
 };
 
 class NullActionEffects final : public IIngameEffectManager {
@@ -62,8 +63,9 @@ public:
     engine::Node* GetBlockLayer() override { return nullptr; }
     void PlayPortalEffect(int, int, CellTypeObjectType) override { ++portalEffects; }
     MovingWalkFarType GetMovingWalkFarTypeEnd(int, int) const override { return MovingWalkFarType::None; }
-    void PlayIndicatorDirect(bool) override {}
+    void PlayIndicatorDirect(bool) override { ++indicators; }
     int portalEffects = 0;
+    int indicators = 0;
 };
 
 class RoutineHostComponent final : public engine::Cloneable<RoutineHostComponent> {};
@@ -127,7 +129,7 @@ struct PresentedStage {
     bool presented;
     PresentedHost host;
     FakeUIBoard uiBoard;
-    NullSound sound;
+    CountingSound sound;
     CountingDirectEffects effects;
     NullActionEffects actionEffects;
     IngameRenderManager render;

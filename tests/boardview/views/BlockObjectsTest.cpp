@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "boardview/views/KXUIBlock.h"
+#include "boardview/views/KXUIBlockObjectBlocks.h"
 #include "boardview/views/KXUIBlockObjectGimmicks.h"
 #include "boardview/views/UIBlockPool.h"
+#include "engine/ui/UIWidgetMaterial.h"
 #include "tests/boardview/views/ViewFixture.h"
+#include "uikit/view/SpriteGrayScale.h"
 
 namespace kx::testing {
 namespace {
@@ -105,6 +108,33 @@ TEST_F(BlockObjectsTest, HitPointsPickThePictureOfEachGimmick) {
             EXPECT_EQ(ice->m_BackSprite->GetNode().IsActiveSelf(), c.backShown) << c.hp;
         }
     }
+}
+
+TEST_F(BlockObjectsTest, GrayModeDrawsTheBlockInGreyscaleAndStopsItsShimmerUntilItEnds) {
+    UIBlockObjectSet& set = view->Objects();
+    auto* block = dynamic_cast<KXUIBlockObject_Normal*>(set.ShowObject(BlockObjectType::Normal, true));
+    auto* merge =
+        dynamic_cast<KXUIBlockObject_Gimmick*>(set.ShowObject(static_cast<BlockObjectType>(3), true));
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(merge, nullptr);
+    UIGemVirtualLight& light = *block->m_VirtualLight;
+    ASSERT_TRUE(light.IsPlaying());
+    const auto material = [](const engine::Ref<engine::ui::UISprite>& sprite) {
+        return engine::ui::UIWidgetMaterial::Get(*sprite);
+    };
+
+    set.ActiveGrayModes();
+    EXPECT_EQ(material(block->m_BlockSprite), SpriteGrayScale::SharedMaterial());
+    EXPECT_EQ(material(merge->m_Sprite), SpriteGrayScale::SharedMaterial());
+    EXPECT_EQ(block->m_BlockSprite->GetColor().r, 1.0f) << "greyscale, not a grey tint";
+    EXPECT_FALSE(light.IsPlaying());
+    EXPECT_EQ(light.m_TargetWidget->GetColor().r, 1.0f);
+    EXPECT_EQ(light.m_TargetWidget->GetColor().b, 1.0f);
+
+    set.DeactiveGrayModes();
+    EXPECT_EQ(material(block->m_BlockSprite), nullptr) << "its own material back";
+    EXPECT_EQ(material(merge->m_Sprite), nullptr);
+    EXPECT_TRUE(light.IsPlaying());
 }
 
 TEST_F(BlockObjectsTest, EveryPictureOfATemplateIsInItsAtlas) {

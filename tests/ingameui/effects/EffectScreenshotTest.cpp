@@ -9,6 +9,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "ingame/skills/presentation/KXSkillDirectSequenceInfoData.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingameui/effects/EffectTestFixture.h"
 
@@ -72,6 +73,30 @@ TEST_F(EffectScreenshotTest, EffectsAreSeenWhereTheyPlayAndGoneOnceTheyEnd) {
     Shoot("ended");
     EXPECT_FALSE(DrawnNear(0, 0, background));
     EXPECT_FALSE(DrawnNear(-200, 300, background));
+}
+
+TEST_F(EffectScreenshotTest, ASkillsFlightsAreSeenOnTheirWayAndGoneOnceTheyLand) {
+    Frames();
+    Shoot("skill-empty");
+    const Color background = At(0, 0);
+    const KXSkillDirectSequenceInfoData step;
+    // A straight flight up the left side and a curved one up the right, each a second long.
+    manager.PlaySkillMoveTarget(step, {-200, -400, 0}, {-200, 400, 0}, 1.0f, 1.0f);
+    manager.PlaySkillMoveTargetCurve(step, {200, -400, 0}, {200, 400, 0}, false, 1.0f);
+    Frames(FrameReaching(0.6f, false));
+    Shoot("skill-flights");
+    EXPECT_TRUE(DrawnNear(-200, 80, background)) << "the straight flight past half way";
+    EXPECT_FALSE(DrawnNear(-200, -400, background)) << "it has left its start";
+    bool curveSeen = false;
+    for (float y = -300; y <= 300 && !curveSeen; y += 50) {
+        for (float x = 0; x <= 360 && !curveSeen; x += 40) {
+            curveSeen = DrawnNear(x, y, background);
+        }
+    }
+    EXPECT_TRUE(curveSeen) << "the curved flight on the right";
+    Frames(FrameReaching(0.5f, false));
+    Shoot("skill-landed");
+    EXPECT_FALSE(DrawnNear(-200, 400, background));
 }
 
 }  // namespace

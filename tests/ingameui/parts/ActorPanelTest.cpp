@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/ui/UIWidgetMaterial.h"
 #include "ingame/input/IngameInputActionList.h"
 #include "ingame/input/IngameInputSelection.h"
 #include "ingame/player/IngamePlayerData.h"
@@ -14,6 +15,7 @@
 #include "ingameui/parts/KXUIItemObject.h"
 #include "tests/ingame/support/ItemTableFixture.h"
 #include "tests/ingameui/parts/MainScreenPartsFixture.h"
+#include "uikit/view/SpriteGrayScale.h"
 
 namespace kx::testing {
 namespace {
@@ -120,7 +122,9 @@ TEST_F(ActorPanelTest, ATapSelectsAnUnlockedItemAndALockedOneSelectsNothing) {
     EXPECT_TRUE(locked.IsLocked());
     EXPECT_TRUE(locked.m_LockSprite->GetNode().IsActiveSelf());
     EXPECT_FALSE(locked.m_CountShowGroup->IsActiveSelf());
-    EXPECT_NE(locked.m_ItemSprite->GetColor().r, 1.0f) << "a locked item is greyed";
+    EXPECT_EQ(engine::ui::UIWidgetMaterial::Get(*locked.m_ItemSprite), SpriteGrayScale::SharedMaterial())
+        << "a locked item is drawn in greyscale";
+    EXPECT_EQ(engine::ui::UIWidgetMaterial::Get(*open.m_ItemSprite), nullptr);
 
     locked.OnClick();
     EXPECT_TRUE(actions.Pending().empty());

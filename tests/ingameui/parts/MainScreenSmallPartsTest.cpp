@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/parts/KXUIBlockSelectInfo.h"
 #include "ingameui/parts/KXUIIngameBannerBG.h"
+#include "ingameui/parts/KXUIIngameDamageFactor.h"
 #include "ingameui/parts/KXUIIngameMultiBGPosAdjust.h"
 #include "tables/settings/KXGamePropertyData.h"
 #include "tests/ingame/support/ItemTableFixture.h"
@@ -153,6 +155,20 @@ TEST_F(MainScreenSmallPartsTest, TheBannerStripTakesTheBannersRoomAndHidesWithou
     }
     ScreenMetrics::Reset();
     engine::ui::UIRoot::SetScreenSizeOverride(0, 0);
+}
+
+TEST_F(MainScreenSmallPartsTest, ThePointFactorShowsAWholePercentCutNotRounded) {
+    engine::Node* node = engine::Node::Create("Factor");
+    auto* factor = node->AddComponent<KXUIIngameDamageFactor>();
+    factor->m_DamageFactorLabel = node->AddComponent<engine::ui::UILabel>();
+    const struct {
+        float factor;
+        const char* shown;
+    } kCases[] = {{1.5f, "150%"}, {0.25f, "25%"}, {0.259f, "25%"}, {2.0f, "200%"}};
+    for (const auto& row : kCases) {
+        factor->Set(row.factor);
+        EXPECT_EQ(factor->m_DamageFactorLabel->GetText(), row.shown) << row.factor;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/messaging/IMessageReceiver.h"
 #include "foundation/messaging/MessageDispatcher.h"
 #include "foundation/messaging/MessagePost.h"
+#include "ingameui/effects/templates/EffectTemplates.h"
 #include "platform/shop/CashShopController.h"
 #include "platform/shop/KXPopup_InAppShop.h"
 #include "platform/shop/ShopTemplates.h"
@@ -228,6 +229,8 @@ TEST_F(CashShopGetResultTest, TheOffersScrollInsideTheWindowAndStillBuyWhereThey
 
 TEST_F(CashShopGetResultTest,
        TheBackKeyClosesThePurchaseResultWhoseGoldFliesToTheGoodsBarBeforeEveryScreenRefreshes) {
+    // The bar's pieces are the game's effects, which take their time.
+    EffectTemplates::Register();
     KXUIGoodsInfo::Create();
     BuySuccessCounter refreshes(kRefreshKind);
     KXUIInAppShopItemObject* offer = ShopCell(802);
