@@ -126,9 +126,11 @@ PictureAtlas Screens() {
                 Of("UI_BannerBG", K::Banner, S::None, kOrange, 384, 128),
                 Panel("UI_SelectInfoBG", kSlate),
                 Icon("UI_SelectCancel", S::None, kRed),
-                Icon("UI_IngameOption", S::None, kSlate),
-                Icon("UI_IngameBuildingInfo", S::None, kBlue),
-                Centred("UI_SkipButton", S::Skip, kOrange),
+                Icon("UI_GoToFieldButton", S::House, kGreen),
+                Icon("UI_RestartButton", S::Retry, kOrange),
+                Icon("UI_BuildingInfoButton", S::Info, kBlue),
+                Icon("UI_PauseButton", S::Pause, kSlate),
+                Wide("UI_SkipButton", S::None, kOrange),
             }};
 }
 
@@ -235,6 +237,9 @@ PictureAtlas Effects() {
                 Icon("fx_warning", S::Exclamation, kRed),
                 Effect("fx_win_flourish", K::Confetti, kWhite),
                 Effect("fx_light_sweep", K::Glow, kWhite),
+                Effect("fx_skill_flight", K::Sparkle, kTeal),
+                Effect("fx_skill_flight_curve", K::Trail, kTeal),
+                Effect("fx_skill_normal", K::Burst, kTeal),
             }};
 }
 

@@ -229,6 +229,19 @@ float Bee(Point p) {
     return Union(Union(body, CircleSd(p, -0.16f, -0.3f, 0.18f)), CircleSd(p, 0.16f, -0.3f, 0.18f));
 }
 
+float Info(Point p) {
+    return Union(CircleSd(p, 0, -0.4f, 0.11f), Box(p, 0, 0.16f, 0.1f, 0.34f, 0.03f));
+}
+
+float Pause(Point p) {
+    return Union(Box(p, -0.2f, 0, 0.11f, 0.42f, 0.03f), Box(p, 0.2f, 0, 0.11f, 0.42f, 0.03f));
+}
+
+float Retry(Point p) {
+    const float arc = Cut(Ring(p, 0, 0.04f, 0.38f, 0.08f), Box(p, 0.3f, -0.3f, 0.3f, 0.3f, 0));
+    return Union(arc, Tri(p, 0.04f, -0.56f, 0.04f, -0.12f, 0.34f, -0.34f));
+}
+
 float Coin(Point p) {
     return CircleSd(p, 0, 0, 0.58f);
 }
@@ -314,6 +327,12 @@ float SymbolSd(Symbol symbol, Point p) {
             return Skip(p);
         case Symbol::Bell:
             return Bell(p);
+        case Symbol::Info:
+            return Info(p);
+        case Symbol::Pause:
+            return Pause(p);
+        case Symbol::Retry:
+            return Retry(p);
         case Symbol::Exclamation:
             return Exclamation(p);
         case Symbol::Chevrons:
