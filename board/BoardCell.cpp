@@ -76,10 +76,6 @@ void BoardCell::ClearMadeFlags() {
     MadeLastStep = 0;
 }
 
-void BoardCell::ClearMatchFlags() {
-    Matched = PropBroken = false;
-}
-
 void BoardCell::AddFallPathSegment(std::int32_t turn, BoardPoint from, BoardPoint to,
                                    FulldownDirType enterSide, FulldownDirType exitSide, bool wait,
                                    std::int32_t waitTurn, bool throughPortal, PipeType pipe) {

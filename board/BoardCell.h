@@ -70,7 +70,7 @@ public:
     void AgeMadeFlag();
     void ClearMadeLastStep() { MadeLastStep = 0; }
     void ClearMadeFlags();
-    void ClearMatchFlags();
+    void ClearMatchFlags() { Matched = PropBroken = false; }
     void AddFallPathSegment(std::int32_t turn, BoardPoint from, BoardPoint to, FulldownDirType enterSide,
                             FulldownDirType exitSide, bool wait, std::int32_t waitTurn, bool throughPortal,
                             PipeType pipe);

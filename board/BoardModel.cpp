@@ -116,10 +116,6 @@ void BoardModel::Release() {
     MovingWalks.clear();
 }
 
-BoardCell* BoardModel::GetCell(std::int32_t x, std::int32_t y) const {
-    return IsOnBoard(x, y) ? Cells[IndexOf(x, y)] : nullptr;
-}
-
 BoardCell* BoardModel::GetCellByIndex(std::int32_t index) const {
     return index >= 0 && index < GetCellCount() ? Cells[static_cast<std::size_t>(index)] : nullptr;
 }

@@ -62,7 +62,10 @@ public:
     void RefreshTransmissionTowers();
     void Release();
 
-    BoardCell* GetCell(std::int32_t x, std::int32_t y) const;
+    // Inline: the match searches ask for cells by position all the time.
+    BoardCell* GetCell(std::int32_t x, std::int32_t y) const {
+        return IsOnBoard(x, y) ? Cells[IndexOf(x, y)] : nullptr;
+    }
     BoardCell* GetCellByIndex(std::int32_t index) const;
     std::int32_t GetCellCount() const { return static_cast<std::int32_t>(Cells.size()); }
     CellLayout* GetCellLayout(std::int32_t x, std::int32_t y) const;

@@ -109,23 +109,7 @@ bool MatchFinder::HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t
     if (board_ == nullptr) {
         return false;
     }
-    for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                if (CheckCell(*shape, x, y, x0, x1, y0, y1, true)) {
-                    ReleaseGroups();
-                    board_->ClearMatchFlags();
-                    return true;
-                }
-            }
-        }
-    }
-    board_->ClearMatchFlags();
-    ReleaseGroups();
-    return false;
+    return lineMoves_.HasMove(*board_, x0, x1, y0, y1);
 }
 
 bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
@@ -138,16 +122,7 @@ bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
     if (cellA == nullptr || !cellA->IsEmptyOrMovable() || cellB == nullptr || !cellB->IsEmptyOrMovable()) {
         return false;
     }
-    for (const auto& shape : shapes_) {
-        if (!shape->SwapTest(b, a, cellB, cellA, groups_)) {
-            shape->SwapTest(a, b, cellA, cellB, groups_);
-        }
-        if (!groups_.empty()) {
-            ReleaseGroups();
-            return true;
-        }
-    }
-    return false;
+    return LineMoveSearch::MoveMakesLine(*board_, a, b) || LineMoveSearch::MoveMakesLine(*board_, b, a);
 }
 
 bool MatchFinder::CanSwapMerge(BoardPoint a, BoardPoint b) const {
@@ -166,20 +141,9 @@ const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::i
         ReleaseGroups();
         return groups_;
     }
-    for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                if (CheckCell(*shape, x, y, x0, x1, y0, y1, true)) {
-                    candidatePoints_.push_back({x, y});
-                }
-            }
-        }
-    }
-    board_->ClearMatchFlags();
+    // The blocks with any move first, so that the shapes are tried only where a swap matches at all.
     ReleaseGroups();
+    lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
     for (const auto& shape : shapes_) {
         for (const BoardPoint p : candidatePoints_) {
             CheckCell(*shape, p.X, p.Y, x0, x1, y0, y1, false);

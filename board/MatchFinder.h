@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardModel.h"
+#include "board/LineMoveSearch.h"
 #include "board/MatchShape.h"
 
 namespace kx {
@@ -28,6 +29,8 @@ public:
     std::int32_t ShapeCount() const { return static_cast<std::int32_t>(shapes_.size()); }
     const MatchShape* GetShape(std::int32_t index) const;
 
+    // Both answer through the line of three alone, which every match shape contains; CheckCell and the
+    // shapes' SwapTest give the same answers the long way.
     bool HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     bool CanSwapMatch(BoardPoint a, BoardPoint b);
     bool CanSwapMerge(BoardPoint a, BoardPoint b) const;
@@ -67,6 +70,7 @@ private:
     std::vector<BoardPoint> groupCells_;
     MatchGroupList groups_;
     std::vector<std::unique_ptr<MatchShape>> shapes_;
+    LineMoveSearch lineMoves_;
 };
 
 }  // namespace kx

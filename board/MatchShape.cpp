@@ -50,15 +50,6 @@ bool MatchShape::IsPatternOrigin(const BoardCell* cell) {
     return cell != nullptr && cell->IsMatchCandidate() && cell->IsMatchable();
 }
 
-bool MatchShape::CellHasMatchType(const BoardCell* cell, BlockType matchType, bool requireMatchable) {
-    if (cell == nullptr || (requireMatchable && !cell->IsMatchable()) || cell->PropBroken ||
-        !cell->IsMatchCandidate()) {
-        return false;
-    }
-    const BlockType own = cell->GetMatchType();
-    return IsColourBlockType(own) && own == matchType;
-}
-
 const MatchPattern* MatchShape::FindPatternAt(BoardPoint at, BlockType matchType) const {
     if (board_ == nullptr || !board_->IsInActiveArea(at.X, at.Y) ||
         !IsPatternOrigin(board_->GetCell(at.X, at.Y))) {

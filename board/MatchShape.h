@@ -55,7 +55,14 @@ protected:
     void AddRotations();
 
     static bool IsPatternOrigin(const BoardCell* cell);
-    static bool CellHasMatchType(const BoardCell* cell, BlockType matchType, bool requireMatchable);
+    static bool CellHasMatchType(const BoardCell* cell, BlockType matchType, bool requireMatchable) {
+        if (cell == nullptr || (requireMatchable && !cell->IsMatchable()) || cell->PropBroken ||
+            !cell->IsMatchCandidate()) {
+            return false;
+        }
+        const BlockType own = cell->GetMatchType();
+        return IsColourBlockType(own) && own == matchType;
+    }
 
     BoardModel* board_ = nullptr;
     IngameSessionInfo* session_ = nullptr;

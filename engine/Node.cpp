@@ -220,6 +220,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    StructureChanged();
     if (!IsPrototype()) {
         if (Engine* engine = Engine::Current()) {
             engine->OnComponentAttached(*raw);
@@ -236,6 +237,8 @@ std::unique_ptr<Node> Node::Detach() {
         std::unique_ptr<Node> self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        transform_.InvalidateWorld();
+        StructureChanged();
         return self;
     }
     return scene_ ? scene_->RemoveRoot(this) : nullptr;
@@ -243,6 +246,8 @@ std::unique_ptr<Node> Node::Detach() {
 
 void Node::AdoptChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
+    child->transform_.InvalidateWorld();
+    StructureChanged();
     children_.push_back(std::move(child));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -17,17 +19,29 @@ public:
     // A copy is a new object with a lifetime of its own.
     Object(const Object&) : lifetime_(std::make_shared<Lifetime>()) {}
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { lifetime_->alive = false; }
+    virtual ~Object() {
+        lifetime_->alive = false;
+        StructureChanged();
+    }
 
     bool IsAlive() const { return lifetime_->alive; }
     const std::shared_ptr<const Lifetime>& GetLifetime() const { return readOnlyLifetime_; }
 
+    // Counts the changes that can alter what a search up or down the node tree finds: an object dying, a
+    // node changing parent, a component being added. An answer kept with the count holds while it stays.
+    static std::uint64_t StructureVersion() { return structureVersion_.load(std::memory_order_relaxed); }
+
 protected:
-    void MarkDead() { lifetime_->alive = false; }
+    void MarkDead() {
+        lifetime_->alive = false;
+        StructureChanged();
+    }
+    static void StructureChanged() { structureVersion_.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     std::shared_ptr<Lifetime> lifetime_;
     std::shared_ptr<const Lifetime> readOnlyLifetime_ = lifetime_;
+    inline static std::atomic<std::uint64_t> structureVersion_{0};
 };
 
 }  // namespace engine

@@ -5,9 +5,23 @@
 namespace engine {
 
 Mat4 Transform::GetWorldMatrix() const {
-    Mat4 local = GetLocalMatrix();
-    Node* parent = node_->GetParent();
-    return parent ? parent->GetTransform().GetWorldMatrix() * local : local;
+    if (!worldValid_) {
+        const Mat4 local = GetLocalMatrix();
+        const Node* parent = node_->GetParent();
+        world_ = parent ? parent->GetTransform().GetWorldMatrix() * local : local;
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+void Transform::InvalidateWorld() {
+    if (!worldValid_) {
+        return;
+    }
+    worldValid_ = false;
+    for (std::size_t i = 0; i < node_->GetChildCount(); ++i) {
+        node_->GetChild(i)->GetTransform().InvalidateWorld();
+    }
 }
 
 Vec3 Transform::GetPosition() const {
@@ -18,6 +32,7 @@ Vec3 Transform::GetPosition() const {
 void Transform::SetPosition(Vec3 position) {
     Node* parent = node_->GetParent();
     localPosition_ = parent ? parent->GetTransform().InverseTransformPoint(position) : position;
+    InvalidateWorld();
 }
 
 Quat Transform::GetRotation() const {
@@ -28,6 +43,7 @@ Quat Transform::GetRotation() const {
 void Transform::SetRotation(Quat rotation) {
     Node* parent = node_->GetParent();
     localRotation_ = parent ? parent->GetTransform().GetRotation().Inverse() * rotation : rotation;
+    InvalidateWorld();
 }
 
 Vec3 Transform::GetLossyScale() const {

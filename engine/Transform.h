@@ -17,15 +17,25 @@ public:
     Node& GetNode() const { return *node_; }
 
     Vec3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        InvalidateWorld();
+    }
     Quat GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quat rotation) {
+        localRotation_ = rotation;
+        InvalidateWorld();
+    }
     Vec3 GetLocalEulerAngles() const { return localRotation_.ToEuler(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::FromEuler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::FromEuler(degrees)); }
     Vec3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        InvalidateWorld();
+    }
 
     Mat4 GetLocalMatrix() const { return Mat4::FromTrs(localPosition_, localRotation_, localScale_); }
+    // Kept from the last call until this node, an ancestor or the chain of parents changes.
     Mat4 GetWorldMatrix() const;
     Vec3 GetPosition() const;
     // Moves the node so that its world position is `position`.
@@ -41,11 +51,18 @@ public:
     // A descendant by name ("a") or path ("a/b"); none when missing.
     Node* Find(std::string_view path) const;
 
+    // Drops the kept world matrix of this node and of every descendant; the node calls it when it changes
+    // parent.
+    void InvalidateWorld();
+
 private:
     Node* node_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    // A kept matrix is only ever valid under a valid parent, so invalidating can stop at an invalid node.
+    mutable Mat4 world_{};
+    mutable bool worldValid_ = false;
 };
 
 }  // namespace engine

@@ -3,23 +3,27 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FrameRate.h"
 #include "engine/ui/sdl/SdlWindow.h"
+#include "main/FramePacer.h"
 
 namespace {
 // Half the 720 x 1280 reference screen fits most desktops.
 constexpr int kWindowWidth = 360;
 constexpr int kWindowHeight = 640;
 // Without a target frame rate the loop still leaves the processor a breath between frames.
-constexpr std::uint32_t kUnpacedFrameMilliseconds = 1;
+constexpr auto kUnpacedBreath = std::chrono::milliseconds(1);
 
-std::uint32_t FrameMilliseconds() {
+FramePacer::Duration FramePeriod() {
     const int target = engine::FrameRate::GetTargetFrameRate();
-    return target > 0 ? static_cast<std::uint32_t>(1000 / target) : kUnpacedFrameMilliseconds;
+    return target > 0 ? std::chrono::duration_cast<FramePacer::Duration>(
+                            std::chrono::nanoseconds(1000000000 / target))
+                      : FramePacer::Duration::zero();
 }
 }  // namespace
 
@@ -33,6 +37,8 @@ bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, c
     }
     window->Attach(engine);
     auto last = engine::Clock::Current().MonotonicNow();
+    FramePacer pacer(FramePeriod());
+    pacer.Start(last);
     int appliedVSync = -1;
     for (std::int64_t frame = 0;
          (!settings.frames || frame < *settings.frames) && !engine::Application::IsQuitRequested() && !stop;
@@ -47,7 +53,10 @@ bool RunWindowLoop(engine::Engine& engine, const WindowLoopSettings& settings, c
             SDL_RenderSetVSync(window->GetRenderer(), vSync > 0 ? 1 : 0);
             appliedVSync = vSync;
         }
-        SDL_Delay(FrameMilliseconds());
+        // The tools may change the rate while the game runs.
+        pacer.SetPeriod(FramePeriod());
+        const auto workDone = engine::Clock::Current().MonotonicNow();
+        std::this_thread::sleep_for(pacer.IsPaced() ? pacer.WaitAfterFrame(workDone) : kUnpacedBreath);
     }
     if (!settings.screenshotPath.empty() && !window->SaveScreenshot(settings.screenshotPath, &error)) {
         return false;

@@ -10,14 +10,9 @@ void ByteReader::Fail(const std::string& expected) const {
     throw TagFormatError(m_File, "byte " + std::to_string(m_Position), expected);
 }
 
-const uint8_t* ByteReader::Take(size_t count, const char* what) {
-    if (Remaining() < count) {
-        Fail(std::string(what) + " (" + std::to_string(count) + " bytes, " + std::to_string(Remaining()) +
-             " left)");
-    }
-    const uint8_t* p = m_Bytes.data() + m_Position;
-    m_Position += count;
-    return p;
+void ByteReader::FailShort(size_t count, const char* what) const {
+    Fail(std::string(what) + " (" + std::to_string(count) + " bytes, " + std::to_string(Remaining()) +
+         " left)");
 }
 
 namespace {
@@ -60,7 +55,7 @@ bool ByteReader::ReadBool(const char* what) {
     return *Take(1, what) != 0;
 }
 
-std::string ByteReader::ReadText(const char* what) {
+std::string_view ByteReader::ReadTextView(const char* what) {
     uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
         if (shift > 28) {
@@ -73,7 +68,7 @@ std::string ByteReader::ReadText(const char* what) {
         }
     }
     const uint8_t* p = Take(length, what);
-    return std::string(reinterpret_cast<const char*>(p), length);
+    return std::string_view(reinterpret_cast<const char*>(p), length);
 }
 
 size_t ByteReader::ReadCount(const char* what) {

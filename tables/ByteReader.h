@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kx {
 
@@ -21,7 +22,9 @@ public:
     float ReadFloat(const char* what);
     double ReadDouble(const char* what);
     bool ReadBool(const char* what);
-    std::string ReadText(const char* what);
+    std::string ReadText(const char* what) { return std::string(ReadTextView(what)); }
+    // The text's bytes where they stand, valid while the file's bytes are.
+    std::string_view ReadTextView(const char* what);
     // An int32 count of elements that take at least one byte each: a negative count reads as 0, and a
     // count above the remaining bytes is damage.
     size_t ReadCount(const char* what);
@@ -32,7 +35,16 @@ public:
     [[noreturn]] void Fail(const std::string& expected) const;
 
 private:
-    const uint8_t* Take(size_t count, const char* what);
+    // Inline: every value of every table passes through here.
+    const uint8_t* Take(size_t count, const char* what) {
+        if (Remaining() < count) [[unlikely]] {
+            FailShort(count, what);
+        }
+        const uint8_t* p = m_Bytes.data() + m_Position;
+        m_Position += count;
+        return p;
+    }
+    [[noreturn]] void FailShort(size_t count, const char* what) const;
 
     std::span<const uint8_t> m_Bytes;
     std::string m_File;

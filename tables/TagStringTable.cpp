@@ -202,15 +202,16 @@ bool TagStringTable::ReadBinary(ByteReader& reader) {
         TagStringEntry& entry = GetOrAddEntry(uid);
         for (size_t l = 0; l < languages; ++l) {
             int32_t language = reader.ReadInt32("a language");
-            std::string text = reader.ReadText("a translated text");
+            // Only the texts kept are copied out of the file.
+            const std::string_view text = reader.ReadTextView("a translated text");
             if (m_Editing) {
                 if (!IsKnownLanguage(language)) {
                     reader.Fail("a language from 0 to 16, found " + std::to_string(language));
                 }
                 static_cast<TagStringEntryMulti&>(entry).SetTextFor(static_cast<LanguageType>(language),
-                                                                    text);
+                                                                    std::string(text));
             } else if (language == static_cast<int32_t>(m_Language)) {
-                entry.SetText(text);
+                entry.SetText(std::string(text));
             }
         }
     }

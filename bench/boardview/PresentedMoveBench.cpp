@@ -109,7 +109,9 @@ struct Stage {
     void Frame() {
         scene->Tick();
         backend.Step(1);
+        const long before = testsupport::AllocationCount();
         drawList.Build();
+        drawListAllocations += testsupport::AllocationCount() - before;
         benchmark::DoNotOptimize(drawList.GetItems().data());
     }
     bool Idle() const {
@@ -186,6 +188,7 @@ struct Stage {
     RoutineHost* host = nullptr;
     std::unique_ptr<SceneInGame> scene;
     engine::ui::UIDrawList drawList;
+    long drawListAllocations = 0;
 };
 
 int g_spritesPerFrame = 0;
@@ -199,14 +202,18 @@ void BM_PresentedMove(benchmark::State& state) {
     long allocations = 0;
     long moves = 0;
     double seconds = 0;
+    long drawListAllocations = 0;
     for (auto _ : state) {
         const long before = testsupport::AllocationCount();
+        const long drawListBefore = stage->drawListAllocations;
         const auto start = std::chrono::steady_clock::now();
         int taken = stage->Move();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocations += testsupport::AllocationCount() - before;
+        drawListAllocations += stage->drawListAllocations - drawListBefore;
         if (taken == 0) {
             state.PauseTiming();
+            stage.reset();  // one engine at a time: the old stage's engine goes first
             stage = std::make_unique<Stage>();
             state.ResumeTiming();
             continue;
@@ -219,6 +226,9 @@ void BM_PresentedMove(benchmark::State& state) {
     state.counters["us_per_frame"] = frames > 0 ? seconds * 1e6 / frames : 0;
     state.counters["allocs_per_move"] = moves > 0 ? static_cast<double>(allocations) / moves : 0;
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
+    // The part of those that building the frame's draw list takes.
+    state.counters["drawlist_allocs_per_frame"] =
+        frames > 0 ? static_cast<double>(drawListAllocations) / frames : 0;
     state.counters["sprites_drawn"] = g_spritesPerFrame;
 }
 BENCHMARK(BM_PresentedMove)->Unit(benchmark::kMillisecond);

@@ -17,8 +17,7 @@ kx::KXLocalData_Account BenchAccount() {
     account.UserData.UserID = "n4564800123";
     account.UserData.Gold = 123456789;
     for (int32_t id = 1; id <= 20; ++id) {
-        account.UserData.LandDataList.push_back(
-            {id, 1, 5000u + static_cast<uint32_t>(id), 638500000000 + id});
+        account.UserData.LandDataList.push_back({id, 1, 5000u + static_cast<uint32_t>(id), 1767000000 + id});
     }
     for (uint32_t id = 0; id < 100; ++id) {
         account.TutorialData.Add(970000 + id);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/Color.h"
@@ -23,12 +24,35 @@ struct DrawItem {
 // which they were first seen; inside a panel, widgets by depth, then enable order. Widgets outside any
 // panel draw first. Invisible widgets (zero alpha, fully clipped away, nothing to draw) are left out.
 // Each drawn widget learns its draw call.
+// Every buffer is kept from one build to the next, so a frame like the last one allocates nothing.
 class UIDrawList {
 public:
     void Build();
     const std::vector<DrawItem>& GetItems() const { return items_; }
 
 private:
+    struct PanelInfo {
+        const UIPanel* panel = nullptr;
+        int rank = 0;
+        int sortingOrder = 0;
+        int depth = 0;
+        int firstSeen = 0;
+        float alpha = 1;
+        bool clipped = false;
+        Rect clip;
+    };
+    struct Entry {
+        DrawItem item;
+        int panelIndex;
+        int depth;
+        std::uint64_t order;
+    };
+
+    int PanelIndexOf(const UIPanel* panel);
+
+    std::vector<PanelInfo> panels_;
+    std::vector<Entry> entries_;
+    std::vector<int> panelOrder_;
     std::vector<DrawItem> items_;
 };
 

@@ -56,7 +56,11 @@ Rect UIWidget::GetWorldCorners() const {
 }
 
 UIPanel* UIWidget::GetPanel() const {
-    return GetNode().GetComponentInParent<UIPanel>();
+    if (panelVersion_ != StructureVersion()) {
+        panel_ = GetNode().GetComponentInParent<UIPanel>();
+        panelVersion_ = StructureVersion();
+    }
+    return panel_;
 }
 
 Rect UIWidget::GetEdgesInParent() const {

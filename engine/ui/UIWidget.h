@@ -44,7 +44,8 @@ public:
     // The box around the pivot in the node's own space, and the same in world space.
     Rect GetLocalCorners() const;
     Rect GetWorldCorners() const;
-    // The nearest panel on this node or above; none when the widget is in no panel.
+    // The nearest panel on this node or above; none when the widget is in no panel. Kept until the node
+    // tree changes.
     UIPanel* GetPanel() const;
     const DrawCall& GetDrawCall() const { return drawCall_; }
     void SetDrawCall(const DrawCall& drawCall) { drawCall_ = drawCall; }
@@ -72,6 +73,8 @@ private:
     Pivot pivot_ = Pivot::Center;
     DrawCall drawCall_;
     std::uint64_t enableOrder_ = 0;
+    mutable UIPanel* panel_ = nullptr;
+    mutable std::uint64_t panelVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine::ui

@@ -24,7 +24,9 @@ class KXUILandInfo : public engine::Cloneable<KXUILandInfo> {
 public:
     static constexpr int kCellsPerLine = 5;
 
-    std::vector<float> m_LandScaleBySizeXList{1.3f, 1.3f, 1.1f, 0.85f, 0.66f};
+    // By the columns in use: the widest row stays inside the buttons at the screen's sides (250 from the
+    // centre), with lands 210 apart and 200 wide.
+    std::vector<float> m_LandScaleBySizeXList{1.3f, 1.2f, 0.8f, 0.6f, 0.48f};
 
     // Parts, set by Build.
     engine::Node* m_LandScaleTransform = nullptr;

@@ -17,6 +17,8 @@ namespace kx {
 
 namespace {
 
+constexpr float kStripScale = 0.75f;
+
 std::string ThreeDigits(size_t value) {
     char text[16];
     std::snprintf(text, sizeof text, "%03zu", value);
@@ -29,10 +31,12 @@ KXUIBuildingShopItemList* KXUIBuildingShopItemList::Build(engine::Node& parent) 
     engine::Node* node = parent.CreateChild("BuildingShopItemList");
     auto* list = node->AddComponent<KXUIBuildingShopItemList>();
     list->m_Strip = node->CreateChild("Strip");
+    // The ad slot and five 150-wide cards 160 apart fit the 720-wide screen at three quarters.
+    list->m_Strip->GetTransform().SetLocalScale({kStripScale, kStripScale, kStripScale});
     list->m_BuildingShopObject_Ads = KXUIBuildingShopItemObject_Ads::Build(*list->m_Strip);
-    list->m_BuildingShopObject_Ads->GetTransform().SetLocalPosition({-270, 0, 0});
+    list->m_BuildingShopObject_Ads->GetTransform().SetLocalPosition({-400, 0, 0});
     engine::Node* grid = list->m_Strip->CreateChild("Items");
-    grid->GetTransform().SetLocalPosition({-100, 0, 0});
+    grid->GetTransform().SetLocalPosition({-240, 0, 0});
     list->m_ItemListGrid = grid->AddComponent<engine::ui::UIGrid>();
     list->m_ItemListGrid->cellWidth = 160;
     list->m_ItemListGrid->cellHeight = 200;

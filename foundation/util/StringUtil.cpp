@@ -25,4 +25,15 @@ std::string StringUtil::PrependNewLines(int count, std::string_view text) {
     return result;
 }
 
+std::vector<size_t> StringUtil::Utf8CharacterStarts(std::string_view text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // Continuation bytes are 10xxxxxx.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
+        }
+    }
+    return starts;
+}
+
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -13,6 +14,8 @@ public:
     static void RemovePrefix(std::string& text, std::string_view prefix);
     // The text after count line breaks; the text itself for a count below 1.
     static std::string PrependNewLines(int count, std::string_view text);
+    // The byte offsets at which the UTF-8 characters of the text start.
+    static std::vector<size_t> Utf8CharacterStarts(std::string_view text);
 };
 
 }  // namespace kx

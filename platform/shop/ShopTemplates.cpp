@@ -115,8 +115,9 @@ void BuildAdsBuyInduce(engine::Node& root) {
     W::AddSprite(root, "Window", "popup_bg", L::kDialogPanel, 1);
     W::AddLabel(root, "Message", "Remove the ads for good?", L::kDialogMessage, 3, 32);
     popup->m_BuyButton = W::AddButton(root, "Buy", "btn_yes", "", L::kLeftButton, 4);
-    popup->m_BuyPriceLabel =
-        W::AddLabel(popup->m_BuyButton->GetNode(), "Price", "Buy", L::kLeftButton, 5, 30);
+    popup->m_BuyPriceLabel = W::AddLabel(
+        popup->m_BuyButton->GetNode(), "Price", "Buy",
+        engine::ui::Rect::FromCenter(0, 0, L::kLeftButton.Width(), L::kLeftButton.Height()), 5, 30);
     W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_no", "Later", L::kRightButton, 4);
 }
 

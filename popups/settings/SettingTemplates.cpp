@@ -29,9 +29,12 @@ engine::Node* Switch(engine::Node& parent, const char* name, const char* sprite,
 UIButton* AddSwitch(engine::Node& root, const char* name, const char* caption, float y,
                     engine::Ref<engine::Node>* on, engine::Ref<engine::Node>* off) {
     W::AddLabel(root, std::string(name) + "Caption", caption, {-260, y - 35, 0, y + 35}, 3, 30);
-    UIButton* button = W::AddButton(root, name, "btn_toggle", "", {60, y - 35, 260, y + 35}, 3);
-    *on = Switch(button->GetNode(), "On", "toggle_on", {60, y - 35, 260, y + 35});
-    *off = Switch(button->GetNode(), "Off", "toggle_off", {60, y - 35, 260, y + 35});
+    const Rect box{60, y - 35, 260, y + 35};
+    UIButton* button = W::AddButton(root, name, "btn_toggle", "", box, 3);
+    // The pictures are children of the button, so their box is the button's own, about its centre.
+    const Rect face = Rect::FromCenter(0, 0, box.Width(), box.Height());
+    *on = Switch(button->GetNode(), "On", "toggle_on", face);
+    *off = Switch(button->GetNode(), "Off", "toggle_off", face);
     return button;
 }
 
@@ -51,7 +54,7 @@ void BuildSetting(engine::Node& root) {
                                     &popup->m_Push_ButtonDeactive);
     popup->m_LanguageButton = W::AddButton(root, "Language", "btn_no", "", {-260, -5, 260, 65}, 3);
     popup->m_LBLanguage =
-        W::AddLabel(popup->m_LanguageButton->GetNode(), "Name", "", {-260, -5, 260, 65}, 5, 30);
+        W::AddLabel(popup->m_LanguageButton->GetNode(), "Name", "", Rect::FromCenter(0, 0, 520, 70), 5, 30);
     engine::Node* gdpr = root.CreateChild("Gdpr");
     popup->m_GDPRButton = W::AddButton(*gdpr, "Button", "btn_no", "Privacy", {-260, -105, 260, -35}, 3);
     popup->m_GdprGroup = gdpr;

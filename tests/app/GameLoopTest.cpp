@@ -10,6 +10,7 @@
 #include "app/stage/AutoPilot.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "localserver/save/KXLocalLandData.h"
@@ -32,6 +33,7 @@ constexpr const char* kStageButton = "UI Root/FieldParent/UIFieldMain/UIFieldMai
 constexpr const char* kResultButtons = "UI Root/PopupParent/UIPopup_LevelResult/Window/Buttons/";
 constexpr const char* kPopupParent = "UI Root/PopupParent";
 constexpr const char* kPauseGiveUp = "UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/GiveUp";
+constexpr const char* kPauseMusic = "UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/Bgm";
 constexpr const char* kStageFieldButton =
     "UI Root/IngameParent/UIIngameMain/NotBGGroup/TopAnim/TopBar/Buttons/GoToField";
 constexpr const char* kShownMaterial = "UI Root/UIParent/UIGoodsInfo/Visible/MaterialGroup/Value";
@@ -144,6 +146,23 @@ protected:
             game, [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 20000))
             << "scene " << static_cast<int>(game.CurrentScene());
         game.Step(120);
+    }
+
+    // From the field into the first stage, its tutorial played through as a player would, until the board
+    // waits for the player's own move.
+    void EnterTheFirstStageThroughItsTutorial(GameHarness& game) {
+        ASSERT_TRUE(game.Tap(kStageButton));
+        ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
+        bool started = false;
+        ASSERT_TRUE(StepFollowingTutorials(
+            game,
+            [&started] {
+                started = started || TutorialManager::IsTutorialRunning();
+                return started && !TutorialManager::IsTutorialRunning();
+            },
+            3000))
+            << ShownStepName();
+        game.Step(300);
     }
 
     // Fresh install of a Korean speaker in the EU: both terms ticked, the consent given, then the field.
@@ -295,26 +314,33 @@ TEST_F(GameLoopTest, FinishedTutorialsAreSavedAndNeverComeBackAfterARestart) {
     EXPECT_TRUE(again.EmptyStringTexts().empty()) << again.EmptyStringTexts().front();
 }
 
+// The pause's music switch redraws its own picture, so the player sees whether the music plays.
+TEST_F(GameLoopTest, ThePausesMusicSwitchShowsWhetherTheMusicPlays) {
+    GameHarness game(folder.Path(), KoreanInGermany());
+    ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstStageThroughItsTutorial(game));
+    game.PressBack();
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
+    game.Step(60);
+    const engine::Node* music = game.Find(kPauseMusic);
+    ASSERT_NE(music, nullptr) << game.DescribeTree(kPopupParent);
+    const auto drawn = [music] { return music->GetComponent<engine::ui::UISprite>()->spriteName; };
+    const std::string before = drawn();
+    ASSERT_TRUE(game.Tap(kPauseMusic));
+    game.Step(30);
+    EXPECT_EQ(drawn(), before == "btn_bgm_on" ? "btn_bgm_off" : "btn_bgm_on");
+    ASSERT_TRUE(game.Tap(kPauseMusic));
+    game.Step(30);
+    EXPECT_EQ(drawn(), before);
+}
+
 // Giving up from the pause popup (the back key) leads back to the field with nothing won and no progress.
 TEST_F(GameLoopTest, GivingUpFromThePauseLeadsBackToTheFieldWithNothingWon) {
     GameHarness game(folder.Path(), KoreanInGermany());
     // The player's own stage: the board waits for a move, so the back key pauses.
     ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
     const FieldState before = SavedFieldState();
-    ASSERT_TRUE(game.Tap(kStageButton));
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
-    // The first stage's tutorial is played through (its last step by the skip button: nothing reports a
-    // turn's end), and the start presentation ends before the board waits for a move.
-    bool started = false;
-    ASSERT_TRUE(StepFollowingTutorials(
-        game,
-        [&started] {
-            started = started || TutorialManager::IsTutorialRunning();
-            return started && !TutorialManager::IsTutorialRunning();
-        },
-        3000))
-        << ShownStepName();
-    game.Step(300);
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstStageThroughItsTutorial(game));
     game.PressBack();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120))
         << game.DescribeTree(kPopupParent);
@@ -334,18 +360,7 @@ TEST_F(GameLoopTest, TheStageTopBarsFieldButtonLeavesForTheFieldWithNothingWon) 
     GameHarness game(folder.Path(), KoreanInGermany());
     ASSERT_NO_FATAL_FAILURE(BootToField(game, false));
     const FieldState before = SavedFieldState();
-    ASSERT_TRUE(game.Tap(kStageButton));
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
-    bool started = false;
-    ASSERT_TRUE(StepFollowingTutorials(
-        game,
-        [&started] {
-            started = started || TutorialManager::IsTutorialRunning();
-            return started && !TutorialManager::IsTutorialRunning();
-        },
-        3000))
-        << ShownStepName();
-    game.Step(300);
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstStageThroughItsTutorial(game));
     ASSERT_TRUE(game.Tap(kStageFieldButton)) << game.DescribeTree("UI Root/IngameParent");
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600));
     game.Step(120);

@@ -30,6 +30,60 @@ TEST_F(TransformTest, WorldPositionFollowsParentsAndSurvivesReparenting) {
     ExpectNear(child->GetTransform().GetLocalPosition(), {10, 2, 0});
 }
 
+// The world matrix is kept between calls; every change above a node must still reach it.
+TEST_F(TransformTest, AKeptWorldPositionFollowsEveryChangeAboveIt) {
+    Node* top = Node::Create("top");
+    Node* middle = top->CreateChild("middle");
+    Node* leaf = middle->CreateChild("leaf");
+    leaf->GetTransform().SetLocalPosition({1, 0, 0});
+    Node* other = Node::Create("other");
+    other->GetTransform().SetLocalPosition({0, 100, 0});
+    const struct {
+        const char* change;
+        void (*apply)(Node* top, Node* middle, Node* leaf, Node* other);
+        Vec3 expected;
+    } steps[] = {
+        {"nothing", [](Node*, Node*, Node*, Node*) {}, {1, 0, 0}},
+        {"top moves",
+         [](Node* t, Node*, Node*, Node*) {
+             t->GetTransform().SetLocalPosition({10, 0, 0});
+         },
+         {11, 0, 0}},
+        {"middle scales",
+         [](Node*, Node* m, Node*, Node*) {
+             m->GetTransform().SetLocalScale({3, 3, 3});
+         },
+         {13, 0, 0}},
+        {"top turns",
+         [](Node* t, Node*, Node*, Node*) {
+             t->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {10, 3, 0}},
+        {"middle placed in the world",
+         [](Node*, Node* m, Node*, Node*) {
+             m->GetTransform().SetPosition({0, 0, 0});
+         },
+         {0, 3, 0}},
+        {"middle under another parent",
+         [](Node*, Node* m, Node*, Node* o) { m->SetParent(o, false); },
+         {3, 110, 0}},
+        {"middle a root", [](Node*, Node* m, Node*, Node*) { m->SetParent(nullptr, false); }, {3, 10, 0}},
+        {"leaf moves",
+         [](Node*, Node*, Node* l, Node*) {
+             l->GetTransform().SetLocalPosition({2, 0, 0});
+         },
+         {6, 10, 0}},
+    };
+    for (const auto& step : steps) {
+        // Ask first, so that every step starts from a kept matrix.
+        leaf->GetTransform().GetWorldMatrix();
+        step.apply(top, middle, leaf, other);
+        SCOPED_TRACE(step.change);
+        ExpectNear(leaf->GetTransform().GetPosition(), step.expected);
+        ExpectNear(leaf->GetTransform().GetWorldMatrix().TransformPoint({0, 0, 0}), step.expected);
+    }
+}
+
 TEST_F(TransformTest, FindsByPathAndRefusesCycles) {
     Node* a = Node::Create("a");
     Node* c = a->CreateChild("b")->CreateChild("c");

@@ -17,6 +17,7 @@
 #include "field/scene/FieldSceneLinks.h"
 #include "field/shop/KXUIBuildingShopItemList.h"
 #include "field/shop/KXUIBuildingShopItemObject.h"
+#include "field/shop/KXUIBuildingShopItemObject_Ads.h"
 #include "field/sound/SfxPost.h"
 #include "field/widgets/KXUIFieldBuildingBoost.h"
 #include "field/widgets/KXUIFieldGoldBoost.h"
@@ -86,6 +87,32 @@ TEST_F(FieldScreenTest, ShopRefusesAPurchaseBeyondTheMaterialWithTheNotEnoughToa
     EXPECT_EQ(savedUser().Material, 99);
     EXPECT_EQ(SavedGrades()[0], -1);
     EXPECT_EQ(SavedGrades()[1], -1);
+}
+
+// The game sells five buildings beside the ad slot: every card is on the screen, none cut at its edge.
+TEST_F(FieldScreenTest, EveryShopCardFitsTheScreenWidth) {
+    auto& cards = tables.shops.Datas.Find(900)->ShopItemDatas;
+    for (uint32_t uid : {904u, 905u}) {
+        auto card = std::make_unique<KXShopItemData>(*cards.front());
+        card->UID = uid;
+        cards.push_back(std::move(card));
+    }
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    ASSERT_TRUE(Main().m_ShopItemList->IsShown());
+    ASSERT_EQ(Main().m_ShopItemList->GetItems().size(), 5u);
+
+    // Cards are 150 wide; world units are those of the 720-wide reference screen, centred on 0.
+    std::vector<const engine::Node*> shown{&Main().m_ShopItemList->m_BuildingShopObject_Ads->GetNode()};
+    for (const KXUIBuildingShopItemObject* card : Main().m_ShopItemList->GetItems()) {
+        shown.push_back(&card->GetNode());
+    }
+    for (const engine::Node* card : shown) {
+        const float x = card->GetTransform().GetPosition().x;
+        const float half = 75.0f * card->GetTransform().GetLossyScale().x;
+        EXPECT_GE(x - half, -360.0f) << card->GetName();
+        EXPECT_LE(x + half, 360.0f) << card->GetName();
+    }
 }
 
 // A free copy once asked for the full price in material and placed nothing without it.

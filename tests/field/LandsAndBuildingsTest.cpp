@@ -60,6 +60,32 @@ TEST_F(LandsAndBuildingsTest, EachLandKeepsItsColumnAndRowAndTheShownOnesFitTheS
     }
 }
 
+// A town of three, four or five columns shrinks so that no land covers the buttons at the screen's sides.
+class WideTownTest : public LandsAndBuildingsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WideTownTest, TheLandsStayBetweenTheSideButtons) {
+    const int columns = GetParam();
+    Lands({0});
+    const size_t last = static_cast<size_t>(columns - 1);
+    savedUser().LandDataList[last].LandOwnType = static_cast<int32_t>(LandOwnType::Own);
+    state().GetLandAt(static_cast<int32_t>(last))->LandOwnType = LandOwnType::Own;
+    EnterField();
+
+    // The side buttons are 100 wide.
+    const float innerEdge = Main().m_ButtonBar->Find("Setting")->GetTransform().GetPosition().x - 50.0f;
+    const float halfLand =
+        0.5f * static_cast<float>(Cell(1).m_DefaultLandSize) * Main().m_UILandInfo->GetLandScale();
+    for (const KXUILandInfoObject* cell : Main().m_UILandInfo->GetCells()) {
+        if (cell->GetActive()) {
+            const float x = cell->GetTransform().GetPosition().x;
+            EXPECT_GE(x - halfLand, -innerEdge) << "land " << cell->LandID();
+            EXPECT_LE(x + halfLand, innerEdge) << "land " << cell->LandID();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, WideTownTest, ::testing::Values(2, 3, 4, 5));
+
 TEST_F(LandsAndBuildingsTest, TappingTheOpenLandBuysItAtTheShownPrice) {
     Lands({0}, 1);
     savedUser().IsCanBuyLand = 1;

@@ -5,22 +5,9 @@
 #include "engine/CloneMap.h"
 #include "engine/Node.h"
 #include "foundation/time/TimeHelper.h"
+#include "foundation/util/StringUtil.h"
 
 namespace kx {
-
-namespace {
-
-std::vector<size_t> CharacterStarts(const std::string& text) {
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            starts.push_back(i);
-        }
-    }
-    return starts;
-}
-
-}  // namespace
 
 void KXUIStringAnimation::Awake() {
     stepSpeed_ = static_cast<float>(m_charsPerSecond);
@@ -63,7 +50,7 @@ void KXUIStringAnimation::SetText(const std::string& text) {
     position.y = m_YOffsetPerLine * static_cast<float>(lines - 1);
     GetTransform().SetLocalPosition(position);
     fullText_ = label->GetProcessedText();
-    starts_ = CharacterStarts(fullText_);
+    starts_ = StringUtil::Utf8CharacterStarts(fullText_);
 }
 
 bool KXUIStringAnimation::PlayAnimationText(const std::string& text) {

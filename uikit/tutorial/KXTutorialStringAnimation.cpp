@@ -10,20 +10,6 @@
 
 namespace kx {
 
-namespace {
-
-std::vector<size_t> CharacterStarts(const std::string& text) {
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            starts.push_back(i);
-        }
-    }
-    return starts;
-}
-
-}  // namespace
-
 void KXTutorialStringAnimation::Awake() {
     speed_ = static_cast<float>(m_charsPerSecond);
     Clear();
@@ -101,7 +87,7 @@ void KXTutorialStringAnimation::Prepare(const std::string& text) {
     }
     label->SetText(text);
     fullText_ = label->GetProcessedText();
-    starts_ = CharacterStarts(fullText_);
+    starts_ = StringUtil::Utf8CharacterStarts(fullText_);
     PlaceLabel();
     SizeBackground();
 }

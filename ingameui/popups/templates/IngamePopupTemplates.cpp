@@ -62,6 +62,10 @@ void BuildPause(engine::Node& root) {
         W::AddButton(*parts.buttons, "Bgm", popup->m_BGMSP_ButtonActive, "Music", L::kBgmButton, 4);
     popup->m_SfxButton =
         W::AddButton(*parts.buttons, "Sfx", popup->m_SFXSP_ButtonActive, "Sound", L::kSfxButton, 4);
+    // The switches change their own picture, so each button needs its sprite as its target.
+    for (UIButton* toggle : {popup->m_BgmButton.Get(), popup->m_SfxButton.Get()}) {
+        toggle->tweenTarget = &toggle->GetNode();
+    }
     popup->m_RestartButton =
         W::AddButton(*parts.buttons, "Restart", "btn_yes", "Restart", L::kRestartButton, 4);
     popup->m_GiveUpButton = W::AddButton(*parts.buttons, "GiveUp", "btn_no", "Give up", L::kGiveUpButton, 4);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/Destroy.h"
 #include "engine/ui/UIDrawList.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -73,6 +75,52 @@ TEST_F(DrawOrderTest, InactiveAndTransparentWidgetsAreNotDrawn) {
     list.Build();
     ASSERT_EQ(list.GetItems().size(), 1u);
     EXPECT_FLOAT_EQ(list.GetItems()[0].color.a, 0.5f);
+}
+
+// One list built frame after frame, as the screen builds it: what it keeps between builds must follow
+// the scene, and a frame like the last one allocates nothing.
+TEST_F(DrawOrderTest, AListBuiltAgainFollowsTheSceneAndAllocatesNothing) {
+    UIPanel* back = AddPanel("Back", 1);
+    UIPanel* front = AddPanel("Front", 2);
+    Node* group = back->GetNode().CreateChild("Group");
+    UISprite* moving = AddSprite(*group, "moving", 0, {});
+    AddSprite(front->GetNode(), "front", 0, {});
+    UIDrawList list;
+    const auto names = [&list] {
+        std::vector<std::string> drawn;
+        for (const DrawItem& item : list.GetItems()) {
+            drawn.push_back(item.widget->GetNode().GetName());
+        }
+        return drawn;
+    };
+    list.Build();
+    ASSERT_EQ(names(), (std::vector<std::string>{"moving", "front"}));
+
+    const long before = kx::testsupport::AllocationCount();
+    for (int frame = 1; frame <= 3; ++frame) {
+        group->GetTransform().SetLocalPosition({10.0f * frame, 0, 0});
+        list.Build();
+    }
+    EXPECT_EQ(kx::testsupport::AllocationCount() - before, 0);
+    EXPECT_EQ(list.GetItems()[0].world, (Rect{-20, -50, 80, 50}));
+
+    // A panel added between the sprite and its old panel takes it over; destroyed, it hands it back.
+    UIPanel* top = group->AddComponent<UIPanel>();
+    top->SetDepth(3);
+    list.Build();
+    EXPECT_EQ(names(), (std::vector<std::string>{"front", "moving"}));
+    EXPECT_EQ(moving->GetPanel(), top);
+    DestroyImmediate(top);
+    list.Build();
+    EXPECT_EQ(names(), (std::vector<std::string>{"moving", "front"}));
+    EXPECT_EQ(moving->GetPanel(), back);
+
+    // Moved under another panel, the sprite follows it there.
+    group->SetParent(&front->GetNode(), false);
+    moving->SetDepth(5);
+    list.Build();
+    EXPECT_EQ(names(), (std::vector<std::string>{"front", "moving"}));
+    EXPECT_EQ(moving->GetPanel(), front);
 }
 
 }  // namespace

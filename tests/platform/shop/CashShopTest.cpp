@@ -181,6 +181,10 @@ TEST_F(CashShopTest, TheAdRemovalOfferShowsTheStorePriceBuysOnceAndThenOnlyClose
     auto* offer = PopupHelper::GetPopup<KXPopup_AdsBuyInduce>(PopupKind::AdsBuyInduce);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->m_BuyPriceLabel->GetText(), "$4.99");
+    const engine::Vec3 button = offer->m_BuyButton->GetNode().GetTransform().GetPosition();
+    const engine::Vec3 price = offer->m_BuyPriceLabel->GetNode().GetTransform().GetPosition();
+    EXPECT_FLOAT_EQ(price.x, button.x) << "the price is written on its button";
+    EXPECT_FLOAT_EQ(price.y, button.y);
 
     Tap(&offer->m_BuyButton->GetNode());
     Step(2);

@@ -63,6 +63,7 @@ struct SwitchCase {
     const char* name;
     engine::Ref<UIButton> KXPopup_Setting::*button;
     engine::Ref<engine::Node> KXPopup_Setting::*onSprite;
+    engine::Ref<engine::Node> KXPopup_Setting::*offSprite;
     bool (*isOn)(const OptionStore&);
 };
 
@@ -84,16 +85,43 @@ TEST_P(SettingSwitchTest, ATapFlipsTheSwitchItsPictureAndTheStoredOption) {
     EXPECT_EQ(c.isOn(Reloaded()), before);
 }
 
+// The on and off pictures are the button's own face, not drawn beside it over the window's edge.
+TEST_P(SettingSwitchTest, ItsPicturesSitOnItsButton) {
+    const SwitchCase& c = GetParam();
+    KXPopup_Setting* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const engine::Vec3 button = ((*popup).*c.button)->GetNode().GetTransform().GetPosition();
+    for (auto picture : {c.onSprite, c.offSprite}) {
+        const engine::Node* sprite = ((*popup).*picture)->Find("Sprite");
+        ASSERT_NE(sprite, nullptr);
+        const engine::Vec3 at = sprite->GetTransform().GetPosition();
+        EXPECT_FLOAT_EQ(at.x, button.x);
+        EXPECT_FLOAT_EQ(at.y, button.y);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Switches, SettingSwitchTest,
     ::testing::Values(
         SwitchCase{"Music", &KXPopup_Setting::m_BGMButton, &KXPopup_Setting::m_BGMSP_ButtonActive,
+                   &KXPopup_Setting::m_BGMSP_ButtonDeactive,
                    [](const OptionStore& s) { return !s.GetSoundOption().MasterBGMMute; }},
         SwitchCase{"Sound", &KXPopup_Setting::m_SFXButton, &KXPopup_Setting::m_SFXSP_ButtonActive,
+                   &KXPopup_Setting::m_SFXSP_ButtonDeactive,
                    [](const OptionStore& s) { return !s.GetSoundOption().SFXMute; }},
         SwitchCase{"Push", &KXPopup_Setting::m_PushButton, &KXPopup_Setting::m_Push_ButtonActive,
+                   &KXPopup_Setting::m_Push_ButtonDeactive,
                    [](const OptionStore& s) { return s.GetPushOption().UsePush; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingPopupTest, TheLanguageNameIsWrittenOnItsButton) {
+    KXPopup_Setting* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const engine::Vec3 button = popup->m_LanguageButton->GetNode().GetTransform().GetPosition();
+    const engine::Vec3 name = popup->m_LBLanguage->GetNode().GetTransform().GetPosition();
+    EXPECT_FLOAT_EQ(name.x, button.x);
+    EXPECT_FLOAT_EQ(name.y, button.y);
+}
 
 TEST_F(SettingPopupTest, PushTellsWhetherItWasTurnedOffOrOn) {
     KXPopup_Setting* popup = Open();

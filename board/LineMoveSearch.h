@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "board/kinds/BoardPoint.h"
+
+namespace kx {
+
+// The quick answer to "does some move line up three?". Every larger match shape holds a line of three
+// through the moved block, so the line of three alone decides whether a swap matches at all. The board is
+// read once into flat padded rows of kinds (no bounds checks, no pointer chasing while scanning), row by row
+// only as far as the scan has come, and the scan stops at the first hit.
+class LineMoveSearch {
+public:
+    // Whether some block in columns x0 .. x1 - 1 and rows y0 .. y1 - 1 can move onto a neighbour inside that
+    // region and line up three there; the region is clipped to the board. Both searches answer from the
+    // match flags as they stand and then clear every cell's flags, as the rules' move search always has.
+    bool HasMove(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    // Every block of that region that has such a move, row by row.
+    void CollectMovers(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                       std::int32_t y1, std::vector<BoardPoint>& points);
+
+    // Whether the block at `from`, moved onto `to`, lines up three at `to` with the blocks standing around
+    // `to` (not counting the one at `from`).
+    static bool MoveMakesLine(const BoardModel& board, BoardPoint from, BoardPoint to);
+
+private:
+    // One board position as the scan needs it; 0 means "no" in every field.
+    struct Kind {
+        std::uint8_t line = 0;    // the colour this block lends to a line, if any
+        std::uint8_t mover = 0;   // the colour this block carries when it is moved, if it may be
+        std::uint8_t target = 0;  // 1 when a block may be moved onto this position
+    };
+
+    static constexpr std::int32_t kPad = 2;  // the farthest a line of three reaches past its moved block
+
+    // Stops at the first block with a move unless `points` collects them all.
+    bool Scan(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+              std::vector<BoardPoint>* points);
+    bool HasMoveFrom(std::int32_t x, std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                     std::int32_t y1) const;
+    void Reshape(const BoardModel& board);
+    void ReadRow(const BoardModel& board, std::int32_t y);
+    void ClearRows(const BoardModel& board, std::int32_t from, std::int32_t to);
+    std::int32_t IndexOf(std::int32_t x, std::int32_t y) const { return (x + kPad) + (y + kPad) * stride_; }
+
+    std::int32_t sizeX_ = -1;
+    std::int32_t sizeY_ = -1;
+    std::int32_t stride_ = 0;
+    std::vector<Kind> kinds_;  // padded on every side by kPad positions that stay "no"
+};
+
+}  // namespace kx

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "board/MatchFinder.h"
+
+namespace kx {
+namespace {
+
+using Offsets = std::set<std::pair<std::int32_t, std::int32_t>>;
+
+// The six ways a moved block completes a line of three, as offsets from where it lands.
+const std::set<Offsets> kLinePairs = {
+    {{1, 0}, {2, 0}},   {{-1, 0}, {-2, 0}}, {{0, 1}, {0, 2}},
+    {{0, -1}, {0, -2}}, {{-1, 0}, {1, 0}},  {{0, -1}, {0, 1}},
+};
+
+Offsets ToOffsets(const MatchPattern& pattern) {
+    Offsets offsets;
+    for (const BoardPoint p : pattern) {
+        offsets.insert({p.X, p.Y});
+    }
+    return offsets;
+}
+
+TEST(LineMoveSearchTest, EveryShapeHoldsALineOfThreeThroughTheMovedBlock) {
+    BoardModel board;
+    board.Setup(1, 1, false);
+    MatchFinder finder;
+    finder.Init(&board, nullptr);
+    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+        const MatchShape& shape = *finder.GetShape(i);
+        if (shape.GetShapeType() == MatchShapeType::Line3) {
+            std::set<Offsets> patterns;
+            for (const MatchPattern& pattern : shape.Patterns()) {
+                patterns.insert(ToOffsets(pattern));
+            }
+            EXPECT_EQ(patterns, kLinePairs);
+        }
+        if (shape.GetShapeType() == MatchShapeType::Line2) {
+            continue;  // takes part in the search but never yields a group
+        }
+        for (const MatchPattern& pattern : shape.Patterns()) {
+            const Offsets offsets = ToOffsets(pattern);
+            bool holdsLine = false;
+            for (const Offsets& pair : kLinePairs) {
+                holdsLine =
+                    holdsLine || std::includes(offsets.begin(), offsets.end(), pair.begin(), pair.end());
+            }
+            EXPECT_TRUE(holdsLine) << "shape " << static_cast<int>(shape.GetShapeType());
+        }
+    }
+}
+
+// A small fixed generator, so that every failing board can be named by its seed.
+class Draw {
+public:
+    explicit Draw(std::uint32_t seed) : state_(seed * 2654435761u + 7) {}
+    std::int32_t Below(std::int32_t bound) {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<std::int32_t>((state_ >> 8) % static_cast<std::uint32_t>(bound));
+    }
+    bool OneIn(std::int32_t n) { return Below(n) == 0; }
+
+private:
+    std::uint32_t state_;
+};
+
+// Few colours so that about half the boards still have a move; every kind of cell the rules know of.
+void FillCell(BoardCell& cell, Draw& draw) {
+    const std::int32_t roll = draw.Below(40);
+    const auto colour = static_cast<BlockType>(ToInt(BlockType::Red) + draw.Below(3));
+    if (roll < 24) {
+        cell.SetBlock(colour, GimmickType::Normal, PropType::None, 0, 0, 0, 0, 0);
+    } else if (roll < 28) {
+        // Merge blocks, level 20 among them (it lends itself to lines but never moves into one).
+        const std::int32_t level = draw.OneIn(4) ? kMaxMergeLevel : 1 + draw.Below(2);
+        cell.SetBlock(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::None, 1, 0, level, 0, 0);
+    } else if (roll < 30) {
+        cell.SetBlock(colour, GimmickType::Normal, draw.OneIn(2) ? PropType::Ice : PropType::Bubble, 0, 1, 0,
+                      0, 0);
+    } else if (roll < 33) {
+        static constexpr GimmickType kObstacles[] = {GimmickType::G_Brick, GimmickType::G_RoundWall,
+                                                     GimmickType::G_PresentBox, GimmickType::G_Powerplant,
+                                                     GimmickType::G_TransmissionTower};
+        cell.SetBlock(BlockType::Gimmick, kObstacles[draw.Below(5)], PropType::None, 2, 0, 0, 0, 0);
+    } else if (roll < 35) {
+        cell.SetBlock(BlockType::Empty, GimmickType::Normal, PropType::None, 0, 0, 0, 0, 0);
+    } else if (roll < 37) {
+        cell.SetBlock(draw.OneIn(2) ? BlockType::None : BlockType::Unusable, GimmickType::None,
+                      PropType::None, 0, 0, 0, 0, 0);
+    } else {
+        cell.SetBlock(draw.OneIn(2) ? BlockType::OnlyProp : BlockType::Dummy, GimmickType::None,
+                      PropType::None, 0, 0, 0, 0, 0);
+    }
+    cell.Matched = draw.OneIn(15);
+    cell.PropBroken = draw.OneIn(20);
+}
+
+void FillRandomBoard(BoardModel& board, Draw& draw) {
+    const std::int32_t sizeX = 3 + draw.Below(8);
+    const std::int32_t sizeY = 3 + draw.Below(10);
+    board.Setup(sizeX, sizeY, draw.OneIn(3));
+    for (BoardCell* cell : board.Cells) {
+        FillCell(*cell, draw);
+    }
+    for (CellLayout* layout : board.Layouts) {
+        layout->Usable = draw.OneIn(10) ? CellUsableType::Unusable : CellUsableType::Usable;
+        if (draw.OneIn(12)) {
+            layout->MovingWalk = draw.OneIn(2) ? MovingWalkType::NotFill : MovingWalkType::Fill;
+        }
+    }
+    if (board.HasPortals) {
+        board.SetupPortals({{draw.Below(sizeX), draw.Below(sizeY), draw.Below(sizeX), draw.Below(sizeY)}});
+    }
+    if (draw.OneIn(3)) {
+        // A round's window of rows, which may reach past the board's bottom.
+        const std::int32_t start = draw.Below(sizeY);
+        board.SetActiveWindow(0, 0, start, 1 + draw.Below(sizeY + 2 - start));
+    }
+}
+
+// The rules' own search, shape by shape and cell by cell.
+bool ShapeSearchHasMove(MatchFinder& finder, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                        std::int32_t y1) {
+    bool found = false;
+    for (std::int32_t i = 0; i < finder.ShapeCount() && !found; ++i) {
+        const MatchShape& shape = *finder.GetShape(i);
+        for (std::int32_t y = y0; y < y1 && shape.UsedInMoveSearch() && !found; ++y) {
+            for (std::int32_t x = x0; x < x1 && !found; ++x) {
+                found = finder.CheckCell(shape, x, y, x0, x1, y0, y1, true);
+            }
+        }
+    }
+    finder.ReleaseGroups();
+    return found;
+}
+
+struct GroupKey {
+    MatchShapeType shape;
+    BoardPoint from;
+    BoardPoint to;
+    const MatchPattern* offsets;
+    friend bool operator==(const GroupKey&, const GroupKey&) = default;
+};
+
+std::vector<GroupKey> Keys(const MatchGroupList& groups) {
+    std::vector<GroupKey> keys;
+    for (const auto& group : groups) {
+        keys.push_back({group->Shape, group->From, group->To, group->Offsets});
+    }
+    return keys;
+}
+
+// The candidate list the long way: the blocks with any move by every searching shape, then every shape's
+// groups at those blocks once the flags are cleared.
+std::vector<GroupKey> ShapeSearchCandidates(BoardModel& board, MatchFinder& finder, std::int32_t x0,
+                                            std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    std::vector<BoardPoint> movers;
+    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+        const MatchShape& shape = *finder.GetShape(i);
+        for (std::int32_t y = y0; y < y1 && shape.UsedInMoveSearch(); ++y) {
+            for (std::int32_t x = x0; x < x1; ++x) {
+                if (finder.CheckCell(shape, x, y, x0, x1, y0, y1, true)) {
+                    movers.push_back({x, y});
+                }
+            }
+        }
+    }
+    board.ClearMatchFlags();
+    finder.ReleaseGroups();
+    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+        for (const BoardPoint p : movers) {
+            finder.CheckCell(*finder.GetShape(i), p.X, p.Y, x0, x1, y0, y1, false);
+        }
+    }
+    board.ClearMatchFlags();
+    std::vector<GroupKey> keys = Keys(finder.Groups());
+    finder.ReleaseGroups();
+    return keys;
+}
+
+bool ShapeSearchCanSwap(const BoardModel& board, const MatchFinder& finder, BoardPoint a, BoardPoint b) {
+    const BoardCell* cellA = board.GetCell(a.X, a.Y);
+    const BoardCell* cellB = board.GetCell(b.X, b.Y);
+    if (cellA == nullptr || !cellA->IsEmptyOrMovable() || cellB == nullptr || !cellB->IsEmptyOrMovable()) {
+        return false;
+    }
+    MatchGroupList groups;
+    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+        finder.GetShape(i)->SwapTest(b, a, cellB, cellA, groups);
+        finder.GetShape(i)->SwapTest(a, b, cellA, cellB, groups);
+    }
+    const bool any = !groups.empty();
+    for (auto& group : groups) {
+        MatchGroup::Release(std::move(group));
+    }
+    return any;
+}
+
+TEST(LineMoveSearchTest, AgreesWithTheShapeSearchOnRandomBoards) {
+    BoardModel board;
+    MatchFinder finder;
+    std::int32_t boardsWithMoves = 0;
+    constexpr std::uint32_t kBoards = 3000;
+    for (std::uint32_t seed = 1; seed <= kBoards; ++seed) {
+        Draw draw(seed);
+        FillRandomBoard(board, draw);
+        finder.Release();
+        finder.Init(&board, nullptr);
+
+        // Every neighbour pair, a few far pairs and pairs off the board, both ways round.
+        for (std::int32_t y = -1; y <= board.SizeY; ++y) {
+            for (std::int32_t x = -1; x <= board.SizeX; ++x) {
+                for (const BoardPoint b : {BoardPoint{x + 1, y}, BoardPoint{x, y + 1},
+                                           BoardPoint{draw.Below(board.SizeX), draw.Below(board.SizeY)}}) {
+                    const BoardPoint a{x, y};
+                    ASSERT_EQ(finder.CanSwapMatch(a, b), ShapeSearchCanSwap(board, finder, a, b))
+                        << "seed " << seed << " swap " << a.ToString() << " " << b.ToString();
+                    ASSERT_EQ(finder.CanSwapMatch(b, a), ShapeSearchCanSwap(board, finder, b, a))
+                        << "seed " << seed << " swap " << b.ToString() << " " << a.ToString();
+                }
+            }
+        }
+
+        // The whole board, the active window and a random region, which may stick out of the board.
+        const std::int32_t rx0 = draw.Below(board.SizeX + 2) - 1;
+        const std::int32_t ry0 = draw.Below(board.SizeY + 2) - 1;
+        const std::int32_t regions[][4] = {
+            {0, board.SizeX, 0, board.SizeY},
+            {board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom()},
+            {rx0, rx0 + draw.Below(board.SizeX + 2), ry0, ry0 + draw.Below(board.SizeY + 2)},
+        };
+        for (const auto& r : regions) {
+            std::vector<char> flags;
+            for (const BoardCell* cell : board.Cells) {
+                flags.push_back(static_cast<char>(cell->Matched + 2 * cell->PropBroken));
+            }
+            const bool expected = ShapeSearchHasMove(finder, r[0], r[1], r[2], r[3]);
+            boardsWithMoves += expected ? 1 : 0;
+            ASSERT_EQ(finder.HasPossibleMove(r[0], r[1], r[2], r[3]), expected)
+                << "seed " << seed << " region " << r[0] << ".." << r[1] << " x " << r[2] << ".." << r[3];
+            for (const BoardCell* cell : board.Cells) {
+                ASSERT_FALSE(cell->Matched || cell->PropBroken) << "seed " << seed;
+            }
+            // Put the flags back so that each search starts from the same board.
+            const auto restoreFlags = [&] {
+                for (std::size_t i = 0; i < flags.size(); ++i) {
+                    board.Cells[i]->Matched = (flags[i] & 1) != 0;
+                    board.Cells[i]->PropBroken = (flags[i] & 2) != 0;
+                }
+            };
+            restoreFlags();
+            const std::vector<GroupKey> candidates =
+                ShapeSearchCandidates(board, finder, r[0], r[1], r[2], r[3]);
+            restoreFlags();
+            ASSERT_TRUE(Keys(finder.CollectSwapCandidates(r[0], r[1], r[2], r[3])) == candidates)
+                << "seed " << seed;
+            finder.ReleaseGroups();
+            restoreFlags();
+        }
+    }
+    // Both answers must be common for the comparison to mean anything.
+    EXPECT_GT(boardsWithMoves, static_cast<std::int32_t>(kBoards));
+    EXPECT_LT(boardsWithMoves, static_cast<std::int32_t>(2 * kBoards));
+}
+
+}  // namespace
+}  // namespace kx
