@@ -33,6 +33,8 @@ FREE_BUILDING_UPGRADE_ITEM = rid(100)
 FOCUS_SKILL = 89089  # the skill the skill-select tutorial points at
 BALLOON_TUTORIAL = 972291  # the tutorial during which the building balloon waits for its second step
 FREE_BUILDING_FOCUS = "TutorialFreeBuildingBtn"  # the focus name of the field's free-building button
+BOARD_CELL_SIZE = 78  # a board cell's width and height on the in-game screen
+BOARD_CENTRE_Y = 20  # where the in-game screen centres the board's first round
 FIELD_BGM, INGAME_BGM, DUMMY_BGM = 1538, 1003523, 189187
 
 
@@ -129,9 +131,11 @@ def items_and_skills(c):
         items.append((uid, Row(tag, type_name, members)))
 
     item("ItemData_Gold", "KXItemData_Gold", GOLD_ITEM, ("Gold", "골드"),
-         ("Gold builds and buys buildings.", "골드로 건물을 짓고 삽니다."), "gold")
+         ("Buildings make gold. Gold buys gold boxes during a stage.",
+          "건물이 골드를 만듭니다. 골드로 스테이지 중에 골드 상자를 삽니다."), "gold")
     item("ItemData_Material", "KXItemData_Material", MATERIAL_ITEM, ("Material", "재료"),
-         ("Material buys new land.", "재료로 새 땅을 삽니다."), "material")
+         ("Material buys new land, buildings and free-building upgrades.",
+          "재료로 새 땅, 건물, 무료 건물 업그레이드를 삽니다."), "material")
     item("ItemData_UpgradeFreeMakeBuilding", "KXItemData_UpgradeFreeMakeBuilding", FREE_BUILDING_UPGRADE_ITEM,
          ("Free building upgrade", "무료 건물 업그레이드"),
          ("Stores one more free building.", "무료 건물을 하나 더 모을 수 있습니다."), "freebuilding")
@@ -384,11 +388,25 @@ def ai_table():
         ("AIBlockPointDataList", RowList("KXAIBlockPointData", rows))])
 
 
+def cells_frame(plan, cells, margin=10):
+    """The centre and size, in UI units of the in-game screen, of a frame around these cells of the stage's
+    first round (x right, y down)."""
+    start_y, height, _ = plan.rounds[0]
+    width = len(plan.rows[0].split())
+    xs = [(x - (width - 1) / 2) * BOARD_CELL_SIZE for x, _ in cells]
+    ys = [((height - 1) / 2 - (y - start_y)) * BOARD_CELL_SIZE + BOARD_CENTRE_Y for _, y in cells]
+    centre = ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2)
+    size = (max(xs) - min(xs) + BOARD_CELL_SIZE + 2 * margin, max(ys) - min(ys) + BOARD_CELL_SIZE + 2 * margin)
+    return centre, size
+
+
 def tutorials(c):
     # A step done by a touch on the board (using an item on a block) lets touches through the operator's
     # background.
-    def step(name, complete, dialog, target="", focus=(), indicator=False, value1=0, anchor="Bottom",
+    # The indicator of a step with focus cells on a stage's board (`board`, its plan) frames those cells.
+    def step(name, complete, dialog, target="", focus=(), board=None, indicator=False, value1=0, anchor="Bottom",
              touch_through=False):
+        (centre_x, centre_y), (size_x, size_y) = cells_frame(board, focus) if board else ((0, 0), (300, 300))
         operator = Row("TutorialSequenceOperatorData", "KXTutorialSequenceOperatorData", [
             ("IsShow", B(bool(dialog))), ("IsTextBox", B(False)), ("TextboxAnchorType", E("TutorialAnchorType", anchor)),
             ("IsActiveCollider", B(True)), ("IsActiveColliderBG", B(not touch_through)), ("Dialog", S(dialog)),
@@ -400,9 +418,9 @@ def tutorials(c):
         mask = Row("TutorialSequenceIndicatorData", "KXTutorialSequenceIndicatorData", [
             ("IsShow", B(shows)), ("IsHideTexture", B(False)),
             ("ShapeType", E("TutorialIndicatorType", "Target" if target else "Rectangle")),
-            ("CenterPositionX", F(0)), ("CenterPositionY", F(0)),
+            ("CenterPositionX", F(centre_x)), ("CenterPositionY", F(centre_y)),
             ("TargetOffsetPositionX", F(0)), ("TargetOffsetPositionY", F(0)),
-            ("SizeX", F(300)), ("SizeY", F(300)), ("ColliderSizeX", F(300)), ("ColliderSizeY", F(300)),
+            ("SizeX", F(size_x)), ("SizeY", F(size_y)), ("ColliderSizeX", F(size_x)), ("ColliderSizeY", F(size_y)),
             ("TargetName", S(target)), ("AnchorType", E("TutorialAnchorType", "None"))])
         return Row("TutorialSequenceData", "KXTutorialSequenceData", [
             ("Name", S(name)), ("CompleteType", E("TutorialActionType", complete)),
@@ -436,7 +454,7 @@ def tutorials(c):
         tutorial(rid(80), "First stage", "IngameStageStart", stage_uid(1), [
             step("welcome", "ClickOperator", "Welcome to your new town! Let us start with a puzzle."),
             step("swap", "SwapBlock", "Swap two blocks to line up three of a colour.", indicator=True,
-                 focus=((2, 3), (3, 3))),
+                 focus=((2, 3), (3, 3)), board=field_stages()[0]),
             step("mission", "ClickOperator", "Collect the blocks the mission asks for to clear the stage.", anchor="Top"),
         ]),
         tutorial(BALLOON_TUTORIAL, "First building", "EnterField", 1, [

@@ -46,7 +46,7 @@ def add_fixed_texts(t):
     t.fixed(649474, "Restart this stage from the beginning?", "이 스테이지를 처음부터 다시 시작할까요?")
     t.fixed(506626, "There is no block this item can be used on.", "이 아이템을 사용할 블록이 없습니다.")
     t.fixed(510978, "You do not have enough gold for the gold box.", "골드 상자를 열 골드가 부족합니다.")
-    t.fixed(652802, "You do not have enough gold.", "골드가 부족합니다.")
+    t.fixed(652802, "You do not have enough material.", "재료가 부족합니다.")
     t.fixed(653058, "There is no free land for a new building.", "새 건물을 지을 빈 땅이 없습니다.")
     t.fixed(653314, "The gold boost cannot be used right now.", "지금은 골드 부스트를 사용할 수 없습니다.")
     t.fixed(653826, "Collect {0} gold at once!", "골드 {0}을 한 번에 받으세요!")

@@ -482,12 +482,18 @@ void KXUIFieldMain::OnClickGetGoldBoost() {
 }
 
 void KXUIFieldMain::OnClickGetBuildingBoost() {
-    FieldPrompts::ShowBuildingBoost([](Vec3) {
-        ServerRequestApi::GetBuildingBoost([](ServerPacket& response) {
+    engine::Ref<engine::Component> self(this);
+    FieldPrompts::ShowBuildingBoost([self](Vec3) {
+        ServerRequestApi::GetBuildingBoost([self](ServerPacket& response) {
             const auto* boost = dynamic_cast<const GetBuildingBoostResponse*>(&response);
-            if (boost != nullptr && response.IsSuccess) {
-                FieldPrompts::ShowGrantedReward(boost->BoostRewardInfo);
+            if (boost == nullptr || !response.IsSuccess) {
+                return;
             }
+            // The boost's free copies wait in the shop, which shows the saved counts only when refreshed.
+            if (auto* main = static_cast<KXUIFieldMain*>(self.Get())) {
+                main->UpdateBuildingShopItemList();
+            }
+            FieldPrompts::ShowGrantedReward(boost->BoostRewardInfo);
         });
     });
 }

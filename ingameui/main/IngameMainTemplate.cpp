@@ -20,6 +20,7 @@
 #include "ingameui/main/IngameMainPartsTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/ActorPanelTemplates.h"
+#include "ingameui/parts/KXUIIngameTopBannerOffset.h"
 #include "ingameui/parts/MissionIconTemplates.h"
 #include "uikit/anim/KXValueAnimation.h"
 
@@ -159,6 +160,7 @@ void Build(engine::Node& root) {
 
     engine::Node* top = topAnim->CreateChild("TopBar");
     top->GetTransform().SetLocalPosition({0, IngameMainTemplate::kTopBarY, 0});
+    top->AddComponent<KXUIIngameTopBannerOffset>();
     screen->m_TopPanel = top->AddComponent<engine::ui::UIPanel>();
     engine::Node* moves = top->CreateChild("Moves");
     moves->GetTransform().SetLocalPosition({-290, 0, 0});
@@ -170,6 +172,7 @@ void Build(engine::Node& root) {
     // banner flies its icons to where they rest.
     engine::Node* missionArea = group->CreateChild("MissionArea");
     missionArea->GetTransform().SetLocalPosition({0, IngameMainTemplate::kTopBarY, 0});
+    missionArea->AddComponent<KXUIIngameTopBannerOffset>();
     missionArea->AddComponent<engine::ui::UIPanel>()->SetDepth(kMissionPanelDepth);
     // The top bar's panel moves with the board's depth: the icons keep drawing just in front of it.
     auto* inFront = missionArea->AddComponent<KXEffectRenderQueue>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ingame/setup/StageKind.h"
 #include "ingame/states/UseGoldPlace.h"
@@ -43,6 +44,12 @@ struct TutorialStateInfo {
     TutorialState State = TutorialState::Ing;
 };
 
+// Free copies of a building-shop building that a reward added.
+struct GrantedBuildingInfo {
+    uint32_t ShopItemID = 0;
+    int32_t Count = 0;
+};
+
 // What a granted reward actually added to the player.
 struct GrantedRewardInfo {
     int32_t AddGold = 0;
@@ -51,6 +58,7 @@ struct GrantedRewardInfo {
     int32_t AddRuneCount01 = 0;
     int32_t AddRuneCount02 = 0;
     int32_t AddRuneCount03 = 0;
+    std::vector<GrantedBuildingInfo> AddBuildingList;
 };
 
 struct LandGoldInfo {

@@ -43,8 +43,8 @@ public:
     // Until every building's storage is full; never below 0.
     static int64_t GetAllGoldFullRemainSec();
 
-    // What a granted reward shows in the result popups: gold, material, then the three runes, each only
-    // when above 0. Empty without a reward or player state.
+    // What a granted reward shows in the result popups: gold, material, the three runes, then the free
+    // building copies, each only when above 0. Empty without a reward or player state.
     static std::vector<ItemGetDisplayEntry> BuildItemGetEntries(const GrantedRewardInfo* reward);
     // Whole hours since the stored ads time have reached the cooldown; never after the once-only
     // purchase.

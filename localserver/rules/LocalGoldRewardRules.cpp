@@ -116,7 +116,11 @@ GrantedRewardInfo LocalGoldRewardRules::GrantReward(const RewardDropResult* resu
     }
     for (const RewardDropItem& item : result->ItemList) {
         if (KXLocalBuildingShopData* shop = user.FindBuildingShop(item.ShopItemID)) {
+            const int32_t before = shop->FreeCount;
             shop->FreeCount = KXLocalUserData::AddCount(shop->FreeCount, item.Count);
+            if (shop->FreeCount != before) {
+                granted.AddBuildingList.push_back({item.ShopItemID, shop->FreeCount - before});
+            }
         }
     }
     LocalSaveManager::Get().MarkDirty();

@@ -10,9 +10,14 @@
 
 #include "app/boot/BootFailure.h"
 #include "app/common/AppHostService.h"
+#include "app/core/GameConstants.h"
 #include "app/core/scenes/SceneType.h"
 #include "app/ui/KXUILetterBox.h"
 #include "engine/Node.h"
+#include "engine/ui/UILabel.h"
+#include "field/main/KXUIFieldMain.h"
+#include "field/shop/KXUIBuildingShopItemList.h"
+#include "field/shop/KXUIBuildingShopItemObject.h"
 #include "field/widgets/KXUIFieldBuildingBoost.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/options/OptionStore.h"
@@ -22,6 +27,7 @@
 #include "popups/core/helper/PopupHelper.h"
 #include "popups/settings/KXPopup_Setting.h"
 #include "tables/records/FieldRecords.h"
+#include "tables/records/ItemRecords.h"
 #include "tables/records/StageCategory.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
@@ -38,6 +44,9 @@ using testing::TutorialPlayer;
 
 constexpr const char* kRatingButtons = "UI Root/PopupParent/UIPopup_AppEvaluateRequest/Window/Buttons/";
 constexpr const char* kBoost = "UI Root/FieldParent/UIFieldMain/Buttons/BuildingBoost/Root";
+constexpr const char* kBoostAds = "UI Root/PopupParent/UIPopup_BuildingBoost/Window/Buttons/Ads";
+constexpr const char* kFieldMain = "UI Root/FieldParent/UIFieldMain";
+constexpr const char* kResult = "UI Root/PopupParent/UIPopup_ItemGetResult/";
 constexpr const char* kTestButton = "UI Root/FieldParent/UIFieldMain/Buttons/Test";
 constexpr const char* kCheat = "UI Root/PopupParent/UIPopup_Cheat/";
 constexpr const char* kResultOk = "UI Root/PopupParent/UIPopup_ItemGetResult/Window/Buttons/OK";
@@ -77,6 +86,27 @@ bool PlayFieldUntil(GameHarness& game, const std::function<bool()>& done, int ma
         }
     };
     return player.PlayUntil(done, maxFrames);
+}
+
+// The free-copy counts the building shop shows, in list order.
+std::vector<std::string> ShopCountTexts(const KXUIFieldMain& main) {
+    std::vector<std::string> texts;
+    for (const KXUIBuildingShopItemObject* item : main.m_ShopItemList->GetItems()) {
+        texts.push_back(item->m_CountLabel->GetText());
+    }
+    return texts;
+}
+
+// The building a building-shop item offers.
+const KXItemData* ShopBuilding(uint32_t shopItemId) {
+    const auto& shopItems = GameConstants::BuildingShopItemUIDs;
+    const auto* items = SingletonHelper<KXItemCategory>::Instance();
+    for (size_t i = 0; items != nullptr && i < shopItems.size(); ++i) {
+        if (shopItems[i] == shopItemId) {
+            return items->GetItemByUID(GameConstants::BuildingShopRewardItemUIDs[i]);
+        }
+    }
+    return nullptr;
 }
 
 // Settled on the field: no tutorial left, no popup, nothing locked.
@@ -164,7 +194,7 @@ TEST_F(FieldOffersTest, EachRatingAnswerIsStoredAndHonouredAfterARestart) {
     }
 }
 
-TEST_F(FieldOffersTest, TheBuildingBoostIsRefusedWhileItCoolsDownAndOfferedOnceReady) {
+TEST_F(FieldOffersTest, TheBuildingBoostIsRefusedWhileItCoolsDownAndOnceReadyBringsABuildingTheShopCounts) {
     ASSERT_NO_FATAL_FAILURE(PrepareAccount(folder.Path(), kOffersLevel));
     GameHarness game(folder.Path());
     ASSERT_NO_FATAL_FAILURE(BootToField(game));
@@ -185,7 +215,39 @@ TEST_F(FieldOffersTest, TheBuildingBoostIsRefusedWhileItCoolsDownAndOfferedOnceR
     ASSERT_TRUE(game.StepUntil([&] { return game.Find(std::string(kBoost) + "/Ready") != nullptr; }, 60));
     ASSERT_TRUE(game.Tap(kBoost));
     game.Step(10);
-    EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::BuildingBoost));
+    ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::BuildingBoost));
+
+    // The ad watched, the result names the building that arrived and the shop counts the free copy.
+    auto* main = game.Find(kFieldMain)->GetComponent<KXUIFieldMain>();
+    ASSERT_NE(main, nullptr);
+    const std::vector<std::string> countsBefore = ShopCountTexts(*main);
+    const std::vector<KXLocalBuildingShopData> savedBefore =
+        LocalSaveManager::Get().GetAccount().UserData.BuildingShopDataList;
+    ASSERT_TRUE(game.Tap(kBoostAds)) << game.DescribeTree("UI Root/PopupParent");
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::ItemGetResult); }, 600))
+        << game.DescribeTree("UI Root/PopupParent");
+    const auto& savedAfter = LocalSaveManager::Get().GetAccount().UserData.BuildingShopDataList;
+    ASSERT_EQ(savedAfter.size(), savedBefore.size());
+    const KXLocalBuildingShopData* won = nullptr;
+    for (size_t i = 0; i < savedAfter.size(); ++i) {
+        won = savedAfter[i].FreeCount > savedBefore[i].FreeCount ? &savedAfter[i] : won;
+    }
+    ASSERT_NE(won, nullptr) << "the boost brought a free building";
+    const KXItemData* building = ShopBuilding(won->ShopItemUID);
+    ASSERT_NE(building, nullptr);
+    const engine::Node* name = game.Find(std::string(kResult) + "Window/Name");
+    ASSERT_NE(name, nullptr) << game.DescribeTree(kResult);
+    EXPECT_EQ(name->GetComponent<engine::ui::UILabel>()->GetText(), building->Name);
+
+    std::vector<std::string> countsAfter = countsBefore;
+    for (size_t i = 0; i < main->m_ShopItemList->GetItems().size(); ++i) {
+        if (main->m_ShopItemList->GetItems()[i]->ShopItemUID() == won->ShopItemUID) {
+            countsAfter[i] = std::to_string(won->FreeCount);
+        }
+    }
+    EXPECT_NE(countsAfter, countsBefore) << "the won building is one of the shop's";
+    EXPECT_EQ(ShopCountTexts(*main), countsAfter);
+    ASSERT_TRUE(game.Tap(kResultOk));
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "app/ui/KXUILetterBox.h"
 #include "boardview/actors/IngameBlockActor.h"
 #include "boardview/views/KXUIBlock.h"
+#include "boardview/views/KXUICellObject.h"
 #include "boardview/views/KXUICellTypeObjectEx.h"
 #include "engine/BuildSettings.h"
 #include "engine/FakeClock.h"
@@ -43,8 +45,11 @@
 #include "platform/shop/KXPopup_InAppShop.h"
 #include "platform/shop/KXUIInAppShopItemObject.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "popups/tutorial/overlay/KXTutorialMainUI.h"
+#include "popups/tutorial/run/TutorialManager.h"
 #include "tables/records/AchievementRecords.h"
 #include "tables/records/ContentsRecords.h"
+#include "tables/records/TutorialRecords.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
 #include "tests/support/TempFolder.h"
@@ -509,6 +514,56 @@ TEST_F(GameServicesTest, TheFirstStagesTutorialDimsTheBoardAroundItsSwapAndTakes
     EXPECT_GT(mostLockers, 0) << "the tutorial's focus showed no locker";
     game.Step(60);
     EXPECT_EQ(ShownTutorialLockers(), 0) << "a locker stayed after the tutorial";
+}
+
+// While the first stage's swap step shows, its lit frame and the hole its blockers leave take in both
+// cells the step asks to swap.
+TEST_F(GameServicesTest, TheFirstStagesSwapStepFramesTheTwoCellsToSwap) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(BootNewAccount(game));
+    ASSERT_TRUE(game.Tap(testing::kStageButton)) << game.DescribeTree("UI Root/FieldParent");
+    TutorialPlayer player(game);
+    std::optional<engine::ui::Rect> frame;
+    std::vector<engine::ui::Rect> cells;
+    engine::ui::Rect hole;
+    player.watch = [&] {
+        const TutorialManager* manager = TutorialManager::Instance();
+        const KXTutorialMainUI* overlay = manager != nullptr ? manager->Overlay() : nullptr;
+        const KXTutorialSequenceData* step = overlay != nullptr ? overlay->CurrentStep() : nullptr;
+        if (frame || step == nullptr || step->Name != "swap" ||
+            !overlay->m_IndicatorMask->IsActiveInHierarchy()) {
+            return;
+        }
+        frame = overlay->m_IndicatorMaskSprite->GetWorldCorners();
+        const engine::Vec3 centre = overlay->m_IndicatorObject->GetTransform().GetPosition();
+        const auto& indicator = *step->IndicatorData;
+        hole = engine::ui::Rect::FromCenter(centre.x, centre.y, indicator.ColliderSizeX,
+                                            indicator.ColliderSizeY);
+        const KXUIBoard* board = PlayedScene()->MainScreen()->m_UIBoard.Get();
+        for (const auto& focus : step->FocusBlockList) {
+            cells.push_back(board->GetCellObject(focus->CoordX, focus->CoordY)->m_Sprite->GetWorldCorners());
+        }
+    };
+    ASSERT_TRUE(
+        player.PlayUntil([&] { return player.seen.count("First stage") > 0 && NoTutorialLeft(); }, 6000))
+        << ShownTutorialStep();
+    ASSERT_TRUE(frame) << "the swap step showed no lit frame";
+    ASSERT_EQ(cells.size(), 2u);
+    const auto covers = [](const engine::ui::Rect& outer, const engine::ui::Rect& inner) {
+        return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+    };
+    const auto describe = [](const engine::ui::Rect& r) {
+        return "(" + std::to_string(r.x0) + ", " + std::to_string(r.y0) + ")-(" + std::to_string(r.x1) +
+               ", " + std::to_string(r.y1) + ")";
+    };
+    for (const engine::ui::Rect& cell : cells) {
+        EXPECT_TRUE(covers(*frame, cell)) << "frame " << describe(*frame) << " cell " << describe(cell);
+        EXPECT_TRUE(covers(hole, cell)) << "hole " << describe(hole) << " cell " << describe(cell);
+    }
+    // A frame that hugs the pair, not one that lights half the board around it.
+    const float pairWidth = std::max(cells[0].x1, cells[1].x1) - std::min(cells[0].x0, cells[1].x0);
+    const float pairHeight = std::max(cells[0].y1, cells[1].y1) - std::min(cells[0].y0, cells[1].y0);
+    EXPECT_LE(frame->Width() * frame->Height(), 2 * pairWidth * pairHeight) << describe(*frame);
 }
 
 TEST_F(PushServicesTest, LeavingTheAppPlansTheCallBackNotificationsAndComingBackTakesThemAway) {

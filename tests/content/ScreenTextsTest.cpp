@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,6 +11,7 @@
 #include "tables/TagDataLoader.h"
 #include "tables/TagStringTable.h"
 #include "tables/records/FieldRecords.h"
+#include "tables/records/ItemRecords.h"
 
 namespace kx {
 namespace {
@@ -72,6 +74,41 @@ TEST(ScreenTextsTest, TheMainScreensAndTheTownNamesReadInKoreanToo) {
     for (std::uint32_t id : ids) {
         EXPECT_NE(korean.Text(id), "") << id;
         EXPECT_NE(korean.Text(id), english.Text(id)) << id;
+    }
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// The name text of the first item row of this kind; 0 when there is none.
+template <class Item>
+std::uint32_t ItemNameId() {
+    for (const auto& [uid, row] : SingletonHelper<KXItemCategory>::Instance()->Datas) {
+        if (dynamic_cast<const Item*>(row.get()) != nullptr) {
+            return row->NameUID;
+        }
+    }
+    return 0;
+}
+
+// Land, shop buildings and free-building upgrades are paid in material, so the toast they show when the
+// player cannot pay names material, not gold.
+TEST(ScreenTextsTest, TheNotEnoughToastOfThePurchasesNamesMaterial) {
+    constexpr std::uint32_t kNotEnoughToast = 652802;
+    for (LanguageType type : {LanguageType::ENG, LanguageType::KOR}) {
+        Language language(type);
+        ASSERT_TRUE(language.Loaded());
+        const std::string toast = Lower(language.Text(kNotEnoughToast));
+        const std::string material = Lower(language.Text(ItemNameId<KXItemData_Material>()));
+        const std::string gold = Lower(language.Text(ItemNameId<KXItemData_Gold>()));
+        ASSERT_FALSE(material.empty());
+        ASSERT_FALSE(gold.empty());
+        EXPECT_NE(toast.find(material), std::string::npos) << toast;
+        EXPECT_EQ(toast.find(gold), std::string::npos) << toast;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/stage/StageEndFlow.h"
 #include "app/stage/StagePopupServices.h"
 #include "app/stage/StageServices.h"
+#include "engine/FakeClock.h"
 #include "engine/ui/Input.h"
 #include "field/popups/FieldPopupTemplates.h"
 #include "foundation/messaging/MessageDispatcher.h"
@@ -31,6 +32,8 @@ class StageSceneFixture : public IngameSceneFixture {
 protected:
     void SetUp() override {
         IngameSceneFixture::SetUp();
+        // The finish time reseeds the stage's random from the clock: a fixed one keeps its refills the same.
+        engine::Clock::SetCurrent(&clock);
         engine.SetInputHook([] { engine::ui::Input::BeginFrame(); });
         SingletonHelper<MessageDispatcher>::SetInstance(&dispatcher);
         MessageReceiver::SetDefaultDispatcher(&dispatcher);
@@ -47,6 +50,7 @@ protected:
         InstallStagePopupServices();
     }
     void TearDown() override {
+        engine::Clock::SetCurrent(nullptr);
         RemoveStagePopupServices();
         IngameSceneFixture::TearDown();
         popupManager->Release();
@@ -156,6 +160,7 @@ protected:
     }
     IngameState State() const { return scene->Controller()->Machine()->GetCurrentStateId(); }
 
+    engine::FakeClock clock{engine::FakeClock::Utc(2026, 3, 14, 9, 26, 53)};
     MessageDispatcher dispatcher;
     IdTexts texts;
     RecordingHost popupHost;

@@ -256,7 +256,8 @@ TEST_F(StageSkillFlightTest, BuildingsLeftAtTheClearLandTheirRewardOnTheCounterW
     // Every merge level left on the board at the end is worth 10 reward material.
     contents.IngameEndBuildingRewardList.assign(21, 10);
     SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
-    UseStage(3302, kPurpleMove, {{BlockType::Purple, 3}});
+    // Nothing falls in, so the finish time makes no merge block of its own.
+    UseStage(3302, kPurpleMove, {{BlockType::Purple, 3}}, false);
     BringItem(kBrush, 9402, SkillEffectType::BlockChangeRedToChip01);
     EnterWired();
     ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
