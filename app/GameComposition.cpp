@@ -13,6 +13,7 @@
 #include "app/stage/StageEndFlow.h"
 #include "app/stage/StagePlatformHooks.h"
 #include "app/stage/StageServices.h"
+#include "app/ui/GameArtwork.h"
 #include "app/ui/KXResourceCacheInitializer.h"
 #include "app/ui/KXUILetterBox.h"
 #include "app/ui/KXUIRoot.h"
@@ -66,6 +67,8 @@ void GameComposition::Register(const GameBootSettings& settings) {
     PopupTemplates::RegisterAll();
     FieldPopupTemplates::RegisterAll();
     IngamePopupTemplates::RegisterAll();
+    // The screens' pictures are published first: a name both have is drawn from their larger copy.
+    GameArtwork::Prepare(settings.PictureFolder);
     IngameViews::Register();
     EffectTemplates::Register();
     KXUIGlobalTextureLight::RegisterTemplate();

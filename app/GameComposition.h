@@ -21,7 +21,7 @@ struct GameBootSettings {
     bool AutoPilot = false;
     // The scene type started first: Intro, or a tool scene in tool mode.
     SceneType StartScene = SceneType::Intro;
-    // Where the generated in-game art is painted for a renderer to draw; none when nothing is drawn.
+    // Where the generated art is painted for a renderer to draw; none when nothing is drawn.
     std::optional<std::filesystem::path> PictureFolder;
 };
 

@@ -45,6 +45,14 @@ bool TemplateRegistry::Contains(std::string_view path) {
     return FindEntry(path) != nullptr;
 }
 
+std::vector<std::string> TemplateRegistry::Paths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : Entries()) {
+        paths.push_back(path);
+    }
+    return paths;
+}
+
 const Node* TemplateRegistry::Get(std::string_view path) {
     Entry* entry = FindEntry(path);
     if (!entry) {

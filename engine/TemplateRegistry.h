@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +24,8 @@ public:
     static bool Contains(std::string_view path);
     // The prototype, built now if needed; none for an unknown or refused path.
     static const Node* Get(std::string_view path);
+    // Every registered path, in order.
+    static std::vector<std::string> Paths();
     static void Clear();
 };
 

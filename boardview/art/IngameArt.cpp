@@ -10,6 +10,7 @@
 #include "boardview/art/IngameArtCatalog.h"
 #include "boardview/art/IngameArtPainter.h"
 #include "engine/Resources.h"
+#include "engine/ui/SpritePictures.h"
 #include "foundation/resources/ResourceLoader.h"
 
 namespace kx {
@@ -47,6 +48,8 @@ void IngameArt::Install() {
     auto loader = std::make_unique<GeneratedAtlasLoader>();
     for (const auto& [path, atlas] : Atlases()) {
         loader->Add(path, atlas);
+        // Screens that show a board or item picture by its name alone find it too.
+        engine::ui::SpritePictures::Add(atlas);
     }
     ResourceLoader::AddLoader(std::move(loader));
     // No atlas files ship, so the engine's own atlas kind serves the generated ones too: an atlas

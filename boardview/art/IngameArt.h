@@ -10,9 +10,10 @@
 namespace kx {
 
 // The in-game atlases, generated because the game ships no art. Install publishes them to the resource
-// loader chain (ResourceCache::Load<UIAtlas> finds them by path) with their sprite boxes, which is all a
-// headless run needs. DrawPictures paints the atlas pictures into a folder as PNG files and adds the
-// folder as a resources root, so the SDL renderer draws them.
+// loader chain (ResourceCache::Load<UIAtlas> finds them by path) and by sprite name
+// (engine::ui::SpritePictures) with their sprite boxes, which is all a headless run needs. DrawPictures
+// paints the atlas pictures into a folder as PNG files and adds the folder as a resources root, so the SDL
+// renderer draws them.
 class IngameArt {
 public:
     // Idempotent; the loader chain must have been initialised (ResourceLoader::Init). Also registers the

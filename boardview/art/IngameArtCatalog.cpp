@@ -32,7 +32,8 @@ IngameArtAtlas CellAtlas() {
         atlas.Sprites.push_back(std::string("MovingwalkT_") + link);
     }
     for (const char* name :
-         {"Portal_Src", "Portal_Dest", "farrowforward", "farrowturn", "IndicatorGlow", "fx_block_shine"}) {
+         {"Portal_Src", "Portal_Dest", "farrowforward", "farrowturn", "IndicatorGlow", "fx_block_shine",
+          "PossibleSwapGlow", "PossibleMatchArrow", "RadialFlash", "BlockWing", "Bee", "LadyBug"}) {
         atlas.Sprites.emplace_back(name);
     }
     return atlas;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "boardview/art/IngameArtPalette.h"
+#include "uikit/art/PictureCatalog.h"
+#include "uikit/art/PicturePainter.h"
 
 namespace kx {
 namespace {
@@ -211,70 +213,6 @@ int TwoDigitValue(std::string_view text) {
     return text.size() >= 2 ? (text[0] - '0') * 10 + (text[1] - '0') : 0;
 }
 
-// A house: a walled body under a roof, the body coloured by the building's number.
-Color House(int number, Point p) {
-    static constexpr std::array<Color, 5> kWalls = {IngameArtPalette::kRed, IngameArtPalette::kGreen,
-                                                    IngameArtPalette::kPurple, IngameArtPalette::kSky,
-                                                    IngameArtPalette::kYellow};
-    const Color wall = kWalls[static_cast<std::size_t>(number) % kWalls.size()];
-    if (p.v > -0.1f) {
-        if (std::abs(p.u) < 0.16f && p.v > 0.4f) {
-            return IngameArtPalette::kBorder;
-        }
-        return Body(wall, std::max(std::abs(p.u) / 0.7f, std::abs(p.v - 0.4f) / 0.5f), p);
-    }
-    const float roofHalfWidth = (p.v + 0.85f) * 1.1f;
-    if (roofHalfWidth <= 0 || std::abs(p.u) >= roofHalfWidth) {
-        return kClear;
-    }
-    return Shade(IngameArtPalette::kBrick, 0.9f);
-}
-
-// The icons of the goods and items: a coin for gold, a gem for material, a present for rewards, houses
-// for buildings and a coloured hexagon with a mark for each in-game item and skill.
-Color ItemIcon(std::string_view name, Point p) {
-    if (name == "gold") {
-        const float d = Circle(p, 0.85f);
-        return d < 0.55f && d > 0.42f ? Shade(IngameArtPalette::kRibbon, 0.7f)
-                                      : Body(IngameArtPalette::kRibbon, d, p);
-    }
-    if (name == "material") {
-        return Body(IngameArtPalette::kSky, Diamond(p), p);
-    }
-    if (name == "reward") {
-        return PresentBox(p);
-    }
-    if (name == "freebuilding") {
-        return House(0, p);
-    }
-    if (StartsWith(name, "building_")) {
-        return House(TwoDigitValue(name.substr(name.size() - 2)), p);
-    }
-    // Items and skills of the same effect share the mark.
-    const std::string_view effect = name.substr(name.find('_') + 1);
-    const bool destroy = StartsWith(effect, "BlockDestroy");
-    const bool upgrade = StartsWith(effect, "BlockChange");
-    const bool exchange = effect == "BlockExchange" || effect.ends_with("MoveGravity");
-    const Color body = destroy    ? IngameArtPalette::kRed
-                       : upgrade  ? IngameArtPalette::kPurple
-                       : exchange ? IngameArtPalette::kGreen
-                                  : IngameArtPalette::kSky;
-    const bool mark = destroy    ? Line(p, 1, 1, 0, 0.12f) || Line(p, 1, -1, 0, 0.12f)
-                      : upgrade  ? TriangleUp(Point{p.u * 2, p.v * 2}) < 1
-                      : exchange ? std::abs(p.v) < 0.1f && std::abs(p.u) < 0.5f
-                                 : Circle(p, 0.35f) < 1 && Circle(p, 0.35f) > 0.7f;
-    if (mark && Hexagon(p) < 0.84f) {
-        return Color::White();
-    }
-    return Body(body, Hexagon(p), p);
-}
-
-bool IsItemIcon(std::string_view name) {
-    return name == "gold" || name == "material" || name == "reward" || name == "freebuilding" ||
-           StartsWith(name, "building_") || StartsWith(name, "item_Block") ||
-           StartsWith(name, "item_Shuffle") || StartsWith(name, "skill_");
-}
-
 Color Powerplant(Point p) {
     if (Square(p, 0.86f) >= 1) {
         return kClear;
@@ -430,8 +368,10 @@ Color Arrow(bool turn, Point p) {
 
 Color IngameArtPainter::PixelOf(std::string_view sprite, int px, int py, int size) {
     const Point p{(px + 0.5f) * 2.0f / size - 1.0f, (py + 0.5f) * 2.0f / size - 1.0f};
-    if (IsItemIcon(sprite)) {
-        return ItemIcon(sprite, p);
+    if (const art::PictureSpec* icon = art::PictureCatalog::Find(sprite)) {
+        art::PictureSpec scaled = *icon;
+        scaled.width = scaled.height = size;
+        return art::PicturePainter::PixelOf(scaled, px, py);
     }
     if (StartsWith(sprite, "item_")) {
         return ColourBlock(sprite, p);

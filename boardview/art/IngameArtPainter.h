@@ -11,7 +11,9 @@ namespace kx {
 // Draws the generated picture of one in-game sprite name: coloured blocks by colour and shape, merge
 // blocks with their level as digits, gimmicks with their state (brick cracks by hits left, ice, bubble,
 // box, power plant, tower and its lights), cells, border tiles, mask tiles, moving walks, portals and
-// gravity arrows. A name it does not know is transparent.
+// gravity arrows; the goods, item, skill and building icons and the hint and decoration pictures come
+// from the screens' painter (art::PicturePainter), so they look the same everywhere. A name it does not know
+// is transparent.
 class IngameArtPainter {
 public:
     // The colour of pixel (px, py) of a size x size picture; alpha 0 where the picture is empty.

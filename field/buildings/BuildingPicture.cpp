@@ -7,8 +7,16 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "localserver/rules/GameDataQuery.h"
+#include "tables/records/ItemRecords.h"
 
 namespace kx {
+
+std::string BuildingPicture::SpriteNameOf(BuildingGradeType grade) {
+    const KXItemData_Building* item = GameDataQuery::GetBuildingItemByGrade(grade);
+    return item != nullptr && !item->IconSprite.empty()
+               ? item->IconSprite
+               : UIDisplayUtil::GetMergeNumberSpriteName(GameDataQuery::GradeToVezidErereBlock(grade));
+}
 
 BuildingPicture BuildingPicture::Build(engine::Node& parent, int baseDepth) {
     BuildingPicture picture;
@@ -30,8 +38,7 @@ void BuildingPicture::Show(uint32_t buildingId) {
     const bool shown = buildingId != 0 && number > 0;
     sprite->GetNode().SetActive(shown);
     if (shown) {
-        sprite->spriteName =
-            UIDisplayUtil::GetMergeNumberSpriteName(GameDataQuery::GradeToVezidErereBlock(grade));
+        sprite->spriteName = SpriteNameOf(grade);
         level->SetText(std::to_string(number));
     }
 }

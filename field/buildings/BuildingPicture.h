@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "foundation/kinds/BlockKinds.h"
 
 namespace engine {
 class Node;
@@ -12,14 +15,16 @@ class UISprite;
 
 namespace kx {
 
-// The picture of a building without art: the merge-number sprite of its level (a generated placeholder
-// with its own colour) with the level written large on it, so every grade reads at a glance.
+// The picture of a building: the icon its item row names (a generated building that grows with its grade)
+// with the level written on it, so every grade reads at a glance.
 struct BuildingPicture {
     static constexpr int kSize = 150;
 
     engine::ui::UISprite* sprite = nullptr;
     engine::ui::UILabel* level = nullptr;
 
+    // The sprite of a grade: its building item's icon, else the merge block of its level.
+    static std::string SpriteNameOf(BuildingGradeType grade);
     // Under the parent, drawn from the base depth up.
     static BuildingPicture Build(engine::Node& parent, int baseDepth);
     // The building's level and sprite; hidden for 0 or an id that is no building.

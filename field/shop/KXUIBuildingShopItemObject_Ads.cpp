@@ -6,6 +6,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "field/buildings/BuildingPicture.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/GameDataQuery.h"
@@ -28,8 +29,7 @@ engine::ui::UISprite* AddSprite(engine::Node& parent, const std::string& name, c
 }
 
 std::string BuildingSpriteName(uint32_t buildingId) {
-    return UIDisplayUtil::GetMergeNumberSpriteName(
-        GameDataQuery::GradeToVezidErereBlock(GameDataQuery::GetBuildingGradeOfItem(buildingId)));
+    return BuildingPicture::SpriteNameOf(GameDataQuery::GetBuildingGradeOfItem(buildingId));
 }
 
 }  // namespace

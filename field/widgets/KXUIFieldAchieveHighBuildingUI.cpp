@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "field/buildings/BuildingPicture.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/state/UserProgressQuery.h"
@@ -42,7 +43,7 @@ void KXUIFieldAchieveHighBuildingUI::UpdateUI() {
     const auto percent = static_cast<int64_t>(std::nearbyint(static_cast<double>(ratio - 1) * 100));
     m_Label->SetText(UIDisplayUtil::FormatPercentPlus(percent));
     const VezidErereBlockType level = GameDataQuery::GradeToVezidErereBlock(grade);
-    m_BuildingSprite->spriteName = UIDisplayUtil::GetMergeNumberSpriteName(level);
+    m_BuildingSprite->spriteName = BuildingPicture::SpriteNameOf(grade);
     m_BuildingSprite->MakePixelPerfect();
     m_LevelLebel->SetText("lv " + std::to_string(GameDataQuery::GetVezidErereBlockLevel(level)));
 }

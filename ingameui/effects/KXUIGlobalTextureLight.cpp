@@ -25,6 +25,7 @@ void KXUIGlobalTextureLight::RegisterTemplate() {
     engine::TemplateRegistry::Register(TemplatePath, [](engine::Node& root) {
         auto* light = root.AddComponent<KXUIGlobalTextureLight>();
         auto* texture = root.CreateChild("Sweep")->AddComponent<engine::ui::UITexture>();
+        texture->texturePath = "fx_light_sweep";
         texture->SetDimensions(240, 1280);
         texture->SetAlpha(0.35f);
         light->m_Widget = texture;

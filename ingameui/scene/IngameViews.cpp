@@ -1,10 +1,14 @@
 #include "ingameui/scene/IngameViews.h"
 
+#include <algorithm>
+#include <set>
+
 #include "boardview/art/IngameArt.h"
 #include "boardview/views/BlockViewTemplates.h"
 #include "boardview/views/BoardDecorationTemplates.h"
 #include "boardview/views/CellViewTemplates.h"
 #include "boardview/views/HintViewTemplates.h"
+#include "engine/Resources.h"
 #include "engine/TemplateRegistry.h"
 #include "ingameui/main/IngameMainTemplate.h"
 #include "ingameui/main/KXUIIngameMain.h"
@@ -24,12 +28,20 @@ void IngameViews::Register() {
 }
 
 bool IngameViews::DrawPictures(const std::filesystem::path& folder, std::string* error) {
-    static bool drawn = false;
-    if (drawn) {
+    static std::set<std::filesystem::path> drawn;
+    if (drawn.count(folder) != 0) {
+        // Painted already; a later boot of the process may have set other resources roots.
+        const auto& roots = engine::Resources::GetRoots();
+        if (std::find(roots.begin(), roots.end(), folder) == roots.end()) {
+            engine::Resources::AddRoot(folder);
+        }
         return true;
     }
-    drawn = IngameArt::DrawPictures(folder, error);
-    return drawn;
+    if (!IngameArt::DrawPictures(folder, error)) {
+        return false;
+    }
+    drawn.insert(folder);
+    return true;
 }
 
 }  // namespace kx

@@ -11,7 +11,8 @@ class IngameViews {
 public:
     // Idempotent.
     static void Register();
-    // Also paints the atlas pictures into the folder (once per process), so the SDL renderer draws them.
+    // Also paints the atlas pictures into the folder (once per folder in a process), so the SDL renderer
+    // draws them.
     static bool DrawPictures(const std::filesystem::path& folder, std::string* error);
 };
 

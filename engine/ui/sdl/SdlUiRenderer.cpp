@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "engine/ui/SpritePictures.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/TextureWindow.h"
 #include "engine/ui/UICamera.h"
@@ -84,10 +85,51 @@ SDL_Texture* Desaturated(SDL_Renderer* renderer, SDL_Surface* surface, float amo
     return texture;
 }
 
+// Draws only the part of the target that can be seen: the software renderer stretches through a buffer
+// as large as the target, which for a screen cover many times the screen's size is slow on every frame.
+// The source is cut at whole pixels and the target follows it, so the picture lands where it would.
 void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, SDL_FRect target) {
-    if (target.w > 0 && target.h > 0) {
-        SDL_RenderCopyF(renderer, texture, source, &target);
+    if (target.w <= 0 || target.h <= 0) {
+        return;
     }
+    SDL_Rect whole{0, 0, 0, 0};
+    if (source == nullptr) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+        source = &whole;
+    }
+    SDL_Rect view;
+    SDL_RenderGetClipRect(renderer, &view);
+    if (SDL_RectEmpty(&view)) {
+        view.x = view.y = 0;
+        SDL_RenderGetLogicalSize(renderer, &view.w, &view.h);
+        if (view.w == 0 || view.h == 0) {
+            SDL_GetRendererOutputSize(renderer, &view.w, &view.h);
+        }
+    }
+    const float x0 = std::max(target.x, static_cast<float>(view.x));
+    const float y0 = std::max(target.y, static_cast<float>(view.y));
+    const float x1 = std::min(target.x + target.w, static_cast<float>(view.x + view.w));
+    const float y1 = std::min(target.y + target.h, static_cast<float>(view.y + view.h));
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    if (x0 == target.x && y0 == target.y && x1 == target.x + target.w && y1 == target.y + target.h) {
+        SDL_RenderCopyF(renderer, texture, source, &target);
+        return;
+    }
+    const float sx = static_cast<float>(source->w) / target.w;
+    const float sy = static_cast<float>(source->h) / target.h;
+    const int c0 = std::clamp(static_cast<int>(std::floor((x0 - target.x) * sx)), 0, source->w);
+    const int c1 = std::clamp(static_cast<int>(std::ceil((x1 - target.x) * sx)), c0, source->w);
+    const int r0 = std::clamp(static_cast<int>(std::floor((y0 - target.y) * sy)), 0, source->h);
+    const int r1 = std::clamp(static_cast<int>(std::ceil((y1 - target.y) * sy)), r0, source->h);
+    if (c1 == c0 || r1 == r0) {
+        return;
+    }
+    const SDL_Rect part{source->x + c0, source->y + r0, c1 - c0, r1 - r0};
+    const SDL_FRect shown{target.x + static_cast<float>(c0) / sx, target.y + static_cast<float>(r0) / sy,
+                          static_cast<float>(c1 - c0) / sx, static_cast<float>(r1 - r0) / sy};
+    SDL_RenderCopyF(renderer, texture, &part, &shown);
 }
 
 }  // namespace
@@ -120,8 +162,12 @@ SdlUiRenderer::ScreenBox SdlUiRenderer::ToScreen(const Rect& world) const {
 }
 
 void SdlUiRenderer::Draw() {
+    // The logical size where one is set (the renderer then scales to its output), else the output's.
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_RenderGetLogicalSize(renderer_, &width, &height);
+    if (width == 0 || height == 0) {
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    }
     screenW_ = static_cast<float>(width);
     screenH_ = static_cast<float>(height);
     const UIRoot* root = UIRoot::GetMain();
@@ -181,6 +227,7 @@ SDL_Texture* SdlUiRenderer::Placeholder(const std::string& name) {
     if (auto it = placeholders_.find(name); it != placeholders_.end()) {
         return it->second;
     }
+    ReportMissing(name);
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* surface = PlaceholderImage::Create(name, fonts_)) {
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -203,11 +250,19 @@ SDL_Texture* SdlUiRenderer::GrayImage(const std::string& path, int tenths) {
     return texture;
 }
 
+void SdlUiRenderer::ReportMissing(const std::string& name) {
+    // An empty name is a plain fill on purpose; any other name should have had a picture.
+    if (!name.empty() && missing_.insert(name).second) {
+        Log::Warning("no picture for \"" + name + "\"");
+    }
+}
+
 SDL_Texture* SdlUiRenderer::GrayPlaceholder(const std::string& name, int tenths) {
     const std::string key = "placeholder:" + name + "#" + std::to_string(tenths);
     if (auto it = grayImages_.find(key); it != grayImages_.end()) {
         return it->second;
     }
+    ReportMissing(name);
     SDL_Texture* texture = Desaturated(renderer_, PlaceholderImage::Create(name, fonts_), tenths / 10.0f);
     grayImages_[key] = texture;
     return texture;
@@ -217,12 +272,20 @@ void SdlUiRenderer::DrawSprite(const DrawItem& item) {
     const auto& sprite = static_cast<const UISprite&>(*item.widget);
     const ScreenBox box = ToScreen(sprite.GetFilledBox(item.world));
     const ScreenBox full = ToScreen(item.world);
+    const UIAtlas* atlas = sprite.atlas.get();
     const SpriteData* data = sprite.GetSpriteData();
+    bool published = false;
+    if (!data) {
+        if (auto found = SpritePictures::Find(sprite.spriteName)) {
+            atlas = found->atlas;
+            data = found->sprite;
+            published = true;
+        }
+    }
     const int gray = GrayTenths(sprite);
     SDL_Texture* image = nullptr;
     if (data) {
-        image = gray > 0 ? GrayImage(sprite.atlas->GetTexturePath(), gray)
-                         : Image(sprite.atlas->GetTexturePath());
+        image = gray > 0 ? GrayImage(atlas->GetTexturePath(), gray) : Image(atlas->GetTexturePath());
     }
     if (!image) {
         SDL_Texture* placeholder =
@@ -257,7 +320,8 @@ void SdlUiRenderer::DrawSprite(const DrawItem& item) {
     }
     Tint(image, item.color);
     const SDL_Rect source{data->x, data->y, data->width, data->height};
-    const bool sliced = sprite.type == UISprite::Type::Sliced &&
+    // A published picture with borders is a frame: its rim keeps its width however large it is drawn.
+    const bool sliced = (sprite.type == UISprite::Type::Sliced || published) &&
                         (data->borderLeft || data->borderRight || data->borderTop || data->borderBottom);
     if (!sliced) {
         if (sprite.type == UISprite::Type::Filled && full.w > 0 && full.h > 0) {
@@ -286,9 +350,14 @@ void SdlUiRenderer::DrawSprite(const DrawItem& item) {
                        data->x + data->width};
     const int sy[4] = {data->y, data->y + data->borderTop, data->y + data->height - data->borderBottom,
                        data->y + data->height};
-    const float dx[4] = {box.x, box.x + data->borderLeft * ppu_, box.x + box.w - data->borderRight * ppu_,
+    // Borders shrink together when the box is smaller than they are.
+    const float across = (data->borderLeft + data->borderRight) * ppu_;
+    const float down = (data->borderTop + data->borderBottom) * ppu_;
+    const float fit = std::min({1.0f, across > 0 ? box.w / across : 1.0f, down > 0 ? box.h / down : 1.0f});
+    const float unit = ppu_ * fit;
+    const float dx[4] = {box.x, box.x + data->borderLeft * unit, box.x + box.w - data->borderRight * unit,
                          box.x + box.w};
-    const float dy[4] = {box.y, box.y + data->borderTop * ppu_, box.y + box.h - data->borderBottom * ppu_,
+    const float dy[4] = {box.y, box.y + data->borderTop * unit, box.y + box.h - data->borderBottom * unit,
                          box.y + box.h};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -305,18 +374,26 @@ void SdlUiRenderer::DrawTexture(const DrawItem& item) {
     const auto& widget = static_cast<const UITexture&>(*item.widget);
     const ScreenBox box = ToScreen(item.world);
     SDL_Texture* image = Image(widget.texturePath);
+    // The part of the image the texture shows: the whole file, or a painted picture's box in its atlas.
+    SDL_Rect frame{0, 0, 0, 0};
+    if (image) {
+        SDL_QueryTexture(image, nullptr, nullptr, &frame.w, &frame.h);
+    } else if (auto found = SpritePictures::Find(widget.texturePath)) {
+        image = Image(found->atlas->GetTexturePath());
+        frame = {found->sprite->x, found->sprite->y, found->sprite->width, found->sprite->height};
+    }
     if (!image) {
         image = Placeholder(widget.texturePath.empty() ? widget.GetNode().GetName() : widget.texturePath);
         if (!image) {
             return;
         }
+        SDL_QueryTexture(image, nullptr, nullptr, &frame.w, &frame.h);
     }
-    int w = 0, h = 0;
-    SDL_QueryTexture(image, nullptr, nullptr, &w, &h);
     const Rect& uv = widget.uvRect;
-    const SDL_Rect source{static_cast<int>(uv.x0 * w), static_cast<int>((1 - uv.y1) * h),
-                          std::max(1, static_cast<int>(uv.Width() * w)),
-                          std::max(1, static_cast<int>(uv.Height() * h))};
+    const SDL_Rect source{frame.x + static_cast<int>(uv.x0 * frame.w),
+                          frame.y + static_cast<int>((1 - uv.y1) * frame.h),
+                          std::max(1, static_cast<int>(uv.Width() * frame.w)),
+                          std::max(1, static_cast<int>(uv.Height() * frame.h))};
     Tint(image, item.color);
     Copy(renderer_, image, &source, {box.x, box.y, box.w, box.h});
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -13,9 +14,9 @@ struct SDL_Texture;
 
 namespace engine::ui::sdl {
 
-// Draws the UI's draw list with an SDL2 renderer: sprites from their atlas image (placeholders where
-// there is none), textures, and labels through SDL2_ttf with their gradient, shadow or outline. While it
-// lives, text layout measures with the real fonts.
+// Draws the UI's draw list with an SDL2 renderer: sprites from their atlas image or a picture published
+// by name (SpritePictures), textures, and labels through SDL2_ttf with their gradient, shadow or outline.
+// While it lives, text layout measures with the real fonts.
 class SdlUiRenderer {
 public:
     explicit SdlUiRenderer(SDL_Renderer* renderer);
@@ -36,7 +37,9 @@ private:
     void DrawTexture(const DrawItem& item);
     void DrawLabel(const DrawItem& item);
     SDL_Texture* Image(const std::string& path);
+    // The generated stand-in for a name without a picture; logs the name the first time.
     SDL_Texture* Placeholder(const std::string& name);
+    void ReportMissing(const std::string& name);
     // The picture desaturated by the greyscale intensity, kept per tenth of intensity.
     SDL_Texture* GrayImage(const std::string& path, int tenths);
     SDL_Texture* GrayPlaceholder(const std::string& name, int tenths);
@@ -47,6 +50,7 @@ private:
     UIDrawList drawList_;
     std::map<std::string, SDL_Texture*> images_;
     std::map<std::string, SDL_Texture*> placeholders_;
+    std::set<std::string> missing_;
     std::map<std::string, SDL_Texture*> grayImages_;
     std::map<std::tuple<std::string, std::string, int>, SDL_Texture*> texts_;
     float ppu_ = 1;

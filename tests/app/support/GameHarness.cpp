@@ -32,6 +32,7 @@
 #include "platform/ads/AdsService.h"
 #include "platform/mail/SupportMailer.h"
 #include "popups/core/dialogs/KXUIGlobalError.h"
+#include "tests/app/support/OffscreenScreen.h"
 
 namespace kx::testing {
 namespace {
@@ -155,6 +156,10 @@ void GameHarness::Boot() {
     GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, toolMode_, "1.2.3"};
     settings.AutoPlay = autoPlay_;
     settings.StartScene = startScene_;
+    if (drawFrames_) {
+        settings.PictureFolder = dataFolder_ / "GeneratedArt";
+        screen_ = std::make_unique<OffscreenScreen>(720, 1280);
+    }
     GameComposition::Register(settings);
     ASSERT_TRUE(engine::SceneManager::LoadScene(GameComposition::BootSceneName));
 }
@@ -164,6 +169,7 @@ void GameHarness::Quit() {
         return;
     }
     engine_->Shutdown();
+    screen_.reset();
     backend_.reset();
     engine_.reset();
     engine::PlayerPrefs::Save();
@@ -176,6 +182,7 @@ void GameHarness::Kill() {
         return;
     }
     // Without the engine's shutdown no component hears the quit; the scenes still go, as the process would.
+    screen_.reset();
     backend_.reset();
     engine_.reset();
     KXUIGlobalError::DestroyInstance();
@@ -185,6 +192,9 @@ void GameHarness::Kill() {
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames && engine_; ++i) {
         backend_->Step();
+        if (screen_) {
+            screen_->Draw();
+        }
         CheckLabels();
     }
 }

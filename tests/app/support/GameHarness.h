@@ -19,6 +19,8 @@ class Node;
 
 namespace kx::testing {
 
+class OffscreenScreen;
+
 // The device's answers about where it is and what it speaks.
 struct FakeDeviceLocale : IDeviceLocale {
     std::string telephoneRegion = "KR";
@@ -50,6 +52,9 @@ public:
     void UseAutoPlay() { autoPlay_ = true; }
     // A developer build: tool mode on (with the text tables it reads), starting in the given scene.
     void UseToolMode(SceneType startScene = SceneType::Intro);
+    // The pictures are painted at boot and every stepped frame is drawn by the software renderer, as in
+    // the window, so a sprite without a picture is logged.
+    void DrawFrames() { drawFrames_ = true; }
     // Loads the boot scene; the game then runs as frames are stepped.
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
@@ -95,8 +100,10 @@ private:
     bool autoPlay_ = false;
     bool toolMode_ = false;
     SceneType startScene_ = SceneType::Intro;
+    bool drawFrames_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
+    std::unique_ptr<OffscreenScreen> screen_;
     std::vector<std::string> emptyTexts_;
 };
 

@@ -50,11 +50,15 @@ public:
         return picture;
     }
 
-    // Where a test program leaves its pictures: its build folder when the run names one, else the temp
-    // folder.
+    // Where every test program leaves its pictures: "screenshots" in the build folder when the run names
+    // one, else in the temp folder.
     static std::filesystem::path OutputFolder() {
         const char* binary = std::getenv("KX_BINARY_DIR");
-        return binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path();
+        const std::filesystem::path folder =
+            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "screenshots";
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        return folder;
     }
 
     explicit operator bool() const { return surface != nullptr; }

@@ -1,0 +1,110 @@
+#include "uikit/art/ScreenArt.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+#include "engine/Resources.h"
+#include "engine/ui/SpritePictures.h"
+#include "uikit/art/PictureCatalog.h"
+#include "uikit/art/PicturePainter.h"
+
+namespace kx::art {
+namespace {
+
+constexpr int kAtlasWidth = 1024;
+// Empty pixels around every picture, so stretched sprites never bleed into each other.
+constexpr int kGap = 2;
+
+struct Packed {
+    std::shared_ptr<engine::ui::UIAtlas> atlas;
+    int height = 0;
+};
+
+// Pictures left to right in rows as tall as their tallest picture.
+Packed Pack(const PictureAtlas& entry) {
+    Packed packed{std::make_shared<engine::ui::UIAtlas>(), 0};
+    packed.atlas->SetTexturePath(entry.TexturePath);
+    int x = kGap, y = kGap, rowHeight = 0;
+    for (const PictureSpec& spec : entry.Pictures) {
+        if (x + spec.width + kGap > kAtlasWidth) {
+            x = kGap;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        engine::ui::SpriteData sprite;
+        sprite.name = spec.name;
+        sprite.x = x;
+        sprite.y = y;
+        sprite.width = spec.width;
+        sprite.height = spec.height;
+        // A wide picture keeps more of its ends than its height allows above and below.
+        sprite.borderLeft = sprite.borderRight = spec.border;
+        sprite.borderTop = sprite.borderBottom = std::min(spec.border, spec.height * 9 / 20);
+        packed.atlas->AddSprite(sprite);
+        x += spec.width + kGap;
+        rowHeight = std::max(rowHeight, spec.height);
+    }
+    packed.height = y + rowHeight + kGap;
+    return packed;
+}
+
+std::map<std::string, Packed, std::less<>>& Atlases() {
+    static std::map<std::string, Packed, std::less<>> atlases = [] {
+        std::map<std::string, Packed, std::less<>> made;
+        for (const PictureAtlas& entry : PictureCatalog::Atlases()) {
+            made[entry.Path] = Pack(entry);
+        }
+        return made;
+    }();
+    return atlases;
+}
+
+}  // namespace
+
+void ScreenArt::Install() {
+    for (const auto& [path, packed] : Atlases()) {
+        engine::ui::SpritePictures::Add(packed.atlas);
+    }
+}
+
+std::shared_ptr<engine::ui::UIAtlas> ScreenArt::Find(std::string_view path) {
+    auto found = Atlases().find(path);
+    return found == Atlases().end() ? nullptr : found->second.atlas;
+}
+
+bool ScreenArt::DrawPictures(const std::filesystem::path& folder, std::string* error) {
+    for (const PictureAtlas& entry : PictureCatalog::Atlases()) {
+        const Packed& packed = Atlases().at(entry.Path);
+        const std::filesystem::path file = folder / entry.TexturePath;
+        std::error_code ignored;
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, packed.height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) {
+            *error = "cannot make the picture of " + entry.Path + ": " + SDL_GetError();
+            return false;
+        }
+        SDL_FillRect(surface, nullptr, 0);
+        for (const PictureSpec& spec : entry.Pictures) {
+            const engine::ui::SpriteData* box = packed.atlas->GetSprite(spec.name);
+            PicturePainter::Paint(surface, box->x, box->y, spec);
+        }
+        const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+        SDL_FreeSurface(surface);
+        if (!saved) {
+            *error = "cannot write " + file.string() + ": " + IMG_GetError();
+            return false;
+        }
+    }
+    const auto& roots = engine::Resources::GetRoots();
+    if (std::find(roots.begin(), roots.end(), folder) == roots.end()) {
+        engine::Resources::AddRoot(folder);
+    }
+    return true;
+}
+
+}  // namespace kx::art
