@@ -32,8 +32,11 @@ function(kx_test name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The build folder, where the tests leave their screenshots. It is compiled in: the discovered tests take
+  # a single environment entry (the discovery splits a list of them).
+  target_compile_definitions(${name} PRIVATE KX_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}:"
-    PROPERTIES ENVIRONMENT "KX_SOURCE_DIR=${CMAKE_SOURCE_DIR};KX_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT "KX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # kx_bench(NAME SOURCES file... [DEPS target...]): one Google Benchmark program.

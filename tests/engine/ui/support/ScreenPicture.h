@@ -50,12 +50,12 @@ public:
         return picture;
     }
 
-    // Where every test program leaves its pictures: "screenshots" in the build folder when the run names
-    // one, else in the temp folder.
+    // Where every test program leaves its pictures: "screenshots" in the build folder (the one the run names,
+    // else the one it was built in).
     static std::filesystem::path OutputFolder() {
         const char* binary = std::getenv("KX_BINARY_DIR");
         const std::filesystem::path folder =
-            (binary ? std::filesystem::path(binary) : std::filesystem::temp_directory_path()) / "screenshots";
+            std::filesystem::path(binary ? binary : KX_TEST_BUILD_DIR) / "screenshots";
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
         return folder;
