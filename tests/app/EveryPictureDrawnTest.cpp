@@ -61,6 +61,7 @@ class EveryPictureDrawnTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::remove(ScreenPicture::OutputFolder() / "game-daily-reward.png");
+        std::filesystem::remove(ScreenPicture::OutputFolder() / "game-tutorial-step.png");
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
             if (message.find("no picture for") != std::string_view::npos) {
                 missing.emplace_back(message);
@@ -114,12 +115,13 @@ TEST_F(EveryPictureDrawnTest, EveryScreenAndPopupOfANewPlayerHasItsPictures) {
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
 
     // The first stage with its tutorial and level result, then the field's tutorials. The first step
-    // with the operator's balloon is shot once it has been shown for a second.
+    // with the operator's balloon is shot once it has been shown for a moment, before the player's first tap
+    // (half a second) on it.
     TutorialPlayer player(game);
     int stepFrames = 0;
     player.watch = [&] {
         stepFrames = TutorialDialogShown() ? stepFrames + 1 : 0;
-        if (stepFrames == 60) {
+        if (stepFrames == 25) {
             EXPECT_TRUE(Shoot("game-tutorial-step.png"));
         }
     };
@@ -193,6 +195,8 @@ TEST_F(EveryPictureDrawnTest, EveryScreenAndPopupOfANewPlayerHasItsPictures) {
 
     EXPECT_TRUE(std::filesystem::exists(ScreenPicture::OutputFolder() / "game-daily-reward.png"))
         << "the daily reward never showed";
+    EXPECT_TRUE(std::filesystem::exists(ScreenPicture::OutputFolder() / "game-tutorial-step.png"))
+        << "no tutorial step was shot";
     EXPECT_TRUE(missing.empty()) << Missing();
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
