@@ -28,8 +28,6 @@ using testing::NoTutorialLeft;
 using testing::ShownTutorialStep;
 using testing::TutorialPlayer;
 
-constexpr const char* kTermsButtons = "UI Root/PopupParent/UIPopup_Terms/Window/Buttons/";
-constexpr const char* kConsentAgree = "UI Root/PopupParent/UIPopup_EUGDPR/Window/Buttons/AppStart/Agree";
 constexpr const char* kFieldButtons = "UI Root/FieldParent/UIFieldMain/Buttons/";
 constexpr const char* kPopupParent = "UI Root/PopupParent";
 constexpr const char* kWonItemOk = "UI Root/PopupParent/UIPopup_ItemGetResult/Window/Buttons/OK";
@@ -104,14 +102,8 @@ TEST_F(EveryPictureDrawnTest, EveryScreenAndPopupOfANewPlayerHasItsPictures) {
     game.DrawFrames();
     game.Boot();
     // Intro and loading, the terms and the consent.
-    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
-        << BootFailure::Message();
-    game.Step(60);
-    ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "TermsTick"));
-    ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "InfoCollectTick"));
-    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::GDPR); }, 600));
-    game.Step(60);
-    ASSERT_TRUE(game.Tap(kConsentAgree));
+    ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
+    ASSERT_TRUE(game.AgreeToTheConsent());
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
 
     // The first stage with its tutorial and level result, then the field's tutorials. The first step

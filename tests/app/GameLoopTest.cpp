@@ -27,8 +27,6 @@ namespace {
 
 using testing::GameHarness;
 
-constexpr const char* kTermsButtons = "UI Root/PopupParent/UIPopup_Terms/Window/Buttons/";
-constexpr const char* kConsentAgree = "UI Root/PopupParent/UIPopup_EUGDPR/Window/Buttons/AppStart/Agree";
 constexpr const char* kStageButton = "UI Root/FieldParent/UIFieldMain/UIFieldMain_Stage";
 constexpr const char* kResultButtons = "UI Root/PopupParent/UIPopup_LevelResult/Window/Buttons/";
 constexpr const char* kPopupParent = "UI Root/PopupParent";
@@ -171,14 +169,8 @@ protected:
             game.UseAutoPlay();
         }
         game.Boot();
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
-            << BootFailure::Message();
-        game.Step(60);
-        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "TermsTick"));
-        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "InfoCollectTick"));
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::GDPR); }, 600));
-        game.Step(60);
-        ASSERT_TRUE(game.Tap(kConsentAgree));
+        ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
+        ASSERT_TRUE(game.AgreeToTheConsent());
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
         game.Step(60);
         // Any tutorial that the field starts for a new account comes first.

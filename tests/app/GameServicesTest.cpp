@@ -615,16 +615,11 @@ TEST_F(GameServicesTest, InTheEUAnalyticsWaitForTheConsentAndAreThenWrittenWitho
     germany.deviceRegion = "DE";
     GameHarness game(folder.Path(), germany);
     game.Boot();
-    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
-        << BootFailure::Message();
-    game.Step(60);
-    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_Terms/Window/Buttons/TermsTick"));
-    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_Terms/Window/Buttons/InfoCollectTick"));
+    ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::GDPR); }, 600));
-    game.Step(60);
     EXPECT_EQ(AnalyticsText(), "") << "written before the consent";
 
-    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_EUGDPR/Window/Buttons/AppStart/Agree"));
+    ASSERT_TRUE(game.AgreeToTheConsent());
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
     game.Step(10);
     const std::string text = AnalyticsText();

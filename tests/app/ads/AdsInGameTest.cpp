@@ -23,7 +23,6 @@ namespace {
 
 using testing::GameHarness;
 
-constexpr const char* kTermsButtons = "UI Root/PopupParent/UIPopup_Terms/Window/Buttons/";
 constexpr const char* kFieldMain = "UI Root/FieldParent/UIFieldMain";
 constexpr const char* kAdsSlot = "UIBuildingShopItemObject_Ads";
 
@@ -57,11 +56,7 @@ class AdsInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.Boot();
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
-            << BootFailure::Message();
-        game.Step(60);
-        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "TermsTick"));
-        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "InfoCollectTick"));
+        ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
         game.Step(60);
         PopupHelper::CloseAllPopups();

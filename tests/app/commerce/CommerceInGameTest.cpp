@@ -39,7 +39,6 @@ namespace {
 using testing::GameHarness;
 
 constexpr const char* kFieldMain = "UI Root/FieldParent/UIFieldMain";
-constexpr const char* kTermsButtons = "UI Root/PopupParent/UIPopup_Terms/Window/Buttons/";
 // The shop table's first gold offer.
 constexpr uint32_t kGoldOffer = 156417;
 constexpr const char* kGoldOfferProduct = "kx.gold.1";
@@ -74,11 +73,7 @@ class CommerceInGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.Boot();
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
-            << BootFailure::Message();
-        game.Step(60);
-        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "TermsTick"));
-        ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "InfoCollectTick"));
+        ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
         ASSERT_NO_FATAL_FAILURE(WireCommerce());
     }

@@ -32,6 +32,7 @@
 #include "platform/ads/AdsService.h"
 #include "platform/mail/SupportMailer.h"
 #include "popups/core/dialogs/KXUIGlobalError.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/OffscreenScreen.h"
 
 namespace kx::testing {
@@ -219,6 +220,24 @@ bool GameHarness::StepUntilScene(SceneType type, int maxFrames) {
             return CurrentScene() == type && manager != nullptr && !manager->IsLoading();
         },
         maxFrames);
+}
+
+bool GameHarness::TickTheTerms() {
+    constexpr const char* kButtons = "UI Root/PopupParent/UIPopup_Terms/Window/Buttons/";
+    if (!StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600)) {
+        return false;
+    }
+    // The popup's opening plays before its boxes take a touch.
+    Step(60);
+    return Tap(std::string(kButtons) + "TermsTick") && Tap(std::string(kButtons) + "InfoCollectTick");
+}
+
+bool GameHarness::AgreeToTheConsent() {
+    if (!StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::GDPR); }, 600)) {
+        return false;
+    }
+    Step(60);
+    return Tap("UI Root/PopupParent/UIPopup_EUGDPR/Window/Buttons/AppStart/Agree");
 }
 
 engine::Node* GameHarness::Find(const std::string& path) const {

@@ -67,6 +67,10 @@ public:
     // Steps until `done` answers true; false when `maxFrames` ran first.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000);
     bool StepUntilScene(SceneType type, int maxFrames = 2000);
+    // A new player's answers at the first start, as the popups show them: both boxes of the terms ticked;
+    // the consent agreed to. False when the popup never showed or a box was not there to tap.
+    bool TickTheTerms();
+    bool AgreeToTheConsent();
 
     // A node by path from a top-level node ("UI Root/PopupParent/..."), in the loaded scenes or among
     // the nodes that survive scene loads; none when there is none or it is inactive.

@@ -16,7 +16,6 @@
 namespace kx::testing {
 namespace {
 
-constexpr const char* kTermsButtons = "UI Root/PopupParent/UIPopup_Terms/Window/Buttons/";
 constexpr const char* kResultExit = "UI Root/PopupParent/UIPopup_LevelResult/Window/Buttons/Exit";
 constexpr const char* kGoldBoxNo = "UI Root/PopupParent/UIPopup_UseGoldBoxQuestion/Window/Buttons/Close";
 constexpr const char* kWonItemsOk[] = {"UI Root/PopupParent/UIPopup_ItemGetResult/Window/Buttons/OK",
@@ -85,11 +84,7 @@ std::string ShownTutorialStep() {
 void BootNewAccount(GameHarness& game) {
     game.UseAutoPlay();
     game.Boot();
-    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600))
-        << BootFailure::Message();
-    game.Step(60);
-    ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "TermsTick"));
-    ASSERT_TRUE(game.Tap(std::string(kTermsButtons) + "InfoCollectTick"));
+    ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
 }
 
