@@ -368,8 +368,8 @@ Color Arrow(bool turn, Point p) {
 
 Color IngameArtPainter::PixelOf(std::string_view sprite, int px, int py, int size) {
     const Point p{(px + 0.5f) * 2.0f / size - 1.0f, (py + 0.5f) * 2.0f / size - 1.0f};
-    if (const art::PictureSpec* icon = art::PictureCatalog::Find(sprite)) {
-        art::PictureSpec scaled = *icon;
+    if (const art::PictureRecipe* icon = art::PictureCatalog::Find(sprite)) {
+        art::PictureRecipe scaled = *icon;
         scaled.width = scaled.height = size;
         return art::PicturePainter::PixelOf(scaled, px, py);
     }

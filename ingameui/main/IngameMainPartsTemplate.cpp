@@ -60,10 +60,10 @@ void IngameMainPartsTemplate::AddTopBarButtons(engine::Node& topBar, KXUIIngameM
         {"BuildingInfo", "UI_BuildingInfoButton", 230, &screen.m_BuildingInfoButton},
         {"Option", "UI_PauseButton", 310, &screen.m_OptionButton},
     };
-    for (const auto& spec : kButtons) {
+    for (const auto& button : kButtons) {
         const float h = kTopBarButtonHalf;
-        *spec.slot =
-            PopupWidgets::AddButton(*row, spec.name, spec.sprite, "", {spec.x - h, -h, spec.x + h, h}, 6);
+        *button.slot = PopupWidgets::AddButton(*row, button.name, button.sprite, "",
+                                               {button.x - h, -h, button.x + h, h}, 6);
     }
 }
 

@@ -61,17 +61,17 @@ void CollectFromTemplate(const engine::Node& node, std::set<std::string>& names)
 void CollectFromTables(std::set<std::string>& names) {
     const std::regex member(R"re(<\w*(Sprite|Texture)\$System\.String\$\$>\s*\{"([^"]*)"\})re");
     for (const auto& entry : std::filesystem::directory_iterator(SourceData())) {
-    if (entry.path().extension() != ".txt") {
-        continue;
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string content = text.str();
+        for (std::sregex_iterator it(content.begin(), content.end(), member), end; it != end; ++it) {
+            AddName(names, (*it)[2]);
+        }
     }
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    for (std::sregex_iterator it(content.begin(), content.end(), member), end; it != end; ++it) {
-        AddName(names, (*it)[2]);
-    }
-}
 }
 
 std::set<std::string> Unpainted(const std::set<std::string>& names) {

@@ -110,9 +110,9 @@ Color Cracks(Color c, int count, Point p) {
 
 }  // namespace
 
-Color EffectArt::PixelOf(const PictureSpec& spec, Point p) {
-    const Color c = spec.colour;
-    switch (spec.kind) {
+Color EffectArt::PixelOf(const PictureRecipe& recipe, Point p) {
+    const Color c = recipe.colour;
+    switch (recipe.kind) {
         case PictureKind::Burst:
             return Burst(c, p);
         case PictureKind::Ring:
@@ -132,7 +132,7 @@ Color EffectArt::PixelOf(const PictureSpec& spec, Point p) {
         case PictureKind::Pieces:
             return Pieces(c, p);
         case PictureKind::Cracks:
-            return Cracks(c, spec.variant, p);
+            return Cracks(c, recipe.variant, p);
         default:
             return kClear;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uikit/art/PictureSpec.h"
+#include "uikit/art/PictureRecipe.h"
 
 namespace kx::art {
 
@@ -8,7 +8,7 @@ namespace kx::art {
 // and cracks, soft-edged with alpha so they lay over the board and screens.
 class EffectArt {
 public:
-    static Color PixelOf(const PictureSpec& spec, Point p);
+    static Color PixelOf(const PictureRecipe& recipe, Point p);
 };
 
 }  // namespace kx::art

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Color kWood{0.55f, 0.36f, 0.20f, 1};
 
-Color Window(const PictureSpec& s, Point p, float halfU, float halfV) {
+Color Window(const PictureRecipe& s, Point p, float halfU, float halfV) {
     const float outer = BoxSd(p, 0, 0, halfU - 0.02f, halfV - 0.02f, 0.5f);
     Color out = Fill(kWood, outer, 0.04f, p, false);
     const float inner = BoxSd(p, 0, 0, halfU - 0.22f, halfV - 0.22f, 0.32f);
@@ -19,16 +19,16 @@ Color Window(const PictureSpec& s, Point p, float halfU, float halfV) {
     return out;
 }
 
-Color Panel(const PictureSpec& s, Point p, float halfU, float halfV) {
+Color Panel(const PictureRecipe& s, Point p, float halfU, float halfV) {
     return Fill(s.colour, BoxSd(p, 0, 0, halfU - 0.02f, halfV - 0.02f, 0.4f), 0.06f, p, false);
 }
 
-Color Bar(const PictureSpec& s, Point p, float halfU, float halfV) {
+Color Bar(const PictureRecipe& s, Point p, float halfU, float halfV) {
     const float radius = std::min(halfU, halfV) - 0.02f;
     return Fill(s.colour, BoxSd(p, 0, 0, halfU - 0.02f, halfV - 0.02f, radius), 0.12f, p, false);
 }
 
-Color Banner(const PictureSpec& s, Point p, float halfU, float halfV) {
+Color Banner(const PictureRecipe& s, Point p, float halfU, float halfV) {
     // A ribbon: a band with notched tails at both ends.
     const float tailLength = std::min(0.6f, halfU * 0.2f);
     const float bodyHalf = halfU - tailLength;
@@ -49,13 +49,13 @@ Color Banner(const PictureSpec& s, Point p, float halfU, float halfV) {
     return out;
 }
 
-Color Balloon(const PictureSpec& s, Point p, float halfU, float halfV) {
+Color Balloon(const PictureRecipe& s, Point p, float halfU, float halfV) {
     const float bubble = BoxSd(p, 0.1f, 0, halfU - 0.14f, halfV - 0.04f, 0.45f);
     const float tail = TriangleSd(p, -halfU + 0.02f, 0.2f, -halfU + 0.5f, -0.2f, -halfU + 0.5f, 0.35f);
     return Fill(s.colour, std::min(bubble, tail), 0.07f, p, false);
 }
 
-Color Highlight(const PictureSpec& s, Point p, float halfU, float halfV) {
+Color Highlight(const PictureRecipe& s, Point p, float halfU, float halfV) {
     const float sd = s.variant == 1 ? CircleSd(p, 0, 0, std::min(halfU, halfV) - 0.1f)
                                     : BoxSd(p, 0, 0, halfU - 0.1f, halfV - 0.1f, 0.25f);
     const float ring = std::abs(sd) - 0.06f;
@@ -70,8 +70,8 @@ Color Highlight(const PictureSpec& s, Point p, float halfU, float halfV) {
 }
 
 // The title: three board blocks (red circle, green square, sky hexagon) above a ribbon with a house.
-Color Logo(const PictureSpec& s, Point p, float halfU, float halfV) {
-    PictureSpec ribbon = s;
+Color Logo(const PictureRecipe& s, Point p, float halfU, float halfV) {
+    PictureRecipe ribbon = s;
     ribbon.colour = Color{0.95f, 0.45f, 0.2f, 1};
     Color out = kClear;
     const Point low{p.u, p.v - 0.35f * halfV, p.pixel};
@@ -107,22 +107,22 @@ Color Logo(const PictureSpec& s, Point p, float halfU, float halfV) {
 
 }  // namespace
 
-Color FrameArt::PixelOf(const PictureSpec& spec, Point p, float halfU, float halfV) {
-    switch (spec.kind) {
+Color FrameArt::PixelOf(const PictureRecipe& recipe, Point p, float halfU, float halfV) {
+    switch (recipe.kind) {
         case PictureKind::Frame:
-            return Window(spec, p, halfU, halfV);
+            return Window(recipe, p, halfU, halfV);
         case PictureKind::Panel:
-            return Panel(spec, p, halfU, halfV);
+            return Panel(recipe, p, halfU, halfV);
         case PictureKind::Bar:
-            return Bar(spec, p, halfU, halfV);
+            return Bar(recipe, p, halfU, halfV);
         case PictureKind::Banner:
-            return Banner(spec, p, halfU, halfV);
+            return Banner(recipe, p, halfU, halfV);
         case PictureKind::Balloon:
-            return Balloon(spec, p, halfU, halfV);
+            return Balloon(recipe, p, halfU, halfV);
         case PictureKind::Highlight:
-            return Highlight(spec, p, halfU, halfV);
+            return Highlight(recipe, p, halfU, halfV);
         case PictureKind::Logo:
-            return Logo(spec, p, halfU, halfV);
+            return Logo(recipe, p, halfU, halfV);
         default:
             return kClear;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uikit/art/PictureSpec.h"
+#include "uikit/art/PictureRecipe.h"
 
 namespace kx::art {
 
@@ -8,7 +8,7 @@ namespace kx::art {
 // and `halfV` are the picture's half extents in the units of `p`.
 class FrameArt {
 public:
-    static Color PixelOf(const PictureSpec& spec, Point p, float halfU, float halfV);
+    static Color PixelOf(const PictureRecipe& recipe, Point p, float halfU, float halfV);
 };
 
 }  // namespace kx::art

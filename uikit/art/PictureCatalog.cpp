@@ -35,41 +35,41 @@ constexpr Color kBalloon{0.20f, 0.28f, 0.46f, 1};
 constexpr Color kSky{0.55f, 0.85f, 1.0f, 1};
 constexpr Color kBrick{0.72f, 0.40f, 0.26f, 1};
 
-PictureSpec Of(const char* name, K kind, S symbol, Color colour, int width = 128, int height = 128,
-               int border = 0, int variant = 0) {
+PictureRecipe Of(const char* name, K kind, S symbol, Color colour, int width = 128, int height = 128,
+                 int border = 0, int variant = 0) {
     return {name, width, height, border, kind, symbol, colour, variant};
 }
-PictureSpec Button(const char* name, S symbol, Color colour) {
+PictureRecipe Button(const char* name, S symbol, Color colour) {
     return Of(name, K::Button, symbol, colour);
 }
-PictureSpec Icon(const char* name, S symbol, Color colour) {
+PictureRecipe Icon(const char* name, S symbol, Color colour) {
     return Of(name, K::Icon, symbol, colour);
 }
-PictureSpec Mark(const char* name, S symbol, Color colour = kWhite) {
+PictureRecipe Mark(const char* name, S symbol, Color colour = kWhite) {
     return Of(name, K::Mark, symbol, colour);
 }
-PictureSpec Wide(const char* name, S symbol, Color colour) {
+PictureRecipe Wide(const char* name, S symbol, Color colour) {
     return Of(name, K::WideButton, symbol, colour, 192, 80, 60);
 }
 // A pill with its symbol in the middle, for a button without a caption.
-PictureSpec Centred(const char* name, S symbol, Color colour) {
-    PictureSpec spec = Wide(name, symbol, colour);
-    spec.variant = 1;
-    return spec;
+PictureRecipe Centred(const char* name, S symbol, Color colour) {
+    PictureRecipe recipe = Wide(name, symbol, colour);
+    recipe.variant = 1;
+    return recipe;
 }
-PictureSpec Frame(const char* name, Color colour) {
+PictureRecipe Frame(const char* name, Color colour) {
     return Of(name, K::Frame, S::None, colour, 96, 96, 40);
 }
-PictureSpec Panel(const char* name, Color colour) {
+PictureRecipe Panel(const char* name, Color colour) {
     return Of(name, K::Panel, S::None, colour, 64, 64, 24);
 }
-PictureSpec Bar(const char* name, Color colour) {
+PictureRecipe Bar(const char* name, Color colour) {
     return Of(name, K::Bar, S::None, colour, 96, 48, 22);
 }
-PictureSpec Plain(const char* name) {
+PictureRecipe Plain(const char* name) {
     return Of(name, K::Plain, S::None, kWhite, 16, 16);
 }
-PictureSpec Effect(const char* name, K kind, Color colour, int variant = 0) {
+PictureRecipe Effect(const char* name, K kind, Color colour, int variant = 0) {
     return Of(name, kind, S::None, colour, 128, 128, 0, variant);
 }
 
@@ -195,11 +195,11 @@ PictureAtlas Tutorial() {
                        }};
     for (std::size_t clip = 0; clip < OperatorArt::kClips.size(); ++clip) {
         for (int frame = 0; frame < OperatorArt::kFrames; ++frame) {
-            PictureSpec spec = atlas.Pictures.front();
-            spec.name =
+            PictureRecipe recipe = atlas.Pictures.front();
+            recipe.name =
                 std::string("tutorial_operator_") + OperatorArt::kClips[clip] + "_" + std::to_string(frame);
-            spec.variant = static_cast<int>(clip) * 4 + frame;
-            atlas.Pictures.push_back(spec);
+            recipe.variant = static_cast<int>(clip) * 4 + frame;
+            atlas.Pictures.push_back(recipe);
         }
     }
     return atlas;
@@ -243,8 +243,8 @@ PictureAtlas Effects() {
             }};
 }
 
-std::vector<PictureSpec> MakeInGamePictures() {
-    std::vector<PictureSpec> icons = {
+std::vector<PictureRecipe> MakeInGamePictures() {
+    std::vector<PictureRecipe> icons = {
         Mark("gold", S::Coin),
         Mark("material", S::Crystal),
         Icon("reward", S::Gift, kOrange),
@@ -273,9 +273,9 @@ std::vector<PictureSpec> MakeInGamePictures() {
     };
     for (int grade = 1; grade <= BuildingArt::kGrades; ++grade) {
         const std::string number = std::to_string(grade);
-        PictureSpec spec = Of("", K::Building, S::None, kWhite, 128, 128, 0, grade);
-        spec.name = "building_" + std::string(3 - number.size(), '0') + number;
-        icons.push_back(spec);
+        PictureRecipe recipe = Of("", K::Building, S::None, kWhite, 128, 128, 0, grade);
+        recipe.name = "building_" + std::string(3 - number.size(), '0') + number;
+        icons.push_back(recipe);
     }
     return icons;
 }
@@ -293,21 +293,21 @@ const std::vector<PictureAtlas>& PictureCatalog::Atlases() {
     return atlases;
 }
 
-const std::vector<PictureSpec>& PictureCatalog::InGamePictures() {
-    static const std::vector<PictureSpec> icons = MakeInGamePictures();
+const std::vector<PictureRecipe>& PictureCatalog::InGamePictures() {
+    static const std::vector<PictureRecipe> icons = MakeInGamePictures();
     return icons;
 }
 
-const PictureSpec* PictureCatalog::Find(std::string_view name) {
-    static const std::map<std::string, const PictureSpec*, std::less<>> index = [] {
-        std::map<std::string, const PictureSpec*, std::less<>> made;
+const PictureRecipe* PictureCatalog::Find(std::string_view name) {
+    static const std::map<std::string, const PictureRecipe*, std::less<>> index = [] {
+        std::map<std::string, const PictureRecipe*, std::less<>> made;
         for (const PictureAtlas& atlas : Atlases()) {
-            for (const PictureSpec& spec : atlas.Pictures) {
-                made.emplace(spec.name, &spec);
+            for (const PictureRecipe& recipe : atlas.Pictures) {
+                made.emplace(recipe.name, &recipe);
             }
         }
-        for (const PictureSpec& spec : InGamePictures()) {
-            made.emplace(spec.name, &spec);
+        for (const PictureRecipe& recipe : InGamePictures()) {
+            made.emplace(recipe.name, &recipe);
         }
         return made;
     }();

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "uikit/art/PictureSpec.h"
+#include "uikit/art/PictureRecipe.h"
 
 namespace kx::art {
 
@@ -12,7 +12,7 @@ namespace kx::art {
 struct PictureAtlas {
     std::string Path;
     std::string TexturePath;
-    std::vector<PictureSpec> Pictures;
+    std::vector<PictureRecipe> Pictures;
 };
 
 // Every generated picture of the screens, by the sprite and texture names the templates use.
@@ -21,9 +21,9 @@ public:
     static const std::vector<PictureAtlas>& Atlases();
     // The goods, item, skill and building icons and the board's hint and decoration pictures, painted here
     // for the in-game atlases that hold them.
-    static const std::vector<PictureSpec>& InGamePictures();
+    static const std::vector<PictureRecipe>& InGamePictures();
     // The picture of that name among the atlases and the in-game pictures; none for an unknown name.
-    static const PictureSpec* Find(std::string_view name);
+    static const PictureRecipe* Find(std::string_view name);
 };
 
 }  // namespace kx::art

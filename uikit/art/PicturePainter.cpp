@@ -31,12 +31,12 @@ Color SymbolOn(Symbol symbol, Point p, float scale, float cu, float cv, Color ba
     return Mix(colour, Shade(colour, 0.8f), (q.v + 0.6f) * 0.6f);
 }
 
-Color Icon(const PictureSpec& s, Point p) {
+Color Icon(const PictureRecipe& s, Point p) {
     const Color plate = Fill(s.colour, CircleSd(p, 0, 0, 0.94f), 0.08f, p);
     return Over(SymbolOn(s.symbol, p, 0.95f, 0, 0), plate);
 }
 
-Color Button(const PictureSpec& s, Point p) {
+Color Button(const PictureRecipe& s, Point p) {
     Color plate = Fill(s.colour, BoxSd(p, 0, 0, 0.94f, 0.94f, 0.3f), 0.08f, p);
     // The lower band is left plain and a little darker, where a label goes.
     if (p.v > 0.42f && plate.a > 0 && BoxSd(p, 0, 0, 0.86f, 0.86f, 0.24f) < 0) {
@@ -45,7 +45,7 @@ Color Button(const PictureSpec& s, Point p) {
     return Over(SymbolOn(s.symbol, p, 0.7f, 0, -0.2f), plate);
 }
 
-Color WideButton(const PictureSpec& s, Point p, float halfU) {
+Color WideButton(const PictureRecipe& s, Point p, float halfU) {
     const Color plate = Fill(s.colour, BoxSd(p, 0, 0, halfU - 0.04f, 0.94f, 0.6f), 0.1f, p, false);
     if (s.symbol == Symbol::None) {
         return plate;
@@ -53,7 +53,7 @@ Color WideButton(const PictureSpec& s, Point p, float halfU) {
     return Over(SymbolOn(s.symbol, p, 0.6f, s.variant == 1 ? 0 : -halfU + 0.72f, 0), plate);
 }
 
-Color Toggle(const PictureSpec& s, Point p, float halfU) {
+Color Toggle(const PictureRecipe& s, Point p, float halfU) {
     const bool on = s.variant == 1;
     const Color track = on ? Color{0.30f, 0.72f, 0.30f, 1} : Color{0.60f, 0.62f, 0.66f, 1};
     const Color plate = Fill(track, BoxSd(p, 0, 0, halfU - 0.04f, 0.8f, 0.78f), 0.08f, p, false);
@@ -61,11 +61,11 @@ Color Toggle(const PictureSpec& s, Point p, float halfU) {
     return Over(Fill(Color::White(), knob, 0.06f, p), plate);
 }
 
-Color Mark(const PictureSpec& s, Point p) {
+Color Mark(const PictureRecipe& s, Point p) {
     return SymbolOn(s.symbol, p, 1.35f, 0, 0, s.colour);
 }
 
-Color Land(const PictureSpec& s, Point p) {
+Color Land(const PictureRecipe& s, Point p) {
     constexpr Color kGrass{0.45f, 0.74f, 0.32f, 1};
     constexpr Color kSoil{0.70f, 0.52f, 0.32f, 1};
     if (s.variant == 2) {
@@ -96,7 +96,7 @@ Color Land(const PictureSpec& s, Point p) {
 
 }  // namespace
 
-Color PicturePainter::PixelOf(const PictureSpec& s, int px, int py) {
+Color PicturePainter::PixelOf(const PictureRecipe& s, int px, int py) {
     const float half = static_cast<float>(std::min(s.width, s.height)) * 0.5f;
     const Point p{(static_cast<float>(px) + 0.5f - static_cast<float>(s.width) * 0.5f) / half,
                   (static_cast<float>(py) + 0.5f - static_cast<float>(s.height) * 0.5f) / half, 1.0f / half};
@@ -146,20 +146,20 @@ Color PicturePainter::PixelOf(const PictureSpec& s, int px, int py) {
     return kClear;
 }
 
-void PicturePainter::Paint(SDL_Surface* surface, int x, int y, const PictureSpec& spec) {
+void PicturePainter::Paint(SDL_Surface* surface, int x, int y, const PictureRecipe& recipe) {
     auto channel = [](float value) {
         return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
-    for (int py = 0; py < spec.height; ++py) {
+    for (int py = 0; py < recipe.height; ++py) {
         if (y + py < 0 || y + py >= surface->h) {
             continue;
         }
         auto* row = static_cast<Uint8*>(surface->pixels) + (y + py) * surface->pitch;
-        for (int px = 0; px < spec.width; ++px) {
+        for (int px = 0; px < recipe.width; ++px) {
             if (x + px < 0 || x + px >= surface->w) {
                 continue;
             }
-            const Color c = PixelOf(spec, px, py);
+            const Color c = PixelOf(recipe, px, py);
             Uint8* pixel = row + (x + px) * 4;
             pixel[0] = channel(c.r);
             pixel[1] = channel(c.g);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uikit/art/PictureSpec.h"
+#include "uikit/art/PictureRecipe.h"
 
 struct SDL_Surface;
 
@@ -11,9 +11,9 @@ namespace kx::art {
 class PicturePainter {
 public:
     // The colour of pixel (px, py) of the picture; alpha 0 where it is empty.
-    static Color PixelOf(const PictureSpec& spec, int px, int py);
+    static Color PixelOf(const PictureRecipe& recipe, int px, int py);
     // Paints the picture into an RGBA32 surface with its top-left corner at (x, y).
-    static void Paint(SDL_Surface* surface, int x, int y, const PictureSpec& spec);
+    static void Paint(SDL_Surface* surface, int x, int y, const PictureRecipe& recipe);
 };
 
 }  // namespace kx::art

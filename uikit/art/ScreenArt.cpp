@@ -29,24 +29,24 @@ Packed Pack(const PictureAtlas& entry) {
     Packed packed{std::make_shared<engine::ui::UIAtlas>(), 0};
     packed.atlas->SetTexturePath(entry.TexturePath);
     int x = kGap, y = kGap, rowHeight = 0;
-    for (const PictureSpec& spec : entry.Pictures) {
-        if (x + spec.width + kGap > kAtlasWidth) {
+    for (const PictureRecipe& recipe : entry.Pictures) {
+        if (x + recipe.width + kGap > kAtlasWidth) {
             x = kGap;
             y += rowHeight + kGap;
             rowHeight = 0;
         }
         engine::ui::SpriteData sprite;
-        sprite.name = spec.name;
+        sprite.name = recipe.name;
         sprite.x = x;
         sprite.y = y;
-        sprite.width = spec.width;
-        sprite.height = spec.height;
+        sprite.width = recipe.width;
+        sprite.height = recipe.height;
         // A wide picture keeps more of its ends than its height allows above and below.
-        sprite.borderLeft = sprite.borderRight = spec.border;
-        sprite.borderTop = sprite.borderBottom = std::min(spec.border, spec.height * 9 / 20);
+        sprite.borderLeft = sprite.borderRight = recipe.border;
+        sprite.borderTop = sprite.borderBottom = std::min(recipe.border, recipe.height * 9 / 20);
         packed.atlas->AddSprite(sprite);
-        x += spec.width + kGap;
-        rowHeight = std::max(rowHeight, spec.height);
+        x += recipe.width + kGap;
+        rowHeight = std::max(rowHeight, recipe.height);
     }
     packed.height = y + rowHeight + kGap;
     return packed;
@@ -89,9 +89,9 @@ bool ScreenArt::DrawPictures(const std::filesystem::path& folder, std::string* e
             return false;
         }
         SDL_FillRect(surface, nullptr, 0);
-        for (const PictureSpec& spec : entry.Pictures) {
-            const engine::ui::SpriteData* box = packed.atlas->GetSprite(spec.name);
-            PicturePainter::Paint(surface, box->x, box->y, spec);
+        for (const PictureRecipe& recipe : entry.Pictures) {
+            const engine::ui::SpriteData* box = packed.atlas->GetSprite(recipe.name);
+            PicturePainter::Paint(surface, box->x, box->y, recipe);
         }
         const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
         SDL_FreeSurface(surface);

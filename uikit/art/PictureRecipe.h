@@ -37,7 +37,7 @@ enum class PictureKind {
     Toggle,      // a switch; `variant` 1 on (green, knob right), 0 off (grey, knob left)
 };
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string name;
     int width = 128;
     int height = 128;
