@@ -35,23 +35,8 @@ using testing::GameHarness;
 constexpr const char* kTermsPopup = "UI Root/PopupParent/UIPopup_Terms/Window";
 constexpr const char* kConsentPopup = "UI Root/PopupParent/UIPopup_EUGDPR/Window";
 
-FakeDeviceLocale KoreanInGermany() {
-    FakeDeviceLocale locale;
-    locale.telephoneRegion = "DE";
-    locale.deviceRegion = "DE";
-    locale.languageCode = "ko";
-    locale.languageId = "ko_kr";
-    return locale;
-}
-
-FakeDeviceLocale EnglishInTheUs() {
-    FakeDeviceLocale locale;
-    locale.telephoneRegion = "US";
-    locale.deviceRegion = "US";
-    locale.languageCode = "en";
-    locale.languageId = "en_us";
-    return locale;
-}
+using testing::EnglishInTheUs;
+using testing::KoreanInGermany;
 
 // Collects the log lines, so a test can tell which scenes were entered.
 class LogCapture {

@@ -37,14 +37,7 @@ int CountBuildings() {
     return count;
 }
 
-testing::FakeDeviceLocale EnglishInTheUs() {
-    testing::FakeDeviceLocale locale;
-    locale.telephoneRegion = "US";
-    locale.deviceRegion = "US";
-    locale.languageCode = "en";
-    locale.languageId = "en_us";
-    return locale;
-}
+using testing::EnglishInTheUs;
 
 // Reaches the field with no tutorial or popup in the way.
 void EnterTheField(GameHarness& game) {

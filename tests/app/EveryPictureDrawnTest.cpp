@@ -47,13 +47,7 @@ bool TutorialDialogShown() {
     return overlay != nullptr && overlay->GetActive() && dialog != nullptr && dialog->IsActiveInHierarchy();
 }
 
-// Korean spoken in the EU: both the terms and the consent are asked.
-testing::FakeDeviceLocale KoreanInGermany() {
-    testing::FakeDeviceLocale locale;
-    locale.telephoneRegion = "DE";
-    locale.deviceRegion = "DE";
-    return locale;
-}
+using testing::KoreanInGermany;
 
 class EveryPictureDrawnTest : public ::testing::Test {
 protected:

@@ -134,6 +134,8 @@ std::string ShownStepName() {
     return step != nullptr ? "stuck on the tutorial step " + step->Name : "no tutorial step shown";
 }
 
+using testing::KoreanInGermany;
+
 class GameLoopTest : public ::testing::Test {
 protected:
     // From the field into the stage, played by the advisor until its level result shows.
@@ -177,13 +179,6 @@ protected:
         ASSERT_TRUE(StepFollowingTutorials(
             game, [] { return !TutorialManager::IsTutorialRunning(); }, 3000))
             << game.DescribeTree("UI Root");
-    }
-
-    static testing::FakeDeviceLocale KoreanInGermany() {
-        testing::FakeDeviceLocale locale;
-        locale.telephoneRegion = "DE";
-        locale.deviceRegion = "DE";
-        return locale;
     }
 
     kx::testsupport::TempFolder folder;

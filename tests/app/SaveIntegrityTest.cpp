@@ -39,14 +39,7 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-testing::FakeDeviceLocale EnglishInTheUs() {
-    testing::FakeDeviceLocale locale;
-    locale.telephoneRegion = "US";
-    locale.deviceRegion = "US";
-    locale.languageCode = "en";
-    locale.languageId = "en_us";
-    return locale;
-}
+using testing::EnglishInTheUs;
 
 class LogCapture {
 public:

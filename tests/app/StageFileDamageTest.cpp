@@ -32,14 +32,7 @@ fs::path SourceAssets() {
     return fs::path(source != nullptr ? source : KX_SOURCE_DIR) / "assets";
 }
 
-testing::FakeDeviceLocale EnglishInTheUs() {
-    testing::FakeDeviceLocale locale;
-    locale.telephoneRegion = "US";
-    locale.deviceRegion = "US";
-    locale.languageCode = "en";
-    locale.languageId = "en_us";
-    return locale;
-}
+using testing::EnglishInTheUs;
 
 // A stage file cut in half once left the stage impossible to enter with neither a popup nor a log line.
 TEST(StageFileDamageTest, AStageFileCutInHalfIsLoggedByNameAndThePlayerIsToldOnTheField) {

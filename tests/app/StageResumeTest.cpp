@@ -76,6 +76,13 @@ protected:
 
     // Enters the next stage and plays until that many moves are recorded and the board waits again; the
     // stage as it then stands.
+    // The back key in a stage, and the pause popup ready for a tap.
+    void OpenThePause(GameHarness& game) {
+        game.Step(60);
+        game.PressBack();
+        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
+        game.Step(60);
+    }
     void PlayMoves(GameHarness& game, int moves, std::vector<std::string>* live = nullptr) {
         game.Boot();
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
@@ -188,10 +195,7 @@ TEST_F(CutOffStageTest, AGivenUpStageLeavesNoRecordEvenWhenTheAppIsKilledRightAf
     {
         GameHarness game(folder.Path());
         ASSERT_NO_FATAL_FAILURE(PlayMoves(game, 2));
-        game.Step(60);
-        game.PressBack();
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
-        game.Step(60);
+        ASSERT_NO_FATAL_FAILURE(OpenThePause(game));
         ASSERT_TRUE(game.Tap(kPauseGiveUp)) << game.DescribeTree("UI Root/PopupParent");
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600));
         game.Kill();
@@ -209,10 +213,7 @@ TEST_F(CutOffStageTest, AnAttemptLeftByARestartIsNotResumed) {
     {
         GameHarness game(folder.Path());
         ASSERT_NO_FATAL_FAILURE(PlayMoves(game, 2));
-        game.Step(60);
-        game.PressBack();
-        ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
-        game.Step(60);
+        ASSERT_NO_FATAL_FAILURE(OpenThePause(game));
         ASSERT_TRUE(game.Tap(kPauseRestart)) << game.DescribeTree("UI Root/PopupParent");
         ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Common); }, 120));
         game.Step(60);

@@ -35,6 +35,24 @@ struct FakeDeviceLocale : IDeviceLocale {
     std::string CurrencySymbol() const override { return "\xE2\x82\xA9"; }
 };
 
+// A device in the United States speaking English: neither the terms nor the consent are asked.
+inline FakeDeviceLocale EnglishInTheUs() {
+    FakeDeviceLocale locale;
+    locale.telephoneRegion = "US";
+    locale.deviceRegion = "US";
+    locale.languageCode = "en";
+    locale.languageId = "en_us";
+    return locale;
+}
+
+// A Korean speaker in Germany: the Korean terms and then the EU consent are asked.
+inline FakeDeviceLocale KoreanInGermany() {
+    FakeDeviceLocale locale;
+    locale.telephoneRegion = "DE";
+    locale.deviceRegion = "DE";
+    return locale;
+}
+
 // Boots the real composition of the game headless in a data folder of its own, with a fake clock and the
 // build's assets, steps frames, and taps nodes through the UI camera that draws them. Every step checks
 // the shown labels: a text with "[EmptyString]" fails the test that runs it.
