@@ -11,7 +11,6 @@
 #include "app/core/scenes/SceneType.h"
 #include "engine/Node.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UIRoot.h"
 #include "field/buildings/KXUIBuildingObject.h"
 #include "field/lands/KXUIFieldGround.h"
 #include "field/lands/KXUILandInfo.h"
@@ -133,8 +132,6 @@ protected:
         const auto [screen, town] = GetParam();
         EXPECT_TRUE(ScreenPicture::Shoot(ScreenPicture::OutputFolder() / (name + ".png"), screen.width,
                                          screen.height));
-        // The picture borrows the screen size while it draws.
-        engine::ui::UIRoot::SetScreenSizeOverride(screen.width, screen.height);
     }
     // A point of the ground that no land reaches: right of the land area, under the side buttons.
     static Vec3 GroundPoint() {
