@@ -63,6 +63,7 @@ void PrepareTown(const std::filesystem::path& folder, const Town& town) {
     }
     user.LandDataList[0].BuildingID = GameConstants::FirstBuildingItemUID;
     user.IsCanBuyLand = 1;
+    user.Material = 100000;
     auto& tutorials = LocalSaveManager::Get().GetAccount().TutorialData.CompleteTutorialIDList;
     for (const auto& row : SingletonHelper<KXTutorialCategory>::Instance()->Datas) {
         tutorials.push_back(row->UID);
@@ -229,6 +230,32 @@ TEST_P(FieldOnScreenTest, ADragOnABuildingMovesTheBuildingNotTheGround) {
     const Vec3 scrollAfter = KXUIFieldMain::Get()->m_Ground->GetScrollOffset();
     EXPECT_EQ(scrollAfter.x, scrollBefore.x) << "the ground held still";
     EXPECT_EQ(scrollAfter.y, scrollBefore.y);
+}
+
+TEST_P(FieldOnScreenTest, ALandBoughtAfterAScrollKeepsEveryLandOnTheScreen) {
+    const auto [screen, town] = GetParam();
+    const KXUILandInfoObject* forSale = nullptr;
+    for (const KXUILandInfoObject* cell : Lands().GetCells()) {
+        if (cell->GetActive() && !cell->IsOwn()) {
+            forSale = cell;
+        }
+    }
+    ASSERT_NE(forSale, nullptr);
+    const int32_t landId = forSale->LandID();
+    // Pushed against the bottom right, where a town that grows a column or a row would leave the area.
+    const Vec3 from = GroundPoint();
+    ASSERT_TRUE(game->DragAt(from, from + Vec3{2000, -2000, 0}, 20));
+    ASSERT_TRUE(game->TapNode(&Lands().GetLandObjectByLandID(landId)->GetNode()));
+    game->Step(30);
+
+    ASSERT_TRUE(Lands().GetLandObjectByLandID(landId)->IsOwn()) << "land " << landId << " was not bought";
+    ExpectEveryShownLandOnScreen(*game, "after buying land " + std::to_string(landId));
+    const auto box = Lands().GetShownLandsBox();
+    const engine::ui::Rect area = KXUIFieldMain::Get()->m_Ground->m_LandArea;
+    EXPECT_GE(box->x0, area.x0 - 0.5f);
+    EXPECT_LE(box->x1, area.x1 + 0.5f);
+    EXPECT_GE(box->y0, area.y0 - 0.5f);
+    EXPECT_LE(box->y1, area.y1 + 0.5f);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Screen, Town>>& info) {
