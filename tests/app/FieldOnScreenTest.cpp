@@ -105,12 +105,16 @@ void ExpectEveryShownLandOnScreen(const GameHarness& game, const std::string& wh
 
 class FieldOnScreenTest : public ::testing::TestWithParam<std::tuple<Screen, Town>> {
 protected:
-    void SetUp() override {
+    // Boots into the field; `drawn` paints the pictures and draws every frame, as the window does, for a
+    // test that takes screenshots.
+    void Enter(bool drawn) {
         const auto [screen, town] = GetParam();
         ASSERT_NO_FATAL_FAILURE(PrepareTown(folder.Path(), town));
         game = std::make_unique<GameHarness>(folder.Path());
         game->UseScreenSize(screen.width, screen.height);
-        game->DrawFrames();
+        if (drawn) {
+            game->DrawFrames();
+        }
         game->Boot();
         ASSERT_TRUE(game->StepUntilScene(SceneType::InField, 1200)) << BootFailure::Message();
         // The show animation and the day's first popups, answered as a player does.
@@ -145,6 +149,7 @@ protected:
 };
 
 TEST_P(FieldOnScreenTest, EveryOwnedLandAndTheLandForSaleLieOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Enter(true));
     ExpectEveryShownLandOnScreen(*game, "at rest");
     const auto [screen, town] = GetParam();
     const KXLocalUserData& user = LocalSaveManager::Get().GetAccount().UserData;
@@ -158,6 +163,7 @@ TEST_P(FieldOnScreenTest, EveryOwnedLandAndTheLandForSaleLieOnTheScreen) {
 }
 
 TEST_P(FieldOnScreenTest, DraggingTheGroundScrollsTheLandsUntilTheAreaEdge) {
+    ASSERT_NO_FATAL_FAILURE(Enter(true));
     KXUIFieldGround& ground = *KXUIFieldMain::Get()->m_Ground;
     const Vec3 start = GroundPoint();
     ASSERT_TRUE(game->DragAt(start, {start.x, start.y - 200, 0}));
@@ -193,6 +199,7 @@ TEST_P(FieldOnScreenTest, DraggingTheGroundScrollsTheLandsUntilTheAreaEdge) {
 }
 
 TEST_P(FieldOnScreenTest, ADragOnABuildingMovesTheBuildingNotTheGround) {
+    ASSERT_NO_FATAL_FAILURE(Enter(false));
     const KXUILandInfoObject* withBuilding = nullptr;
     const KXUILandInfoObject* empty = nullptr;
     for (const KXUILandInfoObject* cell : Lands().GetCells()) {
@@ -233,6 +240,7 @@ TEST_P(FieldOnScreenTest, ADragOnABuildingMovesTheBuildingNotTheGround) {
 }
 
 TEST_P(FieldOnScreenTest, ALandBoughtAfterAScrollKeepsEveryLandOnTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(Enter(false));
     const auto [screen, town] = GetParam();
     const KXUILandInfoObject* forSale = nullptr;
     for (const KXUILandInfoObject* cell : Lands().GetCells()) {
