@@ -90,6 +90,17 @@ def add_fixed_texts(t):
     t.fixed(1277442, "Skip", "건너뛰기")
     t.fixed(638722, "Best", "최고")
     t.fixed(663298, "Day {0}", "{0}일차")
+    # The settings popup and its language change (the game's own ids, category 2, index 4900 on).
+    t.fixed(1254402, "Settings", "설정")
+    t.fixed(1254658, "Music", "배경음악")
+    t.fixed(1254914, "Sound", "효과음")
+    t.fixed(1255170, "Notifications", "알림")
+    t.fixed(1255426, "Privacy", "개인정보 보호")
+    t.fixed(1255682, "Restore purchases", "구매 복원")
+    t.fixed(1255938, "Quit", "게임 종료")
+    t.fixed(1256194, "Change the language? The game starts again.", "언어를 바꿀까요? 게임이 다시 시작됩니다.")
+    t.fixed(1256450, "OK", "확인")
+    t.fixed(1256706, "Cancel", "취소")
     # Local pushes.
     t.fixed(664066, "Good morning! A new day of puzzles is waiting in your town.", "좋은 아침! 마을에서 새로운 퍼즐이 기다리고 있어요.")
     t.fixed(664322, "Good morning! Your daily reward is ready.", "좋은 아침! 오늘의 보상이 준비되었어요.")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
 #include "tests/engine/ui/support/GlyphCheck.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
 
 namespace kx {
@@ -77,13 +79,66 @@ TEST_P(LanguageFontsScreenshotTest, TheLanguageListDrawsEachNameInItsScript) {
     EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::Setting)) << "back leads to the settings";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, LanguageFontsScreenshotTest,
-                         ::testing::Values(Script{"Korean", LanguageType::KOR},
-                                           Script{"Japanese", LanguageType::JPN},
-                                           Script{"Chinese", LanguageType::ZH_HANS},
-                                           Script{"Thai", LanguageType::TH},
-                                           Script{"Hindi", LanguageType::HI}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, LanguageFontsScreenshotTest,
+    ::testing::Values(Script{"Korean", LanguageType::KOR}, Script{"English", LanguageType::ENG},
+                      Script{"Japanese", LanguageType::JPN},
+                      Script{"SimplifiedChinese", LanguageType::ZH_HANS},
+                      Script{"TraditionalChinese", LanguageType::ZH_HANT}, Script{"German", LanguageType::DE},
+                      Script{"Italian", LanguageType::IT}, Script{"Spanish", LanguageType::ES},
+                      Script{"French", LanguageType::FR}, Script{"Indonesian", LanguageType::ID},
+                      Script{"Portuguese", LanguageType::PT_BR}, Script{"Vietnamese", LanguageType::VI},
+                      Script{"Turkish", LanguageType::TR}, Script{"Thai", LanguageType::TH},
+                      Script{"Russian", LanguageType::RU}, Script{"Hindi", LanguageType::HI}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A Korean speaker reads the settings in Korean, drawn in Hangul.
+TEST(SettingsInKoreanTest, TheSettingsCaptionsAreKoreanAndDrawnInHangul) {
+    kx::testsupport::TempFolder folder;
+    GameHarness game(folder.Path());
+    game.DrawFrames();
+    game.Boot();
+    ASSERT_TRUE(game.TickTheTerms());
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
+    ASSERT_EQ(AppEnvironment::GetLanguage(), LanguageType::KOR);
+    testing::TutorialPlayer player(game);
+    ASSERT_TRUE(player.PlayUntil([] { return testing::NoTutorialLeft() && testing::InputIsFree(); }, 3000))
+        << testing::ShownTutorialStep();
+    ASSERT_TRUE(game.Tap("UI Root/FieldParent/UIFieldMain/Buttons/Setting"));
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Setting); }, 120));
+    game.Step(60);
+
+    const std::string popup = "UI Root/PopupParent/UIPopup_Setting/";
+    const struct {
+        const char* path;
+        const char* korean;
+    } captions[] = {{"Title", "설정"},       {"BGMCaption", "배경음악"},    {"SFXCaption", "효과음"},
+                    {"PushCaption", "알림"}, {"Quit/Caption", "게임 종료"}, {"Language/Name", "한국어"}};
+    for (const auto& caption : captions) {
+        const engine::Node* node = game.Find(popup + caption.path);
+        ASSERT_NE(node, nullptr) << caption.path << "\n" << game.DescribeTree("UI Root/PopupParent");
+        EXPECT_EQ(node->GetComponent<engine::ui::UILabel>()->GetText(), caption.korean) << caption.path;
+    }
+    auto* title = game.Find(popup + "Title")->GetComponent<engine::ui::UILabel>();
+    ExpectGlyphsDrawn(*title, "settings-korean", [&game] { game.Step(); });
+    EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+
+    // Music off, sound on: the two switches look apart.
+    ASSERT_TRUE(game.Tap(popup + "BGM"));
+    game.Step(10);
+    const engine::ui::testsupport::ScreenPicture shot = engine::ui::testsupport::ScreenPicture::Shoot(
+        engine::ui::testsupport::ScreenPicture::OutputFolder() / "settings-korean-music-off.png");
+    ASSERT_TRUE(shot);
+    const engine::Vec3 music = game.Find(popup + "BGM")->GetTransform().GetPosition();
+    const engine::Vec3 sound = game.Find(popup + "SFX")->GetTransform().GetPosition();
+    int differing = 0;
+    for (float dx = -90; dx <= 90; dx += 10) {
+        const engine::ui::Color a = shot.At(music.x + dx, music.y);
+        const engine::ui::Color b = shot.At(sound.x + dx, sound.y);
+        differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f ? 1 : 0;
+    }
+    EXPECT_GT(differing, 5) << "a switch that is off looks like one that is on";
+}
 
 }  // namespace
 }  // namespace kx
