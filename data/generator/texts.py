@@ -90,7 +90,8 @@ def add_fixed_texts(t):
     t.fixed(1277442, "Skip", "건너뛰기")
     t.fixed(638722, "Best", "최고")
     t.fixed(663298, "Day {0}", "{0}일차")
-    # The settings popup and its language change (the game's own ids, category 2, index 4900 on).
+    # The settings popup, its language change and the terms popup (the game's own ids, category 2, index
+    # 4900 on).
     t.fixed(1254402, "Settings", "설정")
     t.fixed(1254658, "Music", "배경음악")
     t.fixed(1254914, "Sound", "효과음")
@@ -101,6 +102,9 @@ def add_fixed_texts(t):
     t.fixed(1256194, "Change the language? The game starts again.", "언어를 바꿀까요? 게임이 다시 시작됩니다.")
     t.fixed(1256450, "OK", "확인")
     t.fixed(1256706, "Cancel", "취소")
+    # The terms popup's title and tick captions.
+    t.fixed(1256962, "Terms", "약관 동의")
+    t.fixed(1257218, "I agree", "동의합니다")
     # Local pushes.
     t.fixed(664066, "Good morning! A new day of puzzles is waiting in your town.", "좋은 아침! 마을에서 새로운 퍼즐이 기다리고 있어요.")
     t.fixed(664322, "Good morning! Your daily reward is ready.", "좋은 아침! 오늘의 보상이 준비되었어요.")

@@ -33,6 +33,9 @@ constexpr int kToastDepth = 300;
 constexpr int kGlobalErrorSortingOrder = 9;
 constexpr int kTitleSize = 44;
 constexpr int kMessageSize = 32;
+// The terms popup's own captions (the game's texts).
+constexpr uint32_t kTermsTitleText = 1256962;
+constexpr uint32_t kAgreeText = 1257218;
 
 struct Window {
     engine::Node* window = nullptr;
@@ -118,7 +121,7 @@ void BuildTerms(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_Terms>();
     W::SetUpRoot(root, *popup, kWindowDepth);
     Window parts = AddWindow(root, L::kTermsPanel, L::kTermsTitle, {});
-    parts.title->SetText("Terms");
+    W::Translate(parts.title, kTermsTitleText)->SetText("Terms");
     popup->m_TermsLabel = W::AddLabel(*parts.window, "TermsText", "", L::kTermsText, 3, 24);
     popup->m_InfoCollectLabel = W::AddLabel(*parts.window, "InfoCollectText", "", L::kInfoCollectText, 3, 24);
 
@@ -130,9 +133,12 @@ void BuildTerms(engine::Node& root) {
     AddTick(*parts.buttons, "InfoCollectTick", L::kInfoCollectTick, &button, &tick);
     popup->m_InfoCollectButton = button;
     popup->m_InfoCollectCheckSprite = tick;
-    W::AddLabel(*parts.window, "TermsTickCaption", "Agree", L::kTermsTickCaption, 3, kMessageSize);
-    W::AddLabel(*parts.window, "InfoCollectTickCaption", "Agree", L::kInfoCollectTickCaption, 3,
-                kMessageSize);
+    W::Translate(
+        W::AddLabel(*parts.window, "TermsTickCaption", "Agree", L::kTermsTickCaption, 3, kMessageSize),
+        kAgreeText);
+    W::Translate(W::AddLabel(*parts.window, "InfoCollectTickCaption", "Agree", L::kInfoCollectTickCaption, 3,
+                             kMessageSize),
+                 kAgreeText);
 
     // Covers the ticks once both are set, so neither can be taken back.
     engine::ui::UISprite* locker = W::AddSprite(*parts.window, "Locker", "popup_locker", L::kTermsPanel, 10);
