@@ -3,6 +3,7 @@
 #include "engine/TemplateRegistry.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupLayout.h"
 #include "popups/core/templates/PopupWidgets.h"
 #include "popups/settings/KXPopup_SelectLanguageConfirm.h"
@@ -18,18 +19,6 @@ using Rect = PopupWidgets::Rect;
 
 constexpr int kDepth = 100;
 constexpr int kConfirmDepth = 120;
-
-// The captions' translation ids (the game's own texts).
-constexpr uint32_t kTitleText = 1254402;
-constexpr uint32_t kMusicText = 1254658;
-constexpr uint32_t kSoundText = 1254914;
-constexpr uint32_t kPushText = 1255170;
-constexpr uint32_t kPrivacyText = 1255426;
-constexpr uint32_t kRestoreText = 1255682;
-constexpr uint32_t kQuitText = 1255938;
-constexpr uint32_t kChangeLanguageText = 1256194;
-constexpr uint32_t kOkText = 1256450;
-constexpr uint32_t kCancelText = 1256706;
 
 engine::Node* Switch(engine::Node& parent, const char* name, const char* sprite, const Rect& box) {
     engine::Node* node = parent.CreateChild(name);
@@ -56,30 +45,33 @@ void BuildSetting(engine::Node& root) {
     W::SetUpRoot(root, *popup, kDepth);
     W::AddDim(root);
     W::AddSprite(root, "Window", "popup_bg", {-320, -560, 320, 560}, 1);
-    W::Translate(W::AddLabel(root, "Title", "Settings", {-260, 450, 260, 530}, 3, 44), kTitleText);
+    W::Translate(W::AddLabel(root, "Title", "Settings", {-260, 450, 260, 530}, 3, 44),
+                 CaptionTexts::kSettingsTitle);
     W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X", {230, 460, 300, 530},
                       4);
-    popup->m_BGMButton = AddSwitch(root, "BGM", "Music", kMusicText, 330, &popup->m_BGMSP_ButtonActive,
-                                   &popup->m_BGMSP_ButtonDeactive);
-    popup->m_SFXButton = AddSwitch(root, "SFX", "Sound", kSoundText, 230, &popup->m_SFXSP_ButtonActive,
-                                   &popup->m_SFXSP_ButtonDeactive);
-    popup->m_PushButton = AddSwitch(root, "Push", "Notifications", kPushText, 130,
+    popup->m_BGMButton = AddSwitch(root, "BGM", "Music", CaptionTexts::kMusic, 330,
+                                   &popup->m_BGMSP_ButtonActive, &popup->m_BGMSP_ButtonDeactive);
+    popup->m_SFXButton = AddSwitch(root, "SFX", "Sound", CaptionTexts::kSound, 230,
+                                   &popup->m_SFXSP_ButtonActive, &popup->m_SFXSP_ButtonDeactive);
+    popup->m_PushButton = AddSwitch(root, "Push", "Notifications", CaptionTexts::kNotifications, 130,
                                     &popup->m_Push_ButtonActive, &popup->m_Push_ButtonDeactive);
     popup->m_LanguageButton = W::AddButton(root, "Language", "btn_no", "", {-260, -5, 260, 65}, 3);
     popup->m_LBLanguage =
         W::AddLabel(popup->m_LanguageButton->GetNode(), "Name", "", Rect::FromCenter(0, 0, 520, 70), 5, 30);
     engine::Node* gdpr = root.CreateChild("Gdpr");
-    popup->m_GDPRButton = W::TranslateCaption(
-        W::AddButton(*gdpr, "Button", "btn_no", "Privacy", {-260, -105, 260, -35}, 3), kPrivacyText);
+    popup->m_GDPRButton =
+        W::TranslateCaption(W::AddButton(*gdpr, "Button", "btn_no", "Privacy", {-260, -105, 260, -35}, 3),
+                            CaptionTexts::kPrivacy);
     popup->m_GdprGroup = gdpr;
     popup->m_NoneGdprGroup = root.CreateChild("NoneGdpr");
     engine::Node* restore = root.CreateChild("Restore");
-    popup->m_RestoreButton = W::TranslateCaption(
-        W::AddButton(*restore, "Button", "btn_no", "Restore", {-260, -205, 260, -135}, 3), kRestoreText);
+    popup->m_RestoreButton =
+        W::TranslateCaption(W::AddButton(*restore, "Button", "btn_no", "Restore", {-260, -205, 260, -135}, 3),
+                            CaptionTexts::kRestorePurchases);
     popup->m_RestoreGroup = restore;
     popup->m_NoneRestoreGroup = root.CreateChild("NoneRestore");
     popup->m_QuitButton = W::TranslateCaption(
-        W::AddButton(root, "Quit", "btn_no", "Quit", {-260, -305, 260, -235}, 3), kQuitText);
+        W::AddButton(root, "Quit", "btn_no", "Quit", {-260, -305, 260, -235}, 3), CaptionTexts::kQuit);
     popup->m_btnCheatGroup = root.CreateChild("Cheat");
     // The hidden developer spot: a bare collider in the window's corner.
     popup->m_DeveloperButton = W::AddButton(root, "Developer", "", "", {-320, -560, -240, -480}, 2);
@@ -115,11 +107,11 @@ void BuildLanguageConfirm(engine::Node& root) {
     W::AddSprite(root, "Window", "popup_bg", L::kDialogPanel, 1);
     W::Translate(
         W::AddLabel(root, "Message", "Change the language? The game starts again.", L::kDialogMessage, 3, 32),
-        kChangeLanguageText);
+        CaptionTexts::kChangeLanguage);
     popup->m_OkButton =
-        W::TranslateCaption(W::AddButton(root, "OK", "btn_yes", "OK", L::kLeftButton, 4), kOkText);
+        W::TranslateCaption(W::AddButton(root, "OK", "btn_yes", "OK", L::kLeftButton, 4), CaptionTexts::kOk);
     popup->m_CancelButton = W::TranslateCaption(
-        W::AddButton(root, "Cancel", "btn_no", "Cancel", L::kRightButton, 4), kCancelText);
+        W::AddButton(root, "Cancel", "btn_no", "Cancel", L::kRightButton, 4), CaptionTexts::kCancel);
 }
 
 }  // namespace

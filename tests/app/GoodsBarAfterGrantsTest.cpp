@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "app/boot/BootFailure.h"
@@ -74,8 +76,33 @@ Goods AccountGoods() {
     return {ValueText(user.Gold), ValueText(user.Material)};
 }
 
+// Every active label under the node whose text has an English word: a Korean player should see none.
+void CollectEnglishTexts(const engine::Node& node, const std::string& path, std::set<std::string>& found) {
+    if (!node.IsActiveInHierarchy()) {
+        return;
+    }
+    const std::string here = path + "/" + node.GetName();
+    if (const auto* label = node.GetComponent<engine::ui::UILabel>()) {
+        static const std::regex word("[A-Za-z]{2,}");
+        // A building's level mark reads the same in every language.
+        static const std::regex levelMark("lv [0-9]+");
+        if (std::regex_search(label->GetText(), word) && !std::regex_match(label->GetText(), levelMark)) {
+            found.insert(here + ": " + label->GetText());
+        }
+    }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        CollectEnglishTexts(*node.GetChild(i), here, found);
+    }
+}
+
 class GoodsBarAfterGrantsTest : public ::testing::Test {
 protected:
+    // The popups read in Korean, the language of this player.
+    void ExpectPopupsInKorean() {
+        if (const engine::Node* popups = game.Find(kPopupParent)) {
+            CollectEnglishTexts(*popups, "", english);
+        }
+    }
     Goods ShownGoods() const {
         const auto text = [this](const char* path) {
             const engine::Node* node = game.Find(path);
@@ -106,6 +133,7 @@ protected:
         for (const char* ok : kWonItemsOk) {
             answered = answered || game.Tap(ok);
         }
+        ExpectPopupsInKorean();
         ASSERT_TRUE(answered) << game.DescribeTree(kPopupParent);
         ASSERT_TRUE(player.PlayUntil([this] { return !WonItemsShown(); }, 600));
     }
@@ -114,6 +142,7 @@ protected:
     kx::testsupport::TempFolder folder;
     GameHarness game{folder.Path()};
     TutorialPlayer player{game};
+    std::set<std::string> english;
 };
 
 TEST_F(GoodsBarAfterGrantsTest, EveryGrantShowsOnTheGoodsBarAtOnce) {
@@ -138,6 +167,7 @@ TEST_F(GoodsBarAfterGrantsTest, EveryGrantShowsOnTheGoodsBarAtOnce) {
         if (auto* daily = PopupHelper::GetPopup<KXPopup_DailyReward>(PopupKind::DailyReward);
             daily != nullptr && PopupHelper::IsPopupShown(PopupKind::DailyReward)) {
             game.Step(30);
+            ExpectPopupsInKorean();
             const Goods before = AccountGoods();
             ASSERT_TRUE(TapNode(&daily->m_NormalRewardButton->GetNode())) << game.DescribeTree(kPopupParent);
             ASSERT_NO_FATAL_FAILURE(AnswerWonItems());
@@ -163,6 +193,7 @@ TEST_F(GoodsBarAfterGrantsTest, EveryGrantShowsOnTheGoodsBarAtOnce) {
         }
     }
     ASSERT_NE(ready, nullptr) << "no achievement is ready after five cleared stages";
+    ExpectPopupsInKorean();
     const Goods beforeAchievement = AccountGoods();
     ASSERT_TRUE(TapNode(&ready->m_Button->GetNode())) << game.DescribeTree(kPopupParent);
     ASSERT_NO_FATAL_FAILURE(AnswerWonItems());
@@ -191,9 +222,13 @@ TEST_F(GoodsBarAfterGrantsTest, EveryGrantShowsOnTheGoodsBarAtOnce) {
         ASSERT_TRUE(
             player.PlayUntil([] { return PopupHelper::IsPopupShown(PopupKind::CashShopGetResult); }, 300));
         game.Step(60);
+        ExpectPopupsInKorean();
         ASSERT_TRUE(game.Tap(std::string(kPopupParent) + "/UIPopup_CashShopGetResult/OK"))
             << game.DescribeTree(kPopupParent);
         ExpectGrantShown(before, "a purchase");
+    }
+    for (const std::string& text : english) {
+        ADD_FAILURE() << "a Korean player reads English: " << text;
     }
 }
 
