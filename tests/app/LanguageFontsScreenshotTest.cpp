@@ -30,24 +30,34 @@ struct Script {
     LanguageType language;
 };
 
+testing::FakeDeviceLocale InAmerica() {
+    testing::FakeDeviceLocale locale;
+    locale.telephoneRegion = locale.deviceRegion = "US";
+    locale.languageCode = "en";
+    locale.languageId = "en_us";
+    return locale;
+}
+
+KXPopup_Setting* OpenSettings(GameHarness& game) {
+    if (!game.Tap("UI Root/FieldParent/UIFieldMain/Buttons/Setting") ||
+        !game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Setting); }, 120)) {
+        return nullptr;
+    }
+    game.Step(60);  // the opening animation ends
+    return PopupHelper::GetPopup<KXPopup_Setting>(PopupKind::Setting);
+}
+
+KXPopup_SelectLanguageList* OpenLanguageList(GameHarness& game, KXPopup_Setting& settings) {
+    if (!game.TapNode(&settings.m_LanguageButton->GetNode()) ||
+        !game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::SelectLanguageList); }, 120)) {
+        return nullptr;
+    }
+    game.Step(60);
+    return PopupHelper::GetPopup<KXPopup_SelectLanguageList>(PopupKind::SelectLanguageList);
+}
+
 class LanguageFontsScreenshotTest : public ::testing::TestWithParam<Script> {
 protected:
-    static testing::FakeDeviceLocale InAmerica() {
-        testing::FakeDeviceLocale locale;
-        locale.telephoneRegion = locale.deviceRegion = "US";
-        locale.languageCode = "en";
-        locale.languageId = "en_us";
-        return locale;
-    }
-    KXPopup_Setting* OpenSettings(GameHarness& game) {
-        if (!game.Tap("UI Root/FieldParent/UIFieldMain/Buttons/Setting") ||
-            !game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Setting); }, 120)) {
-            return nullptr;
-        }
-        game.Step(60);  // the opening animation ends
-        return PopupHelper::GetPopup<KXPopup_Setting>(PopupKind::Setting);
-    }
-
     kx::testsupport::TempFolder folder;
 };
 
@@ -63,10 +73,7 @@ TEST_P(LanguageFontsScreenshotTest, TheLanguageListDrawsEachNameInItsScript) {
 
     KXPopup_Setting* settings = OpenSettings(game);
     ASSERT_NE(settings, nullptr) << game.DescribeTree("UI Root/PopupParent");
-    ASSERT_TRUE(game.TapNode(&settings->m_LanguageButton->GetNode()));
-    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::SelectLanguageList); }, 120));
-    game.Step(60);
-    auto* list = PopupHelper::GetPopup<KXPopup_SelectLanguageList>(PopupKind::SelectLanguageList);
+    KXPopup_SelectLanguageList* list = OpenLanguageList(game, *settings);
     ASSERT_NE(list, nullptr);
     KXPopup_SelectLanguageListItem& item = *list->Items()[static_cast<int>(script.language)];
     ASSERT_EQ(item.m_LanguageName->GetText(), AppEnvironment::GetLanguageDisplayName(script.language));
@@ -92,23 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"Russian", LanguageType::RU}, Script{"Hindi", LanguageType::HI}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A Korean speaker reads the settings in Korean, drawn in Hangul.
-TEST(SettingsInKoreanTest, TheSettingsCaptionsAreKoreanAndDrawnInHangul) {
+// An English speaker who chooses Korean in the settings reads them in Korean from then on, drawn in Hangul.
+TEST(SettingsInKoreanTest, ChoosingKoreanTurnsTheSettingsCaptionsKoreanDrawnInHangul) {
     kx::testsupport::TempFolder folder;
-    GameHarness game(folder.Path());
-    game.DrawFrames();
+    GameHarness game(folder.Path(), InAmerica());
     game.Boot();
-    ASSERT_TRUE(game.TickTheTerms());
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
-    ASSERT_EQ(AppEnvironment::GetLanguage(), LanguageType::KOR);
     testing::TutorialPlayer player(game);
     ASSERT_TRUE(player.PlayUntil([] { return testing::NoTutorialLeft() && testing::InputIsFree(); }, 3000))
         << testing::ShownTutorialStep();
-    ASSERT_TRUE(game.Tap("UI Root/FieldParent/UIFieldMain/Buttons/Setting"));
-    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Setting); }, 120));
-    game.Step(60);
-
+    KXPopup_Setting* settings = OpenSettings(game);
+    ASSERT_NE(settings, nullptr);
     const std::string popup = "UI Root/PopupParent/UIPopup_Setting/";
+    EXPECT_EQ(game.Find(popup + "Title")->GetComponent<engine::ui::UILabel>()->GetText(), "Settings");
+
+    KXPopup_SelectLanguageList* list = OpenLanguageList(game, *settings);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(game.TapNode(&list->Items().at(static_cast<size_t>(LanguageType::KOR))->m_Button->GetNode()));
+    ASSERT_TRUE(
+        game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::SelectLanguageConfirm); }, 120));
+    game.Step(60);
+    EXPECT_EQ(game.Find("UI Root/PopupParent/UIPopup_SelectLanguageConfirm/Message")
+                  ->GetComponent<engine::ui::UILabel>()
+                  ->GetText(),
+              "Change the language? The game starts again.");
+    ASSERT_TRUE(game.Tap("UI Root/PopupParent/UIPopup_SelectLanguageConfirm/OK"));
+    ASSERT_TRUE(game.StepUntil([] { return AppEnvironment::GetLanguage() == LanguageType::KOR; }, 600));
+    // The game starts again from the intro, which asks a Korean player to agree to the terms.
+    ASSERT_TRUE(game.TickTheTerms());
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 3000));
+    ASSERT_TRUE(player.PlayUntil([] { return testing::InputIsFree(); }, 600));
+    ASSERT_NE(OpenSettings(game), nullptr) << game.DescribeTree("UI Root/PopupParent");
+
     const struct {
         const char* path;
         const char* korean;
@@ -122,10 +144,26 @@ TEST(SettingsInKoreanTest, TheSettingsCaptionsAreKoreanAndDrawnInHangul) {
     auto* title = game.Find(popup + "Title")->GetComponent<engine::ui::UILabel>();
     ExpectGlyphsDrawn(*title, "settings-korean", [&game] { game.Step(); });
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
 
-    // Music off, sound on: the two switches look apart.
+// The settings' switches, in the pictures the window shows: music off, sound on, the two look apart.
+TEST(SettingsInKoreanTest, ASwitchThatIsOffLooksApartFromOneThatIsOn) {
+    kx::testsupport::TempFolder folder;
+    GameHarness game(folder.Path());
+    game.DrawFrames();
+    game.Boot();
+    ASSERT_TRUE(game.TickTheTerms());
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
+    testing::TutorialPlayer player(game);
+    ASSERT_TRUE(player.PlayUntil([] { return testing::NoTutorialLeft() && testing::InputIsFree(); }, 3000))
+        << testing::ShownTutorialStep();
+    KXPopup_Setting* settings = OpenSettings(game);
+    ASSERT_NE(settings, nullptr);
+    const std::string popup = "UI Root/PopupParent/UIPopup_Setting/";
     ASSERT_TRUE(game.Tap(popup + "BGM"));
     game.Step(10);
+    ASSERT_TRUE(settings->m_BGMSP_ButtonDeactive->IsActiveInHierarchy()) << "the music switch is off";
+    ASSERT_TRUE(settings->m_SFXSP_ButtonActive->IsActiveInHierarchy()) << "the sound switch is on";
     const engine::ui::testsupport::ScreenPicture shot = engine::ui::testsupport::ScreenPicture::Shoot(
         engine::ui::testsupport::ScreenPicture::OutputFolder() / "settings-korean-music-off.png");
     ASSERT_TRUE(shot);
