@@ -141,6 +141,11 @@ def add_fixed_texts(t):
     t.fixed(1266178, "Gold box", "골드 상자")
     t.fixed(1266434, "Buy", "구매")
     t.fixed(1266690, "Not enough gold", "골드가 부족합니다")
+    t.fixed(1266946, "Pause", "일시 정지")
+    t.fixed(1267202, "Restart", "다시 시작")
+    t.fixed(1267458, "Give up", "포기")
+    t.fixed(1267714, "Choose a skill", "스킬 선택")
+    t.fixed(1267970, "FREE", "무료")
     # Local pushes.
     t.fixed(664066, "Good morning! A new day of puzzles is waiting in your town.", "좋은 아침! 마을에서 새로운 퍼즐이 기다리고 있어요.")
     t.fixed(664322, "Good morning! Your daily reward is ready.", "좋은 아침! 오늘의 보상이 준비되었어요.")

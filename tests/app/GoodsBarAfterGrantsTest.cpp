@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "popups/core/helper/PopupHelper.h"
 #include "popups/daily/KXPopup_DailyReward.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/ShownTexts.h"
 #include "tests/app/support/TutorialPlayer.h"
 #include "tests/support/TempFolder.h"
 
@@ -76,33 +76,10 @@ Goods AccountGoods() {
     return {ValueText(user.Gold), ValueText(user.Material)};
 }
 
-// Every active label under the node whose text has an English word: a Korean player should see none.
-void CollectEnglishTexts(const engine::Node& node, const std::string& path, std::set<std::string>& found) {
-    if (!node.IsActiveInHierarchy()) {
-        return;
-    }
-    const std::string here = path + "/" + node.GetName();
-    if (const auto* label = node.GetComponent<engine::ui::UILabel>()) {
-        static const std::regex word("[A-Za-z]{2,}");
-        // A building's level mark reads the same in every language.
-        static const std::regex levelMark("lv [0-9]+");
-        if (std::regex_search(label->GetText(), word) && !std::regex_match(label->GetText(), levelMark)) {
-            found.insert(here + ": " + label->GetText());
-        }
-    }
-    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        CollectEnglishTexts(*node.GetChild(i), here, found);
-    }
-}
-
 class GoodsBarAfterGrantsTest : public ::testing::Test {
 protected:
     // The popups read in Korean, the language of this player.
-    void ExpectPopupsInKorean() {
-        if (const engine::Node* popups = game.Find(kPopupParent)) {
-            CollectEnglishTexts(*popups, "", english);
-        }
-    }
+    void ExpectPopupsInKorean() { english.merge(testing::EnglishTextsUnder(game, kPopupParent)); }
     Goods ShownGoods() const {
         const auto text = [this](const char* path) {
             const engine::Node* node = game.Find(path);

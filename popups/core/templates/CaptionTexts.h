@@ -57,6 +57,11 @@ struct CaptionTexts {
     static constexpr uint32_t kGoldBox = 1266178;            // "Gold box"
     static constexpr uint32_t kBuy = 1266434;                // "Buy"
     static constexpr uint32_t kNotEnoughGold = 1266690;      // "Not enough gold"
+    static constexpr uint32_t kPause = 1266946;              // "Pause"
+    static constexpr uint32_t kRestart = 1267202;            // "Restart"
+    static constexpr uint32_t kGiveUp = 1267458;             // "Give up"
+    static constexpr uint32_t kChooseSkill = 1267714;        // "Choose a skill"
+    static constexpr uint32_t kFree = 1267970;               // "FREE"
 };
 
 }  // namespace kx
