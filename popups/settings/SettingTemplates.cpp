@@ -73,7 +73,7 @@ void BuildSetting(engine::Node& root) {
     popup->m_QuitButton = W::TranslateCaption(
         W::AddButton(root, "Quit", "btn_no", "Quit", {-260, -305, 260, -235}, 3), CaptionTexts::kQuit);
     popup->m_btnCheatGroup = root.CreateChild("Cheat");
-    // The hidden developer spot: a bare collider in the window's corner.
+    // The hidden developer spot: a collider in the window's corner under a clear sprite.
     popup->m_DeveloperButton = W::AddButton(root, "Developer", "", "", {-320, -560, -240, -480}, 2);
     popup->m_DeveloperButton->GetNode().GetComponent<engine::ui::UISprite>()->SetAlpha(0);
 }
