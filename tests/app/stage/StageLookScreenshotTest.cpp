@@ -44,6 +44,7 @@ protected:
         pool->SetActive(false);
         UIEffectPool::Init(pool);
         folder = ScreenPicture::OutputFolder() / "stage-look";
+        std::filesystem::create_directories(folder);
         pictureFolder = folder / "pictures";
     }
     void TearDown() override {

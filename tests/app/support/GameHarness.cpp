@@ -157,8 +157,10 @@ void GameHarness::Boot() {
     GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, toolMode_, "1.2.3"};
     settings.AutoPlay = autoPlay_;
     settings.StartScene = startScene_;
-    if (drawFrames_) {
+    if (drawFrames_ || paintPictures_) {
         settings.PictureFolder = dataFolder_ / "GeneratedArt";
+    }
+    if (drawFrames_) {
         screen_ = std::make_unique<OffscreenScreen>(720, 1280);
     }
     GameComposition::Register(settings);

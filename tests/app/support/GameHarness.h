@@ -73,6 +73,8 @@ public:
     // The pictures are painted at boot and every stepped frame is drawn by the software renderer, as in
     // the window, so a sprite without a picture is logged.
     void DrawFrames() { drawFrames_ = true; }
+    // The pictures are painted at boot, but frames are not drawn: for tests that shoot a few screenshots.
+    void PaintPictures() { paintPictures_ = true; }
     // Loads the boot scene; the game then runs as frames are stepped.
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
@@ -123,6 +125,7 @@ private:
     bool toolMode_ = false;
     SceneType startScene_ = SceneType::Intro;
     bool drawFrames_ = false;
+    bool paintPictures_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
     std::unique_ptr<OffscreenScreen> screen_;
