@@ -233,9 +233,9 @@ void BuildStageStart(Node& root) {
     }
     effect->m_StageNameLabel = Label(root, "Title", "", 44);
     effect->m_StageNameLabel->GetTransform().SetLocalPosition({0, 90, 0});
-    // Shown with the hard background, in the banner's top corner.
+    // Shown with the hard background, under the mission icons.
     effect->m_HardModeLabel = Label(*effect->m_HardModeBG, "HardMark", "", 34);
-    effect->m_HardModeLabel->GetTransform().SetLocalPosition({230, 120, 0});
+    effect->m_HardModeLabel->GetTransform().SetLocalPosition({0, -68, 0});
     effect->m_HardModeLabel->SetColor(kHardMarkColour);
     // The icons draw over the backgrounds on a panel of their own, also while they fly to the mission bar.
     Node* icons = root.CreateChild("MissionIcons");

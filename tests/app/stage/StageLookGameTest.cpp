@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "ingame/controller/IngameLogicController.h"
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/main/KXUIIngameMain.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/StagePlayer.h"
 #include "tests/app/support/StageRun.h"
@@ -27,6 +30,10 @@ using engine::ui::Color;
 using engine::ui::Rect;
 using engine::ui::testsupport::ScreenPicture;
 
+// The content's first stage with a merge mission and its first hard stage.
+constexpr int kMergeStage = 3;
+constexpr int kFirstHardStage = 5;
+constexpr const char* kWonItemOk = "UI Root/PopupParent/UIPopup_ItemGetResult/Window/Buttons/OK";
 constexpr const char* kScreen = "UI Root/IngameParent/UIIngameMain";
 constexpr const char* kBoard =
     "UI Root/IngameParent/UIIngameMain/NotBGGroup/BoardArea/Board/RoundOffset/Pivot/";
@@ -77,6 +84,31 @@ protected:
             }
         }
         return nullptr;
+    }
+    // The block picture a mission icon shows; empty when it shows none.
+    static std::string ShownPictureOf(const engine::Node& icon) {
+        const engine::Node* objects = icon.Find("Objects");
+        for (std::size_t i = 0; objects != nullptr && i < objects->GetChildCount(); ++i) {
+            const engine::Node& object = *objects->GetChild(i);
+            const engine::Node* sprite = object.IsActiveSelf() ? object.Find("Anim/Block") : nullptr;
+            sprite =
+                sprite != nullptr ? sprite : (object.IsActiveSelf() ? object.Find("Anim/Sprite") : nullptr);
+            if (sprite != nullptr) {
+                return sprite->GetComponent<engine::ui::UISprite>()->spriteName;
+            }
+        }
+        return {};
+    }
+    // What the field opens on the way back (the daily reward, the achievements) is closed as a player does.
+    void CloseShownPopups() {
+        for (int i = 0; i < 8 && PopupHelper::IsAnyPopupOpen(); ++i) {
+            game.Step(60);
+            if (!game.Tap(kWonItemOk)) {
+                game.PressBack();
+            }
+            game.Step(30);
+        }
+        ASSERT_FALSE(PopupHelper::IsAnyPopupOpen()) << game.DescribeTree("UI Root/PopupParent");
     }
     static std::string StageName(int level) {
         return TextLookup::GetText(KXUIEffect_StageStartDirect::kStageTextId).value_or("") + " " +
@@ -155,6 +187,66 @@ TEST_F(StageLookGameTest, TheNextStageOpensWithItsNameAndItsRefillFallsInBehindT
         }
     }
     EXPECT_GT(compared, 0) << "the refill fell in from above the board";
+    EXPECT_TRUE(game.EmptyStringTexts().empty());
+}
+
+// What a stage's opening banner showed, once its icons had been up for a moment.
+struct Opening {
+    std::string name;
+    bool hardBackground = false;
+    bool hardMark = false;
+    std::vector<std::string> iconPictures;
+};
+
+// The auto-pilot plays on from the second stage; each stage's opening is looked at as the player sees it,
+// up to the first hard stage.
+TEST_F(StageLookGameTest, TheMergeStagesIconShowsItsMergeBlockAndTheHardStageOpensAsHard) {
+    game.UseAutoPlay();
+    game.PaintPictures();
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
+    TutorialPlayer player(game);
+    std::map<int, Opening> openings;
+    int bannerFrames = 0;
+    player.watch = [&] {
+        KXUIEffect_StageStartDirect* banner = ShownBanner();
+        bannerFrames = banner != nullptr ? bannerFrames + 1 : 0;
+        IngameLogicController* stage = RunningStage();
+        if (bannerFrames != 20 || stage == nullptr) {
+            return;
+        }
+        const int level = stage->Session().FieldLevel;
+        Opening& seen = openings[level];
+        seen.name = banner->m_StageNameLabel->GetText();
+        seen.hardBackground = banner->m_HardModeBG->IsActiveSelf();
+        seen.hardMark = banner->m_HardModeLabel->GetNode().IsActiveInHierarchy();
+        KXUIMissionIconGroup& icons = *banner->m_MissionIconGroup;
+        for (int i = 0; i < icons.GetActiveMissionIconObjectCount(); ++i) {
+            seen.iconPictures.push_back(ShownPictureOf(icons.GetMissionIconObject(i)->GetNode()));
+        }
+        EXPECT_TRUE(ScreenPicture::Shoot(shots / ("stage-" + std::to_string(level) + "-opening.png")));
+    };
+    ASSERT_TRUE(player.PlayUntil([] { return NoTutorialLeft() && InputIsFree(); }, 3000))
+        << ShownTutorialStep();
+    for (int played = 0; played < 8 && !openings.contains(kFirstHardStage); ++played) {
+        ASSERT_NO_FATAL_FAILURE(player.PlayStageAndComeBack()) << "stage " << played + 2;
+        ASSERT_TRUE(player.PlayUntil([] { return NoTutorialLeft() && InputIsFree(); }, 3000))
+            << ShownTutorialStep();
+        ASSERT_NO_FATAL_FAILURE(CloseShownPopups());
+    }
+
+    ASSERT_TRUE(openings.contains(kMergeStage));
+    const Opening& merge = openings[kMergeStage];
+    EXPECT_EQ(merge.name, StageName(kMergeStage));
+    EXPECT_EQ(merge.iconPictures, (std::vector<std::string>{"G_VezidErere01", "item_Red_1"}))
+        << "the merge mission shows the merge block of level 1, the red one a red block";
+    EXPECT_FALSE(merge.hardBackground || merge.hardMark);
+
+    ASSERT_TRUE(openings.contains(kFirstHardStage));
+    const Opening& hard = openings[kFirstHardStage];
+    EXPECT_EQ(hard.name, StageName(kFirstHardStage));
+    EXPECT_TRUE(hard.hardBackground);
+    EXPECT_TRUE(hard.hardMark);
     EXPECT_TRUE(game.EmptyStringTexts().empty());
 }
 
