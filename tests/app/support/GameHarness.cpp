@@ -165,8 +165,10 @@ void GameHarness::Boot() {
     GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, toolMode_, "1.2.3"};
     settings.AutoPlay = autoPlay_;
     settings.StartScene = startScene_;
-    if (drawFrames_) {
+    if (drawFrames_ || paintPictures_) {
         settings.PictureFolder = dataFolder_ / "GeneratedArt";
+    }
+    if (drawFrames_) {
         screen_ = std::make_unique<OffscreenScreen>(screenWidth_, screenHeight_);
     }
     GameComposition::Register(settings);

@@ -77,6 +77,8 @@ public:
     void UseScreenSize(int width, int height);
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
+    // The pictures are painted at boot, but frames are not drawn: for tests that shoot a few screenshots.
+    void PaintPictures() { paintPictures_ = true; }
     // Loads the boot scene; the game then runs as frames are stepped.
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
@@ -133,6 +135,7 @@ private:
     bool drawFrames_ = false;
     int screenWidth_ = 720;
     int screenHeight_ = 1280;
+    bool paintPictures_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
     std::unique_ptr<OffscreenScreen> screen_;
