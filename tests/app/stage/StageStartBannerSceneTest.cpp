@@ -26,8 +26,8 @@ const std::vector<std::string> kThreeReds = {"RGRP", "PRGY", "GYPS", "YSGP"};
 // Swapping (1,0) with (1,1) lines up three reds above four greens.
 const std::vector<std::string> kRedsAndGreens = {"RGRP", "GRGG", "YSPS", "SYSP"};
 
-// Three stages on consecutive levels whose missions differ, played one after the other through the level
-// result's retry: the pooled stage-start banner keeps the icons of the earlier stages hidden under its grid.
+// Three stages on consecutive levels whose missions differ, played one after the other from the field: the
+// pooled stage-start banner keeps the icons of the earlier stages hidden under its grid.
 class StageStartBannerSceneTest : public StageSceneFixture {
 protected:
     void SetUp() override {
