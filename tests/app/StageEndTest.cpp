@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/boot/BootFailure.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "foundation/singleton/SingletonHelper.h"
@@ -20,6 +23,9 @@
 #include "tables/settings/KXGamePropertyData.h"
 #include "tests/app/support/StageRun.h"
 #include "tests/app/support/StageSnapshot.h"
+#include "tests/app/support/StuckStageTables.h"
+#include "tests/app/support/TutorialPlayer.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
 
 namespace kx::testing {
@@ -182,6 +188,71 @@ TEST_F(StageEndTest, TheSkipBringsTheResultAtOnceWithTheWholeReward) {
     EXPECT_LE(end.seconds, end.skipShownAfter + 1.0f);
     const KXUIIngameRewardInfo& counter = *KXUIIngameMain::Get()->m_UIRewardInfo;
     EXPECT_EQ(counter.GetReward(), RunningStage()->Session().RewardMaterial);
+}
+
+// The stage of the second field level, the next one of the account.
+constexpr std::uint32_t kSecondStage = 256513;
+constexpr const char* kGoldBoxNo = "UI Root/PopupParent/UIPopup_UseGoldBoxQuestion/Window/Buttons/Close";
+
+std::filesystem::path AssetsOf(const char* variable, const char* fallback) {
+    const char* folder = std::getenv(variable);
+    return std::filesystem::path(folder != nullptr ? folder : fallback) / "assets";
+}
+
+// A board without a possible move offers the gold box; the player says no and the stage is lost: its finish
+// time credits the failed reward, the stage reports the loss, and the field is back within the finish
+// time's waits. The lost stage's end is saved as a screenshot.
+TEST_F(StageEndTest, ARefusedGoldBoxLosesTheStageWhichEndsWithinTheFinishTimeAndIsReportedAsFailed) {
+    // Beside the data folder (a second temporary folder of this test would take the same name).
+    const std::filesystem::path tables = folder.Path().string() + "_tables";
+    std::filesystem::remove_all(tables);
+    GameHarness game(folder.Path());
+    // The changed tables come before the build's own.
+    game.UseResourceRoots({AssetsOf("KX_SOURCE_DIR", KX_SOURCE_DIR),
+                           WriteStuckStageTables(tables, kSecondStage),
+                           AssetsOf("KX_BINARY_DIR", KX_BINARY_DIR)});
+    game.DrawFrames();
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    ASSERT_TRUE(game.StepUntil([] { return NoTutorialLeft() && InputIsFree(); }, 600));
+    const std::int64_t materialBefore = LocalSaveManager::Get().GetAccount().UserData.Material;
+    ASSERT_TRUE(game.Tap(kStageButton));
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::UseGoldBoxQuestion); }, 1200))
+        << "the stuck board offered no gold box; stage "
+        << (RunningStage() != nullptr ? RunningStage()->Session().StageUID : 0u) << " "
+        << (RunningStage() != nullptr ? static_cast<int>(RunningStage()->Machine()->GetCurrentStateId()) : -1)
+        << " " << ShownTutorialStep();
+    ASSERT_EQ(RunningStage()->Session().StageUID, kSecondStage);
+    game.Step(30);
+    ASSERT_TRUE(game.Tap(kGoldBoxNo));
+    const float refusedAt = TimeHelper::GetTime();
+
+    bool shot = false;
+    bool resultShown = false;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            resultShown = resultShown || PopupHelper::IsPopupShown(PopupKind::LevelResult);
+            const KXUIIngameMain* screen = KXUIIngameMain::Get();
+            if (!shot && screen != nullptr && screen->m_UIRewardInfo->GetReward() > 0 &&
+                !screen->m_UIRewardInfo->m_CurrGradePointLabelAnim->IsPlaying()) {
+                shot = static_cast<bool>(engine::ui::testsupport::ScreenPicture::Shoot(
+                    engine::ui::testsupport::ScreenPicture::OutputFolder() / "stage-lost-finish.png"));
+            }
+            return game.CurrentScene() == SceneType::InField;
+        },
+        3000));
+    const float took = TimeHelper::GetTime() - refusedAt;
+    EXPECT_TRUE(shot) << "the lost stage's reward never showed";
+    EXPECT_FALSE(resultShown) << "the level result is a clear's";
+    const GamePropertyValues& settings = Settings();
+    EXPECT_LE(took, settings.m_DelayFinishTimeDirectTime + settings.m_DelayFinishTimeShowSkipTime + 1.0f);
+
+    const std::int64_t won = LocalSaveManager::Get().GetAccount().UserData.Material - materialBefore;
+    EXPECT_GT(won, 0);
+    const std::string expected = "stage 2 failed in 0 turns, reward " + std::to_string(won) + " material";
+    EXPECT_NE(std::find(infoLines.begin(), infoLines.end(), expected), infoLines.end()) << expected;
+    game.Quit();
+    std::filesystem::remove_all(tables);
 }
 
 }  // namespace
