@@ -16,13 +16,18 @@
 namespace kx {
 namespace {
 
+// A player back from the first stage enters the next one.
+void EnterTheSecondStage(testing::GameHarness& game) {
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    ASSERT_TRUE(testing::EnterTheNextStage(game));
+}
+
 TEST(KoreanScreensTest, ThePauseOfAStageReadsInKorean) {
     kx::testsupport::TempFolder folder;
     testing::CopyDataFolder(testing::AccountAfterTheFirstStage(), folder.Path());
     testing::GameHarness game(folder.Path());
-    game.Boot();
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
-    ASSERT_TRUE(testing::EnterTheNextStage(game));
+    ASSERT_NO_FATAL_FAILURE(EnterTheSecondStage(game));
     game.PressBack();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
     game.Step(60);
@@ -39,9 +44,7 @@ TEST(KoreanScreensTest, TheLevelResultOfAClearedStageReadsInKorean) {
     kx::testsupport::TempFolder folder;
     testing::CopyDataFolder(testing::AccountAfterTheFirstStage(), folder.Path());
     testing::GameHarness game(folder.Path());
-    game.Boot();
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
-    ASSERT_TRUE(testing::EnterTheNextStage(game));
+    ASSERT_NO_FATAL_FAILURE(EnterTheSecondStage(game));
     const auto resultShown = [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); };
     testing::PlayAsAPlayer(
         game, [](int) {}, resultShown, 20000);
