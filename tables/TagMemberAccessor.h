@@ -20,6 +20,8 @@ public:
     virtual TagScalar Get(const DataRow&) const { return {}; }
     // False when the member cannot take a value of that type.
     virtual bool Set(DataRow&, const TagScalar&) const { return false; }
+    // As Set, for a value that is not needed afterwards: a text moves into the member.
+    virtual bool SetFrom(DataRow& row, TagScalar&& value) const { return Set(row, value); }
 
     // Class members.
     virtual DataRow* GetRow(const DataRow&) const { return nullptr; }

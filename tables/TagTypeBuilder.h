@@ -26,6 +26,13 @@ public:
         }
         return false;
     }
+    bool SetFrom(DataRow& row, TagScalar&& value) const override {
+        if (M* v = std::get_if<M>(&value)) {
+            static_cast<T&>(row).*m_Member = std::move(*v);
+            return true;
+        }
+        return false;
+    }
 
 private:
     M T::*m_Member;
