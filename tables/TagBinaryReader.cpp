@@ -149,6 +149,7 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 TagPropertyType keyKind = TagValueConverter::PropertyTypeOf(*keyType);
                 access.Clear(row);
                 size_t count = reader.ReadCount("a map count");
+                access.Reserve(row, count);
                 for (size_t i = 0; i < count; ++i) {
                     TagScalar key = ReadPlain(reader, keyKind);
                     std::unique_ptr<DataRow> value = ReadRecord(reader, valueType, depth);
@@ -167,6 +168,7 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 }
                 access.Clear(row);
                 size_t count = reader.ReadCount("a list count");
+                access.Reserve(row, count);
                 if (elementType->IsRow()) {
                     for (size_t i = 0; i < count; ++i) {
                         access.AppendRow(row, ReadRecord(reader, elementType, depth));

@@ -30,6 +30,8 @@ public:
     // Lists and maps.
     virtual size_t Count(const DataRow&) const { return 0; }
     virtual void Clear(DataRow&) const {}
+    // Room for `count` elements, when the count is known before they are read.
+    virtual void Reserve(DataRow&, size_t) const {}
     virtual DataRow* RowAt(const DataRow&, size_t) const { return nullptr; }
     virtual TagScalar ValueAt(const DataRow&, size_t) const { return {}; }
     virtual TagScalar KeyAt(const DataRow&, size_t) const { return {}; }
