@@ -122,7 +122,8 @@ public:
 private:
     template <class S>
     void Match(const char* candidate, const S& found) {
-        if (index < 0 && name_ == candidate) {
+        // The first letter turns most names away before a length is measured.
+        if (index < 0 && !name_.empty() && name_[0] == candidate[0] && name_ == candidate) {
             slot = found;
             index = next_;
             name = candidate;
