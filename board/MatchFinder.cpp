@@ -144,11 +144,7 @@ const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::i
     // The blocks with any move first, so that the shapes are tried only where a swap matches at all.
     ReleaseGroups();
     lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
-    for (const auto& shape : shapes_) {
-        for (const BoardPoint p : candidatePoints_) {
-            CheckCell(*shape, p.X, p.Y, x0, x1, y0, y1, false);
-        }
-    }
+    windowSearch_.CollectSwapGroups(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, groups_);
     for (auto& group : groups_) {
         CountMergeBlocks(*group);
     }
@@ -269,68 +265,21 @@ bool MatchFinder::HasPendingMatch() const {
     return false;
 }
 
-bool MatchFinder::HasPatternAt(const MatchShape& shape, std::int32_t x, std::int32_t y) const {
-    const BoardCell* cell = board_->GetCell(x, y);
-    return cell != nullptr && shape.FindPatternAt({x, y}, cell->GetMatchType()) != nullptr;
-}
-
-bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const {
-    if (board_ == nullptr) {
-        return false;
-    }
-    for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                if (HasPatternAt(*shape, x, y)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
+bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    return board_ != nullptr && windowSearch_.HasAnyPattern(*board_, shapes_, x0, x1, y0, y1);
 }
 
 void MatchFinder::MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                   std::vector<BoardPoint>& points) const {
-    if (board_ == nullptr) {
-        return;
-    }
-    for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                BoardCell* cell = board_->GetCell(x, y);
-                if (cell != nullptr && cell->IsMatchable() && HasPatternAt(*shape, x, y)) {
-                    cell->Matched = true;
-                    points.push_back({x, y});
-                }
-            }
-        }
+                                   std::vector<BoardPoint>& points) {
+    if (board_ != nullptr) {
+        windowSearch_.MarkPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 
 void MatchFinder::CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                         std::vector<BoardPoint>& points) const {
-    if (board_ == nullptr) {
-        return;
-    }
-    for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                const BoardCell* cell = board_->GetCell(x, y);
-                if (cell != nullptr && cell->IsNewBlock && HasPatternAt(*shape, x, y)) {
-                    points.push_back({x, y});
-                }
-            }
-        }
+                                         std::vector<BoardPoint>& points) {
+    if (board_ != nullptr) {
+        windowSearch_.CollectNewPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 

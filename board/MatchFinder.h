@@ -7,6 +7,7 @@
 #include "board/BoardModel.h"
 #include "board/LineMoveSearch.h"
 #include "board/MatchShape.h"
+#include "board/ShapeWindowSearch.h"
 
 namespace kx {
 
@@ -34,7 +35,8 @@ public:
     bool HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     bool CanSwapMatch(BoardPoint a, BoardPoint b);
     bool CanSwapMerge(BoardPoint a, BoardPoint b) const;
-    // Ranked and de-duplicated; the caller calls ReleaseGroups when done with the records.
+    // Ranked and de-duplicated; the caller calls ReleaseGroups when done with the records. The shapes are
+    // tried only at blocks with a move, as windows of the board read once (ShapeWindowSearch).
     const MatchGroupList& GetPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                            std::int32_t y1);
     const MatchGroupList& CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
@@ -47,11 +49,12 @@ public:
 
     bool HasShapeAt(const BoardCell* cell, BoardPoint at) const;
     bool HasPendingMatch() const;
-    bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const;
+    // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
+    bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     void MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                          std::vector<BoardPoint>& points) const;
+                          std::vector<BoardPoint>& points);
     void CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                std::vector<BoardPoint>& points) const;
+                                std::vector<BoardPoint>& points);
     BoardCell* PickMergeTargetCell(BoardPoint a, BoardPoint b, const std::vector<BoardCell*>* cells) const;
     void CollectPropNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
     void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
@@ -60,7 +63,6 @@ private:
     static bool SameSwap(const MatchGroup& a, const MatchGroup& b);
     void CountMergeBlocks(MatchGroup& group);
     void RankGroups();
-    bool HasPatternAt(const MatchShape& shape, std::int32_t x, std::int32_t y) const;
     template <typename Keep>
     void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
 
@@ -71,6 +73,7 @@ private:
     MatchGroupList groups_;
     std::vector<std::unique_ptr<MatchShape>> shapes_;
     LineMoveSearch lineMoves_;
+    ShapeWindowSearch windowSearch_;
 };
 
 }  // namespace kx
