@@ -15,6 +15,7 @@ void MatchColourRows::Reshape(const BoardModel& board) {
     lineRows_.assign(rowCount, 0);
     matchableRows_.assign(rowCount, 0);
     matchableColour_.assign(static_cast<std::size_t>(sizeX_ * sizeY_), 0);
+    linedRows_.assign(static_cast<std::size_t>(sizeY_), 0);
     usedColours_ = 0;
 }
 
@@ -56,6 +57,28 @@ void MatchColourRows::Read(const BoardModel& board) {
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
                 matchableRows_[RowIndex(c, y)] |= bit;
                 matchableColour_[CellIndex({x, y})] = static_cast<std::uint8_t>(c + 1);
+            }
+        }
+    }
+    FindLines();
+}
+
+void MatchColourRows::FindLines() {
+    std::fill(linedRows_.begin(), linedRows_.end(), 0);
+    for (std::int32_t c = 0; c < kColourCount; ++c) {
+        if ((usedColours_ & (1u << c)) == 0) {
+            continue;
+        }
+        const std::uint64_t* rows = matchableRows_.data() + RowIndex(c, 0);
+        for (std::int32_t y = 0; y < sizeY_; ++y) {
+            // The first block of every line of three across, then of every line down from this row; the
+            // padding rows below the board are empty.
+            const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
+            const std::uint64_t down = rows[y] & rows[y + 1] & rows[y + 2];
+            linedRows_[static_cast<std::size_t>(y)] |= across | (across << 1) | (across << 2) | down;
+            if (down != 0) {
+                linedRows_[static_cast<std::size_t>(y + 1)] |= down;
+                linedRows_[static_cast<std::size_t>(y + 2)] |= down;
             }
         }
     }

@@ -25,6 +25,9 @@ public:
     BlockType MatchableColourAt(BoardPoint at) const;
     // The block at `at` has been marked as matched, which leaves it matchable no more.
     void DropMatchable(BoardPoint at);
+    // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
+    // of its colour, as read. Every pattern of every shape holds such a line through its position.
+    std::uint64_t LinedRow(std::int32_t y) const { return linedRows_[static_cast<std::size_t>(y)]; }
 
 private:
     static constexpr std::int32_t kColourCount = ToInt(BlockType::MatchMerge20) - ToInt(BlockType::Red) + 1;
@@ -32,6 +35,7 @@ private:
 
     void Reshape(const BoardModel& board);
     void ClearUsedColours();
+    void FindLines();
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }
@@ -45,6 +49,7 @@ private:
     std::vector<std::uint64_t> lineRows_;        // bit x + kReach of row y: the block at (x, y)
     std::vector<std::uint64_t> matchableRows_;   // the same for matchable blocks
     std::vector<std::uint8_t> matchableColour_;  // per position: colour index + 1, 0 when not matchable
+    std::vector<std::uint64_t> linedRows_;       // one per board row, all colours together
 };
 
 }  // namespace kx

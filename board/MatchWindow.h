@@ -24,22 +24,24 @@ struct MatchWindow {
     }
 
     // Row 0 is kReach rows above the position; bit 0 of a row is kReach columns to its left.
-    void SetRow(std::int32_t row, std::uint64_t bits) {
+    constexpr void SetRow(std::int32_t row, std::uint64_t bits) {
         if (row < kLowRows) {
             Low |= (bits & kRowBits) << (row * kSide);
         } else {
             High |= (bits & kRowBits) << ((row - kLowRows) * kSide);
         }
     }
-    void Set(BoardPoint offset) { SetRow(offset.Y + kReach, std::uint64_t{1} << (offset.X + kReach)); }
-    void Clear(BoardPoint offset) {
+    constexpr void Set(BoardPoint offset) {
+        SetRow(offset.Y + kReach, std::uint64_t{1} << (offset.X + kReach));
+    }
+    constexpr void Clear(BoardPoint offset) {
         MatchWindow bit;
         bit.Set(offset);
         Low &= ~bit.Low;
         High &= ~bit.High;
     }
 
-    bool Holds(const MatchWindow& pattern) const {
+    constexpr bool Holds(const MatchWindow& pattern) const {
         return (Low & pattern.Low) == pattern.Low && (High & pattern.High) == pattern.High;
     }
 

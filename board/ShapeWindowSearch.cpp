@@ -1,6 +1,8 @@
 #include "board/ShapeWindowSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace kx {
 
@@ -8,6 +10,23 @@ namespace {
 
 bool TakesMoves(const CellLayout* layout) {
     return layout == nullptr || layout->MovingWalk != MovingWalkType::NotFill;
+}
+
+constexpr MatchWindow LineOf(BoardPoint first, BoardPoint second) {
+    MatchWindow window;
+    window.Set(first);
+    window.Set(second);
+    return window;
+}
+
+// The six ways a moved block lines up three where it lands; every pattern of every shape holds one of them.
+constexpr std::array<MatchWindow, 6> kLinesOfThree = {LineOf({1, 0}, {2, 0}),  LineOf({-1, 0}, {-2, 0}),
+                                                      LineOf({0, 1}, {0, 2}),  LineOf({0, -1}, {0, -2}),
+                                                      LineOf({-1, 0}, {1, 0}), LineOf({0, -1}, {0, 1})};
+
+bool HoldsLineOfThree(const MatchWindow& line) {
+    return std::any_of(kLinesOfThree.begin(), kLinesOfThree.end(),
+                       [&line](const MatchWindow& pattern) { return line.Holds(pattern); });
 }
 
 // Where a block may be moved from or onto, as the swap test asks of both ends.
@@ -43,7 +62,9 @@ void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vec
             MatchWindow line = rows_.LineWindow(to, colour);
             // The moved block's old place is taken by whatever it swaps with.
             line.Clear(BoardPoint::Subtract(from, to));
-            moves_.push_back({from, to, moving->Level, line});
+            if (HoldsLineOfThree(line)) {
+                moves_.push_back({from, to, moving->Level, line});
+            }
         }
     }
 }
@@ -71,15 +92,21 @@ void ShapeWindowSearch::ForEachStandingPattern(const BoardModel& board, const Sh
     x1 = std::min({x1, board.ActiveX1, board.SizeX});
     y0 = std::max({y0, board.ActiveY0, 0});
     y1 = std::min({y1, board.ActiveY1, board.SizeY});
+    if (x0 >= x1) {
+        return;
+    }
+    // Only blocks standing in a line of three can hold a pattern.
+    const std::uint64_t columns = ((std::uint64_t{1} << (x1 - x0)) - 1) << (x0 + MatchWindow::kReach);
     for (const auto& shape : shapes) {
         if (!shape->UsedInMoveSearch()) {
             continue;
         }
         for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                const BlockType colour = rows_.MatchableColourAt({x, y});
-                if (colour != BlockType::None &&
-                    shape->FindPatternIn(rows_.MatchableWindow({x, y}, colour)) && !visit(BoardPoint{x, y})) {
+            for (std::uint64_t lined = rows_.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
+                const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
+                const BlockType colour = rows_.MatchableColourAt(at);
+                if (colour != BlockType::None && shape->FindPatternIn(rows_.MatchableWindow(at, colour)) &&
+                    !visit(at)) {
                     return;
                 }
             }
