@@ -57,7 +57,8 @@ bool MatchShape::IsPatternOrigin(const BoardCell* cell) {
 }
 
 const MatchPattern* MatchShape::FindPatternAt(BoardPoint at, BlockType matchType) const {
-    if (board_ == nullptr || !board_->IsInActiveArea(at.X, at.Y) ||
+    // Only a colour matches at all.
+    if (board_ == nullptr || !IsColourBlockType(matchType) || !board_->IsInActiveArea(at.X, at.Y) ||
         !IsPatternOrigin(board_->GetCell(at.X, at.Y))) {
         return nullptr;
     }
@@ -65,8 +66,7 @@ const MatchPattern* MatchShape::FindPatternAt(BoardPoint at, BlockType matchType
         bool fits = true;
         for (const BoardPoint offset : pattern) {
             const BoardPoint p = BoardPoint::Add(at, offset);
-            if (!board_->IsInActiveArea(p.X, p.Y) ||
-                !CellHasMatchType(board_->GetCell(p.X, p.Y), matchType, true)) {
+            if (!board_->IsInActiveArea(p.X, p.Y) || !IsPatternCell(board_->GetCell(p.X, p.Y), matchType)) {
                 fits = false;
                 break;
             }
