@@ -250,6 +250,19 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
     return false;
 }
 
+bool MatchFinder::StandsInLine(BoardPoint at) const {
+    const BoardCell* cell = board_ != nullptr ? board_->GetCell(at.X, at.Y) : nullptr;
+    if (cell == nullptr) {
+        return false;
+    }
+    for (const auto& shape : shapes_) {
+        if (shape->GetShapeType() == MatchShapeType::Line3) {
+            return shape->FindPatternAt(at, cell->GetMatchType()) != nullptr;
+        }
+    }
+    return false;
+}
+
 bool MatchFinder::HasPendingMatch() const {
     if (board_ == nullptr) {
         return false;

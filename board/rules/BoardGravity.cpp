@@ -164,7 +164,9 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
             continue;
         }
         empty->VisitTurn = turn;
-        if (empty->MoveTurn >= turn || !IsEmptyFillable(here.X, here.Y) || IsSupplyPosition(here.X, here.Y)) {
+        // Most positions hold a block: that answers before the layout is looked up.
+        if (empty->MoveTurn >= turn || empty->BlockType != BlockType::Empty ||
+            !IsEmptyFillable(here.X, here.Y) || IsSupplyPosition(here.X, here.Y)) {
             layout = next;
             continue;
         }
