@@ -263,19 +263,11 @@ bool MatchFinder::StandsInLine(BoardPoint at) const {
     return false;
 }
 
-bool MatchFinder::HasPendingMatch() const {
-    if (board_ == nullptr) {
-        return false;
-    }
-    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-        for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-            const BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->IsMatchable() && cell->IsNewBlock && HasShapeAt(cell, {x, y})) {
-                return true;
-            }
-        }
-    }
-    return false;
+bool MatchFinder::HasPendingMatch() {
+    // Every shape's pattern holds a line of three, so the line alone answers.
+    return board_ != nullptr &&
+           windowSearch_.HasNewPattern(*board_, shapes_, board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
+                                       board_->ActiveY1);
 }
 
 bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {

@@ -51,7 +51,8 @@ public:
     // Whether the block at `at` stands in a line of three. Every shape's pattern holds such a line through
     // its position, so a block outside every line stands in no pattern at all.
     bool StandsInLine(BoardPoint at) const;
-    bool HasPendingMatch() const;
+    // Whether a new block of the active area stands in a match.
+    bool HasPendingMatch();
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     void MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,

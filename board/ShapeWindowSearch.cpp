@@ -135,6 +135,16 @@ void ShapeWindowSearch::MarkPatternCells(const BoardModel& board, const ShapeLis
     });
 }
 
+bool ShapeWindowSearch::HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                                      std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    bool found = false;
+    ForEachStandingPattern(board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
+        found = board.GetCell(at.X, at.Y)->IsNewBlock;
+        return !found;
+    });
+    return found;
+}
+
 void ShapeWindowSearch::CollectNewPatternCells(const BoardModel& board, const ShapeList& shapes,
                                                std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                std::int32_t y1, std::vector<BoardPoint>& points) {

@@ -34,6 +34,8 @@ public:
     // after it.
     void MarkPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                           std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points);
+    bool HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                       std::int32_t y0, std::int32_t y1);
     void CollectNewPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
                                 std::int32_t x1, std::int32_t y0, std::int32_t y1,
                                 std::vector<BoardPoint>& points);

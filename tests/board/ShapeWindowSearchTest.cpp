@@ -169,6 +169,16 @@ TEST(ShapeWindowSearchTest, AgreesWithEachShapeCellByCellOnRandomBoards) {
             return;
         }
 
+        bool pending = false;
+        for (std::int32_t y = board.ActiveY0; y < board.ActiveY1; ++y) {
+            for (std::int32_t x = board.ActiveX0; x < board.ActiveX1; ++x) {
+                const BoardCell* cell = board.GetCell(x, y);
+                pending = pending || (cell != nullptr && cell->IsMatchable() && cell->IsNewBlock &&
+                                      finder.HasShapeAt(cell, {x, y}));
+            }
+        }
+        ASSERT_EQ(finder.HasPendingMatch(), pending) << "seed " << seed;
+
         const std::int32_t rx0 = draw.Below(board.SizeX + 2) - 1;
         const std::int32_t ry0 = draw.Below(board.SizeY + 2) - 1;
         const std::int32_t regions[][4] = {
