@@ -1,5 +1,8 @@
 #include "board/MatchFinder.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "board/MatchShapeFactory.h"
 
 namespace kx {
@@ -13,6 +16,7 @@ bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, s
 MatchFinder::MatchFinder() {
     candidatePoints_.reserve(16);
     groupCells_.reserve(16);
+    rankOrder_.reserve(32);
     groups_.reserve(32);
     shapes_.reserve(16);
 }
@@ -184,26 +188,49 @@ bool MatchFinder::SameSwap(const MatchGroup& a, const MatchGroup& b) {
     return (a.From == b.From && a.To == b.To) || (a.From == b.To && b.From == a.To);
 }
 
+void MatchFinder::RankPair(MatchGroup& first, MatchGroup& other) {
+    if (first.MergeCount < other.MergeCount) {
+        first.Discarded = true;
+    } else if (other.MergeCount < first.MergeCount ||
+               (other.MergeCount == first.MergeCount &&
+                static_cast<int>(first.Shape) < static_cast<int>(other.Shape))) {
+        other.Discarded = true;
+    } else if (static_cast<int>(other.Shape) < static_cast<int>(first.Shape)) {
+        first.Discarded = true;
+    }
+}
+
 void MatchFinder::RankGroups() {
+    // Only records of one swap are ranked against each other: the records are ordered by swap, keeping list
+    // order within a swap, and each swap's records are ranked on their own.
     const std::size_t count = groups_.size();
-    for (std::size_t j = 0; j < count; ++j) {
-        MatchGroup& first = *groups_[j];
-        if (first.Discarded) {
-            continue;
+    rankOrder_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        rankOrder_.push_back(i);
+    }
+    const auto swapKey = [this](std::size_t i) {
+        const MatchGroup& group = *groups_[i];
+        const auto before = [](BoardPoint p, BoardPoint q) { return p.Y < q.Y || (p.Y == q.Y && p.X < q.X); };
+        const BoardPoint low = before(group.To, group.From) ? group.To : group.From;
+        const BoardPoint high = before(group.To, group.From) ? group.From : group.To;
+        return std::tuple(low.Y, low.X, high.Y, high.X, i);
+    };
+    std::sort(rankOrder_.begin(), rankOrder_.end(),
+              [&swapKey](std::size_t a, std::size_t b) { return swapKey(a) < swapKey(b); });
+    for (std::size_t start = 0, end = 0; start < count; start = end) {
+        for (end = start + 1; end < count && SameSwap(*groups_[rankOrder_[start]], *groups_[rankOrder_[end]]);
+             ++end) {
         }
-        for (std::size_t k = j; k < count; ++k) {
-            MatchGroup& other = *groups_[k];
-            if (other.Discarded || !SameSwap(first, other)) {
+        for (std::size_t j = start; j < end; ++j) {
+            MatchGroup& first = *groups_[rankOrder_[j]];
+            if (first.Discarded) {
                 continue;
             }
-            if (first.MergeCount < other.MergeCount) {
-                first.Discarded = true;
-            } else if (other.MergeCount < first.MergeCount ||
-                       (other.MergeCount == first.MergeCount &&
-                        static_cast<int>(first.Shape) < static_cast<int>(other.Shape))) {
-                other.Discarded = true;
-            } else if (static_cast<int>(other.Shape) < static_cast<int>(first.Shape)) {
-                first.Discarded = true;
+            for (std::size_t k = j; k < end; ++k) {
+                MatchGroup& other = *groups_[rankOrder_[k]];
+                if (!other.Discarded) {
+                    RankPair(first, other);
+                }
             }
         }
     }

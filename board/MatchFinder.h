@@ -66,6 +66,7 @@ public:
 private:
     static bool SameSwap(const MatchGroup& a, const MatchGroup& b);
     void CountMergeBlocks(MatchGroup& group);
+    static void RankPair(MatchGroup& first, MatchGroup& other);
     void RankGroups();
     template <typename Keep>
     void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
@@ -74,6 +75,7 @@ private:
     IngameSessionInfo* session_ = nullptr;
     std::vector<BoardPoint> candidatePoints_;
     std::vector<BoardPoint> groupCells_;
+    std::vector<std::size_t> rankOrder_;
     MatchGroupList groups_;
     std::vector<std::unique_ptr<MatchShape>> shapes_;
     LineMoveSearch lineMoves_;
