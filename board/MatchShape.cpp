@@ -57,8 +57,7 @@ bool MatchShape::IsPatternOrigin(const BoardCell* cell) {
 }
 
 const MatchPattern* MatchShape::FindPatternAt(BoardPoint at, BlockType matchType) const {
-    // Only a colour matches at all.
-    if (board_ == nullptr || !IsColourBlockType(matchType) || !board_->IsInActiveArea(at.X, at.Y) ||
+    if (board_ == nullptr || !board_->IsInActiveArea(at.X, at.Y) ||
         !IsPatternOrigin(board_->GetCell(at.X, at.Y))) {
         return nullptr;
     }
@@ -66,7 +65,8 @@ const MatchPattern* MatchShape::FindPatternAt(BoardPoint at, BlockType matchType
         bool fits = true;
         for (const BoardPoint offset : pattern) {
             const BoardPoint p = BoardPoint::Add(at, offset);
-            if (!board_->IsInActiveArea(p.X, p.Y) || !IsPatternCell(board_->GetCell(p.X, p.Y), matchType)) {
+            if (!board_->IsInActiveArea(p.X, p.Y) ||
+                !CellHasMatchType(board_->GetCell(p.X, p.Y), matchType, true)) {
                 fits = false;
                 break;
             }

@@ -63,17 +63,14 @@ protected:
     void AddRotations();
 
     static bool IsPatternOrigin(const BoardCell* cell);
-    // What CellHasMatchType asks of a matchable cell, for a colour: the colour first, which most cells fail.
-    static bool IsPatternCell(const BoardCell* cell, BlockType colour) {
-        return cell != nullptr && cell->GetMatchType() == colour && cell->IsMatchable();
-    }
     static bool CellHasMatchType(const BoardCell* cell, BlockType matchType, bool requireMatchable) {
-        if (cell == nullptr || (requireMatchable && !cell->IsMatchable()) || cell->PropBroken ||
-            !cell->IsMatchCandidate()) {
+        if (cell == nullptr) {
             return false;
         }
+        // The colour first: most cells a pattern reaches have another.
         const BlockType own = cell->GetMatchType();
-        return IsColourBlockType(own) && own == matchType;
+        return own == matchType && IsColourBlockType(own) && (!requireMatchable || cell->IsMatchable()) &&
+               !cell->PropBroken && cell->IsMatchCandidate();
     }
 
     BoardModel* board_ = nullptr;
