@@ -139,6 +139,14 @@ bool BoardGravity::FallPass(std::int32_t turn) {
     bool moved = false;
     for (std::int32_t y = board_->ActiveY1 - 1; y >= board_->MinSupplyYWithPrev; --y) {
         for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
+            // A position that holds a block takes nothing: the pass only records that it came by, as CellFall
+            // would.
+            BoardCell* cell = board_->GetCell(x, y);
+            if (cell != nullptr && cell->BlockType != BlockType::Empty &&
+                board_->GetCellLayout(x, y) != nullptr) {
+                cell->VisitTurn = turn;
+                continue;
+            }
             moved = CellFall(turn, x, y, false, false) || moved;
         }
     }
