@@ -88,17 +88,6 @@ void BoardGravity::ResetStepDownState() {
     }
 }
 
-bool BoardGravity::IsEmptyFillable(std::int32_t x, std::int32_t y) const {
-    const BoardCell* cell = board_->GetCell(x, y);
-    const CellLayout* layout = board_->GetCellLayout(x, y);
-    return cell != nullptr && layout != nullptr && cell->BlockType == BlockType::Empty &&
-           layout->MovingWalk != MovingWalkType::NotFill;
-}
-
-bool BoardGravity::IsSupplyPosition(std::int32_t x, std::int32_t y) const {
-    return board_->GetSupplyType(x, y) == SupplyType::Normal;
-}
-
 void BoardGravity::ClearStepBlocked() {
     for (BoardCell* cell : board_->Cells) {
         cell->StepBlocked = false;
