@@ -73,6 +73,9 @@ void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeLi
                                           const std::vector<BoardPoint>& movers, std::int32_t x0,
                                           std::int32_t x1, std::int32_t y0, std::int32_t y1,
                                           MatchGroupList& groups) {
+    if (movers.empty()) {
+        return;
+    }
     rows_.Read(board);
     CollectSwapMoves(board, movers, x0, x1, y0, y1);
     for (const auto& shape : shapes) {
