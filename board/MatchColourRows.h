@@ -26,7 +26,8 @@ public:
     // The block at `at` has been marked as matched, which leaves it matchable no more.
     void DropMatchable(BoardPoint at);
     // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
-    // of its colour, as read. Every pattern of every shape holds such a line through its position.
+    // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
+    // position.
     std::uint64_t LinedRow(std::int32_t y) const { return linedRows_[static_cast<std::size_t>(y)]; }
 
 private:

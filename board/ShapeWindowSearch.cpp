@@ -19,7 +19,8 @@ constexpr MatchWindow LineOf(BoardPoint first, BoardPoint second) {
     return window;
 }
 
-// The six ways a moved block lines up three where it lands; every pattern of every shape holds one of them.
+// The six ways a moved block lines up three where it lands; every pattern of the shapes the finder registers
+// holds one of them.
 constexpr std::array<MatchWindow, 6> kLinesOfThree = {LineOf({1, 0}, {2, 0}),  LineOf({-1, 0}, {-2, 0}),
                                                       LineOf({0, 1}, {0, 2}),  LineOf({0, -1}, {0, -2}),
                                                       LineOf({-1, 0}, {1, 0}), LineOf({0, -1}, {0, 1})};

@@ -34,6 +34,7 @@ public:
     // after it.
     void MarkPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                           std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points);
+    // Whether such a pattern stands at a new block, and every such new block.
     bool HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                        std::int32_t y0, std::int32_t y1);
     void CollectNewPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
