@@ -151,7 +151,6 @@ protected:
 TEST_P(FieldOnScreenTest, EveryOwnedLandAndTheLandForSaleLieOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(Enter(true));
     ExpectEveryShownLandOnScreen(*game, "at rest");
-    const auto [screen, town] = GetParam();
     const KXLocalUserData& user = LocalSaveManager::Get().GetAccount().UserData;
     for (const KXLocalLandData& land : user.LandDataList) {
         const KXUILandInfoObject* cell = Lands().GetLandObjectByLandID(land.LandID);
@@ -241,7 +240,6 @@ TEST_P(FieldOnScreenTest, ADragOnABuildingMovesTheBuildingNotTheGround) {
 
 TEST_P(FieldOnScreenTest, ALandBoughtAfterAScrollKeepsEveryLandOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(Enter(false));
-    const auto [screen, town] = GetParam();
     const KXUILandInfoObject* forSale = nullptr;
     for (const KXUILandInfoObject* cell : Lands().GetCells()) {
         if (cell->GetActive() && !cell->IsOwn()) {
