@@ -35,5 +35,22 @@ TEST(KoreanScreensTest, ThePauseOfAStageReadsInKorean) {
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }
 
+TEST(KoreanScreensTest, TheLevelResultOfAClearedStageReadsInKorean) {
+    kx::testsupport::TempFolder folder;
+    testing::CopyDataFolder(testing::AccountAfterTheFirstStage(), folder.Path());
+    testing::GameHarness game(folder.Path());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    ASSERT_TRUE(testing::EnterTheNextStage(game));
+    const auto resultShown = [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); };
+    testing::PlayAsAPlayer(
+        game, [](int) {}, resultShown, 20000);
+    ASSERT_TRUE(game.StepUntil(resultShown, 1200)) << game.DescribeTree("UI Root/PopupParent");
+    game.Step(60);
+    for (const std::string& text : testing::EnglishTextsUnder(game, "UI Root/PopupParent")) {
+        ADD_FAILURE() << "a Korean player reads English: " << text;
+    }
+}
+
 }  // namespace
 }  // namespace kx

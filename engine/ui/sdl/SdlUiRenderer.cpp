@@ -419,9 +419,11 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
     const auto& label = static_cast<const UILabel&>(*item.widget);
     const std::vector<std::string>& lines = label.GetLines();
     const int unitSize = label.GetFinalFontSize();
-    // The text grows and shrinks with its node, as the label's box does.
-    const float localHeight = static_cast<float>(label.GetHeight());
-    const float scale = localHeight > 0 ? item.world.Height() / localHeight : 1.0f;
+    // The text grows and shrinks with its node's scale, as the label's box does.
+    const Mat4 world = label.GetNode().GetTransform().GetWorldMatrix();
+    const Vec3 origin = world.TransformPoint({0, 0, 0});
+    const Vec3 up = world.TransformPoint({0, 1, 0});
+    const float scale = std::hypot(up.x - origin.x, up.y - origin.y);
     const float pixelsPerUnit = ppu_ * scale;
     const int pixelSize = static_cast<int>(std::lround(unitSize * pixelsPerUnit));
     if (pixelSize < 1) {
