@@ -28,6 +28,8 @@ struct IngamePopupLayout {
     // Level result.
     static constexpr Rect kClearLabel{-280, 220, 280, 320};
     static constexpr Rect kMaterialLabel{-200, 100, 200, 180};
+    // The crystal that says the counted reward is material, left of the number.
+    static constexpr Rect kMaterialIcon{-130, 110, -70, 170};
     static constexpr Rect kBuildingSprite{-220, -60, -100, 60};
     static constexpr Rect kBuildingLevel{-80, 0, 100, 60};
     static constexpr Rect kBonusPercent{-80, -60, 240, 0};

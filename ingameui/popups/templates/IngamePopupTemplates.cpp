@@ -91,6 +91,7 @@ void BuildLevelResult(engine::Node& root) {
         W::Translate(W::AddLabel(*parts.window, "ClearGroup", "Stage clear!", L::kClearLabel, 3, kTitleSize),
                      CaptionTexts::kStageClear);
     popup->m_ClearGroup = &clear->GetNode();
+    W::AddSprite(*parts.window, "MaterialIcon", "Goods_Material", L::kMaterialIcon, 3);
     popup->m_ValueAnimation = AddCounter(*parts.window, "Material", L::kMaterialLabel);
     engine::Node* percentage = parts.window->CreateChild("PercentageGroup");
     popup->m_PercentageGroup = percentage;
