@@ -5,14 +5,17 @@
 
 #include "app/core/input/KXInputLocker.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "board/ai/BoxOfferAdvice.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "field/main/KXUIFieldMain.h"
 #include "field/main/KXUIFieldMain_Stage.h"
+#include "field/popups/KXPopup_UseGoldBoxQuestion.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/main/KXUIIngameMain.h"
+#include "ingameui/popups/skillselect/KXPopup_SkillSelect.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/framework/PopupManager.h"
 #include "popups/tutorial/run/TutorialManager.h"
@@ -192,7 +195,52 @@ bool AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& s
     }
 }
 
+KXPopupObject* TopPopup() {
+    PopupManager* popups = PopupManager::Instance();
+    const std::vector<KXPopupObject*> open =
+        popups != nullptr ? popups->GetOpenPopups() : std::vector<KXPopupObject*>{};
+    return open.empty() ? nullptr : open.back();
+}
+
+// Buy when the question offers a box the shown gold pays for, else its close button.
+const engine::Node* GoldBoxAnswer(const KXPopup_UseGoldBoxQuestion& question) {
+    const auto* offer = dynamic_cast<const KXPopup_UseGoldBoxQuestion::UseGoldBoxQuestionData*>(
+        question.GetPopupData().get());
+    if (offer == nullptr) {
+        return nullptr;
+    }
+    const bool buy =
+        BoxOfferAdvice::TakesGoldBox(offer->boxesUsed, offer->boxesAllowed, offer->price, offer->playerGold);
+    if (buy && question.m_PlayButton && question.m_PlayButton->GetNode().IsActiveInHierarchy()) {
+        return &question.m_PlayButton->GetNode();
+    }
+    return question.GetNode().Find("Window/Buttons/Close");
+}
+
+const engine::Node* SkillChoice(const KXPopup_SkillSelect& choice) {
+    const KXPopup_SkillSelect::SkillSelectData* offer = choice.GetData();
+    const KXUISelectSkillObject* item =
+        offer != nullptr ? choice.FindSkillObject(BoxOfferAdvice::PickSkill(offer->candidateSkillUids))
+                         : nullptr;
+    return item != nullptr && item->m_IconButton ? &item->m_IconButton->GetNode() : nullptr;
+}
+
 }  // namespace
+
+bool AutoPilot::AnswerBoxOffer() {
+    KXPopupObject* top = TopPopup();
+    const engine::Node* answer = nullptr;
+    if (const auto* question = dynamic_cast<const KXPopup_UseGoldBoxQuestion*>(top)) {
+        answer = GoldBoxAnswer(*question);
+    } else if (const auto* choice = dynamic_cast<const KXPopup_SkillSelect*>(top)) {
+        answer = SkillChoice(*choice);
+    }
+    if (answer == nullptr || !answer->IsActiveInHierarchy()) {
+        return false;
+    }
+    Tap(answer);
+    return true;
+}
 
 void AutoPilot::Create() {
     engine::Node* node = engine::Node::Create(kNodeName);
@@ -232,7 +280,7 @@ void AutoPilot::Update() {
     idleSeconds_ += delta;
     if (idleSeconds_ >= kFieldLookSeconds) {
         idleSeconds_ = 0;
-        field->m_NormalStage->OnClickItem();
+        Tap(&field->m_NormalStage->GetNode());
     }
 }
 
@@ -282,24 +330,26 @@ bool AutoPilot::FollowTutorial(float delta) {
 }
 
 bool AutoPilot::AnswerPopup(float delta) {
-    PopupManager* popups = PopupManager::Instance();
-    const std::vector<KXPopupObject*> open =
-        popups != nullptr ? popups->GetOpenPopups() : std::vector<KXPopupObject*>{};
-    if (open.empty()) {
+    KXPopupObject* top = TopPopup();
+    if (top == nullptr) {
         popupSeconds_ = 0;
         return false;
     }
     popupSeconds_ += delta;
-    if (popupSeconds_ >= kPopupLookSeconds) {
-        popupSeconds_ = 0;
-        // The way out a player takes: no to a question, exit on the level result, close on a notice; the
-        // day's reward, which comes back until it is taken, is taken (its back key does so).
-        KXPopupObject& top = *open.back();
-        if (top.PopupType() == PopupKind::DailyReward) {
-            top.OnInputEvent(InputEventKind::Escape);
-        } else {
-            top.Close(false);
-        }
+    if (popupSeconds_ < kPopupLookSeconds) {
+        return true;
+    }
+    popupSeconds_ = 0;
+    // What a box offers is answered as the advisor would; anything else the way out a player takes: no to
+    // a question, exit on the level result, close on a notice; the day's reward, which comes back until it
+    // is taken, is taken (its back key does so).
+    if (AnswerBoxOffer()) {
+        return true;
+    }
+    if (top->PopupType() == PopupKind::DailyReward) {
+        top->OnInputEvent(InputEventKind::Escape);
+    } else {
+        top->Close(false);
     }
     return true;
 }
