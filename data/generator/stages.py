@@ -136,7 +136,7 @@ def field_stages():
     s.append(StageSpec("Hard: corners", CORNERS8, one_round(8, ("colour", "R", 25), ("colour", "P", 25)),
                        colours="RGPY", hard=True))
     # 6-10: bubbles and ice.
-    s.append(StageSpec("Bubbles", with_cells(SQUARE8, {(x, 7): "?b" for x in range(8)}),
+    s.append(StageSpec("Bubbles", with_cells(SQUARE8, {(x, 6): "?b" for x in range(8)}),
                        one_round(8, ("prop", "Bubble", 8)), colours="RGPY"))
     s.append(StageSpec("Thin ice", with_cells(SQUARE8, {(x, y): "?i" for x in range(2, 6) for y in (5, 6)}),
                        one_round(8, ("prop", "Ice", 8), ("colour", "G", 15)), colours="RGPY"))
@@ -144,8 +144,8 @@ def field_stages():
                        one_round(8, ("prop", "Ice", 4)), colours="RGPY"))
     s.append(StageSpec("Corner bubbles", with_cells(CORNERS8, {(x, y): "?B" for x in (1, 6) for y in (1, 6)}),
                        one_round(8, ("prop", "Bubble", 4), ("merge", 2, 1)), colours="RGPY"))
-    s.append(StageSpec("Hard: frozen floor", with_cells(SQUARE8, {(x, y): "?I" for x in range(8) for y in (6, 7)}),
-                       one_round(8, ("prop", "Ice", 16), ("colour", "Y", 25)), colours="RGPY", hard=True))
+    s.append(StageSpec("Hard: frozen floor", with_cells(SQUARE8, {(x, y): "?I" for x in range(1, 7) for y in (5, 6)}),
+                       one_round(8, ("prop", "Ice", 12), ("colour", "Y", 20)), colours="RGPY", hard=True))
     # 11-15: bricks of one to three hits.
     s.append(StageSpec("Bricks", with_cells(SQUARE8, {(x, 7): "K1" for x in range(1, 7)}),
                        one_round(8, ("gimmick", "G_Brick", 6)), colours="RGPY"))
