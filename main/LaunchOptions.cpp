@@ -10,6 +10,25 @@ const char* LaunchUsage() {
            "[--screenshot FILE.png]";
 }
 
+const char* LaunchHelp() {
+    return "  --headless          run without a window (no display needed)\n"
+           "  --frames N          stop after N frames (60 a second)\n"
+           "  --data-dir DIR      keep the save, settings and analytics in DIR instead of the user's data "
+           "folder\n"
+           "                      ($XDG_DATA_HOME/Kx/kxgame/, usually ~/.local/share/Kx/kxgame/); the save "
+           "is\n"
+           "                      Saves/account.zsv there\n"
+           "  --tool-mode         add the developer test button on the town map\n"
+           "  --tool-scene NAME   start a tool scene (LoadingEditor, ShopEditor or AchievementEditor)\n"
+           "  --ui-demo           show the UI toolkit's sample screen instead of the game\n"
+           "  --autoplay          play without a player: the auto-pilot answers popups and tutorial steps "
+           "and\n"
+           "                      the advisor plays every stage\n"
+           "  --screenshot FILE   save the last frame as a PNG picture\n"
+           "  --help, -h          show this help\n"
+           "In the window the mouse is the finger and Escape is the phone's back key.";
+}
+
 const std::vector<std::string>& ToolSceneNames() {
     static const std::vector<std::string> names = {"LoadingEditor", "ShopEditor", "AchievementEditor"};
     return names;

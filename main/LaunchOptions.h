@@ -30,5 +30,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& option
 
 const char* LaunchUsage();
 
+// One line for each switch, where the save lives and which key is the back key.
+const char* LaunchHelp();
+
 // The tool scenes `--tool-scene` can name.
 const std::vector<std::string>& ToolSceneNames();

@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::puts(LaunchUsage());
+        std::puts(LaunchHelp());
         return 0;
     }
     // Held until the process ends, so no other game writes into the folder meanwhile.
@@ -125,8 +126,12 @@ int main(int argc, char** argv) {
                                          std::filesystem::path(KX_BINARY_DIR) / "assets",
                                          std::filesystem::path(KX_BINARY_DIR) / "text-tables"});
         }
-        kx::GameBootSettings settings{textTables ? kx::BuildMode::Debug : kx::BuildMode::Release,
-                                      options.toolMode, KX_VERSION, options.autoPlay, options.autoPlay};
+        kx::GameBootSettings settings;
+        settings.TableLoadType = textTables ? kx::BuildMode::Debug : kx::BuildMode::Release;
+        settings.ToolMode = options.toolMode;
+        settings.Version = KX_VERSION;
+        settings.AutoPlay = options.autoPlay;
+        settings.AutoPilot = options.autoPlay;
         settings.StartScene = StartSceneOf(options);
         // The generated art is painted only where a picture is drawn: a window or a screenshot.
         if (!options.headless || !options.screenshotPath.empty()) {

@@ -23,8 +23,9 @@ bool KXUIMissionIconGroup::Initialize(const std::vector<MissionEntry>* missions)
         if (icon == nullptr) {
             continue;
         }
-        char name[16];
-        std::snprintf(name, sizeof name, "%03zu", i);
+        // Three digits at least, so the icons sort by name in their order.
+        std::string name = std::to_string(i);
+        name.insert(0, name.size() < 3 ? 3 - name.size() : 0, '0');
         icon->GetNode().SetName(name);
         icon->SetActive(true);
         icon->Set(mission.TargetCount, mission);

@@ -25,13 +25,12 @@ std::string Hex(uint32_t value) {
 
 std::vector<uint8_t> SaveFileFrame::Wrap(const std::vector<uint8_t>& body) {
     const uint32_t crc = SaveDataChecksum::Crc32(body.data(), body.size());
-    std::vector<uint8_t> bytes;
-    bytes.reserve(kHeaderSize + body.size());
-    bytes.insert(bytes.end(), std::begin(kMark), std::end(kMark));
+    std::vector<uint8_t> bytes(kHeaderSize + body.size());
+    auto out = std::copy(std::begin(kMark), std::end(kMark), bytes.begin());
     for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<uint8_t>(crc >> shift));
+        *out++ = static_cast<uint8_t>(crc >> shift);
     }
-    bytes.insert(bytes.end(), body.begin(), body.end());
+    std::copy(body.begin(), body.end(), out);
     return bytes;
 }
 

@@ -56,8 +56,8 @@ void KXUIInAppShopItemList::Initialize(bool resizeEnabled, bool moreOffersAllowe
         }
         cell->SetEventListener(&CashShopController::BuyProdect);
         cell->SetActive(true);
-        char name[8];
-        std::snprintf(name, sizeof(name), "%03d", position + 2);
+        std::string name = std::to_string(position + 2);
+        name.insert(0, name.size() < 3 ? 3 - name.size() : 0, '0');
         cell->GetNode().SetName(name);
         cell->Set({shop->UID, item->UID, item->RewardID, "Buy", once, item->InAppShopType,
                    item->ShopStickerType, item->IsRecommand});

@@ -238,7 +238,7 @@ void BuildStageStart(Node& root) {
     auto clip = std::make_shared<engine::ui::AnimationClip>();
     clip->name = "StageStart";
     clip->length = 2.0f;
-    clip->events.push_back({0.8f, KXUIEffect_StageStartDirect::kMissionMoveEvent});
+    clip->events.push_back({0.8f, KXUIEffect_StageStartDirect::kMissionMoveEvent, {}, 0.0f, 0});
     auto* animation = Animation(root);
     animation->AddClip(clip);
     effect->m_Animation = animation;

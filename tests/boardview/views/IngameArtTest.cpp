@@ -147,7 +147,7 @@ TEST(IngameArtTest, TheAskedAtlasesLoadThroughTheCacheWithoutAnError) {
     ResourceLoader::Init();
     IngameArt::Install();
     ResourceCache::Clear();
-    for (const std::string path :
+    for (const std::string& path :
          {UIDisplayUtil::GetBlockAtlasPath(BlockType::Red), UIDisplayUtil::GetBlockAtlasPath(BlockType::None),
           std::string(KXUIBoard::kCellAtlas), std::string(IngameArtCatalog::kItemAtlas),
           std::string(IngameArtCatalog::kSkillAtlas)}) {
