@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UICamera.h"
 #include "field/main/KXUIFieldMain.h"
 #include "field/main/KXUIFieldMain_Stage.h"
@@ -18,6 +19,7 @@
 #include "ingameui/popups/skillselect/KXPopup_SkillSelect.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/framework/PopupManager.h"
+#include "popups/daily/KXPopup_DailyReward.h"
 #include "popups/tutorial/run/TutorialManager.h"
 
 namespace kx {
@@ -242,6 +244,23 @@ bool AutoPilot::AnswerBoxOffer() {
     return true;
 }
 
+const engine::Node* AutoPilot::WayOn(const KXPopupObject& popup) {
+    if (const auto* daily = dynamic_cast<const KXPopup_DailyReward*>(&popup)) {
+        if (daily->m_NormalRewardButton && daily->m_NormalRewardButton->GetNode().IsActiveInHierarchy()) {
+            return &daily->m_NormalRewardButton->GetNode();
+        }
+        return daily->m_CloseButton.Get();
+    }
+    for (const char* path :
+         {"Window/Buttons/OK", "Window/Buttons/Exit", "Window/Buttons/Later", "Window/Buttons/Close"}) {
+        if (const engine::Node* button = popup.GetNode().Find(path);
+            button != nullptr && button->IsActiveInHierarchy()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 void AutoPilot::Create() {
     engine::Node* node = engine::Node::Create(kNodeName);
     node->SetSurviveSceneLoad(true);
@@ -340,16 +359,15 @@ bool AutoPilot::AnswerPopup(float delta) {
         return true;
     }
     popupSeconds_ = 0;
-    // What a box offers is answered as the advisor would; anything else the way out a player takes: no to
-    // a question, exit on the level result, close on a notice; the day's reward, which comes back until it
-    // is taken, is taken (its back key does so).
+    // What a box offers is answered as the advisor would; anything else by its way on, or the back key
+    // where it shows none.
     if (AnswerBoxOffer()) {
         return true;
     }
-    if (top->PopupType() == PopupKind::DailyReward) {
-        top->OnInputEvent(InputEventKind::Escape);
+    if (const engine::Node* button = WayOn(*top)) {
+        Tap(button);
     } else {
-        top->Close(false);
+        engine::ui::Input::PressBackKey();
     }
     return true;
 }

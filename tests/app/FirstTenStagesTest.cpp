@@ -1,7 +1,8 @@
 // A new account's first ten stages in the whole game, played as a player: every popup is answered by a
-// tap on its button, the stage button is tapped, each tutorial step is done as it asks (the auto-pilot's
-// answers to the shown step), the auto-play advisor makes the stages' moves and the pilot answers the gold
-// box and a box's skills as the advice says. After every grant the goods bar shows what the account holds.
+// tap on the button the auto-pilot takes, the stage button is tapped, each tutorial step is done as it
+// asks (the pilot's answers to the shown step, never its skip button), the auto-play advisor makes the
+// stages' moves and the pilot answers the gold box and a box's skills as the advice says. After every grant
+// the goods bar shows what the account holds.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,6 @@
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/framework/PopupManager.h"
 #include "popups/core/helper/PopupHelper.h"
-#include "popups/daily/KXPopup_DailyReward.h"
 #include "popups/tutorial/run/TutorialManager.h"
 #include "tables/records/FieldRecords.h"
 #include "tables/records/TutorialRecords.h"
@@ -83,25 +83,6 @@ std::string AsShown(std::int64_t value) {
     return value <= 0 ? "0" : UIDisplayUtil::FormatBigNumber(value);
 }
 
-// The popup's button a player takes: the way on (the reward claimed, the winnings taken, the level result
-// left for the field), or its close button.
-const engine::Node* ButtonToTap(const KXPopupObject& popup) {
-    if (const auto* daily = dynamic_cast<const KXPopup_DailyReward*>(&popup)) {
-        if (daily->m_NormalRewardButton && daily->m_NormalRewardButton->GetNode().IsActiveInHierarchy()) {
-            return &daily->m_NormalRewardButton->GetNode();
-        }
-        return daily->m_CloseButton.Get();
-    }
-    for (const char* path :
-         {"Window/Buttons/OK", "Window/Buttons/Exit", "Window/Buttons/Later", "Window/Buttons/Close"}) {
-        if (const engine::Node* button = popup.GetNode().Find(path);
-            button != nullptr && button->IsActiveInHierarchy()) {
-            return button;
-        }
-    }
-    return nullptr;
-}
-
 // The tutorials a player meets in the first stages and on the field between them: those of the stages
 // themselves and those of entering the field with one of those stages cleared.
 std::set<std::string> TutorialsOfTheFirstStages() {
@@ -156,7 +137,7 @@ protected:
             return;
         }
         const PopupKind kind = top->PopupType();
-        const engine::Node* button = ButtonToTap(*top);
+        const engine::Node* button = AutoPilot::WayOn(*top);
         ASSERT_NE(button, nullptr) << "no button to tap on popup " << static_cast<int>(kind) << "\n"
                                    << game->DescribeTree("UI Root/PopupParent");
         ASSERT_TRUE(game->TapNode(button));
