@@ -219,12 +219,19 @@ const engine::Node* GoldBoxAnswer(const KXPopup_UseGoldBoxQuestion& question) {
     return question.GetNode().Find("Window/Buttons/Close");
 }
 
+// The advised skill's item once it has flown in; the close button when nothing is offered.
 const engine::Node* SkillChoice(const KXPopup_SkillSelect& choice) {
     const KXPopup_SkillSelect::SkillSelectData* offer = choice.GetData();
-    const KXUISelectSkillObject* item =
-        offer != nullptr ? choice.FindSkillObject(BoxOfferAdvice::PickSkill(offer->candidateSkillUids))
-                         : nullptr;
+    const std::uint32_t skill = offer != nullptr ? BoxOfferAdvice::PickSkill(offer->candidateSkillUids) : 0;
+    if (skill == 0) {
+        return choice.m_CloseButton ? &choice.m_CloseButton->GetNode() : nullptr;
+    }
+    const KXUISelectSkillObject* item = choice.FindSkillObject(skill);
     return item != nullptr && item->m_IconButton ? &item->m_IconButton->GetNode() : nullptr;
+}
+
+bool IsBoxOffer(const KXPopupObject& popup) {
+    return popup.PopupType() == PopupKind::UseGoldBoxQuestion || popup.PopupType() == PopupKind::SkillSelect;
 }
 
 }  // namespace
@@ -359,9 +366,10 @@ bool AutoPilot::AnswerPopup(float delta) {
         return true;
     }
     popupSeconds_ = 0;
-    // What a box offers is answered as the advisor would; anything else by its way on, or the back key
-    // where it shows none.
-    if (AnswerBoxOffer()) {
+    // What a box offers is answered as the advisor would (the choice once its items have flown in);
+    // anything else by its way on, or the back key where it shows none.
+    if (IsBoxOffer(*top)) {
+        AnswerBoxOffer();
         return true;
     }
     if (const engine::Node* button = WayOn(*top)) {

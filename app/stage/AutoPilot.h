@@ -34,8 +34,8 @@ public:
     static bool AnswerTutorialStep();
 
     // Answers the top popup through the UI camera when it is the gold-box question (buy or close, as the
-    // box advice says) or a box's skill choice (the advised skill tapped); false when it is neither or
-    // shows nothing to tap.
+    // box advice says) or a box's skill choice (the advised skill tapped once it shows); false when it is
+    // neither or shows nothing to tap yet.
     static bool AnswerBoxOffer();
     // The button the pilot taps on a popup that offers no box; none when it shows none of them.
     static const engine::Node* WayOn(const KXPopupObject& popup);
