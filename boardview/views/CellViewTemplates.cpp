@@ -137,14 +137,20 @@ KXUIBoard* CellViewTemplates::BuildBoard(engine::Node& root) {
     engine::Node* group = tutorial->GetNode().CreateChild("FocusLocker");
     board->m_TutorialFocusBlockLockerGroup = group;
     board->m_FocusBlockParent = group->CreateChild("FocusBlocks");
-    board->m_TutorialFocusBlockLeft =
-        BlockViewArt::AddSprite(*group, "Left", kAtlas, "White_All", 0, kCell * 10);
-    board->m_TutorialFocusBlockRight =
-        BlockViewArt::AddSprite(*group, "Right", kAtlas, "White_All", 0, kCell * 10);
-    board->m_TutorialFocusBlockTop =
-        BlockViewArt::AddSprite(*group, "Top", kAtlas, "White_All", 0, kCell * 10);
-    board->m_TutorialFocusBlockBottom =
-        BlockViewArt::AddSprite(*group, "Bottom", kAtlas, "White_All", 0, kCell * 10);
+    // The strips stand outside the board, each growing away from the edge it is placed on, so that they
+    // never dim a cell twice.
+    const struct {
+        engine::Ref<engine::ui::UISprite>& strip;
+        const char* name;
+        engine::ui::Pivot pivot;
+    } strips[] = {{board->m_TutorialFocusBlockLeft, "Left", engine::ui::Pivot::Right},
+                  {board->m_TutorialFocusBlockRight, "Right", engine::ui::Pivot::Left},
+                  {board->m_TutorialFocusBlockTop, "Top", engine::ui::Pivot::Bottom},
+                  {board->m_TutorialFocusBlockBottom, "Bottom", engine::ui::Pivot::Top}};
+    for (const auto& entry : strips) {
+        entry.strip = BlockViewArt::AddSprite(*group, entry.name, kAtlas, "White_All", 0, kCell * 10);
+        entry.strip->SetPivot(entry.pivot);
+    }
 
     board->m_StaticPanelList = {cells, deco, corners, high};
     return board;

@@ -14,6 +14,7 @@
 #include "foundation/sound/players/KXUISound.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupLayout.h"
 #include "popups/core/templates/PopupWidgets.h"
 
@@ -33,13 +34,18 @@ constexpr Rect kValue{-260, -110, 260, -30};
 // "Common_ItemGet" of the sound table.
 constexpr const char* kItemGetSoundId = "679683";
 
-// The dimmed screen and the panel with its title; buttons go under "Window/Buttons".
-engine::Node* AddWindow(engine::Node& root, KXPopupObject& popup, const std::string& title) {
+// The dimmed screen and the panel with its title (in the game's language when it names a text id); buttons
+// go under "Window/Buttons".
+engine::Node* AddWindow(engine::Node& root, KXPopupObject& popup, const std::string& title,
+                        uint32_t titleText) {
     W::SetUpRoot(root, popup, kWindowDepth);
     W::AddDim(root);
     engine::Node* window = root.CreateChild("Window");
     W::AddSprite(*window, "Panel", "popup_panel", L::kDialogPanel, 1);
-    W::AddLabel(*window, "Title", title, L::kDialogTitle, 3, kTitleSize);
+    engine::ui::UILabel* label = W::AddLabel(*window, "Title", title, L::kDialogTitle, 3, kTitleSize);
+    if (titleText != 0) {
+        W::Translate(label, titleText);
+    }
     window->CreateChild("Buttons");
     return window;
 }
@@ -55,47 +61,51 @@ void AddClose(engine::Node& window, KXPopupObject& popup) {
 
 void BuildGoldBoost(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_GoldBoost>();
-    engine::Node* window = AddWindow(root, *popup, "Gold boost");
+    engine::Node* window = AddWindow(root, *popup, "Gold boost", CaptionTexts::kGoldBoost);
     W::AddSprite(*window, "Icon", "Field_GoldBoost", kIcon, 2);
     popup->m_GoldLabel = W::AddLabel(*window, "Gold", "", kValue, 3, kTextSize);
-    popup->m_AdsButton = W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4);
+    popup->m_AdsButton = W::TranslateCaption(
+        W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4), CaptionTexts::kWatch);
     AddClose(*window, *popup);
 }
 
 void BuildBuildingBoost(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_BuildingBoost>();
-    engine::Node* window = AddWindow(root, *popup, "Building boost");
+    engine::Node* window = AddWindow(root, *popup, "Building boost", CaptionTexts::kBuildingBoost);
     popup->m_BuildingIcon = W::AddSprite(*window, "Icon", "Field_BtnBuildingBoost", kIcon, 2);
-    popup->m_AdsButton = W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4);
+    popup->m_AdsButton = W::TranslateCaption(
+        W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4), CaptionTexts::kWatch);
     AddClose(*window, *popup);
 }
 
 void BuildFreeBuildingUpgrade(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_FreeBuildingMakeCountUpgrade>();
-    engine::Node* window = AddWindow(root, *popup, "Free buildings");
+    engine::Node* window = AddWindow(root, *popup, "Free buildings", CaptionTexts::kFreeBuildings);
     popup->m_CurrCountLabel = W::AddLabel(*window, "Current", "", {-260, 20, -40, 110}, 3, kTitleSize);
     W::AddLabel(*window, "Arrow", ">", {-40, 20, 40, 110}, 3, kTitleSize);
     popup->m_NextCountLabel = W::AddLabel(*window, "Next", "", {40, 20, 260, 110}, 3, kTitleSize);
     engine::Node* upgrade = Buttons(*window).CreateChild("Upgrade");
     popup->m_UpgradeBtnGroup = upgrade;
-    popup->m_BuyButton = W::AddButton(*upgrade, "Buy", "btn_yes", "Upgrade", L::kSingleButton, 4);
+    popup->m_BuyButton = W::TranslateCaption(
+        W::AddButton(*upgrade, "Buy", "btn_yes", "Upgrade", L::kSingleButton, 4), CaptionTexts::kUpgrade);
     popup->m_BuyPriceLabel = W::AddLabel(*upgrade, "Price", "", kValue, 3, kTextSize);
     engine::Node* maxed = window->CreateChild("Max");
-    W::AddLabel(*maxed, "Text", "MAX", kValue, 3, kTitleSize);
+    W::Translate(W::AddLabel(*maxed, "Text", "MAX", kValue, 3, kTitleSize), CaptionTexts::kMax);
     popup->m_UpgradeMaxGroup = maxed;
     AddClose(*window, *popup);
 }
 
 void BuildMakeNewBuilding(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_MakeNewBuilding>();
-    engine::Node* window = AddWindow(root, *popup, "New building");
+    engine::Node* window = AddWindow(root, *popup, "New building", CaptionTexts::kNewBuilding);
     engine::Node* icon = window->CreateChild("Icon");
     icon->GetTransform().SetLocalPosition({0, 50, 0});
     popup->m_RewadItemIconParent = icon;
     popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", {-260, -80, 260, -30}, 3, kTextSize);
     popup->m_ItemDescLabel = W::AddLabel(*window, "Desc", "", {-260, -130, 260, -85}, 3, 24);
-    W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
-                      L::kSingleButton, 4);
+    W::TranslateCaption(W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK",
+                                          "btn_yes", "OK", L::kSingleButton, 4),
+                        CaptionTexts::kOk);
 }
 
 void BuildBalloon(engine::Node& root) {
@@ -128,7 +138,8 @@ void BuildAllInfo(engine::Node& root) {
     W::AddDim(root);
     engine::Node* window = root.CreateChild("Window");
     W::AddSprite(*window, "Panel", "popup_panel", {-320, -560, 320, 560}, 1);
-    W::AddLabel(*window, "Title", "Buildings", {-280, 460, 280, 540}, 3, kTitleSize);
+    W::Translate(W::AddLabel(*window, "Title", "Buildings", {-280, 460, 280, 540}, 3, kTitleSize),
+                 CaptionTexts::kBuildings);
     for (int i = 0; i < KXPopup_IngameBuildingAllInfo::kTopLevel; ++i) {
         engine::Node* row = window->CreateChild("Row" + std::to_string(i));
         row->GetTransform().SetLocalPosition(
@@ -161,20 +172,21 @@ KXUISound* AddItemGetSound(engine::Node& root) {
 
 void BuildItemGetResult(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_ItemGetResult>();
-    engine::Node* window = AddWindow(root, *popup, "");
+    engine::Node* window = AddWindow(root, *popup, "", 0);
     engine::Node* iconParent = window->CreateChild("RewardIconParent");
     iconParent->GetTransform().SetLocalPosition({(kIcon.x0 + kIcon.x1) / 2, (kIcon.y0 + kIcon.y1) / 2, 0});
     popup->m_RewadItemIconParent = iconParent;
     popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", L::kDialogTitle, 3, kTitleSize);
     popup->m_ItemDescLabel = W::AddLabel(*window, "Desc", "", kValue, 3, 24);
     popup->m_Sound = AddItemGetSound(root);
-    W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
-                      L::kSingleButton, 4);
+    W::TranslateCaption(W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK",
+                                          "btn_yes", "OK", L::kSingleButton, 4),
+                        CaptionTexts::kOk);
 }
 
 void BuildItemListGetResult(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_ItemListGetResult>();
-    engine::Node* window = AddWindow(root, *popup, "");
+    engine::Node* window = AddWindow(root, *popup, "", 0);
     popup->m_ItemNameLabel = W::AddLabel(*window, "Name", "", L::kDialogTitle, 3, kTitleSize);
     popup->m_ItemDescLabel = W::AddLabel(*window, "Desc", "", kValue, 3, 24);
     popup->m_Sound = AddItemGetSound(root);
@@ -184,30 +196,34 @@ void BuildItemListGetResult(engine::Node& root) {
             *window, "RewardIcon" + std::to_string(i),
             Rect::FromCenter(x, 40, RewardItemIconTemplate::kSize, RewardItemIconTemplate::kSize)));
     }
-    W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
-                      L::kSingleButton, 4);
+    W::TranslateCaption(W::AddPopupButton(Buttons(*window), *popup, KXPopupEvHandler::kConfirm, "OK",
+                                          "btn_yes", "OK", L::kSingleButton, 4),
+                        CaptionTexts::kOk);
 }
 
 void BuildMaterialBoost(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_MaterialBoost>();
-    engine::Node* window = AddWindow(root, *popup, "Material boost");
+    engine::Node* window = AddWindow(root, *popup, "Material boost", CaptionTexts::kMaterialBoost);
     W::AddSprite(*window, "Icon", "Goods_Material", kIcon, 2);
     popup->m_RewardLabel = W::AddLabel(*window, "Reward", "", kValue, 3, kTextSize);
-    popup->m_AdsButton = W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4);
+    popup->m_AdsButton = W::TranslateCaption(
+        W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4), CaptionTexts::kWatch);
     AddClose(*window, *popup);
 }
 
 void BuildUseGoldBoxQuestion(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_UseGoldBoxQuestion>();
-    engine::Node* window = AddWindow(root, *popup, "Gold box");
+    engine::Node* window = AddWindow(root, *popup, "Gold box", CaptionTexts::kGoldBox);
     popup->m_NeedGoldLabel = W::AddLabel(*window, "NeedGold", "", {-260, 60, 0, 120}, 3, kTextSize);
     popup->m_CurrGoldLabel = W::AddLabel(*window, "CurrGold", "", {0, 60, 260, 120}, 3, kTextSize);
     popup->m_GoldBoxCountLabel = W::AddLabel(*window, "Count", "", {-260, -10, 260, 50}, 3, kTextSize);
     engine::Node* use = Buttons(*window).CreateChild("Use");
     popup->m_UseGoldBoxGroup = use;
-    popup->m_PlayButton = W::AddButton(*use, "Play", "btn_yes", "Buy", L::kSingleButton, 4);
+    popup->m_PlayButton = W::TranslateCaption(
+        W::AddButton(*use, "Play", "btn_yes", "Buy", L::kSingleButton, 4), CaptionTexts::kBuy);
     engine::Node* notEnough = window->CreateChild("NotEnough");
-    W::AddLabel(*notEnough, "Text", "Not enough gold", kValue, 3, 28);
+    W::Translate(W::AddLabel(*notEnough, "Text", "Not enough gold", kValue, 3, 28),
+                 CaptionTexts::kNotEnoughGold);
     popup->m_NotEnoughCoinGroup = notEnough;
     AddClose(*window, *popup);
 }

@@ -167,7 +167,9 @@ void Build(engine::Node& root) {
     engine::ui::UISprite* movesFrame =
         BlockViewArt::AddSprite(*moves, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 96);
     screen->m_TurnLabel = AddLabel(*moves, "TurnLabel", {0, 0, 0}, 44);
-    screen->m_RoundLabel = AddLabel(*top, "RoundLabel", {290, 0, 0}, 30);
+    // Held by its right end, so that a longer word ("Round 12", another language) stays on the screen.
+    screen->m_RoundLabel = AddLabel(*top, "RoundLabel", {340, 0, 0}, 30);
+    screen->m_RoundLabel->SetPivot(engine::ui::Pivot::Right);
     // The mission icons stay out of the slide: they are hidden while the top bar slides in, and the opening
     // banner flies its icons to where they rest.
     engine::Node* missionArea = group->CreateChild("MissionArea");

@@ -7,6 +7,8 @@
 #include "engine/ui/BoxCollider.h"
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/parts/KXUIItemObject.h"
+#include "popups/core/templates/CaptionTexts.h"
+#include "popups/core/templates/PopupWidgets.h"
 
 namespace kx {
 namespace {
@@ -46,7 +48,7 @@ void BuildItemObject(engine::Node& root) {
     engine::Node* free = countShow->CreateChild("Free");
     free->GetTransform().SetLocalPosition({kCorner, -kCorner, 0});
     item->m_FreeGroup = free;
-    AddLabel(*free, "FreeLabel", {}, 24, 6)->SetText("FREE");
+    PopupWidgets::Translate(AddLabel(*free, "FreeLabel", {}, 24, 6), CaptionTexts::kFree)->SetText("FREE");
     free->SetActive(false);
 
     item->m_LockSprite =

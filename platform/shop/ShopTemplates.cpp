@@ -13,6 +13,7 @@
 #include "platform/shop/KXUIGoldShopRewardItemObject.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupLayout.h"
 #include "popups/core/templates/PopupWidgets.h"
 #include "uikit/grid/ScrollListParts.h"
@@ -64,11 +65,13 @@ void BuildCell(engine::Node& root, const char* background) {
     cell->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
     cell->m_PriceLabel = W::AddLabel(root, "Price", "", {120, -45, 270, 45}, 4, 28);
     engine::Node* best = root.CreateChild("BestValue");
-    W::AddLabel(*best, "Sticker", "Best value", {-270, 35, -120, 62}, 5, 22);
+    W::Translate(W::AddLabel(*best, "Sticker", "Best value", {-270, 35, -120, 62}, 5, 22),
+                 CaptionTexts::kBestValue);
     best->SetActive(false);
     cell->m_BestValueGroup = best;
     engine::Node* popular = root.CreateChild("MostPopular");
-    W::AddLabel(*popular, "Sticker", "Most popular", {-270, 35, -120, 62}, 5, 22);
+    W::Translate(W::AddLabel(*popular, "Sticker", "Most popular", {-270, 35, -120, 62}, 5, 22),
+                 CaptionTexts::kMostPopular);
     popular->SetActive(false);
     cell->m_MostPopularGroup = popular;
 }
@@ -88,8 +91,9 @@ void BuildList(engine::Node& root) {
     list->m_ItemListGrid = parts.grid;
     list->m_ResizeScrollView = parts.resizer;
     engine::Node* more = high->CreateChild("MoreOffers");
-    list->m_MoreOffersButton =
-        W::AddButton(*more, "Button", "btn_no", "More offers", {-150, -520, 150, -440}, 3);
+    list->m_MoreOffersButton = W::TranslateCaption(
+        W::AddButton(*more, "Button", "btn_no", "More offers", {-150, -520, 150, -440}, 3),
+        CaptionTexts::kMoreOffers);
     list->m_MoreOffsetGroup = more;
     engine::Node* dummy = high->CreateChild("DummyFund");
     dummy->SetActive(false);
@@ -101,7 +105,7 @@ void BuildPopup(engine::Node& root) {
     W::SetUpRoot(root, *popup, kShopDepth);
     W::AddDim(root);
     W::AddSprite(root, "Window", "popup_bg", {-320, -580, 320, 580}, 1);
-    W::AddLabel(root, "Title", "Shop", {-260, 470, 260, 550}, 3, 44);
+    W::Translate(W::AddLabel(root, "Title", "Shop", {-260, 470, 260, 550}, 3, 44), CaptionTexts::kShopTitle);
     W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X", {230, 480, 300, 550},
                       4);
     popup->m_ShopParent = root.CreateChild("ShopParent");
@@ -113,12 +117,15 @@ void BuildAdsBuyInduce(engine::Node& root) {
     W::SetUpRoot(root, *popup, kShopDepth);
     W::AddDim(root);
     W::AddSprite(root, "Window", "popup_bg", L::kDialogPanel, 1);
-    W::AddLabel(root, "Message", "Remove the ads for good?", L::kDialogMessage, 3, 32);
+    W::Translate(W::AddLabel(root, "Message", "Remove the ads for good?", L::kDialogMessage, 3, 32),
+                 CaptionTexts::kRemoveAds);
     popup->m_BuyButton = W::AddButton(root, "Buy", "btn_yes", "", L::kLeftButton, 4);
     popup->m_BuyPriceLabel = W::AddLabel(
         popup->m_BuyButton->GetNode(), "Price", "Buy",
         engine::ui::Rect::FromCenter(0, 0, L::kLeftButton.Width(), L::kLeftButton.Height()), 5, 30);
-    W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_no", "Later", L::kRightButton, 4);
+    W::TranslateCaption(W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_no", "Later",
+                                          L::kRightButton, 4),
+                        CaptionTexts::kLater);
 }
 
 KXUIInAppShopItemObject* AddResultCell(engine::Node& window, const char* name, const char* background) {
@@ -133,12 +140,14 @@ void BuildCashShopGetResult(engine::Node& root) {
     W::SetUpRoot(root, *popup, kShopResultDepth);
     W::AddDim(root);
     W::AddSprite(root, "Window", "popup_bg", L::kDialogPanel, 1);
-    W::AddLabel(root, "Title", "Thank you!", L::kDialogTitle, 3, 40);
+    W::Translate(W::AddLabel(root, "Title", "Thank you!", L::kDialogTitle, 3, 40), CaptionTexts::kThankYou);
     popup->m_Sound = root.CreateChild("Sound")->AddComponent<KXUISound>();
     popup->m_OnceItemObject = AddResultCell(root, "OnceItem", "shop_cell_once");
     popup->m_BundleItemObject = AddResultCell(root, "BundleItem", "shop_cell_bundle");
     popup->m_SimpleItemObject = AddResultCell(root, "SimpleItem", "shop_cell_simple");
-    W::AddPopupButton(root, *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK", L::kSingleButton, 4);
+    W::TranslateCaption(W::AddPopupButton(root, *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
+                                          L::kSingleButton, 4),
+                        CaptionTexts::kOk);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "popups/achievement/KXPopup_Achievement.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupWidgets.h"
 #include "uikit/grid/ScrollListParts.h"
 
@@ -19,10 +20,11 @@ constexpr int kDepth = 100;
 // The rows scroll inside the window below its title.
 constexpr engine::ui::ClipRegion kListRegion{0, -50, 600, 1000};
 
-engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, const char* caption) {
+engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, const char* caption,
+                    uint32_t captionText) {
     engine::Node* group = parent.CreateChild(name);
     W::AddSprite(*group, "Mark", sprite, {150, -40, 270, 40}, 4);
-    W::AddLabel(*group, "Caption", caption, {150, -40, 270, 40}, 5, 24);
+    W::Translate(W::AddLabel(*group, "Caption", caption, {150, -40, 270, 40}, 5, 24), captionText);
     return group;
 }
 
@@ -43,9 +45,10 @@ void BuildRow(engine::Node& root, bool highLevel) {
         row->m_BuildingIcon = W::AddSprite(root, "BuildingIcon", "", {-280, -40, -210, 30}, 4);
         row->m_HighBuildingLevelLabel = W::AddLabel(root, "BuildingLevel", "", {-280, 30, -210, 60}, 5, 20);
     }
-    row->m_ProgressingGroup = Group(root, "Progressing", "achievement_progress", "In progress");
-    row->m_CompleteGroup = Group(root, "Complete", "achievement_done", "Done");
-    row->m_GetRewardGroup = Group(root, "GetReward", "btn_yes", "Claim");
+    row->m_ProgressingGroup =
+        Group(root, "Progressing", "achievement_progress", "In progress", CaptionTexts::kInProgress);
+    row->m_CompleteGroup = Group(root, "Complete", "achievement_done", "Done", CaptionTexts::kDone);
+    row->m_GetRewardGroup = Group(root, "GetReward", "btn_yes", "Claim", CaptionTexts::kClaim);
     row->m_Button = W::AddButton(root, "Claim", "btn_yes", "", {150, -40, 270, 40}, 6);
     row->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
     row->m_TutorialFocusObject = &row->m_Button->GetNode();
@@ -56,7 +59,8 @@ void BuildPopup(engine::Node& root) {
     W::SetUpRoot(root, *popup, kDepth);
     W::AddDim(root);
     W::AddSprite(root, "Window", "popup_bg", {-320, -580, 320, 580}, 1);
-    W::AddLabel(root, "Title", "Achievements", {-260, 470, 260, 550}, 3, 44);
+    W::Translate(W::AddLabel(root, "Title", "Achievements", {-260, 470, 260, 550}, 3, 44),
+                 CaptionTexts::kAchievementsTitle);
     W::AddPopupButton(root, *popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X", {230, 480, 300, 550},
                       4);
     engine::Node* listNode = root.CreateChild("List");

@@ -5,6 +5,7 @@
 #include "engine/TemplateRegistry.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupLayout.h"
 #include "popups/core/templates/PopupWidgets.h"
 #include "popups/daily/KXPopup_DailyReward.h"
@@ -49,7 +50,8 @@ void Build(engine::Node& root) {
     W::SetUpRoot(root, *popup, kDepth);
     W::AddDim(root);
     W::AddSprite(root, "Window", "popup_bg", {-340, -420, 340, 480}, 1);
-    W::AddLabel(root, "Title", "Daily reward", {-300, 390, 300, 460}, 3, 44);
+    W::Translate(W::AddLabel(root, "Title", "Daily reward", {-300, 390, 300, 460}, 3, 44),
+                 CaptionTexts::kDailyRewardTitle);
     engine::Node* days = root.CreateChild("Days");
     for (int i = 0; i < DailyRewardTemplate::kDayCount; ++i) {
         popup->m_DailyRewardItemObjectList.emplace_back(AddDay(*days, i));
@@ -58,9 +60,11 @@ void Build(engine::Node& root) {
                                         {250, 390, 320, 460}, 4);
     popup->m_CloseButton = &close->GetNode();
     engine::Node* confirm = root.CreateChild("Confirm");
-    popup->m_NormalRewardButton =
-        W::AddButton(*confirm, "Normal", "btn_yes", "Take", {-300, -390, -20, -290}, 4);
-    popup->m_AdsRewardButton = W::AddButton(*confirm, "Ads", "btn_ads", "Take x2", {20, -390, 300, -290}, 4);
+    popup->m_NormalRewardButton = W::TranslateCaption(
+        W::AddButton(*confirm, "Normal", "btn_yes", "Take", {-300, -390, -20, -290}, 4), CaptionTexts::kTake);
+    popup->m_AdsRewardButton =
+        W::TranslateCaption(W::AddButton(*confirm, "Ads", "btn_ads", "Take x2", {20, -390, 300, -290}, 4),
+                            CaptionTexts::kTakeDouble);
     popup->m_ConfirmButton = confirm;
 }
 

@@ -2,13 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "app/loading/KXUILoading.h"
 #include "engine/Node.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/engine/ui/support/GlyphCheck.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
 
@@ -57,6 +61,33 @@ TEST(IntroScreenshotTest, TheConsentPopupIsDrawnOverTheLoadingScreen) {
     EXPECT_EQ(covered.r, alone.r);
     EXPECT_EQ(covered.g, alone.g);
     EXPECT_EQ(covered.b, alone.b);
+}
+
+// A new player in Korea reads the terms of service and the collection of personal information, in Korean
+// and in English, before ticking them.
+TEST(IntroScreenshotTest, TheTermsPopupShowsTheTermsTexts) {
+    kx::testsupport::TempFolder folder;
+    testing::GameHarness game(folder.Path());
+    game.DrawFrames();
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Terms); }, 600));
+    game.Step(60);
+    const std::string window = "UI Root/PopupParent/UIPopup_Terms/Window/";
+    const auto text = [&](const std::string& part) {
+        const engine::Node* node = game.Find(window + part);
+        return node != nullptr ? node->GetComponent<engine::ui::UILabel>()->GetText() : std::string();
+    };
+    for (const auto& [part, korean, english] :
+         {std::tuple{"TermsText", "서비스 이용약관", "Terms of service"},
+          std::tuple{"InfoCollectText", "개인정보 수집", "Personal information"}}) {
+        const std::string shown = text(part);
+        EXPECT_NE(shown.find(korean), std::string::npos) << part << ": " << shown;
+        EXPECT_NE(shown.find(english), std::string::npos) << part << ": " << shown;
+    }
+    EXPECT_EQ(text("Title"), "약관 동의");
+    EXPECT_EQ(text("TermsTickCaption"), "동의합니다");
+    auto* title = game.Find(window + "Title")->GetComponent<engine::ui::UILabel>();
+    engine::ui::testsupport::glyphs::ExpectGlyphsDrawn(*title, "intro-terms", [&game] { game.Step(); });
 }
 
 }  // namespace

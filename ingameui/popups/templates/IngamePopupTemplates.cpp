@@ -19,6 +19,7 @@
 #include "ingameui/popups/skillselect/KXUISelectSkillObject.h"
 #include "ingameui/popups/templates/IngamePopupLayout.h"
 #include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupWidgets.h"
 #include "uikit/anim/KXValueAnimation.h"
 
@@ -57,18 +58,24 @@ void BuildPause(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_IngamePause>();
     W::SetUpRoot(root, *popup, L::kPopupDepth);
     Window parts = AddWindow(root, "Pause");
+    W::Translate(parts.window->Find("Title")->GetComponent<engine::ui::UILabel>(), CaptionTexts::kPause);
     popup->m_CloseButton = W::AddButton(*parts.buttons, "Close", "btn_close", "X", L::kCornerClose, 4);
-    popup->m_BgmButton =
-        W::AddButton(*parts.buttons, "Bgm", popup->m_BGMSP_ButtonActive, "Music", L::kBgmButton, 4);
-    popup->m_SfxButton =
-        W::AddButton(*parts.buttons, "Sfx", popup->m_SFXSP_ButtonActive, "Sound", L::kSfxButton, 4);
+    popup->m_BgmButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Bgm", popup->m_BGMSP_ButtonActive, "Music", L::kBgmButton, 4),
+        CaptionTexts::kMusic);
+    popup->m_SfxButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Sfx", popup->m_SFXSP_ButtonActive, "Sound", L::kSfxButton, 4),
+        CaptionTexts::kSound);
     // The switches change their own picture, so each button needs its sprite as its target.
     for (UIButton* toggle : {popup->m_BgmButton.Get(), popup->m_SfxButton.Get()}) {
         toggle->tweenTarget = &toggle->GetNode();
     }
-    popup->m_RestartButton =
-        W::AddButton(*parts.buttons, "Restart", "btn_yes", "Restart", L::kRestartButton, 4);
-    popup->m_GiveUpButton = W::AddButton(*parts.buttons, "GiveUp", "btn_no", "Give up", L::kGiveUpButton, 4);
+    popup->m_RestartButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Restart", "btn_yes", "Restart", L::kRestartButton, 4),
+        CaptionTexts::kRestart);
+    popup->m_GiveUpButton =
+        W::TranslateCaption(W::AddButton(*parts.buttons, "GiveUp", "btn_no", "Give up", L::kGiveUpButton, 4),
+                            CaptionTexts::kGiveUp);
 }
 
 void BuildLevelResult(engine::Node& root) {
@@ -97,6 +104,8 @@ void BuildSkillSelect(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_SkillSelect>();
     W::SetUpRoot(root, *popup, L::kPopupDepth);
     Window parts = AddWindow(root, "Choose a skill");
+    W::Translate(parts.window->Find("Title")->GetComponent<engine::ui::UILabel>(),
+                 CaptionTexts::kChooseSkill);
     auto* fade = parts.window->AddComponent<engine::ui::TweenAlpha>();
     fade->from = 0;
     fade->to = 1;

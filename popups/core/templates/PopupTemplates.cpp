@@ -16,6 +16,7 @@
 #include "popups/core/dialogs/KXUIGlobalError.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupLayout.h"
 #include "popups/core/templates/PopupWidgets.h"
 
@@ -68,15 +69,20 @@ void BuildCommon(engine::Node& root) {
     popup->m_ContextLabel = parts.message;
 
     engine::Node* close = Group(*parts.buttons, "Close");
-    popup->m_CloseButtons.emplace_back(W::AddButton(*close, "Close", "btn_no", "Close", L::kSingleButton, 4));
+    popup->m_CloseButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*close, "Close", "btn_no", "Close", L::kSingleButton, 4), CaptionTexts::kClose));
     engine::Node* confirm = Group(*parts.buttons, "Confirm");
-    W::AddPopupButton(*confirm, *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK", L::kSingleButton,
-                      4);
+    W::TranslateCaption(W::AddPopupButton(*confirm, *popup, KXPopupEvHandler::kConfirm, "OK", "btn_yes", "OK",
+                                          L::kSingleButton, 4),
+                        CaptionTexts::kOk);
     engine::Node* yesNo = Group(*parts.buttons, "YesNo");
-    UIButton* yes = W::AddPopupButton(*yesNo, *popup, KXPopupEvHandler::kConfirm, "Yes", "btn_yes", "Yes",
-                                      L::kLeftButton, 4);
+    UIButton* yes = W::TranslateCaption(W::AddPopupButton(*yesNo, *popup, KXPopupEvHandler::kConfirm, "Yes",
+                                                          "btn_yes", "Yes", L::kLeftButton, 4),
+                                        CaptionTexts::kYes);
     popup->m_YesButtonSound = yes->GetNode().AddComponent<KXUISound>();
-    W::AddPopupButton(*yesNo, *popup, KXPopupEvHandler::kClose, "No", "btn_no", "No", L::kRightButton, 4);
+    W::TranslateCaption(
+        W::AddPopupButton(*yesNo, *popup, KXPopupEvHandler::kClose, "No", "btn_no", "No", L::kRightButton, 4),
+        CaptionTexts::kNo);
     popup->m_ButtonGroupContainer = {close, confirm, yesNo};
 }
 
@@ -86,8 +92,9 @@ void BuildError(engine::Node& root) {
     Window parts = AddWindow(root, L::kDialogPanel, L::kDialogTitle, L::kDialogMessage);
     popup->m_NameLabel = parts.title;
     popup->m_ContextLabel = parts.message;
-    W::AddPopupButton(*parts.buttons, *popup, KXPopupEvHandler::kClose, "OK", "btn_yes", "OK",
-                      L::kSingleButton, 4);
+    W::TranslateCaption(W::AddPopupButton(*parts.buttons, *popup, KXPopupEvHandler::kClose, "OK", "btn_yes",
+                                          "OK", L::kSingleButton, 4),
+                        CaptionTexts::kOk);
 }
 
 // The toast has no window: a label with an outline that fades by itself.
@@ -118,7 +125,7 @@ void BuildTerms(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_Terms>();
     W::SetUpRoot(root, *popup, kWindowDepth);
     Window parts = AddWindow(root, L::kTermsPanel, L::kTermsTitle, {});
-    parts.title->SetText("Terms");
+    W::Translate(parts.title, CaptionTexts::kTermsTitle)->SetText("Terms");
     popup->m_TermsLabel = W::AddLabel(*parts.window, "TermsText", "", L::kTermsText, 3, 24);
     popup->m_InfoCollectLabel = W::AddLabel(*parts.window, "InfoCollectText", "", L::kInfoCollectText, 3, 24);
 
@@ -130,9 +137,12 @@ void BuildTerms(engine::Node& root) {
     AddTick(*parts.buttons, "InfoCollectTick", L::kInfoCollectTick, &button, &tick);
     popup->m_InfoCollectButton = button;
     popup->m_InfoCollectCheckSprite = tick;
-    W::AddLabel(*parts.window, "TermsTickCaption", "Agree", L::kTermsTickCaption, 3, kMessageSize);
-    W::AddLabel(*parts.window, "InfoCollectTickCaption", "Agree", L::kInfoCollectTickCaption, 3,
-                kMessageSize);
+    W::Translate(
+        W::AddLabel(*parts.window, "TermsTickCaption", "Agree", L::kTermsTickCaption, 3, kMessageSize),
+        CaptionTexts::kIAgree);
+    W::Translate(W::AddLabel(*parts.window, "InfoCollectTickCaption", "Agree", L::kInfoCollectTickCaption, 3,
+                             kMessageSize),
+                 CaptionTexts::kIAgree);
 
     // Covers the ticks once both are set, so neither can be taken back.
     engine::ui::UISprite* locker = W::AddSprite(*parts.window, "Locker", "popup_locker", L::kTermsPanel, 10);
@@ -149,21 +159,26 @@ void BuildConsent(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_EUGDPR>();
     W::SetUpRoot(root, *popup, kWindowDepth);
     Window parts = AddWindow(root, L::kDialogPanel, L::kDialogTitle, L::kDialogMessage);
-    parts.title->SetText("Privacy");
-    parts.message->SetText("We and our partners use data to personalise ads. Do you agree?");
-    popup->m_LearnMoreButtons.emplace_back(
-        W::AddButton(*parts.window, "LearnMore", "btn_link", "Learn more", {-120, -130, 120, -90}, 4));
+    W::Translate(parts.title, CaptionTexts::kPrivacy)->SetText("Privacy");
+    W::Translate(parts.message, CaptionTexts::kAdsConsent)
+        ->SetText("We and our partners use data to personalise ads. Do you agree?");
+    popup->m_LearnMoreButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*parts.window, "LearnMore", "btn_link", "Learn more", {-120, -130, 120, -90}, 4),
+        CaptionTexts::kLearnMore));
 
     engine::Node* appStart = Group(*parts.buttons, "AppStart");
-    popup->m_ConfirmButtons.emplace_back(
-        W::AddButton(*appStart, "Agree", "btn_yes", "Agree", L::kSingleButton, 4));
+    popup->m_ConfirmButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*appStart, "Agree", "btn_yes", "Agree", L::kSingleButton, 4), CaptionTexts::kAgree));
     engine::Node* agree = Group(*parts.buttons, "Agree_Disagree");
-    popup->m_ConfirmButtons.emplace_back(
-        W::AddButton(*agree, "Disagree", "btn_no", "Disagree", L::kLeftButton, 4));
-    popup->m_CloseButtons.emplace_back(W::AddButton(*agree, "Agree", "btn_yes", "Agree", L::kRightButton, 4));
+    popup->m_ConfirmButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*agree, "Disagree", "btn_no", "Disagree", L::kLeftButton, 4), CaptionTexts::kDisagree));
+    popup->m_CloseButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*agree, "Agree", "btn_yes", "Agree", L::kRightButton, 4), CaptionTexts::kAgree));
     engine::Node* yesNo = Group(*parts.buttons, "YesNo");
-    popup->m_ConfirmButtons.emplace_back(W::AddButton(*yesNo, "Yes", "btn_yes", "Yes", L::kLeftButton, 4));
-    popup->m_CloseButtons.emplace_back(W::AddButton(*yesNo, "No", "btn_no", "No", L::kRightButton, 4));
+    popup->m_ConfirmButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*yesNo, "Yes", "btn_yes", "Yes", L::kLeftButton, 4), CaptionTexts::kYes));
+    popup->m_CloseButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*yesNo, "No", "btn_no", "No", L::kRightButton, 4), CaptionTexts::kNo));
     popup->m_ButtonGroupContainer = {appStart, agree, yesNo};
 
     UIButton* close = W::AddButton(*parts.window, "CloseButton", "btn_close", "X", L::kCornerCloseButton, 4);
@@ -175,12 +190,15 @@ void BuildAppEvaluate(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_AppEvaluateRequest>();
     W::SetUpRoot(root, *popup, kWindowDepth);
     Window parts = AddWindow(root, L::kDialogPanel, L::kDialogTitle, L::kDialogMessage);
-    parts.title->SetText("Enjoying the game?");
-    parts.message->SetText("Please rate us in the store.");
-    W::AddPopupButton(*parts.buttons, *popup, KXPopupEvHandler::kConfirm, "Rate", "btn_yes", "Rate",
-                      {-120, -130, 120, -60}, 4);
-    popup->m_AfterRateButton = W::AddButton(*parts.buttons, "Later", "btn_no", "Later", L::kLeftButton, 4);
-    popup->m_ExitButton = W::AddButton(*parts.buttons, "Never", "btn_no", "Never", L::kRightButton, 4);
+    W::Translate(parts.title, CaptionTexts::kRatingTitle)->SetText("Enjoying the game?");
+    W::Translate(parts.message, CaptionTexts::kRatingMessage)->SetText("Please rate us in the store.");
+    W::TranslateCaption(W::AddPopupButton(*parts.buttons, *popup, KXPopupEvHandler::kConfirm, "Rate",
+                                          "btn_yes", "Rate", {-120, -130, 120, -60}, 4),
+                        CaptionTexts::kRate);
+    popup->m_AfterRateButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Later", "btn_no", "Later", L::kLeftButton, 4), CaptionTexts::kLater);
+    popup->m_ExitButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Never", "btn_no", "Never", L::kRightButton, 4), CaptionTexts::kNever);
 }
 
 void BuildGlobalError(engine::Node& root) {
@@ -191,11 +209,13 @@ void BuildGlobalError(engine::Node& root) {
     overlay->m_Title = parts.title;
     overlay->m_Context = parts.message;
     engine::Node* confirm = Group(*parts.buttons, "Confirm");
-    overlay->m_ConfirmButtons.emplace_back(
-        W::AddButton(*confirm, "OK", "btn_yes", "OK", L::kSingleButton, 4));
+    overlay->m_ConfirmButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*confirm, "OK", "btn_yes", "OK", L::kSingleButton, 4), CaptionTexts::kOk));
     engine::Node* yesNo = Group(*parts.buttons, "YesNo");
-    overlay->m_ConfirmButtons.emplace_back(W::AddButton(*yesNo, "Yes", "btn_yes", "Yes", L::kLeftButton, 4));
-    overlay->m_CloseButtons.emplace_back(W::AddButton(*yesNo, "No", "btn_no", "No", L::kRightButton, 4));
+    overlay->m_ConfirmButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*yesNo, "Yes", "btn_yes", "Yes", L::kLeftButton, 4), CaptionTexts::kYes));
+    overlay->m_CloseButtons.emplace_back(W::TranslateCaption(
+        W::AddButton(*yesNo, "No", "btn_no", "No", L::kRightButton, 4), CaptionTexts::kNo));
     overlay->m_ButtonGroup = {confirm, yesNo};
 }
 

@@ -6,6 +6,7 @@
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/templates/PopupLayout.h"
+#include "uikit/text/TranslatedLabel.h"
 
 namespace kx {
 namespace {
@@ -62,6 +63,18 @@ UIButton* PopupWidgets::AddButton(engine::Node& parent, const std::string& name,
     if (!caption.empty()) {
         const Rect local = Rect::FromCenter(0, 0, box.Width() - 16, box.Height() - 16);
         AddLabel(node, "Caption", caption, local, depth + 1, 34);
+    }
+    return button;
+}
+
+engine::ui::UILabel* PopupWidgets::Translate(engine::ui::UILabel* label, uint32_t textId) {
+    label->GetNode().AddComponent<TranslatedLabel>()->m_TextId = textId;
+    return label;
+}
+
+UIButton* PopupWidgets::TranslateCaption(UIButton* button, uint32_t textId) {
+    if (engine::Node* caption = button->GetNode().Find("Caption")) {
+        Translate(caption->GetComponent<engine::ui::UILabel>(), textId);
     }
     return button;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Node.h"
@@ -27,6 +28,11 @@ public:
     // A sprite with a collider, a button and its caption.
     static UIButton* AddButton(engine::Node& parent, const std::string& name, const std::string& spriteName,
                                const std::string& caption, const Rect& box, int depth);
+    // The label shows the text of that translation id in the game's language; its own text stays until the
+    // tables are loaded.
+    static engine::ui::UILabel* Translate(engine::ui::UILabel* label, uint32_t textId);
+    // The same for a button's caption.
+    static UIButton* TranslateCaption(UIButton* button, uint32_t textId);
     // A button that closes or confirms the popup through a KXPopupEvHandler.
     static UIButton* AddPopupButton(engine::Node& parent, KXPopupObject& popup, const std::string& handler,
                                     const std::string& name, const std::string& spriteName,

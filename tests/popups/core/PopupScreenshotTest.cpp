@@ -7,6 +7,7 @@
 #include "engine/ui/sdl/PlaceholderImage.h"
 #include "popups/core/consent/KXPopup_Terms.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "popups/core/templates/PopupLayout.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/popups/core/PopupFixture.h"
@@ -48,6 +49,9 @@ protected:
 };
 
 TEST_F(PopupScreenshotTest, TheMessageBoxShowsItsPanelAndBothButtons) {
+    // Captions as short as the game's, clear of the points the sprites are read at.
+    texts.overrides[CaptionTexts::kYes] = "Yes";
+    texts.overrides[CaptionTexts::kNo] = "No";
     PopupHelper::ShowCommonPopup("Title", "Message", PopupButtonType::YesNo, nullptr, nullptr);
     Settle();
     Capture("popup-message-box");
