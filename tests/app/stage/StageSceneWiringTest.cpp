@@ -184,7 +184,7 @@ TEST_F(StageSceneGoldBoxTest, ThePilotBuysTheGoldBoxItsGoldPaysForAndTakesTheFir
 }
 
 TEST_F(StageSceneGoldBoxTest, ThePilotDeclinesAGoldBoxItsGoldDoesNotPayForAndTheStageEnds) {
-    contents.IngameUseSkillBuyPriceList = {UserProgressQuery::GetGold() + 100};
+    contents.IngameUseSkillBuyPriceList = {static_cast<std::int32_t>(UserProgressQuery::GetGold()) + 100};
     UseStage(3106, kStuck, 99, false);
     EnterWired();
     ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
