@@ -132,11 +132,17 @@ protected:
         }
         KXPopupObject* top = TopPopup();
         // The achievements are claimed row by row by the test itself.
-        if (top == nullptr || !top->IsOpenAnimationDone() || top->PopupType() == PopupKind::Achievement ||
-            AutoPilot::AnswerBoxOffer()) {
+        if (top == nullptr || !top->IsOpenAnimationDone() || top->PopupType() == PopupKind::Achievement) {
             return;
         }
         const PopupKind kind = top->PopupType();
+        // What a box offers is answered as the advice says, a skill once its icon has flown in.
+        if (kind == PopupKind::UseGoldBoxQuestion || kind == PopupKind::SkillSelect) {
+            if (AutoPilot::AnswerBoxOffer()) {
+                answered.insert(kind);
+            }
+            return;
+        }
         const engine::Node* button = AutoPilot::WayOn(*top);
         ASSERT_NE(button, nullptr) << "no button to tap on popup " << static_cast<int>(kind) << "\n"
                                    << game->DescribeTree("UI Root/PopupParent");
