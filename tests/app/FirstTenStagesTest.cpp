@@ -50,6 +50,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kLookFrames = 30;
 // The field has nothing more to show once it has stayed quiet this long.
 constexpr int kQuietFrames = 60;
+// The goods bar's tick, in frames.
+constexpr int kBarTickFrames = static_cast<int>(KXUIGoodsInfo::kTickSeconds / kFrameSeconds) + 1;
 // From the board's last move (the stage has ended) to its result on the screen, in game time.
 constexpr double kStageEndSeconds = 5.0;
 constexpr int kStageFrames = 30000;
@@ -120,6 +122,7 @@ protected:
     // Steps one frame as a player: after a look, the shown tutorial step is answered, else the top popup.
     void PlayFrame() {
         game->Step();
+        CheckTheGoodsBarAfterAGrant();
         if (++frame_ % kLookFrames != 0) {
             return;
         }
@@ -148,6 +151,27 @@ protected:
                                    << game->DescribeTree("UI Root/PopupParent");
         ASSERT_TRUE(game->TapNode(button));
         answered.insert(kind);
+        if (kind == PopupKind::ItemGetResult || kind == PopupKind::ItemListGetResult) {
+            grantTaken_ = true;
+        }
+    }
+
+    // Once a grant's winnings were taken and nothing more shows or flies to the bar, the bar shows the
+    // account from its next tick on (it follows the account once a tick).
+    void CheckTheGoodsBarAfterAGrant() {
+        const KXUIGoodsInfo* bar = KXUIGoodsInfo::Get();
+        if (!grantTaken_ || PopupHelper::IsAnyPopupOpen() || bar == nullptr ||
+            bar->GetRunningFlightCount() > 0) {
+            grantQuietFrames_ = 0;
+            return;
+        }
+        if (++grantQuietFrames_ < kBarTickFrames) {
+            return;
+        }
+        grantTaken_ = false;
+        grantQuietFrames_ = 0;
+        ++grantsChecked_;
+        ExpectTheGoodsBarShowsTheAccount("grant " + std::to_string(grantsChecked_));
     }
 
     bool PlayUntil(const std::function<bool()>& done, int maxFrames) {
@@ -203,7 +227,7 @@ protected:
                        SceneType::InGame;
         };
         const std::int32_t bestBefore = Account().BestNormalClearLevel;
-        EXPECT_TRUE(game->StepUntil(resultShown, kStageFrames)) << "stage " << level << " shows no result";
+        EXPECT_TRUE(PlayUntil(resultShown, kStageFrames)) << "stage " << level << " shows no result";
         EXPECT_LE(endFrames * kFrameSeconds, kStageEndSeconds) << "the end of stage " << level;
         const bool cleared = PopupHelper::IsPopupShown(PopupKind::LevelResult);
         EXPECT_TRUE(PlayUntil(
@@ -266,6 +290,9 @@ protected:
     std::set<PopupKind> answered;
     std::set<std::string> seen;
     int frame_ = 0;
+    bool grantTaken_ = false;
+    int grantQuietFrames_ = 0;
+    int grantsChecked_ = 0;
 };
 
 TEST_F(FirstTenStagesTest,
@@ -286,6 +313,7 @@ TEST_F(FirstTenStagesTest,
         }
     }
     EXPECT_TRUE(answered.count(PopupKind::DailyReward)) << "the day's reward was never taken";
+    EXPECT_GE(grantsChecked_, kStages) << "the goods bar was checked after too few grants";
     const std::set<std::string> tutorials = TutorialsOfTheFirstStages();
     ASSERT_FALSE(tutorials.empty());
     for (const std::string& name : tutorials) {
