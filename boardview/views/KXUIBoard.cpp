@@ -145,6 +145,7 @@ void KXUIBoard::SetBoardInfo(BoardModel& board) {
     ShowPortals(board);
     UpdateCellActive(0, 0);
     UpdateCellBGColor();
+    ClipBlocksToCells();
     if (engine::Node* group = m_TutorialFocusBlockLockerGroup.Get()) {
         NodeUtil::SetActive(*group, false);
     }
@@ -415,6 +416,17 @@ void KXUIBoard::UpdateCellActive(int, int) {
     if (engine::ui::UISprite* background = m_CellBG.Get()) {
         background->SetDimensions(m_CellBGAdjustSize + sizeX_ * UICellSizeX(),
                                   m_CellBGAdjustSize + sizeY_ * UICellSizeY());
+    }
+}
+
+void KXUIBoard::ClipBlocksToCells() {
+    // Blocks that fall in from above the board show only once they are over its cells, never over the
+    // frame around them or the screen above it.
+    if (engine::ui::UIPanel* panel = m_BlockPanel.Get()) {
+        panel->SetClipping(engine::ui::UIPanel::Clipping::SoftClip);
+        panel->SetBaseClipRegion({0, 0, static_cast<float>(m_CellBGAdjustSize + sizeX_ * UICellSizeX()),
+                                  static_cast<float>(m_CellBGAdjustSize + sizeY_ * UICellSizeY())});
+        panel->SetClipOffset({0, 0});
     }
 }
 

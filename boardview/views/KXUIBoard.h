@@ -125,6 +125,8 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    // The block panel shows its blocks only over the board's cells.
+    void ClipBlocksToCells();
     void ShowMovingWalks();
     void ShowIndicators(BoardModel& board);
     void ShowPortals(BoardModel& board);

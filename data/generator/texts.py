@@ -84,6 +84,7 @@ def add_fixed_texts(t):
     t.fixed(633858, "The log-in was cancelled.", "로그인이 취소되었습니다.")
     # Field and stage screens.
     t.fixed(539906, "Stage", "스테이지")
+    t.fixed(668162, "Hard", "어려움")
     t.fixed(654082, "All stages cleared!", "모든 스테이지 클리어!")
     t.fixed(652546, "Round", "라운드")
     # The finish-time skip button's caption; the game's own id (category 2, index 4990).

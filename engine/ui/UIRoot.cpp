@@ -33,6 +33,14 @@ void UIRoot::SetScreenSizeOverride(int width, int height) {
     overrideHeight = height;
 }
 
+int UIRoot::GetScreenWidthOverride() {
+    return overrideWidth;
+}
+
+int UIRoot::GetScreenHeightOverride() {
+    return overrideHeight;
+}
+
 int UIRoot::GetActiveHeight() const {
     const float screenWidth = static_cast<float>(std::max(GetScreenWidth(), 1));
     const float screenHeight = static_cast<float>(std::max(GetScreenHeight(), 1));

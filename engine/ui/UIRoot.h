@@ -17,6 +17,9 @@ public:
     static int GetScreenHeight();
     // For offscreen targets; (0, 0) returns to the application's screen.
     static void SetScreenSizeOverride(int width, int height);
+    // The override in force: (0, 0) when there is none.
+    static int GetScreenWidthOverride();
+    static int GetScreenHeightOverride();
 
     int GetActiveHeight() const;
     float GetActiveWidth() const;

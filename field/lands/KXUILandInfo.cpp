@@ -209,6 +209,22 @@ float KXUILandInfo::GetLandScale() const {
     return m_LandScaleTransform->GetTransform().GetLocalScale().x;
 }
 
+std::optional<engine::ui::Rect> KXUILandInfo::GetShownLandsBox() const {
+    const Node* parent = GetNode().GetParent();
+    std::optional<engine::ui::Rect> box;
+    for (const KXUILandInfoObject* cell : cells_) {
+        if (!cell->GetActive()) {
+            continue;
+        }
+        const Vec3 world = cell->GetTransform().GetPosition();
+        const Vec3 centre = parent ? parent->GetTransform().InverseTransformPoint(world) : world;
+        const float size = static_cast<float>(cell->m_DefaultLandSize) * GetLandScale();
+        const engine::ui::Rect land = engine::ui::Rect::FromCenter(centre.x, centre.y, size, size);
+        box = box ? box->Encapsulate(land) : land;
+    }
+    return box;
+}
+
 void KXUILandInfo::SetActive(bool active) {
     GetNode().SetActive(active);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
 class Node;
@@ -51,6 +53,8 @@ public:
     void DecDragLockerObjectCount();
     int GetDragLockerCount() const { return dragLockerCount_; }
     float GetLandScale() const;
+    // The box the shown lands cover, in the space of this view's parent; none when no land is shown.
+    std::optional<engine::ui::Rect> GetShownLandsBox() const;
     void SetActive(bool active);
 
 private:

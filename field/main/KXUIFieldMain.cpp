@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "field/buildings/KXUIBuildingObject.h"
 #include "field/goods/KXUIGoodsInfo.h"
+#include "field/lands/KXUIFieldGround.h"
 #include "field/lands/KXUILandInfo.h"
 #include "field/lands/KXUILandInfoObject.h"
 #include "field/links/FieldPlatform.h"
@@ -54,6 +55,8 @@ using engine::Vec3;
 namespace {
 
 constexpr int kPanelDepth = 10;
+// Where lands may stand: inside the side buttons, under the goods bar and above the bottom buttons.
+constexpr engine::ui::Rect kLandArea{-250, -440, 250, 545};
 
 // The fields that the three new-building answers share.
 struct NewBuildingAnswer {
@@ -134,6 +137,7 @@ void KXUIFieldMain::BuildLayout() {
     m_CommonBGLoader = root.CreateChild("CommonBG")->AddComponent<KXCommonBGLoader>();
     m_UILandInfo = KXUILandInfo::Build(root);
     m_UILandInfo->GetTransform().SetLocalPosition({0, 120, 0});
+    m_Ground = KXUIFieldGround::Build(root, *m_UILandInfo, kLandArea);
     m_NormalStage = KXUIFieldMain_Stage::Build(root);
     m_NormalStage->GetTransform().SetLocalPosition({0, -540, 0});
     m_FieldMakeDefaultBuildBtn = KXUIFieldMakeDefaultBuildingBtn::Build(root);
@@ -235,6 +239,7 @@ void KXUIFieldMain::InitShow() {
     m_AchievementUIGroup->SetActive(contents && best >= contents->AchievementUIShowClearLevel);
     UpdateRemoveAdsButton();
     UpdateLandUIObjectAll();
+    m_Ground->ResetScroll();
     UpdateBuildingShopItemList();
     m_ShopItemList->ForceHide();
 }
@@ -279,6 +284,7 @@ engine::Routine KXUIFieldMain::AchievementGuideCheck() {
 
 void KXUIFieldMain::UpdateLandUIObjectAll() {
     m_UILandInfo->UpdateUI();
+    m_Ground->KeepInside();
     m_FieldMakeDefaultBuildBtn->UpdateUI();
 }
 

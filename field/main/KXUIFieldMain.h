@@ -22,6 +22,7 @@ class KXUIBuildingShopItemObject;
 class KXUIFieldAchieveHighBuildingUI;
 class KXUIFieldBuildingBoost;
 class KXUIFieldGoldBoost;
+class KXUIFieldGround;
 class KXUIFieldMain_Stage;
 class KXUIFieldMakeDefaultBuildingBtn;
 class KXUILandInfo;
@@ -50,6 +51,7 @@ public:
     engine::Node* m_AchievementUIGroup = nullptr;
     engine::Node* m_AchievementGuideGroup = nullptr;
     KXUILandInfo* m_UILandInfo = nullptr;
+    KXUIFieldGround* m_Ground = nullptr;
     engine::Node* m_DefaultFreeGoldStartPosTransform = nullptr;
     KXUIFieldMakeDefaultBuildingBtn* m_FieldMakeDefaultBuildBtn = nullptr;
     KXUIFieldBuildingBoost* m_BuildingBoost = nullptr;

@@ -1,6 +1,7 @@
 #include "ingameui/effects/StageStartEffect.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/core/input/KXInputHelper.h"
 #include "boardview/tuning/BoardViewTuning.h"
@@ -12,6 +13,7 @@
 #include "foundation/nodes/NodeUtil.h"
 #include "foundation/nodes/TransformUtil.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/TextLookup.h"
 #include "ingame/session/IngameSessionInfo.h"
 #include "ingameui/effects/EffectParts.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
@@ -96,6 +98,7 @@ void KXUIEffect_StageStartDirect::StartDirect(const IngameSessionInfo& session,
     if (engine::Node* node = shown.Get()) {
         NodeUtil::SetActive(*node, true);
     }
+    ShowStageName(session);
     if (engine::Node* locker = m_LockerGroup.Get()) {
         NodeUtil::SetActive(*locker, true);
     }
@@ -111,6 +114,20 @@ void KXUIEffect_StageStartDirect::StartDirect(const IngameSessionInfo& session,
     }
     duration_ = EffectParts::ClipLength(m_Animation.Get(), m_AnimationClipName);
     EffectParts::PlayClip(m_Animation.Get(), m_AnimationClipName);
+}
+
+void KXUIEffect_StageStartDirect::ShowStageName(const IngameSessionInfo& session) {
+    // A stage opened outside the field's list (a tool board) has no number to name.
+    if (engine::ui::UILabel* name = m_StageNameLabel.Get()) {
+        const bool numbered = session.FieldLevel > 0;
+        name->SetText(numbered ? TextLookup::GetText(kStageTextId).value_or("") + " " +
+                                     std::to_string(session.FieldLevel)
+                               : std::string{});
+        NodeUtil::SetActive(name->GetNode(), numbered);
+    }
+    if (engine::ui::UILabel* hard = m_HardModeLabel.Get()) {
+        hard->SetText(TextLookup::GetText(kHardTextId).value_or(""));
+    }
 }
 
 engine::Node* KXUIEffect_StageStartDirect::GetIconNode(int index) const {
@@ -170,6 +187,8 @@ void KXUIEffect_StageStartDirect::RemapReferences(const engine::CloneMap& map) {
     m_MissionIconGroup = map.Remap(m_MissionIconGroup);
     m_NormalModeBG = map.Remap(m_NormalModeBG);
     m_HardModeBG = map.Remap(m_HardModeBG);
+    m_StageNameLabel = map.Remap(m_StageNameLabel);
+    m_HardModeLabel = map.Remap(m_HardModeLabel);
 }
 
 }  // namespace kx

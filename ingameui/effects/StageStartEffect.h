@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationCurve.h"
 #include "engine/ui/AnimationEventReceiver.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ingameui/effects/CurvedFlight.h"
 #include "ingameui/effects/KXUIEffect.h"
@@ -42,14 +44,16 @@ private:
     float elapsed_ = 0;
 };
 
-// The stage-start banner: the round's missions on the normal or hard background; at the moment its clip
-// lets them go, each icon flies to the mission bar and lands when the clip ends. While it runs it holds
-// every input event.
+// The stage-start banner: the stage's name and the round's missions on the normal or hard background (the
+// hard one says so in words too); at the moment its clip lets them go, each icon flies to the mission bar and
+// lands when the clip ends. While it runs it holds every input event.
 class KXUIEffect_StageStartDirect final : public engine::Cloneable<KXUIEffect_StageStartDirect, KXUIEffect>,
                                           public InputEventHandler,
                                           public engine::ui::AnimationEventReceiver {
 public:
     static constexpr const char* kMissionMoveEvent = "OnPlayMissionMove";
+    static constexpr std::uint32_t kStageTextId = 539906;
+    static constexpr std::uint32_t kHardTextId = 668162;
 
     engine::Ref<engine::Node> m_LockerGroup;
     engine::Ref<engine::ui::Animation> m_Animation;
@@ -57,6 +61,8 @@ public:
     engine::Ref<KXUIMissionIconGroup> m_MissionIconGroup;
     engine::Ref<engine::Node> m_NormalModeBG;
     engine::Ref<engine::Node> m_HardModeBG;
+    engine::Ref<engine::ui::UILabel> m_StageNameLabel;
+    engine::Ref<engine::ui::UILabel> m_HardModeLabel;
 
     void StartDirect(const IngameSessionInfo& session, std::vector<engine::Vec3> targets, int unused);
     void OnPlayMissionMove();
@@ -76,6 +82,7 @@ protected:
 
 private:
     void LeaveInputStack();
+    void ShowStageName(const IngameSessionInfo& session);
 
     std::vector<engine::Vec3> targetPositions_;
     float duration_ = 0;

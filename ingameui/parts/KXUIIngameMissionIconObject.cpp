@@ -12,6 +12,15 @@
 namespace kx {
 namespace {
 
+// A mission for one of the plain colours shows that colour's block. The match-merge kinds count among the
+// colour kinds on the board but have no plain-block picture: their mission shows the merge block of its
+// level instead, as the icon's kind already says.
+bool AsksForPlainColour(const MissionEntry& mission) {
+    return IsColourBlockType(mission.BlockType) &&
+           !(mission.BlockType >= BlockType::MatchMerge0 &&
+             IsValidMergeLevel(static_cast<std::int32_t>(mission.MergeLevel)));
+}
+
 BlockObjectType VisualKindOf(const MissionEntry& mission) {
     if (IsValidMergeLevel(static_cast<std::int32_t>(mission.MergeLevel))) {
         return UIDisplayUtil::GetBlockObjectType(BlockType::Gimmick, GimmickType::G_VezidErere,
@@ -51,7 +60,7 @@ bool KXUIIngameMissionIconObject::Set(int target, const MissionEntry& mission) {
     currentCount_ = mission.CurrentCount;
     UIBlockObjectSet& objects = Objects();
     objects.HideAll();
-    if (IsColourBlockType(mission.BlockType)) {
+    if (AsksForPlainColour(mission)) {
         objects.ShowObject(BlockObjectType::Normal, true);
         if (auto* normal = objects.GetObject<KXUIBlockObject_Normal>(BlockObjectType::Normal)) {
             normal->SetBlockInfo(mission.BlockType);

@@ -49,9 +49,9 @@ const std::vector<std::uint32_t> kShownTexts = {
     502530, 503042, 504322, 506626, 510722, 510978, 511234, 512258, 518914, 539906, 567298,
     568322, 602114, 605442, 628738, 632578, 633090, 633858, 635650, 635906, 636162, 637186,
     638722, 649474, 652034, 652290, 652546, 652802, 653058, 653314, 653826, 654082, 660738,
-    663298, 664066, 664322, 664578, 664834, 665090, 665346, 1189376};
+    663298, 664066, 664322, 664578, 664834, 665090, 665346, 668162, 1189376};
 // The field's and the stage's main screens read these; they exist in the second language too.
-const std::vector<std::uint32_t> kMainScreenTexts = {539906, 654082, 652546, 638722, 653826, 663298};
+const std::vector<std::uint32_t> kMainScreenTexts = {539906, 654082, 652546, 638722, 653826, 663298, 668162};
 
 TEST(ScreenTextsTest, EveryShownTextHasEnglish) {
     Language english(LanguageType::ENG);

@@ -20,6 +20,9 @@ bool RenderToPng(const std::string& path, int width, int height, std::string* er
         SDL_FreeSurface(target);
         return false;
     }
+    // The picture borrows the screen size while it draws; a screen that was set stays afterwards.
+    const int screenWidth = UIRoot::GetScreenWidthOverride();
+    const int screenHeight = UIRoot::GetScreenHeightOverride();
     UIRoot::SetScreenSizeOverride(width, height);
     bool saved = false;
     {
@@ -30,7 +33,7 @@ bool RenderToPng(const std::string& path, int width, int height, std::string* er
         SDL_RenderPresent(renderer);
         saved = SaveScreenshot(renderer, path, error);
     }
-    UIRoot::SetScreenSizeOverride(0, 0);
+    UIRoot::SetScreenSizeOverride(screenWidth, screenHeight);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
     return saved;

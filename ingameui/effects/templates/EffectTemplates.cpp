@@ -43,6 +43,8 @@ using engine::ui::UISprite;
 // Effects draw above the board and its blocks; the banner above the whole screen.
 constexpr int kEffectPanelDepth = 60;
 constexpr int kBannerPanelDepth = 85;
+// The hard banner's word stands out in warm yellow over its red picture.
+constexpr engine::ui::Color kHardMarkColour{1.0f, 0.86f, 0.2f, 1.0f};
 // Picture widths per second.
 constexpr float kBannerDriftSpeed = 0.25f;
 
@@ -229,8 +231,15 @@ void BuildStageStart(Node& root) {
         drift->SetMaterial(material);
         *slot = &background->GetNode();
     }
-    Label(root, "Title", "Stage Start", 44)->GetTransform().SetLocalPosition({0, 90, 0});
+    effect->m_StageNameLabel = Label(root, "Title", "", 44);
+    effect->m_StageNameLabel->GetTransform().SetLocalPosition({0, 90, 0});
+    // Shown with the hard background, under the mission icons.
+    effect->m_HardModeLabel = Label(*effect->m_HardModeBG, "HardMark", "", 34);
+    effect->m_HardModeLabel->GetTransform().SetLocalPosition({0, -68, 0});
+    effect->m_HardModeLabel->SetColor(kHardMarkColour);
+    // The icons draw over the backgrounds on a panel of their own, also while they fly to the mission bar.
     Node* icons = root.CreateChild("MissionIcons");
+    icons->AddComponent<engine::ui::UIPanel>()->SetDepth(kBannerPanelDepth + 1);
     auto* group = icons->AddComponent<KXUIMissionIconGroup>();
     group->m_Grid = icons->CreateChild("Grid");
     effect->m_MissionIconGroup = group;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +115,7 @@ protected:
 
     void EnterWired() {
         IngameSceneHooks hooks;
+        hooks.pictureFolder = pictureFolder;
         hooks.lendControllerServices = [this](SceneInGame& scene, IngameControllerServices& services) {
             stageServices.Lend(scene, services);
         };
@@ -169,6 +172,8 @@ protected:
     StageServices stageServices;
     StageEndFlow stageEnd{false};
     int fieldEnters = 0;
+    // Where the generated pictures are painted before the scene enters; none leaves them unpainted.
+    std::optional<std::filesystem::path> pictureFolder;
 };
 
 }  // namespace kx::testing

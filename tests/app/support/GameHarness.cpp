@@ -120,6 +120,14 @@ void GameHarness::UseTextTables() {
     roots_.push_back(FromEnvironment("KX_BINARY_DIR", KX_BINARY_DIR) / "text-tables");
 }
 
+void GameHarness::UseScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+    if (engine_) {
+        engine::ui::UIRoot::SetScreenSizeOverride(width, height);
+    }
+}
+
 void GameHarness::UseToolMode(SceneType startScene) {
     if (!toolMode_) {
         UseTextTables();
@@ -149,7 +157,7 @@ void GameHarness::Boot() {
     ASSERT_TRUE(engine::BuildSettings::Load("Settings/BuildSettings", &error)) << error;
     CipherKeyTable::Configure(engine::BuildSettings::Values());
     engine::Random::InitState(7);
-    engine::ui::UIRoot::SetScreenSizeOverride(720, 1280);
+    engine::ui::UIRoot::SetScreenSizeOverride(screenWidth_, screenHeight_);
 
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetInputHook([] { engine::ui::Input::BeginFrame(); });
@@ -157,9 +165,11 @@ void GameHarness::Boot() {
     GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, toolMode_, "1.2.3"};
     settings.AutoPlay = autoPlay_;
     settings.StartScene = startScene_;
-    if (drawFrames_) {
+    if (drawFrames_ || paintPictures_) {
         settings.PictureFolder = dataFolder_ / "GeneratedArt";
-        screen_ = std::make_unique<OffscreenScreen>(720, 1280);
+    }
+    if (drawFrames_) {
+        screen_ = std::make_unique<OffscreenScreen>(screenWidth_, screenHeight_);
     }
     GameComposition::Register(settings);
     ASSERT_TRUE(engine::SceneManager::LoadScene(GameComposition::BootSceneName));
@@ -274,6 +284,32 @@ bool GameHarness::TapAt(engine::Vec3 world) {
     camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, screen);
     Step();
     return true;
+}
+
+bool GameHarness::DragAt(engine::Vec3 fromWorld, engine::Vec3 toWorld, int steps) {
+    engine::ui::UICamera* camera = engine::ui::UICamera::GetMain();
+    if (camera == nullptr || steps < 1) {
+        return false;
+    }
+    const engine::ui::Vec2 from = camera->WorldToScreen({fromWorld.x, fromWorld.y});
+    const engine::ui::Vec2 to = camera->WorldToScreen({toWorld.x, toWorld.y});
+    camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Began, from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Moved,
+                             {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Step();
+    }
+    camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, to);
+    Step();
+    return true;
+}
+
+engine::Vec3 GameHarness::ScreenOf(engine::Vec3 world) const {
+    const engine::ui::UICamera* camera = engine::ui::UICamera::GetMain();
+    const engine::ui::Vec2 screen = camera ? camera->WorldToScreen({world.x, world.y}) : engine::ui::Vec2{};
+    return {screen.x, screen.y, 0};
 }
 
 void GameHarness::Pause(bool paused) {

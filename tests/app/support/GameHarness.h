@@ -73,6 +73,12 @@ public:
     // The pictures are painted at boot and every stepped frame is drawn by the software renderer, as in
     // the window, so a sprite without a picture is logged.
     void DrawFrames() { drawFrames_ = true; }
+    // The device's screen in pixels (720 x 1280 unless set), as the window or the phone has it.
+    void UseScreenSize(int width, int height);
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    // The pictures are painted at boot, but frames are not drawn: for tests that shoot a few screenshots.
+    void PaintPictures() { paintPictures_ = true; }
     // Loads the boot scene; the game then runs as frames are stepped.
     void Boot();
     // The application quits: quit calls to every component, then every scene and service goes.
@@ -99,6 +105,10 @@ public:
     bool TapNode(const engine::Node* node);
     // Presses and releases a touch at that world position through the same camera.
     bool TapAt(engine::Vec3 world);
+    // Presses at one world position, moves the touch to the other over `steps` frames and releases it.
+    bool DragAt(engine::Vec3 fromWorld, engine::Vec3 toWorld, int steps = 10);
+    // Where a world position is on the screen, in pixels from the top left.
+    engine::Vec3 ScreenOf(engine::Vec3 world) const;
     void PressBack();
     // The application goes to the background (true) or comes back.
     void Pause(bool paused);
@@ -123,6 +133,9 @@ private:
     bool toolMode_ = false;
     SceneType startScene_ = SceneType::Intro;
     bool drawFrames_ = false;
+    int screenWidth_ = 720;
+    int screenHeight_ = 1280;
+    bool paintPictures_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
     std::unique_ptr<OffscreenScreen> screen_;

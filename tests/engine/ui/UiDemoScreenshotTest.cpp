@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/demo/UiDemoScene.h"
 #include "engine/ui/sdl/PlaceholderImage.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
@@ -56,6 +57,18 @@ TEST_F(UiDemoScreenshotTest, WidgetsAreWhereTheLayoutPutsThem) {
         textPixels += std::abs(c.r - background.r) + std::abs(c.g - background.g) > 0.2f ? 1 : 0;
     }
     EXPECT_GT(textPixels, 10) << "the title is drawn";
+}
+
+// A screen set for a test's device outlives a picture taken of it; with none set, none is left behind.
+TEST_F(UiDemoScreenshotTest, APictureLeavesTheScreenSizeAsItFoundIt) {
+    UIRoot::SetScreenSizeOverride(360, 640);
+    EXPECT_TRUE(testsupport::ScreenPicture::Shoot(path, 720, 1280));
+    EXPECT_EQ(UIRoot::GetScreenWidth(), 360);
+    EXPECT_EQ(UIRoot::GetScreenHeight(), 640);
+    UIRoot::SetScreenSizeOverride(0, 0);
+    EXPECT_TRUE(testsupport::ScreenPicture::Shoot(path, 720, 1280));
+    EXPECT_EQ(UIRoot::GetScreenWidthOverride(), 0);
+    EXPECT_EQ(UIRoot::GetScreenHeightOverride(), 0);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "boardview/views/KXUIBlockObject.h"
 #include "engine/Node.h"
+#include "engine/ui/UISprite.h"
 #include "ingameui/main/KXUIMissionIconGroup.h"
 #include "ingameui/parts/KXUIIngameMissionIconObject.h"
 #include "ingameui/parts/MissionIconObjectFactory.h"
@@ -23,6 +25,21 @@ MissionEntry Merge(int level, int target) {
     MissionEntry mission;
     mission.Setup(target, static_cast<VezidErereBlockType>(level), BlockType::None, GimmickType::Normal,
                   PropType::None);
+    return mission;
+}
+
+// A merge mission as the stage tables write it: the match-merge block kind of its level and the level.
+MissionEntry MergeAsTheTablesWriteIt(int level, int target) {
+    MissionEntry mission;
+    mission.Setup(target, static_cast<VezidErereBlockType>(level),
+                  static_cast<BlockType>(static_cast<int>(BlockType::MatchMerge0) + level),
+                  GimmickType::Normal, PropType::None);
+    return mission;
+}
+
+MissionEntry Gimmick(GimmickType gimmick, PropType prop, int target) {
+    MissionEntry mission;
+    mission.Setup(target, VezidErereBlockType::VezidErereBlock0, BlockType::None, gimmick, prop);
     return mission;
 }
 
@@ -68,6 +85,33 @@ TEST_F(MissionIconGroupTest, TemplatesAreNamedByKindAndNoneExistsPastTheLastKind
         EXPECT_EQ(icon->GetMissionIconType(), c.kind);
     }
     EXPECT_EQ(MissionIconObjectFactory::Create(static_cast<MissionIconKind>(27)), nullptr);
+}
+
+TEST_F(MissionIconGroupTest, EachIconShowsThePictureOfTheBlockItsMissionAsksFor) {
+    struct Case {
+        const char* name;
+        MissionEntry mission;
+        const char* picture;
+    };
+    for (const Case& c :
+         {Case{"colour", Colour(BlockType::Purple, 3), "item_Purple_1"},
+          Case{"merge level", Merge(5, 2), "G_VezidErere05"},
+          Case{"merge as the tables write it", MergeAsTheTablesWriteIt(3, 2), "G_VezidErere03"},
+          Case{"brick", Gimmick(GimmickType::G_Brick, PropType::None, 4), "G_Brick01"},
+          Case{"bubble", Gimmick(GimmickType::Normal, PropType::Bubble, 4), "G_Bubble01"}}) {
+        const std::vector<MissionEntry> missions = {c.mission};
+        ASSERT_TRUE(group->Initialize(&missions)) << c.name;
+        const engine::Node* objects = group->GetMissionIconObject(0)->GetNode().Find("Objects");
+        ASSERT_NE(objects, nullptr);
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < objects->GetChildCount(); ++i) {
+            const auto* object = objects->GetChild(i)->GetComponent<KXUIBlockObject>();
+            if (object != nullptr && object->IsActive() && object->m_MainIconSprite) {
+                shown.push_back(object->m_MainIconSprite->spriteName);
+            }
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{c.picture}) << c.name;
+    }
 }
 
 TEST_F(MissionIconGroupTest, IconsShowWhatIsMissingAndACheckOnceNothingIs) {

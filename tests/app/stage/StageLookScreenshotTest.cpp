@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boardview/art/IngameArtPalette.h"
+#include "boardview/views/KXUIBlock.h"
+#include "engine/Node.h"
+#include "engine/ui/UISprite.h"
+#include "ingameui/effects/StageStartEffect.h"
+#include "ingameui/effects/UIEffectPool.h"
+#include "ingameui/effects/templates/EffectTemplates.h"
+#include "ingameui/main/KXUIIngameMain.h"
+#include "popups/core/framework/KXPopupObject.h"
+#include "tables/records/StageCategory.h"
+#include "tests/app/stage/StageSceneFixture.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
+
+namespace kx::testing {
+namespace {
+
+using engine::ui::Color;
+using engine::ui::testsupport::ScreenPicture;
+
+// Swapping (1,0) with (1,1) lines up three reds; the refill falls in from above the top row.
+const std::vector<std::string> kThreeReds = {"RGRP", "PRGY", "GYPS", "YSGP"};
+
+float Distance(Color a, Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+// The wired stage screen drawn by the software renderer with the generated pictures: the mission bar's
+// icons, the opening banner and the board while blocks fall in.
+class StageLookScreenshotTest : public StageSceneFixture {
+protected:
+    void SetUp() override {
+        StageSceneFixture::SetUp();
+        EffectTemplates::Register();
+        // As the boot makes it: finished effects wait there for the next stage.
+        engine::Node* pool = root->CreateChild("EffectPool");
+        pool->SetActive(false);
+        UIEffectPool::Init(pool);
+        folder = ScreenPicture::OutputFolder() / "stage-look";
+        std::filesystem::create_directories(folder);
+        pictureFolder = folder / "pictures";
+    }
+    void TearDown() override {
+        StageSceneFixture::TearDown();
+        UIEffectPool::Shutdown();
+    }
+
+    // A stage of that difficulty whose one round asks for three reds, and for merge blocks of a level before
+    // them when a count is given.
+    void UseStageOf(std::uint32_t uid, StageDifficulty difficulty, VezidErereBlockType level = {},
+                    int count = 0) {
+        const std::int32_t fieldLevel = AddStageOnNextLevel(uid, kThreeReds, {{BlockType::Red, 3}});
+        KXStageData& stage = *SingletonHelper<KXStageCategory>::Instance()->GetStageByUID(uid);
+        stage.StageType = difficulty;
+        if (count > 0) {
+            // As the content writes a merge mission: the match-merge kind of its level and the level.
+            auto merge = std::make_unique<KXRoundMissionData>();
+            merge->Count = count;
+            merge->MatchBlockType = level;
+            merge->BlockType =
+                static_cast<BlockType>(static_cast<int>(BlockType::MatchMerge0) + static_cast<int>(level));
+            auto& missions = stage.StageRoundDataList.front()->MissionDataList;
+            missions.insert(missions.begin(), std::move(merge));
+        }
+        params = IngameStartParams{};
+        params.FieldLevel = fieldLevel;
+        params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, uid));
+    }
+    KXUIEffect_StageStartDirect* ShownBanner() {
+        engine::Node* layer = scene->MainScreen()->GetEffectParent();
+        for (std::size_t i = 0; i < layer->GetChildCount(); ++i) {
+            engine::Node* child = layer->GetChild(i);
+            auto* banner = child->GetComponent<KXUIEffect_StageStartDirect>();
+            if (banner != nullptr && child->IsActiveSelf()) {
+                return banner;
+            }
+        }
+        return nullptr;
+    }
+    // The banner once its icons have shown for a moment, before they leave.
+    KXUIEffect_StageStartDirect* BannerBeforeTheIconsLeave() {
+        KXUIEffect_StageStartDirect* banner = nullptr;
+        if (!RunUntil([&] { return (banner = ShownBanner()) != nullptr; })) {
+            return nullptr;
+        }
+        Run(20);
+        return banner;
+    }
+    static const engine::ui::UISprite* ShownSprite(const engine::Node& node, const std::string& name) {
+        if (!node.IsActiveInHierarchy()) {
+            return nullptr;
+        }
+        for (const auto* sprite : node.GetComponents<engine::ui::UISprite>()) {
+            if (sprite->IsEnabled() && sprite->spriteName == name) {
+                return sprite;
+            }
+        }
+        for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+            if (const auto* found = ShownSprite(*node.GetChild(i), name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // Pixels of a label's colour in a box around a point.
+    static int PixelsLike(const ScreenPicture& picture, engine::Vec3 at, Color colour, int half) {
+        int count = 0;
+        for (int dy = -half; dy <= half; ++dy) {
+            for (int dx = -half; dx <= half; ++dx) {
+                const Color c = picture.At(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy));
+                count += Distance(c, colour) < 0.15f ? 1 : 0;
+            }
+        }
+        return count;
+    }
+    // The world height of the top edge of the board's cells.
+    float TopEdgeOfTheCells() { return CellCentre(0, 0).y + scene->MainScreen()->GetUICellSizeY() * 0.5f; }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(StageLookScreenshotTest, AMergeMissionShowsTheMergeBlockOfItsLevelInTheBannerAndTheMissionBar) {
+    UseStageOf(3601, StageDifficulty::Normal, VezidErereBlockType::VezidErereBlock3, 2);
+    EnterWired();
+    // Level 3 of the merge ramp, as the generated merge pictures paint it.
+    const Color mergeBody = Color::Lerp(IngameArtPalette::kMergeLow, IngameArtPalette::kMergeHigh, 2 / 19.0f);
+
+    KXUIEffect_StageStartDirect* banner = BannerBeforeTheIconsLeave();
+    ASSERT_NE(banner, nullptr);
+    const ScreenPicture opening = ScreenPicture::Shoot(folder / "merge-mission-banner.png");
+    ASSERT_TRUE(opening);
+    const KXUIIngameMissionIconObject* bannerIcon = banner->m_MissionIconGroup->GetMissionIconObject(0);
+    ASSERT_NE(bannerIcon, nullptr);
+    ASSERT_NE(ShownSprite(bannerIcon->GetNode(), "G_VezidErere03"), nullptr);
+    // Left of the level number, over the banner's background.
+    const engine::Vec3 inBanner =
+        bannerIcon->GetNode().GetTransform().GetPosition() + engine::Vec3{-18, 0, 0};
+    EXPECT_LT(Distance(opening.At(inBanner.x, inBanner.y), mergeBody), 0.1f) << "merge icon on the banner";
+
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Run(10);
+    const ScreenPicture idle = ScreenPicture::Shoot(folder / "merge-mission-bar.png");
+    ASSERT_TRUE(idle);
+    KXUIMissionIconGroup& bar = *scene->MainScreen()->m_MissionIconGroup;
+    ASSERT_EQ(bar.GetActiveMissionIconObjectCount(), 2);
+    const KXUIIngameMissionIconObject* merge = bar.GetMissionIconObject(0);
+    ASSERT_NE(ShownSprite(merge->GetNode(), "G_VezidErere03"), nullptr)
+        << "the merge block of the mission's level";
+    ASSERT_NE(ShownSprite(merge->GetNode(), "G_VezidErere03_num"), nullptr) << "with its level number";
+    const engine::Vec3 inBar = merge->GetNode().GetTransform().GetPosition() + engine::Vec3{-18, 0, 0};
+    EXPECT_LT(Distance(idle.At(inBar.x, inBar.y), mergeBody), 0.1f) << "merge icon in the mission bar";
+    EXPECT_EQ(merge->GetRemaining(), 2);
+    const engine::Vec3 red = bar.GetMissionIconObjectWorldPos(1);
+    EXPECT_LT(Distance(idle.At(red.x, red.y), IngameArtPalette::kRed), 0.05f) << "the red mission beside it";
+}
+
+struct Opening {
+    const char* name;
+    StageDifficulty difficulty;
+};
+
+class StageOpeningScreenshotTest : public StageLookScreenshotTest,
+                                   public ::testing::WithParamInterface<Opening> {};
+
+TEST_P(StageOpeningScreenshotTest, TheOpeningBannerNamesTheStageAndSaysInWordsWhenItIsHard) {
+    const Opening opening = GetParam();
+    const bool hard = opening.difficulty == StageDifficulty::Hard;
+    texts.overrides[KXUIEffect_StageStartDirect::kStageTextId] = "Stage";
+    texts.overrides[KXUIEffect_StageStartDirect::kHardTextId] = "Hard";
+    // A few stages on, so that the number is not the first one by chance.
+    AddStageOnNextLevel(3610, kThreeReds, {{BlockType::Red, 3}});
+    AddStageOnNextLevel(3611, kThreeReds, {{BlockType::Red, 3}});
+    UseStageOf(3612, opening.difficulty);
+    EnterWired();
+    KXUIEffect_StageStartDirect* banner = BannerBeforeTheIconsLeave();
+    ASSERT_NE(banner, nullptr);
+    const ScreenPicture picture =
+        ScreenPicture::Shoot(folder / (std::string("opening-banner-") + opening.name + ".png"));
+    ASSERT_TRUE(picture);
+
+    const engine::ui::UILabel& name = *banner->m_StageNameLabel;
+    EXPECT_EQ(name.GetText(), "Stage 3");
+    ASSERT_TRUE(name.GetNode().IsActiveInHierarchy());
+    EXPECT_GT(PixelsLike(picture, name.GetTransform().GetPosition(), Color{1, 1, 1, 1}, 16), 10)
+        << "the stage's name is drawn";
+    EXPECT_EQ(banner->m_HardModeBG->IsActiveSelf(), hard);
+    EXPECT_EQ(banner->m_NormalModeBG->IsActiveSelf(), !hard);
+    const engine::ui::UILabel& mark = *banner->m_HardModeLabel;
+    ASSERT_EQ(mark.GetNode().IsActiveInHierarchy(), hard);
+    if (hard) {
+        EXPECT_EQ(mark.GetText(), "Hard");
+        EXPECT_GT(PixelsLike(picture, mark.GetTransform().GetPosition(), mark.GetColor(), 14), 10)
+            << "the hard mark is drawn";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, StageOpeningScreenshotTest,
+                         ::testing::Values(Opening{"normal", StageDifficulty::Normal},
+                                           Opening{"hard", StageDifficulty::Hard}),
+                         [](const ::testing::TestParamInfo<Opening>& info) { return info.param.name; });
+
+TEST_F(StageLookScreenshotTest, BlocksFallingInFromAboveShowOnlyOverTheBoardsCells) {
+    // The mission asks for sky blocks: no collected block flies over the board towards the mission bar.
+    UseStage(3621, kThreeReds, {{BlockType::Sky, 99}});
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Run(10);
+    const ScreenPicture before = ScreenPicture::Shoot(folder / "board-before-refill.png");
+    ASSERT_TRUE(before);
+    const float topEdge = TopEdgeOfTheCells();
+    const engine::Node& blocks = *scene->MainScreen()->GetBlockNormalDepthParent();
+
+    Drag(1, 0, 1, 1);
+    int shots = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Run(1);
+        // A block shown above the top row, well clear of the frame's inner edge.
+        std::vector<engine::Vec3> above;
+        for (std::size_t i = 0; i < blocks.GetChildCount(); ++i) {
+            // Where a block view moves its picture: the top of a block centred at most a little below the
+            // edge stands clear of the bursts of the matched blocks, which reach a quarter cell above it.
+            const auto* view = blocks.GetChild(i)->GetComponent<KXUIBlock>();
+            const engine::Node* picture = view != nullptr ? view->m_VisibleTransform.Get() : nullptr;
+            if (picture == nullptr || !picture->IsActiveInHierarchy() || !view->IsVisible()) {
+                continue;
+            }
+            const engine::Vec3 at = picture->GetTransform().GetPosition();
+            if (at.y > topEdge - 4) {
+                above.push_back(at);
+            }
+        }
+        if (above.empty()) {
+            continue;
+        }
+        const ScreenPicture mid =
+            ScreenPicture::Shoot(folder / ("board-mid-refill-" + std::to_string(shots++) + ".png"));
+        ASSERT_TRUE(mid);
+        for (const engine::Vec3& at : above) {
+            // The top of the block's picture.
+            const engine::Vec3 probe = at + engine::Vec3{0, 30, 0};
+            EXPECT_LT(Distance(mid.At(probe.x, probe.y), before.At(probe.x, probe.y)), 0.02f)
+                << "a falling block is drawn above the board at " << probe.x << ", " << probe.y;
+        }
+    }
+    EXPECT_GT(shots, 0) << "the refill fell in from above the board";
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    const ScreenPicture after = ScreenPicture::Shoot(folder / "board-after-refill.png");
+    ASSERT_TRUE(after);
+    const engine::Vec3 refilled = CellCentre(1, 0);
+    EXPECT_GT(Distance(after.At(refilled.x - 20, refilled.y), before.At(refilled.x - 20, topEdge + 30)), 0.1f)
+        << "the landed block shows over the cells";
+}
+
+}  // namespace
+}  // namespace kx::testing
