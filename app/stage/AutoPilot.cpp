@@ -44,8 +44,10 @@ void Tap(const engine::Node* node) {
     }
 }
 
-// A press on one node, a slide over a few touch moves and the release on the other, as a finger drags.
-void Drag(const engine::Node* from, const engine::Node* to) {
+// A press on one node, a slide over a few touch moves and the release on the other's middle, as a finger
+// drags; `slideOn` above 1 slides on past that middle, as a finger swapping blocks does, so a drag between
+// small neighbouring cells still travels the camera's drag threshold.
+void Drag(const engine::Node* from, const engine::Node* to, float slideOn = 1.0f) {
     UICamera* camera = UICamera::GetMain();
     if (from == nullptr || to == nullptr || camera == nullptr) {
         return;
@@ -55,13 +57,14 @@ void Drag(const engine::Node* from, const engine::Node* to) {
     const engine::ui::Vec2 start = camera->WorldToScreen({a.x, a.y});
     const engine::ui::Vec2 end = camera->WorldToScreen({b.x, b.y});
     camera->ProcessTouch(1, UICamera::TouchPhase::Began, start);
-    constexpr int kMoves = 4;
+    constexpr int kMoves = 6;
+    engine::ui::Vec2 at = start;
     for (int i = 1; i <= kMoves; ++i) {
-        const float t = static_cast<float>(i) / kMoves;
-        camera->ProcessTouch(1, UICamera::TouchPhase::Moved,
-                             {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+        const float t = slideOn * static_cast<float>(i) / kMoves;
+        at = {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t};
+        camera->ProcessTouch(1, UICamera::TouchPhase::Moved, at);
     }
-    camera->ProcessTouch(1, UICamera::TouchPhase::Ended, end);
+    camera->ProcessTouch(1, UICamera::TouchPhase::Ended, at);
 }
 
 // The steps that end by the play itself (the next input): the advisor goes on meanwhile. The content never
@@ -174,7 +177,9 @@ bool AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& s
                 step.FocusBlockList.size() >= 2 ? BoardCellNode(step.FocusBlockList[0].get()) : nullptr;
             const engine::Node* to =
                 step.FocusBlockList.size() >= 2 ? BoardCellNode(step.FocusBlockList[1].get()) : nullptr;
-            Drag(from, to);
+            // Into the neighbour, past its middle but not its far edge.
+            constexpr float kIntoTheNeighbour = 1.4f;
+            Drag(from, to, kIntoTheNeighbour);
             return from != nullptr && to != nullptr;
         }
         case TutorialActionType::UseItem: {
