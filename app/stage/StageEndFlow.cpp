@@ -2,15 +2,18 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "app/core/GameConstants.h"
 #include "app/core/messages/StartStageImmediateMessage.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
 #include "board/ai/AutoPlayController.h"
+#include "engine/Log.h"
 #include "foundation/messaging/MessagePost.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/player/IngamePlayer.h"
+#include "ingame/session/IngameSessionInfo.h"
 #include "ingame/setup/StageSetupBuilder.h"
 #include "ingame/states/IngameStateFinishTimeDirect.h"
 #include "ingame/states/IngameStateResultGame.h"
@@ -44,7 +47,19 @@ void PostRestart(std::int32_t level, StageKind kind) {
     MessagePost::Post(std::move(message));
 }
 
+// One line per stage end for whoever watches the log, a headless run above all.
+std::string StageOutcomeLine(const std::string& stage, bool cleared, std::int32_t turnsUsed,
+                             std::int32_t earnedMaterial) {
+    return stage + (cleared ? " cleared" : " failed") + " in " + std::to_string(turnsUsed) +
+           " turns, reward " + std::to_string(earnedMaterial) + " material";
+}
+
 }  // namespace
+
+std::int32_t StageEndFlow::TurnsUsed() const {
+    IngameLogicController* controller = scene_ != nullptr ? scene_->Controller() : nullptr;
+    return controller != nullptr ? controller->Session().TurnUseCount : 0;
+}
 
 void StageEndFlow::OnStageStarted(SceneInGame& scene) {
     scene_ = &scene;
@@ -90,9 +105,12 @@ void StageEndFlow::EndNormalStage(std::int32_t fieldLevel, std::int32_t turnsUse
                                   std::int32_t rewardMaterial, bool cleared, Callback callback) {
     ServerRequestApi::EndNormalStage(
         fieldLevel, turnsUsed, rewardMaterial, cleared,
-        [this, callback = std::move(callback)](ServerPacket& response) {
+        [this, fieldLevel, turnsUsed, cleared, callback = std::move(callback)](ServerPacket& response) {
             const auto* answer = dynamic_cast<const EndNormalStageResponse*>(&response);
-            RecordWon(answer != nullptr && response.IsSuccess ? answer->EarnMaterial : 0);
+            const std::int32_t earned = answer != nullptr && response.IsSuccess ? answer->EarnMaterial : 0;
+            RecordWon(earned);
+            engine::Log::Info(
+                StageOutcomeLine("stage " + std::to_string(fieldLevel), cleared, turnsUsed, earned));
             // A failed answer still ends the stage: the field is the way out.
             if (callback) {
                 callback();
@@ -103,8 +121,10 @@ void StageEndFlow::EndNormalStage(std::int32_t fieldLevel, std::int32_t turnsUse
 void StageEndFlow::EndNormalRandomStage(std::int32_t rewardMaterial, bool cleared, Callback callback) {
     ServerRequestApi::EndNormalRandomStage(
         rewardMaterial, cleared,
-        [this, rewardMaterial, callback = std::move(callback)](ServerPacket& response) {
-            RecordWon(response.IsSuccess ? rewardMaterial : 0);
+        [this, rewardMaterial, cleared, callback = std::move(callback)](ServerPacket& response) {
+            const std::int32_t earned = response.IsSuccess ? rewardMaterial : 0;
+            RecordWon(earned);
+            engine::Log::Info(StageOutcomeLine("random stage", cleared, TurnsUsed(), earned));
             if (callback) {
                 callback();
             }
@@ -163,7 +183,10 @@ void StageEndFlow::RestartStage(StageKind kind) {
         });
         return;
     }
-    const std::int32_t level = UserProgressQuery::GetNextStageLevel();
+    // A retry plays the stage that just ended again, cleared or not.
+    const IngameStartParams* played = scene_ != nullptr ? scene_->StartParams() : nullptr;
+    const std::int32_t level =
+        played != nullptr ? played->FieldLevel : UserProgressQuery::GetNextStageLevel();
     ServerRequestApi::EnterNormalStage(level, [](ServerPacket& response) {
         const auto* answer = dynamic_cast<const EnterNormalStageResponse*>(&response);
         PostRestart(answer != nullptr && response.IsSuccess ? answer->Level : 0, StageKind::Normal);

@@ -13,7 +13,7 @@ namespace kx {
 class SceneInGame;
 
 // The end of a stage as the composition runs it: the stage-end request to the game server, the level
-// result popup, the interstitial, a retry into the next stage, and what the stage won, which the field
+// result popup, the interstitial, a retry of the same stage, and what the stage won, which the field
 // shows once the player is back. With auto-play the advisor plays the stage instead of the player.
 class StageEndFlow : public IStageEndRequests, public IStageResultFlow {
 public:
@@ -44,6 +44,7 @@ public:
 
 private:
     void RecordWon(std::int32_t material);
+    std::int32_t TurnsUsed() const;
     static engine::Routine AtEndOfFrame(Action action);
 
     bool autoPlay_;

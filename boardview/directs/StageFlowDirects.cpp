@@ -78,6 +78,10 @@ engine::Routine RewardFlight(FlightServices services, float flight, int amount) 
     co_await engine::WaitSeconds{flight};
     if (services.session != nullptr) {
         services.session->DecFlyingDirectCount();
+        // After the player's skip the counter already shows the whole reward.
+        if (services.session->IsFinishTimeSkipped) {
+            co_return;
+        }
     }
     if (services.mainUI != nullptr) {
         services.mainUI->AddRewardMaterial(amount);

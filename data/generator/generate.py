@@ -223,8 +223,9 @@ def town(c):
             Row("LandBuyPriceData", "KXLandBuyPriceData", [("PriceAmount", I(0 if n < 3 else 20 + 15 * (n - 3) ** 2))])
             for n in range(20)])),
         ("IngameUseSkillBuyPriceList", ValueList(INT, [100, 200, 400, 800])),
-        # Stage-clear material by best building grade + 1.
-        ("IngameClearBuildingRewardList", ValueList(INT, [10 + 5 * g for g in range(21)])),
+        # Stage-clear material by best building grade + 1: well above the failed reward, since a lost stage's
+        # board still turns its buildings into material at its end.
+        ("IngameClearBuildingRewardList", ValueList(INT, [100 + 10 * g for g in range(21)])),
         ("IngameFailedRewardMaterial_Normal", I(5)),
         ("IngameClearRewardMaterial_BonusMulFactor", F(1.5)), ("IngameClearRewardMaterial_HardModeFactor", F(2)),
         # Stage-end gold by merge block level.

@@ -72,6 +72,9 @@ KXUILandInfoObject* KXUILandInfoObject::CreateInstance(Node& parent) {
     cell->m_BuyPriceLabel->SetDimensions(120, 50);
     cell->m_BuyPriceLabel->SetFontSize(32);
     cell->m_BuyPriceLabel->SetDepth(4);
+    // Outlined, so the price reads on the wooden sign.
+    cell->m_BuyPriceLabel->effectStyle = engine::ui::UILabel::Effect::Outline;
+    cell->m_BuyPriceLabel->effectColor = {0.25f, 0.15f, 0.08f, 1};
     cell->m_BuildingObject = KXUIBuildingObject::Build(*node, size);
     cell->m_BuildingObject->SetTapHandler([cell] { cell->OnClickBuyLand(); });
     cell->m_GoldIncAnimObject = &AddSprite(*node, "GoldIncAnim", "Field_GoldInc", 48, 48, 8)->GetNode();

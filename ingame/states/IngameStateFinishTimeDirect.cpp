@@ -21,6 +21,7 @@ bool IngameStateFinishTimeDirect::OnEnter(const IngameStateParam*) {
     showSkipDelay_ = values.m_DelayFinishTimeShowSkipTime;
 
     skipped_ = false;
+    exited_ = false;
     skipPending_ = true;
     skipTimer_ = 0.0f;
     Refs().Session->SetFinishTime(true);
@@ -130,25 +131,31 @@ void IngameStateFinishTimeDirect::Skip() {
         return;
     }
     skipped_ = true;
+    IngameSessionInfo& session = *Refs().Session;
     IRenderManager& render = *Refs().RenderManager;
     render.FlushDirects();
     if (ui_ != nullptr) {
         ui_->DeactivateAllUIEffects();
     }
-    render.SetSkipDirects(true);
-    Refs().Session->IsFinishTimeSkipped = true;
+    // The flights in the air land at once: nothing waits for them any more.
+    session.ResetDirectCounters();
+    session.IsFinishTimeSkipped = true;
     SetSkipButton(false);
+    if (exited_) {
+        // No step of the phase is left to run unseen: the counter shows the final reward now.
+        if (ui_ != nullptr) {
+            ui_->SetRewardNoDirect(session.RewardMaterial);
+        }
+        return;
+    }
+    render.SetSkipDirects(true);
 }
 
 void IngameStateFinishTimeDirect::OnExit() {
-    // The button must not reach a state that has left.
-    if (ui_ != nullptr) {
-        ui_->SetSkipHandler({});
-    }
+    exited_ = true;
+    // Without a skip the button stays offered until the result shows (the result state takes it away).
     if (skipped_) {
         Refs().RenderManager->SetSkipDirects(false);
-    } else {
-        SetSkipButton(false);
     }
 }
 

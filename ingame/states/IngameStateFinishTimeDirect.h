@@ -17,7 +17,8 @@ class IngameStateFinishTimeDirect final : public IngameStateBase {
 public:
     // The screen is bound by the logic controller; without one the phase runs unseen.
     void BindUI(IFinishTimeUI* ui) { ui_ = ui; }
-    // The skip button's handler; a second press does nothing.
+    // The skip button's handler; a second press does nothing. The button stays offered after the phase,
+    // while the result waits for the last flights, and a press there lands them at once.
     void Skip();
 
     FinishTimeStep GetStep() const { return step_; }
@@ -42,6 +43,7 @@ private:
     IFinishTimeUI* ui_ = nullptr;
     FinishTimeStep step_ = FinishTimeStep::None;
     bool skipped_ = false;
+    bool exited_ = false;
     bool skipPending_ = true;
     float skipTimer_ = 0.0f;
     float directDelay_ = 0.0f;

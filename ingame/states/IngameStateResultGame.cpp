@@ -54,7 +54,21 @@ void IngameStateResultGame::OnStep() {
         return;
     }
     step_ = ResultStep::None;
+    // The finish time's skip button stays offered until here: the result shows next.
+    WithdrawSkip();
     SendStageEnd();
+}
+
+void IngameStateResultGame::OnExit() {
+    // A stage left or restarted while the last flights land: the button must not outlive the finish time.
+    WithdrawSkip();
+}
+
+void IngameStateResultGame::WithdrawSkip() {
+    if (finishUI_ != nullptr) {
+        finishUI_->SetSkipHandler({});
+        finishUI_->SetActiveFinishTimeSkipBtn(false);
+    }
 }
 
 void IngameStateResultGame::SendStageEnd() {

@@ -27,7 +27,7 @@ protected:
     bool OnInit() override { return true; }
     void OnRelease() override {}
     bool OnEnter(const IngameStateParam* param) override;
-    void OnExit() override {}
+    void OnExit() override;
     void OnStep() override;
 
 private:
@@ -35,6 +35,7 @@ private:
     void OnStageEndAnswered(bool cleared, std::int32_t rewardMaterial);
     void OpenLevelResult(std::int32_t rewardMaterial);
     void ShowInterstitialThenLeave();
+    void WithdrawSkip();
 
     IStageEndRequests* requests_ = nullptr;
     IStageResultFlow* flow_ = nullptr;

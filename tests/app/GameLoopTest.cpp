@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "ingame/controller/IngameLogicController.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "localserver/save/KXLocalLandData.h"
 #include "localserver/save/LocalSaveManager.h"
@@ -20,6 +21,7 @@
 #include "popups/core/helper/PopupHelper.h"
 #include "popups/tutorial/run/TutorialManager.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/app/support/StageSnapshot.h"
 #include "tests/support/TempFolder.h"
 
 namespace kx {
@@ -237,8 +239,9 @@ TEST_F(GameLoopTest, AStageWonFromTheFieldIsShownSavedAndStillThereAfterARestart
     EXPECT_TRUE(again.EmptyStringTexts().empty()) << again.EmptyStringTexts().front();
 }
 
-// Retry on the level result goes on with the next stage in the same scene, not back to the field.
-TEST_F(GameLoopTest, RetryOnTheLevelResultStartsTheNextStage) {
+// Retry on the level result plays the cleared stage again in the same scene, not the next one and not
+// back on the field.
+TEST_F(GameLoopTest, RetryOnTheLevelResultPlaysTheClearedStageAgain) {
     GameHarness game(folder.Path(), KoreanInGermany());
     ASSERT_NO_FATAL_FAILURE(BootToField(game));
     ASSERT_NO_FATAL_FAILURE(PlayStageFromTheField(game));
@@ -246,8 +249,17 @@ TEST_F(GameLoopTest, RetryOnTheLevelResultStartsTheNextStage) {
     const std::int32_t cleared = PlayedStage()->FieldLevel;
 
     ASSERT_TRUE(game.Tap(std::string(kResultButtons) + "Retry"));
+    ASSERT_TRUE(game.StepUntil([] { return !PopupHelper::IsPopupShown(PopupKind::LevelResult); }, 600));
+    // The stage starts over: its state machine is back before the stage's end.
     ASSERT_TRUE(game.StepUntil(
-        [cleared] { return PlayedStage() != nullptr && PlayedStage()->FieldLevel == cleared + 1; }, 600));
+        [] {
+            IngameLogicController* stage = testing::RunningStage();
+            return stage != nullptr && stage->Machine() != nullptr &&
+                   stage->Machine()->GetCurrentStateId() < IngameState::EndGame;
+        },
+        1200));
+    ASSERT_NE(PlayedStage(), nullptr);
+    EXPECT_EQ(PlayedStage()->FieldLevel, cleared);
     game.Step(60);
     EXPECT_EQ(game.CurrentScene(), SceneType::InGame);
     EXPECT_FALSE(PopupHelper::IsPopupShown(PopupKind::LevelResult));

@@ -75,6 +75,13 @@ Color Land(const PictureRecipe& s, Point p) {
         const Color flagColour = Fill(Color{0.95f, 0.3f, 0.25f, 1}, flag, 0.04f, p);
         return Over(flagColour, Fill(Color{0.45f, 0.3f, 0.2f, 1}, pole, 0.015f, p));
     }
+    if (s.variant == 1) {
+        // The for-sale sign the price stands on: a wooden plank with a darker rim.
+        const float plank = BoxSd(p, 0, 0, 0.95f, 0.9f, 0.3f);
+        const Color rim = Fill(Color{0.42f, 0.26f, 0.14f, 1}, plank, 0.05f, p, false);
+        return Over(Fill(Color{0.62f, 0.42f, 0.24f, 1}, BoxSd(p, 0, 0, 0.85f, 0.78f, 0.24f), 0.04f, p, false),
+                    rim);
+    }
     // A rounded grass tile with a worked patch of soil in the middle.
     const float tile = BoxSd(p, 0, 0, 0.95f, 0.95f, 0.25f);
     Color out = Fill(kGrass, tile, 0.06f, p, false);
@@ -82,14 +89,6 @@ Color Land(const PictureRecipe& s, Point p) {
     if (patch < 0 && tile < 0) {
         const bool furrow = std::fmod(p.v + 2.0f, 0.24f) < 0.05f;
         out = Fill(furrow ? Shade(kSoil, 0.8f) : kSoil, patch, 0.04f, p, false);
-    }
-    if (s.variant == 1) {
-        // For sale: a sign post with a coin on the board.
-        const float post = BoxSd(p, 0, 0.35f, 0.06f, 0.45f, 0.02f);
-        const float board = BoxSd(p, 0, -0.2f, 0.5f, 0.3f, 0.08f);
-        out = Over(Fill(Color{0.55f, 0.36f, 0.2f, 1}, post, 0.03f, p), out);
-        out = Over(Fill(Color{0.96f, 0.9f, 0.72f, 1}, board, 0.06f, p, false), out);
-        out = Over(SymbolOn(Symbol::Coin, p, 0.4f, 0, -0.2f), out);
     }
     return out;
 }

@@ -419,11 +419,20 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
     const auto& label = static_cast<const UILabel&>(*item.widget);
     const std::vector<std::string>& lines = label.GetLines();
     const int unitSize = label.GetFinalFontSize();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(unitSize * ppu_)));
+    // The text grows and shrinks with its node's scale, as the label's box does.
+    const Mat4 world = label.GetNode().GetTransform().GetWorldMatrix();
+    const Vec3 origin = world.TransformPoint({0, 0, 0});
+    const Vec3 up = world.TransformPoint({0, 1, 0});
+    const float scale = std::hypot(up.x - origin.x, up.y - origin.y);
+    const float pixelsPerUnit = ppu_ * scale;
+    const int pixelSize = static_cast<int>(std::lround(unitSize * pixelsPerUnit));
+    if (pixelSize < 1) {
+        return;
+    }
     const ScreenBox box = ToScreen(item.world);
     const Vec2 printed = label.GetPrintedSize();
-    float y = box.y + (box.h - printed.y * ppu_) * 0.5f;
-    const float lineStep = (unitSize + label.GetSpacingY()) * ppu_;
+    float y = box.y + (box.h - printed.y * pixelsPerUnit) * 0.5f;
+    const float lineStep = (unitSize + label.GetSpacingY()) * pixelsPerUnit;
     for (const std::string& line : lines) {
         SDL_Texture* texture = Text(line, label.GetPrintFont(), pixelSize);
         if (texture) {
@@ -443,8 +452,8 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
             };
             Color effect = label.effectColor;
             effect.a *= item.color.a;
-            const float ex = label.effectDistance.x * ppu_;
-            const float ey = label.effectDistance.y * ppu_;
+            const float ex = label.effectDistance.x * pixelsPerUnit;
+            const float ey = label.effectDistance.y * pixelsPerUnit;
             if (label.effectStyle == UILabel::Effect::Shadow) {
                 draw(ex, ey, effect);
             } else if (label.effectStyle != UILabel::Effect::None) {

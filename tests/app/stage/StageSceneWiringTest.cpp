@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/core/GameConstants.h"
 #include "app/stage/AutoPilot.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Input.h"
 #include "field/popups/KXPopup_UseGoldBoxQuestion.h"
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/time/TimeHelper.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
@@ -84,6 +89,44 @@ TEST_F(StageSceneWiringTest, AStuckBoardOffersTheGoldBoxAndARefusalEndsTheStage)
     ASSERT_TRUE(RunUntil([this] { return State() != IngameState::InputIdle; }));
     EXPECT_EQ(Shown(PopupKind::UseGoldBoxQuestion), nullptr);
     EXPECT_EQ(Shown(PopupKind::SkillSelect), nullptr);
+}
+
+// A refused gold box loses the stage: its finish time credits the failed reward, and the stage reports the
+// loss and leaves for the field within the finish time's own waits, without a level result.
+TEST_F(StageSceneWiringTest, ARefusedGoldBoxLosesTheStageWhichLeavesForTheFieldWithinTheFinishTime) {
+    KXContentsCommonCategory contents;
+    contents.IngameClearBuildingRewardList = {100, 110};
+    contents.IngameFailedRewardMaterial = 5;
+    SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
+    std::vector<std::string> infoLines;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Info) {
+            infoLines.emplace_back(line);
+        }
+    });
+    UseStage(3105, kStuck, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Close"));
+    const float refusedAt = TimeHelper::GetTime();
+    bool resultShown = false;
+    const bool left = RunUntil([&] {
+        resultShown = resultShown || Shown(PopupKind::LevelResult) != nullptr;
+        return fieldEnters == 1;
+    });
+    const float took = TimeHelper::GetTime() - refusedAt;
+    engine::Log::SetSink({});
+    SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
+
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(resultShown) << "the level result is a clear's";
+    EXPECT_LE(took, settings.m_DelayFinishTimeDirectTime + settings.m_DelayFinishTimeShowSkipTime +
+                        settings.m_FinishTimeDirectTimeIntervalPerBlock * 16);
+    EXPECT_EQ(scene->Controller()->Session().RewardMaterial, 5);
+    const std::string expected =
+        "stage " + std::to_string(params.FieldLevel) + " failed in 0 turns, reward 5 material";
+    EXPECT_NE(std::find(infoLines.begin(), infoLines.end(), expected), infoLines.end()) << expected;
 }
 
 // A stage is recorded for resume from its first turn, and a failed one leaves neither its record nor its

@@ -26,8 +26,8 @@ const std::vector<std::string> kThreeReds = {"RGRP", "PRGY", "GYPS", "YSGP"};
 // Swapping (1,0) with (1,1) lines up three reds above four greens.
 const std::vector<std::string> kRedsAndGreens = {"RGRP", "GRGG", "YSPS", "SYSP"};
 
-// Three stages on consecutive levels whose missions differ, played one after the other through the level
-// result's retry: the pooled stage-start banner keeps the icons of the earlier stages hidden under its grid.
+// Three stages on consecutive levels whose missions differ, played one after the other from the field: the
+// pooled stage-start banner keeps the icons of the earlier stages hidden under its grid.
 class StageStartBannerSceneTest : public StageSceneFixture {
 protected:
     void SetUp() override {
@@ -114,15 +114,24 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return ShownBanner() == nullptr; }));
     }
 
-    // Clears the stage with its one move and starts the next level from the result's retry.
-    void ClearAndPlayTheNextStage() {
+    // Clears the stage with its one move, leaves for the field from the result and enters the stage of the
+    // next level in a new scene, as the field's stage button does.
+    void ClearAndPlayTheNextStage(std::uint32_t nextUid) {
+        const int entered = fieldEnters;
         const std::int32_t level = scene->StartParams()->FieldLevel;
         ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
         Drag(1, 0, 1, 1);
         ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::LevelResult) != nullptr; }));
         Run(60);
-        Tap(Find(PopupKind::LevelResult, "Window/Buttons/Retry"));
-        ASSERT_TRUE(RunUntil([&] { return scene->StartParams()->FieldLevel == level + 1; }));
+        Tap(Find(PopupKind::LevelResult, "Window/Buttons/Exit"));
+        ASSERT_TRUE(RunUntil([&] { return fieldEnters == entered + 1; }));
+        scene->Release();
+        scene.reset();
+        params = IngameStartParams{};
+        params.FieldLevel = level + 1;
+        params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, nextUid));
+        EnterWired();
     }
 
     std::int32_t savedLastLevel_ = 0;
@@ -140,12 +149,12 @@ TEST_F(StageStartBannerSceneTest, EachStageFliesTheIconsOfItsOwnMissionsToTheirS
         SCOPED_TRACE("first stage");
         ExpectEachMissionIconFliesToItsSlot(first);
     }
-    ASSERT_NO_FATAL_FAILURE(ClearAndPlayTheNextStage());
+    ASSERT_NO_FATAL_FAILURE(ClearAndPlayTheNextStage(3502));
     {
         SCOPED_TRACE("second stage");
         ExpectEachMissionIconFliesToItsSlot(second);
     }
-    ASSERT_NO_FATAL_FAILURE(ClearAndPlayTheNextStage());
+    ASSERT_NO_FATAL_FAILURE(ClearAndPlayTheNextStage(3503));
     {
         SCOPED_TRACE("third stage");
         ExpectEachMissionIconFliesToItsSlot(third);
