@@ -28,6 +28,7 @@
 #include "popups/tutorial/run/TutorialManager.h"
 #include "tables/records/FieldRecords.h"
 #include "tables/records/TutorialRecords.h"
+#include "tables/settings/KXGamePropertyData.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
 #include "tests/support/TempFolder.h"
@@ -52,8 +53,8 @@ constexpr int kLookFrames = 30;
 constexpr int kQuietFrames = 60;
 // The goods bar's tick, in frames.
 constexpr int kBarTickFrames = static_cast<int>(KXUIGoodsInfo::kTickSeconds / kFrameSeconds) + 1;
-// From the board's last move (the stage has ended) to its result on the screen, in game time.
-constexpr double kStageEndSeconds = 5.0;
+// From the end of the finish time to the result on the screen, in game time: the reward counted up.
+constexpr double kResultSeconds = 1.0;
 constexpr int kStageFrames = 30000;
 constexpr int kFieldFrames = 6000;
 // The stages cleared when the first achievement is reached.
@@ -67,14 +68,26 @@ KXPopupObject* TopPopup() {
     return open.empty() ? nullptr : open.back();
 }
 
-IngameState StageState() {
+IngameLogicController* RunningStage() {
     const auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
     const auto* stage =
         manager != nullptr ? dynamic_cast<SceneInGame*>(manager->CurrentFramework()) : nullptr;
-    IngameLogicController* controller = stage != nullptr ? stage->Controller() : nullptr;
+    return stage != nullptr ? stage->Controller() : nullptr;
+}
+
+IngameState StageState() {
+    IngameLogicController* controller = RunningStage();
     return controller != nullptr && controller->Machine() != nullptr
                ? controller->Machine()->GetCurrentStateId()
                : IngameState::None;
+}
+
+// The longest a stage's end may take as the finish-time settings set it: the wait before the finish time,
+// the skip button's delay, and a block's interval for every cell of the board.
+double FinishTimeBound(const BoardModel& board) {
+    const GamePropertyValues& settings = *SingletonHelper<KXGamePropertyData>::Instance();
+    return settings.m_DelayFinishTimeDirectTime + settings.m_DelayFinishTimeShowSkipTime +
+           settings.m_FinishTimeDirectTimeIntervalPerBlock * static_cast<double>(board.SizeX * board.SizeY);
 }
 
 const KXLocalUserData& Account() {
@@ -211,7 +224,8 @@ protected:
     }
 
     // From the field into the stage and on to its result; true when it was cleared. The stage's end, from
-    // its last move to the result on the screen, is timed.
+    // its last move to the result on the screen, is timed: within the finish time's own waits, and the
+    // result at most a second after the finish time.
     bool PlayTheStage(int level) {
         EXPECT_TRUE(game->Tap(kStageButton)) << game->DescribeTree("UI Root/FieldParent");
         EXPECT_TRUE(game->StepUntilScene(SceneType::InGame, 600)) << "stage " << level;
@@ -219,16 +233,21 @@ protected:
             return StageState() >= IngameState::EndGame || StageState() == IngameState::None;
         };
         EXPECT_TRUE(PlayUntil(ended, kStageFrames)) << "stage " << level << ": " << ShownTutorialStep();
+        const double bound = RunningStage() != nullptr ? FinishTimeBound(RunningStage()->Board()) : 0;
         int endFrames = 0;
-        const auto resultShown = [&endFrames] {
+        int resultFrames = 0;
+        const auto resultShown = [&endFrames, &resultFrames] {
             ++endFrames;
+            resultFrames += StageState() == IngameState::ResultGame ? 1 : 0;
             return PopupHelper::IsPopupShown(PopupKind::LevelResult) ||
                    SingletonHelper<KXSceneFrameworkManager>::Instance()->CurrentSceneType() !=
                        SceneType::InGame;
         };
         const std::int32_t bestBefore = Account().BestNormalClearLevel;
         EXPECT_TRUE(PlayUntil(resultShown, kStageFrames)) << "stage " << level << " shows no result";
-        EXPECT_LE(endFrames * kFrameSeconds, kStageEndSeconds) << "the end of stage " << level;
+        EXPECT_LE(endFrames * kFrameSeconds, bound) << "the end of stage " << level;
+        EXPECT_LE(resultFrames * kFrameSeconds, kResultSeconds)
+            << "the result of stage " << level << " after its finish time";
         const bool cleared = PopupHelper::IsPopupShown(PopupKind::LevelResult);
         EXPECT_TRUE(PlayUntil(
             [] {
