@@ -120,15 +120,6 @@ BoardCell* BoardModel::GetCellByIndex(std::int32_t index) const {
     return index >= 0 && index < GetCellCount() ? Cells[static_cast<std::size_t>(index)] : nullptr;
 }
 
-CellLayout* BoardModel::GetCellLayout(std::int32_t x, std::int32_t y) const {
-    return IsOnBoard(x, y) && IndexOf(x, y) < Layouts.size() ? Layouts[IndexOf(x, y)] : nullptr;
-}
-
-SupplyType BoardModel::GetSupplyType(std::int32_t x, std::int32_t y) const {
-    const CellLayout* layout = GetCellLayout(x, y);
-    return layout != nullptr ? layout->Supply : SupplyType::None;
-}
-
 CellLayout* BoardModel::LinkedLayout(const CellLayout& layout, BoardPoint link) const {
     CellLayout* linked = GetCellLayout(link.X, link.Y);
     return linked == &layout ? nullptr : linked;

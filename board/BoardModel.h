@@ -62,14 +62,19 @@ public:
     void RefreshTransmissionTowers();
     void Release();
 
-    // Inline: the match searches ask for cells by position all the time.
+    // Inline: the match searches and the gravity ask for cells and layouts by position all the time.
     BoardCell* GetCell(std::int32_t x, std::int32_t y) const {
         return IsOnBoard(x, y) ? Cells[IndexOf(x, y)] : nullptr;
     }
     BoardCell* GetCellByIndex(std::int32_t index) const;
     std::int32_t GetCellCount() const { return static_cast<std::int32_t>(Cells.size()); }
-    CellLayout* GetCellLayout(std::int32_t x, std::int32_t y) const;
-    SupplyType GetSupplyType(std::int32_t x, std::int32_t y) const;
+    CellLayout* GetCellLayout(std::int32_t x, std::int32_t y) const {
+        return IsOnBoard(x, y) && IndexOf(x, y) < Layouts.size() ? Layouts[IndexOf(x, y)] : nullptr;
+    }
+    SupplyType GetSupplyType(std::int32_t x, std::int32_t y) const {
+        const CellLayout* layout = GetCellLayout(x, y);
+        return layout != nullptr ? layout->Supply : SupplyType::None;
+    }
     CellLayout* GetUpstreamLayout(const CellLayout& layout) const;
     CellLayout* GetDownstreamLayout(const CellLayout& layout) const;
     BoardCell* FindCellById(std::uint32_t id) const;

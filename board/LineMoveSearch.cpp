@@ -168,13 +168,19 @@ bool LineMoveSearch::MoveMakesLine(const BoardModel& board, BoardPoint from, Boa
         return false;
     }
     const std::uint8_t colour = LineColour(*moving);
-    const auto holds = [&](BoardPoint offset) {
-        const BoardPoint p = BoardPoint::Add(to, offset);
+    const auto holds = [&](std::int32_t dx, std::int32_t dy) {
+        const BoardPoint p{to.X + dx, to.Y + dy};
         return p != from && LineColourAt(board, p) == colour;
     };
-    const auto pair = [&](BoardPoint first, BoardPoint second) { return holds(first) && holds(second); };
-    return pair({1, 0}, {2, 0}) || pair({-1, 0}, {-2, 0}) || pair({0, 1}, {0, 2}) || pair({0, -1}, {0, -2}) ||
-           pair({-1, 0}, {1, 0}) || pair({0, -1}, {0, 1});
+    // The near neighbours decide which far ones matter: each line of three holds at least one of them.
+    const bool left = holds(-1, 0);
+    const bool right = holds(1, 0);
+    if ((left && right) || (left && holds(-2, 0)) || (right && holds(2, 0))) {
+        return true;
+    }
+    const bool up = holds(0, -1);
+    const bool down = holds(0, 1);
+    return (up && down) || (up && holds(0, -2)) || (down && holds(0, 2));
 }
 
 }  // namespace kx

@@ -1,5 +1,8 @@
 #include "board/MatchFinder.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "board/MatchShapeFactory.h"
 
 namespace kx {
@@ -13,6 +16,7 @@ bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, s
 MatchFinder::MatchFinder() {
     candidatePoints_.reserve(16);
     groupCells_.reserve(16);
+    rankOrder_.reserve(32);
     groups_.reserve(32);
     shapes_.reserve(16);
 }
@@ -144,11 +148,7 @@ const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::i
     // The blocks with any move first, so that the shapes are tried only where a swap matches at all.
     ReleaseGroups();
     lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
-    for (const auto& shape : shapes_) {
-        for (const BoardPoint p : candidatePoints_) {
-            CheckCell(*shape, p.X, p.Y, x0, x1, y0, y1, false);
-        }
-    }
+    windowSearch_.CollectSwapGroups(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, groups_);
     for (auto& group : groups_) {
         CountMergeBlocks(*group);
     }
@@ -188,26 +188,49 @@ bool MatchFinder::SameSwap(const MatchGroup& a, const MatchGroup& b) {
     return (a.From == b.From && a.To == b.To) || (a.From == b.To && b.From == a.To);
 }
 
+void MatchFinder::RankPair(MatchGroup& first, MatchGroup& other) {
+    if (first.MergeCount < other.MergeCount) {
+        first.Discarded = true;
+    } else if (other.MergeCount < first.MergeCount ||
+               (other.MergeCount == first.MergeCount &&
+                static_cast<int>(first.Shape) < static_cast<int>(other.Shape))) {
+        other.Discarded = true;
+    } else if (static_cast<int>(other.Shape) < static_cast<int>(first.Shape)) {
+        first.Discarded = true;
+    }
+}
+
 void MatchFinder::RankGroups() {
+    // Only records of one swap are ranked against each other: the records are ordered by swap, keeping list
+    // order within a swap, and each swap's records are ranked on their own.
     const std::size_t count = groups_.size();
-    for (std::size_t j = 0; j < count; ++j) {
-        MatchGroup& first = *groups_[j];
-        if (first.Discarded) {
-            continue;
+    rankOrder_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        rankOrder_.push_back(i);
+    }
+    const auto swapKey = [this](std::size_t i) {
+        const MatchGroup& group = *groups_[i];
+        const auto before = [](BoardPoint p, BoardPoint q) { return p.Y < q.Y || (p.Y == q.Y && p.X < q.X); };
+        const BoardPoint low = before(group.To, group.From) ? group.To : group.From;
+        const BoardPoint high = before(group.To, group.From) ? group.From : group.To;
+        return std::tuple(low.Y, low.X, high.Y, high.X, i);
+    };
+    std::sort(rankOrder_.begin(), rankOrder_.end(),
+              [&swapKey](std::size_t a, std::size_t b) { return swapKey(a) < swapKey(b); });
+    for (std::size_t start = 0, end = 0; start < count; start = end) {
+        for (end = start + 1; end < count && SameSwap(*groups_[rankOrder_[start]], *groups_[rankOrder_[end]]);
+             ++end) {
         }
-        for (std::size_t k = j; k < count; ++k) {
-            MatchGroup& other = *groups_[k];
-            if (other.Discarded || !SameSwap(first, other)) {
+        for (std::size_t j = start; j < end; ++j) {
+            MatchGroup& first = *groups_[rankOrder_[j]];
+            if (first.Discarded) {
                 continue;
             }
-            if (first.MergeCount < other.MergeCount) {
-                first.Discarded = true;
-            } else if (other.MergeCount < first.MergeCount ||
-                       (other.MergeCount == first.MergeCount &&
-                        static_cast<int>(first.Shape) < static_cast<int>(other.Shape))) {
-                other.Discarded = true;
-            } else if (static_cast<int>(other.Shape) < static_cast<int>(first.Shape)) {
-                first.Discarded = true;
+            for (std::size_t k = j; k < end; ++k) {
+                MatchGroup& other = *groups_[rankOrder_[k]];
+                if (!other.Discarded) {
+                    RankPair(first, other);
+                }
             }
         }
     }
@@ -254,83 +277,41 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
     return false;
 }
 
-bool MatchFinder::HasPendingMatch() const {
-    if (board_ == nullptr) {
-        return false;
-    }
-    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-        for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-            const BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->IsMatchable() && cell->IsNewBlock && HasShapeAt(cell, {x, y})) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool MatchFinder::HasPatternAt(const MatchShape& shape, std::int32_t x, std::int32_t y) const {
-    const BoardCell* cell = board_->GetCell(x, y);
-    return cell != nullptr && shape.FindPatternAt({x, y}, cell->GetMatchType()) != nullptr;
-}
-
-bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const {
-    if (board_ == nullptr) {
+bool MatchFinder::StandsInLine(BoardPoint at) const {
+    const BoardCell* cell = board_ != nullptr ? board_->GetCell(at.X, at.Y) : nullptr;
+    if (cell == nullptr) {
         return false;
     }
     for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                if (HasPatternAt(*shape, x, y)) {
-                    return true;
-                }
-            }
+        if (shape->GetShapeType() == MatchShapeType::Line3) {
+            return shape->FindPatternAt(at, cell->GetMatchType()) != nullptr;
         }
     }
     return false;
+}
+
+bool MatchFinder::HasPendingMatch() {
+    // Every shape's pattern holds a line of three, so the line alone answers.
+    return board_ != nullptr &&
+           windowSearch_.HasNewPattern(*board_, shapes_, board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
+                                       board_->ActiveY1);
+}
+
+bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    return board_ != nullptr && windowSearch_.HasAnyPattern(*board_, shapes_, x0, x1, y0, y1);
 }
 
 void MatchFinder::MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                   std::vector<BoardPoint>& points) const {
-    if (board_ == nullptr) {
-        return;
-    }
-    for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                BoardCell* cell = board_->GetCell(x, y);
-                if (cell != nullptr && cell->IsMatchable() && HasPatternAt(*shape, x, y)) {
-                    cell->Matched = true;
-                    points.push_back({x, y});
-                }
-            }
-        }
+                                   std::vector<BoardPoint>& points) {
+    if (board_ != nullptr) {
+        windowSearch_.MarkPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 
 void MatchFinder::CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                         std::vector<BoardPoint>& points) const {
-    if (board_ == nullptr) {
-        return;
-    }
-    for (const auto& shape : shapes_) {
-        if (!shape->UsedInMoveSearch()) {
-            continue;
-        }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                const BoardCell* cell = board_->GetCell(x, y);
-                if (cell != nullptr && cell->IsNewBlock && HasPatternAt(*shape, x, y)) {
-                    points.push_back({x, y});
-                }
-            }
-        }
+                                         std::vector<BoardPoint>& points) {
+    if (board_ != nullptr) {
+        windowSearch_.CollectNewPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 

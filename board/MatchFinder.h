@@ -7,6 +7,7 @@
 #include "board/BoardModel.h"
 #include "board/LineMoveSearch.h"
 #include "board/MatchShape.h"
+#include "board/ShapeWindowSearch.h"
 
 namespace kx {
 
@@ -34,7 +35,8 @@ public:
     bool HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     bool CanSwapMatch(BoardPoint a, BoardPoint b);
     bool CanSwapMerge(BoardPoint a, BoardPoint b) const;
-    // Ranked and de-duplicated; the caller calls ReleaseGroups when done with the records.
+    // Ranked and de-duplicated; the caller calls ReleaseGroups when done with the records. The shapes are
+    // tried only at blocks with a move, as windows of the board read once (ShapeWindowSearch).
     const MatchGroupList& GetPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                            std::int32_t y1);
     const MatchGroupList& CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
@@ -46,12 +48,17 @@ public:
     const MatchGroupList& Groups() const { return groups_; }
 
     bool HasShapeAt(const BoardCell* cell, BoardPoint at) const;
-    bool HasPendingMatch() const;
-    bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const;
+    // Whether the block at `at` stands in a line of three. Every shape's pattern holds such a line through
+    // its position, so a block outside every line stands in no pattern at all.
+    bool StandsInLine(BoardPoint at) const;
+    // Whether a new block of the active area stands in a match.
+    bool HasPendingMatch();
+    // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
+    bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     void MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                          std::vector<BoardPoint>& points) const;
+                          std::vector<BoardPoint>& points);
     void CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                std::vector<BoardPoint>& points) const;
+                                std::vector<BoardPoint>& points);
     BoardCell* PickMergeTargetCell(BoardPoint a, BoardPoint b, const std::vector<BoardCell*>* cells) const;
     void CollectPropNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
     void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
@@ -59,8 +66,8 @@ public:
 private:
     static bool SameSwap(const MatchGroup& a, const MatchGroup& b);
     void CountMergeBlocks(MatchGroup& group);
+    static void RankPair(MatchGroup& first, MatchGroup& other);
     void RankGroups();
-    bool HasPatternAt(const MatchShape& shape, std::int32_t x, std::int32_t y) const;
     template <typename Keep>
     void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
 
@@ -68,9 +75,11 @@ private:
     IngameSessionInfo* session_ = nullptr;
     std::vector<BoardPoint> candidatePoints_;
     std::vector<BoardPoint> groupCells_;
+    std::vector<std::size_t> rankOrder_;
     MatchGroupList groups_;
     std::vector<std::unique_ptr<MatchShape>> shapes_;
     LineMoveSearch lineMoves_;
+    ShapeWindowSearch windowSearch_;
 };
 
 }  // namespace kx

@@ -6,6 +6,12 @@ namespace kx {
 
 MatchShape::MatchShape(MatchShapeType shape) : shape_(shape) {
     patterns_.reserve(32);
+    windows_.reserve(32);
+}
+
+void MatchShape::AddPattern(MatchPattern pattern) {
+    windows_.push_back(MatchWindow::Of(pattern));
+    patterns_.push_back(std::move(pattern));
 }
 
 bool MatchShape::Init(BoardModel* board, IngameSessionInfo* session) {
@@ -41,7 +47,7 @@ void MatchShape::AddRotations() {
             for (const BoardPoint offset : patterns_[i]) {
                 turned.push_back(BoardPoint::Rotate(offset, degrees));
             }
-            patterns_.push_back(std::move(turned));
+            AddPattern(std::move(turned));
         }
     }
 }
@@ -107,6 +113,32 @@ bool MatchShape::SwapTest(BoardPoint to, BoardPoint from, const BoardCell* toCel
         std::unique_ptr<MatchGroup> group = MatchGroup::Take();
         group->Set(shape_,
                    MergeBlockSpecForCount(movingCell->Level, static_cast<std::int32_t>(pattern.size()) + 1),
+                   0, from, to, &pattern);
+        groups.push_back(std::move(group));
+        any = true;
+    }
+    return any;
+}
+
+const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) const {
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (matchable.Holds(windows_[i])) {
+            return &patterns_[i];
+        }
+    }
+    return nullptr;
+}
+
+bool MatchShape::SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
+                            MatchGroupList& groups) const {
+    bool any = false;
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (!line.Holds(windows_[i])) {
+            continue;
+        }
+        const MatchPattern& pattern = patterns_[i];
+        std::unique_ptr<MatchGroup> group = MatchGroup::Take();
+        group->Set(shape_, MergeBlockSpecForCount(movingLevel, static_cast<std::int32_t>(pattern.size()) + 1),
                    0, from, to, &pattern);
         groups.push_back(std::move(group));
         any = true;

@@ -10,6 +10,7 @@
 #include "board/BoardModel.h"
 #include "board/MatchGroup.h"
 #include "board/MatchShapeType.h"
+#include "board/MatchWindow.h"
 #include "board/kinds/BoardPoint.h"
 
 namespace kx {
@@ -42,6 +43,13 @@ public:
     // completes.
     virtual bool SwapTest(BoardPoint to, BoardPoint from, const BoardCell* toCell,
                           const BoardCell* movingCell, MatchGroupList& groups) const;
+    // The same two answers from the board read as windows (MatchColourRows), for the searches that try every
+    // shape at many positions. `matchable` is the window of the matchable blocks of the colour of the block
+    // at the position; `line` is the window around `to` of the blocks lending the moved block's colour,
+    // without `from`. The caller has checked the blocks at the position, or at `from` and `to`.
+    virtual const MatchPattern* FindPatternIn(const MatchWindow& matchable) const;
+    virtual bool SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
+                            MatchGroupList& groups) const;
 
     static BlockCreateSpec MakeMergeBlockSpec(std::int32_t level, std::int32_t increment);
     // None below three blocks; three, four and five or more blocks raise the level by 1, 2 and 3.
@@ -50,18 +58,19 @@ public:
 protected:
     // Each kind appends its patterns; every kind's constructor calls it once.
     virtual void BuildPatterns() = 0;
-    void AddPattern(MatchPattern pattern) { patterns_.push_back(std::move(pattern)); }
+    void AddPattern(MatchPattern pattern);
     // Appends the 90, 180 and 270 degree turns of every pattern present so far.
     void AddRotations();
 
     static bool IsPatternOrigin(const BoardCell* cell);
     static bool CellHasMatchType(const BoardCell* cell, BlockType matchType, bool requireMatchable) {
-        if (cell == nullptr || (requireMatchable && !cell->IsMatchable()) || cell->PropBroken ||
-            !cell->IsMatchCandidate()) {
+        if (cell == nullptr) {
             return false;
         }
+        // The colour first: most cells a pattern reaches have another.
         const BlockType own = cell->GetMatchType();
-        return IsColourBlockType(own) && own == matchType;
+        return own == matchType && IsColourBlockType(own) && (!requireMatchable || cell->IsMatchable()) &&
+               !cell->PropBroken && cell->IsMatchCandidate();
     }
 
     BoardModel* board_ = nullptr;
@@ -70,6 +79,7 @@ protected:
 private:
     MatchShapeType shape_;
     std::vector<MatchPattern> patterns_;
+    std::vector<MatchWindow> windows_;  // one per pattern, in the same order
 };
 
 }  // namespace kx

@@ -15,6 +15,11 @@ public:
                   MatchGroupList&) const override {
         return false;
     }
+    const MatchPattern* FindPatternIn(const MatchWindow&) const override { return nullptr; }
+    bool SwapTestIn(const MatchWindow&, BoardPoint, BoardPoint, std::int32_t,
+                    MatchGroupList&) const override {
+        return false;
+    }
 
 protected:
     void BuildPatterns() override;

@@ -1,6 +1,7 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -53,6 +54,15 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
+// Keeps errno for the failure report when the file is there.
+bool IsMissing(const std::filesystem::path& path) {
+    const int cause = errno;
+    struct stat info {};
+    const bool missing = ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+    errno = cause;
+    return missing;
+}
+
 bool WriteTemp(const std::filesystem::path& temp, std::string_view contents, std::string* error) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -91,9 +101,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     }
     Notify(AtomicWriteStep::TempFlushed);
     if (!options.backupPath.empty()) {
-        std::error_code ignored;
-        if (std::filesystem::exists(path, ignored) &&
-            std::rename(path.c_str(), options.backupPath.c_str()) != 0) {
+        // No file to keep yet (the first write) is no failure. The rename is tried first: the usual write
+        // has a file to keep, and then needs no lookup.
+        if (std::rename(path.c_str(), options.backupPath.c_str()) != 0 && !IsMissing(path)) {
             Fail(error, "cannot keep the backup of", path);
             ::unlink(temp.c_str());
             return false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,16 +16,24 @@ public:
     ByteReader(std::span<const uint8_t> bytes, std::string fileName)
         : m_Bytes(bytes), m_File(std::move(fileName)) {}
 
-    int32_t ReadInt32(const char* what);
-    uint32_t ReadUInt32(const char* what);
-    int64_t ReadInt64(const char* what);
-    uint64_t ReadUInt64(const char* what);
-    float ReadFloat(const char* what);
-    double ReadDouble(const char* what);
-    bool ReadBool(const char* what);
+    // Inline: every value of every table passes through these.
+    int32_t ReadInt32(const char* what) { return Load<int32_t>(Take(4, what)); }
+    uint32_t ReadUInt32(const char* what) { return Load<uint32_t>(Take(4, what)); }
+    int64_t ReadInt64(const char* what) { return Load<int64_t>(Take(8, what)); }
+    uint64_t ReadUInt64(const char* what) { return Load<uint64_t>(Take(8, what)); }
+    float ReadFloat(const char* what) { return Load<float>(Take(4, what)); }
+    double ReadDouble(const char* what) { return Load<double>(Take(8, what)); }
+    bool ReadBool(const char* what) { return *Take(1, what) != 0; }
     std::string ReadText(const char* what) { return std::string(ReadTextView(what)); }
     // The text's bytes where they stand, valid while the file's bytes are.
-    std::string_view ReadTextView(const char* what);
+    std::string_view ReadTextView(const char* what) {
+        // Most texts are shorter than 128 bytes: their length is one byte.
+        if (Remaining() > 0 && (m_Bytes[m_Position] & 0x80) == 0) {
+            const size_t length = m_Bytes[m_Position++];
+            return std::string_view(reinterpret_cast<const char*>(Take(length, what)), length);
+        }
+        return ReadLongTextView(what);
+    }
     // An int32 count of elements that take at least one byte each: a negative count reads as 0, and a
     // count above the remaining bytes is damage.
     size_t ReadCount(const char* what);
@@ -35,7 +44,23 @@ public:
     [[noreturn]] void Fail(const std::string& expected) const;
 
 private:
-    // Inline: every value of every table passes through here.
+    std::string_view ReadLongTextView(const char* what);
+    // The value stored little-endian at p.
+    template <class T>
+    static T Load(const uint8_t* p) {
+        uint64_t v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            v |= static_cast<uint64_t>(p[i]) << (8 * i);
+        }
+        T out;
+        if constexpr (sizeof(T) == 4) {
+            auto v32 = static_cast<uint32_t>(v);
+            std::memcpy(&out, &v32, 4);
+        } else {
+            std::memcpy(&out, &v, 8);
+        }
+        return out;
+    }
     const uint8_t* Take(size_t count, const char* what) {
         if (Remaining() < count) [[unlikely]] {
             FailShort(count, what);

@@ -32,6 +32,10 @@ public:
         return it == m_Index.end() ? nullptr : std::move(m_Entries[it->second].second);
     }
     bool Contains(const K& key) const { return m_Index.count(key) != 0; }
+    void Reserve(size_t count) {
+        m_Entries.reserve(count);
+        m_Index.reserve(count);
+    }
     void Clear() {
         m_Entries.clear();
         m_Index.clear();

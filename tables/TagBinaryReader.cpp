@@ -1,5 +1,7 @@
 #include "tables/TagBinaryReader.h"
 
+#include <algorithm>
+
 #include "tables/TagClassInfo.h"
 #include "tables/TagTranslations.h"
 #include "tables/TagTypeRegistry.h"
@@ -60,6 +62,26 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRow(const std::string& typeName)
     return type->Factory()();
 }
 
+std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeName) {
+    const TagType* type = nullptr;
+    auto found = std::find_if(m_TypesFound.begin(), m_TypesFound.end(),
+                              [&](const auto& entry) { return entry.first == typeName; });
+    if (found != m_TypesFound.end()) {
+        type = found->second;
+    } else {
+        std::string name(typeName);
+        type = TagTypeRegistry::FindType(name);
+        // Only registered names are kept: a damaged file cannot grow the list with names of its own.
+        if (type != nullptr) {
+            m_TypesFound.emplace_back(std::move(name), type);
+        }
+    }
+    if (type == nullptr || !type->IsRow() || !type->Factory()) {
+        return nullptr;
+    }
+    return type->Factory()();
+}
+
 std::unique_ptr<DataCategory> TagBinaryReader::ReadCategory(ByteReader& reader) {
     std::string name = reader.ReadText("the category name");
     std::string versionText = reader.ReadText("the category version text");
@@ -89,11 +111,12 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row) {
 }
 
 std::unique_ptr<DataRow> TagBinaryReader::ReadRecord(ByteReader& reader, const TagType* required, int depth) {
-    auto header = ReadObjectHeader(reader);
-    std::unique_ptr<DataRow> record = CreateRow(header.second);
+    reader.ReadTextView("the class tag name of a record header");
+    const std::string_view typeName = reader.ReadTextView("the type name of a record header");
+    std::unique_ptr<DataRow> record = CreateRowNamed(typeName);
     if (!record || (required != nullptr && !record->GetTagType().IsSameOrDerivedFrom(*required))) {
         reader.Fail("a record of type " + (required ? required->FullName() : std::string("DataRow")) +
-                    ", found \"" + header.second + "\"");
+                    ", found \"" + std::string(typeName) + "\"");
     }
     ReadObject(reader, *record, depth + 1);
     return record;
@@ -126,6 +149,7 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 TagPropertyType keyKind = TagValueConverter::PropertyTypeOf(*keyType);
                 access.Clear(row);
                 size_t count = reader.ReadCount("a map count");
+                access.Reserve(row, count);
                 for (size_t i = 0; i < count; ++i) {
                     TagScalar key = ReadPlain(reader, keyKind);
                     std::unique_ptr<DataRow> value = ReadRecord(reader, valueType, depth);
@@ -144,6 +168,7 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 }
                 access.Clear(row);
                 size_t count = reader.ReadCount("a list count");
+                access.Reserve(row, count);
                 if (elementType->IsRow()) {
                     for (size_t i = 0; i < count; ++i) {
                         access.AppendRow(row, ReadRecord(reader, elementType, depth));
@@ -157,13 +182,14 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 break;
             }
             case TagPropertyType::Class: {
-                reader.ReadText("the stored name of a class member header");
-                std::string typeName = reader.ReadText("the type name of a class member header");
-                std::unique_ptr<DataRow> record = CreateRow(typeName);
+                reader.ReadTextView("the stored name of a class member header");
+                const std::string_view typeName =
+                    reader.ReadTextView("the type name of a class member header");
+                std::unique_ptr<DataRow> record = CreateRowNamed(typeName);
                 if (!record || attribute->ValueType == nullptr ||
                     !record->GetTagType().IsSameOrDerivedFrom(*attribute->ValueType)) {
                     reader.Fail("a record of type " + attribute->GetValueTypeFullName() + " for member " +
-                                member->Name() + ", found \"" + typeName + "\"");
+                                member->Name() + ", found \"" + std::string(typeName) + "\"");
                 }
                 ReadObject(reader, *record, depth + 1);
                 access.SetRow(row, std::move(record));

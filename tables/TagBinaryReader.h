@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "tables/ByteReader.h"
 #include "tables/DataCategory.h"
@@ -32,8 +34,12 @@ public:
 private:
     void ReadObject(ByteReader& reader, DataRow& row, int depth);
     std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType* required, int depth);
+    // CreateRow for a name read from the file. A file names few types many times, so the types found
+    // are kept by name and a repeat costs no lookup.
+    std::unique_ptr<DataRow> CreateRowNamed(std::string_view typeName);
 
     const TagStringTable* m_StringTable = nullptr;
+    std::vector<std::pair<std::string, const TagType*>> m_TypesFound;
 };
 
 }  // namespace kx

@@ -39,6 +39,12 @@ bool TagClassInfo::Init(const TagType* type) {
             m_Members.push_back(member.get());
         }
     }
+    m_Translations.clear();
+    for (const TagPropertyInfo* member : m_Members) {
+        if (auto* attribute = dynamic_cast<const TagTranslationAttribute*>(member->Attribute())) {
+            m_Translations.push_back({member, FindProperty(attribute->TargetName)});
+        }
+    }
     return true;
 }
 
@@ -69,15 +75,23 @@ const TagClassInfo* TagClassInfoCache::GetClassInfo(const TagType* type) {
     if (type == nullptr) {
         return nullptr;
     }
-    auto it = m_Infos.find(type->FullName());
-    if (it != m_Infos.end()) {
-        return it->second.get();
+    if (auto known = m_ByRegisteredType.find(type); known != m_ByRegisteredType.end()) {
+        return known->second;
     }
-    auto info = std::make_unique<TagClassInfo>();
-    if (!info->Init(type)) {
-        return nullptr;
+    const TagClassInfo* found = nullptr;
+    if (auto it = m_Infos.find(type->FullName()); it != m_Infos.end()) {
+        found = it->second.get();
+    } else {
+        auto info = std::make_unique<TagClassInfo>();
+        if (!info->Init(type)) {
+            return nullptr;
+        }
+        found = m_Infos.emplace(type->FullName(), std::move(info)).first->second.get();
     }
-    return m_Infos.emplace(type->FullName(), std::move(info)).first->second.get();
+    if (TagTypeRegistry::FindType(type->FullName()) == type) {
+        m_ByRegisteredType.emplace(type, found);
+    }
+    return found;
 }
 
 const TagClassInfo* TagClassInfoCache::GetClassInfo(const std::string& fullName) {

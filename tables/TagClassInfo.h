@@ -25,11 +25,20 @@ public:
     // Appends the Translation members in member order; true when the list exists afterwards.
     bool CollectTranslationMembers(std::vector<const TagPropertyInfo*>* list) const;
 
+    // A Translation member and the text member it fills (none when the type has no member of that name),
+    // in member order: found once, as every row of the type is filled alike.
+    struct TranslationTarget {
+        const TagPropertyInfo* id;
+        const TagPropertyInfo* text;
+    };
+    const std::vector<TranslationTarget>& TranslationTargets() const { return m_Translations; }
+
 private:
     const TagType* m_Type = nullptr;
     TagClassAttribute* m_ClassAttribute = nullptr;
     std::vector<const TagPropertyInfo*> m_Members;
     std::unordered_map<std::string, const TagPropertyInfo*> m_ByName;
+    std::vector<TranslationTarget> m_Translations;
 };
 
 class TagClassInfoCache {
@@ -41,6 +50,9 @@ public:
 
 private:
     std::unordered_map<std::string, std::unique_ptr<TagClassInfo>> m_Infos;
+    // Registered types live as long as the process, so their address finds their info without hashing
+    // the name; other types always go by name.
+    std::unordered_map<const TagType*, const TagClassInfo*> m_ByRegisteredType;
 };
 
 }  // namespace kx

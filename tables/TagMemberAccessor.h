@@ -20,6 +20,8 @@ public:
     virtual TagScalar Get(const DataRow&) const { return {}; }
     // False when the member cannot take a value of that type.
     virtual bool Set(DataRow&, const TagScalar&) const { return false; }
+    // As Set, for a value that is not needed afterwards: a text moves into the member.
+    virtual bool SetFrom(DataRow& row, TagScalar&& value) const { return Set(row, value); }
 
     // Class members.
     virtual DataRow* GetRow(const DataRow&) const { return nullptr; }
@@ -28,6 +30,8 @@ public:
     // Lists and maps.
     virtual size_t Count(const DataRow&) const { return 0; }
     virtual void Clear(DataRow&) const {}
+    // Room for `count` elements, when the count is known before they are read.
+    virtual void Reserve(DataRow&, size_t) const {}
     virtual DataRow* RowAt(const DataRow&, size_t) const { return nullptr; }
     virtual TagScalar ValueAt(const DataRow&, size_t) const { return {}; }
     virtual TagScalar KeyAt(const DataRow&, size_t) const { return {}; }

@@ -29,6 +29,10 @@ public:
         m_Accessor->Set(row, value);
         return true;
     }
+    bool SetValue(DataRow& row, TagScalar&& value) const {
+        m_Accessor->SetFrom(row, std::move(value));
+        return true;
+    }
 
 private:
     std::unique_ptr<TagPropertyAttribute> m_Attribute;

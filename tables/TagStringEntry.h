@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     TagStringEntrySingle() : TagStringEntry(TagStringMode::Single) {}
     std::optional<std::string> GetText() const override { return m_Text; }
     void SetText(const std::string& text) override { m_Text = text; }
+    // Straight from the file's bytes, without a text in between.
+    void AssignText(std::string_view text) { m_Text.emplace(text); }
     void Clear() override { m_Text = std::string(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "tables/TagStringTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "tables/TagFormatError.h"
@@ -196,6 +197,10 @@ TagStringEntry* TagStringTable::GetEntryByText(const std::string& text) {
 bool TagStringTable::ReadBinary(ByteReader& reader) {
     m_HeaderWord = reader.ReadUInt32("the string file header word");
     size_t count = reader.ReadCount("the string entry count");
+    // An entry takes at least its language count and id: a damaged count cannot reserve past the file.
+    const size_t room = std::min(count, reader.Remaining() / 8);
+    m_Entries.reserve(m_Entries.size() + room);
+    m_Index.reserve(m_Index.size() + room);
     for (size_t i = 0; i < count; ++i) {
         size_t languages = reader.ReadCount("the language count of a string entry");
         uint32_t uid = reader.ReadUInt32("a string id");
@@ -211,7 +216,7 @@ bool TagStringTable::ReadBinary(ByteReader& reader) {
                 static_cast<TagStringEntryMulti&>(entry).SetTextFor(static_cast<LanguageType>(language),
                                                                     std::string(text));
             } else if (language == static_cast<int32_t>(m_Language)) {
-                entry.SetText(std::string(text));
+                static_cast<TagStringEntrySingle&>(entry).AssignText(text);
             }
         }
     }

@@ -3,21 +3,16 @@
 namespace kx {
 
 void TagTranslations::Apply(const TagClassInfo& info, DataRow& row, const TagStringTable* table) {
-    for (const TagPropertyInfo* member : info.Members()) {
-        auto* attribute = dynamic_cast<const TagTranslationAttribute*>(member->Attribute());
-        if (attribute == nullptr) {
-            continue;
-        }
-        TagScalar value = member->GetValue(row);
+    for (const TagClassInfo::TranslationTarget& translation : info.TranslationTargets()) {
+        TagScalar value = translation.id->GetValue(row);
         const uint32_t* id = std::get_if<uint32_t>(&value);
         if (id == nullptr || *id == 0) {
             continue;
         }
         std::optional<std::string> text =
             table != nullptr ? table->GetText(*id) : std::optional<std::string>("");
-        const TagPropertyInfo* target = info.FindProperty(attribute->TargetName);
-        if (target != nullptr && text) {
-            target->SetValue(row, *text);
+        if (translation.text != nullptr && text) {
+            translation.text->SetValue(row, std::move(*text));
         }
     }
 }

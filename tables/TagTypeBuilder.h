@@ -26,6 +26,13 @@ public:
         }
         return false;
     }
+    bool SetFrom(DataRow& row, TagScalar&& value) const override {
+        if (M* v = std::get_if<M>(&value)) {
+            static_cast<T&>(row).*m_Member = std::move(*v);
+            return true;
+        }
+        return false;
+    }
 
 private:
     M T::*m_Member;
@@ -75,6 +82,7 @@ public:
     explicit RowListAccessor(std::vector<std::unique_ptr<U>> T::*member) : m_Member(member) {}
     size_t Count(const DataRow& row) const override { return List(row).size(); }
     void Clear(DataRow& row) const override { List(row).clear(); }
+    void Reserve(DataRow& row, size_t count) const override { List(row).reserve(count); }
     DataRow* RowAt(const DataRow& row, size_t i) const override { return List(row)[i].get(); }
     bool AppendRow(DataRow& row, std::unique_ptr<DataRow> value) const override {
         if (!value || !value->GetTagType().IsSameOrDerivedFrom(U::StaticType())) {
@@ -98,6 +106,9 @@ public:
     explicit ValueListAccessor(std::vector<V> T::*member) : m_Member(member) {}
     size_t Count(const DataRow& row) const override { return (static_cast<const T&>(row).*m_Member).size(); }
     void Clear(DataRow& row) const override { (static_cast<T&>(row).*m_Member).clear(); }
+    void Reserve(DataRow& row, size_t count) const override {
+        (static_cast<T&>(row).*m_Member).reserve(count);
+    }
     TagScalar ValueAt(const DataRow& row, size_t i) const override {
         return (static_cast<const T&>(row).*m_Member)[i];
     }
@@ -119,6 +130,7 @@ public:
     explicit MapAccessor(OrderedMap<K, U> T::*member) : m_Member(member) {}
     size_t Count(const DataRow& row) const override { return Map(row).Size(); }
     void Clear(DataRow& row) const override { Map(row).Clear(); }
+    void Reserve(DataRow& row, size_t count) const override { Map(row).Reserve(count); }
     DataRow* RowAt(const DataRow& row, size_t i) const override { return Map(row).At(i).second.get(); }
     TagScalar KeyAt(const DataRow& row, size_t i) const override { return Map(row).At(i).first; }
     bool InsertEntry(DataRow& row, const TagScalar& key, std::unique_ptr<DataRow> value) const override {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BruteForceReference.h"
+#include "board/LineMoveSearch.h"
 #include "board/MatchFinder.h"
 #include "ingame/IngameRandom.h"
 #include "tests/support/AllocationCounter.h"
@@ -150,6 +151,55 @@ void Finder_GetPossibleSwaps(benchmark::State& state) {
     });
 }
 
+// The swap list before ranking, each shape's SwapTest tried cell by cell at every block with a move: the
+// plain reference of the window search below.
+void ShapeByShape_SwapCandidates(benchmark::State& state) {
+    LineMoveSearch lineMoves;
+    std::vector<BoardPoint> movers;
+    movers.reserve(kSize * kSize);
+    Run(state, [&](Table& table) {
+        movers.clear();
+        lineMoves.CollectMovers(table.board, 0, kSize, 0, kSize, movers);
+        for (std::int32_t i = 0; i < table.finder.ShapeCount(); ++i) {
+            for (const BoardPoint p : movers) {
+                table.finder.CheckCell(*table.finder.GetShape(i), p.X, p.Y, 0, kSize, 0, kSize, false);
+            }
+        }
+        benchmark::DoNotOptimize(table.finder.Groups().size());
+        table.finder.ReleaseGroups();
+    });
+}
+
+void Finder_CollectSwapCandidates(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        benchmark::DoNotOptimize(table.finder.CollectSwapCandidates(0, kSize, 0, kSize).size());
+        table.finder.ReleaseGroups();
+    });
+}
+
+// The standing patterns of a settled board, each searching shape's FindPatternAt at every block: the plain
+// reference of the window search below.
+void ShapeByShape_StandingPatterns(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        bool any = false;
+        for (std::int32_t i = 0; i < table.finder.ShapeCount(); ++i) {
+            const MatchShape& shape = *table.finder.GetShape(i);
+            for (std::int32_t y = 0; y < kSize && shape.UsedInMoveSearch(); ++y) {
+                for (std::int32_t x = 0; x < kSize; ++x) {
+                    const BoardCell* cell = table.board.GetCell(x, y);
+                    any = any || shape.FindPatternAt({x, y}, cell->GetMatchType()) != nullptr;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(any);
+    });
+}
+
+void Finder_HasAnyPattern(benchmark::State& state) {
+    Run(state,
+        [](Table& table) { benchmark::DoNotOptimize(table.finder.HasAnyPattern(0, kSize, 0, kSize)); });
+}
+
 void Finder_CanSwapMatch(benchmark::State& state) {
     Run(state,
         [](Table& table) { benchmark::DoNotOptimize(table.finder.CanSwapMatch(table.swapA, table.swapB)); });
@@ -163,6 +213,10 @@ BENCHMARK(BruteForce_OneSwap)->Arg(0)->Arg(1);
 BENCHMARK(Finder_HasPossibleMove)->Arg(0)->Arg(1);
 BENCHMARK(Finder_GetPossibleSwaps)->Arg(0)->Arg(1);
 BENCHMARK(Finder_CanSwapMatch)->Arg(0)->Arg(1);
+BENCHMARK(ShapeByShape_SwapCandidates)->Arg(0)->Arg(1);
+BENCHMARK(Finder_CollectSwapCandidates)->Arg(0)->Arg(1);
+BENCHMARK(ShapeByShape_StandingPatterns)->Arg(0)->Arg(1);
+BENCHMARK(Finder_HasAnyPattern)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace kx::bench

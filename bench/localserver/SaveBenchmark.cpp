@@ -1,16 +1,31 @@
 // Saving and loading the account, beside a plain write and read of the same bytes in the same run.
+// The save is scrambled with the game's own key, read from the build settings as the game reads it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/Resources.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
 
 namespace {
+
+// Configured before the first benchmark runs.
+const bool gameKeys = [] {
+    const char* source = std::getenv("KX_SOURCE_DIR");
+    engine::Resources::SetRoots({std::filesystem::path(source ? source : KX_DEFAULT_SOURCE_DIR) / "assets"});
+    std::string error;
+    if (!kx::CipherKeyTable::ConfigureFromBuildSettings("Settings/BuildSettings", &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(1);
+    }
+    return true;
+}();
 
 kx::KXLocalData_Account BenchAccount() {
     kx::KXLocalData_Account account;
@@ -81,6 +96,25 @@ void BM_PlainWriteFlushed(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_PlainWriteFlushed);
+
+// A new file written and flushed with its folder: the least a write costs that survives a crash once
+// it has answered, the durability a purchase waits for.
+void BM_PlainWriteFlushedWithFolder(benchmark::State& state) {
+    const auto path = BenchFolder() / "plain.bin";
+    const std::vector<uint8_t> bytes = FileBytes();
+    for (auto _ : state) {
+        ::unlink(path.c_str());
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+        int folder = ::open(BenchFolder().c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(folder);
+        ::close(folder);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_PlainWriteFlushedWithFolder);
 
 void BM_LoadAccount(benchmark::State& state) {
     kx::LocalSaveManager manager;

@@ -84,6 +84,29 @@ void BM_PlainReadBinaryBytes(benchmark::State& state) {
     ReportPerMB(state, bytes);
 }
 
+// The same set as BM_LoadBinaryTables, each file fetched through the file source as the loader fetches
+// it (a copy of its bytes) and summed: the read that any loader of these files pays first.
+void BM_PlainReadBinaryFiles(benchmark::State& state) {
+    MemoryFiles& files = Fixtures();
+    const std::string prefix = "Exteral Resources/Tag/Binary/TagRoot";
+    size_t bytes = files.TotalBytes(prefix);
+    std::vector<std::string> paths;
+    for (const auto& [path, data] : files.files) {
+        if (path.rfind(prefix, 0) == 0) {
+            paths.push_back(path);
+        }
+    }
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (const std::string& path : paths) {
+            const std::optional<std::vector<uint8_t>> data = files.Read(path);
+            sum = std::accumulate(data->begin(), data->end(), sum);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    ReportPerMB(state, bytes);
+}
+
 void BM_LoadBinaryTables(benchmark::State& state) {
     MemoryFiles& files = Fixtures();
     // The set without stage and tutorial files, which the game reads on demand.
@@ -122,6 +145,7 @@ void BM_LoadTextTables(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PlainReadBinaryBytes);
+BENCHMARK(BM_PlainReadBinaryFiles);
 BENCHMARK(BM_LoadBinaryTables);
 BENCHMARK(BM_PlainReadTextBytes);
 BENCHMARK(BM_LoadTextTables);

@@ -88,17 +88,6 @@ void BoardGravity::ResetStepDownState() {
     }
 }
 
-bool BoardGravity::IsEmptyFillable(std::int32_t x, std::int32_t y) const {
-    const BoardCell* cell = board_->GetCell(x, y);
-    const CellLayout* layout = board_->GetCellLayout(x, y);
-    return cell != nullptr && layout != nullptr && cell->BlockType == BlockType::Empty &&
-           layout->MovingWalk != MovingWalkType::NotFill;
-}
-
-bool BoardGravity::IsSupplyPosition(std::int32_t x, std::int32_t y) const {
-    return board_->GetSupplyType(x, y) == SupplyType::Normal;
-}
-
 void BoardGravity::ClearStepBlocked() {
     for (BoardCell* cell : board_->Cells) {
         cell->StepBlocked = false;
@@ -139,6 +128,14 @@ bool BoardGravity::FallPass(std::int32_t turn) {
     bool moved = false;
     for (std::int32_t y = board_->ActiveY1 - 1; y >= board_->MinSupplyYWithPrev; --y) {
         for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
+            // A position that holds a block takes nothing: the pass only records that it came by, as CellFall
+            // would.
+            BoardCell* cell = board_->GetCell(x, y);
+            if (cell != nullptr && cell->BlockType != BlockType::Empty &&
+                board_->GetCellLayout(x, y) != nullptr) {
+                cell->VisitTurn = turn;
+                continue;
+            }
             moved = CellFall(turn, x, y, false, false) || moved;
         }
     }
@@ -164,7 +161,9 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
             continue;
         }
         empty->VisitTurn = turn;
-        if (empty->MoveTurn >= turn || !IsEmptyFillable(here.X, here.Y) || IsSupplyPosition(here.X, here.Y)) {
+        // Most positions hold a block: that answers before the layout is looked up.
+        if (empty->MoveTurn >= turn || empty->BlockType != BlockType::Empty ||
+            !IsEmptyFillable(here.X, here.Y) || IsSupplyPosition(here.X, here.Y)) {
             layout = next;
             continue;
         }

@@ -60,8 +60,16 @@ public:
     bool RerollNewBlockMatches(const std::vector<MatchShapeResult>& results, const MatchFinder& finder);
 
     // Empty and not a NotFill moving-walk position.
-    bool IsEmptyFillable(std::int32_t x, std::int32_t y) const;
-    bool IsSupplyPosition(std::int32_t x, std::int32_t y) const;
+    // Inline: every fall and refill pass asks them of every position.
+    bool IsEmptyFillable(std::int32_t x, std::int32_t y) const {
+        const BoardCell* cell = board_->GetCell(x, y);
+        const CellLayout* layout = board_->GetCellLayout(x, y);
+        return cell != nullptr && layout != nullptr && cell->BlockType == BlockType::Empty &&
+               layout->MovingWalk != MovingWalkType::NotFill;
+    }
+    bool IsSupplyPosition(std::int32_t x, std::int32_t y) const {
+        return board_->GetSupplyType(x, y) == SupplyType::Normal;
+    }
     // How far up the straight chain above (x, y) the next block is; -1 when nothing can come.
     std::int32_t ChainDistance(std::int32_t x, std::int32_t y) const;
 

@@ -82,16 +82,19 @@ bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
     if (board_->GetCell(a.X, a.Y) == nullptr || board_->GetCell(b.X, b.Y) == nullptr) {
         return false;
     }
+    // Merges only mark blocks as matched, so a block in no line of three before them is in none after.
+    const bool aInLine = finder_->StandsInLine(a);
+    const bool bInLine = finder_->StandsInLine(b);
     std::int32_t made = 0;
-    for (std::int32_t i = 0; i < finder_->ShapeCount(); ++i) {
+    for (std::int32_t i = 0; i < finder_->ShapeCount() && (aInLine || bInLine); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
         const BoardCell* ca = board_->GetCell(a.X, a.Y);
-        if (const MatchPattern* offsets = shape.FindPatternAt(a, ca->GetMatchType())) {
+        if (const MatchPattern* offsets = aInLine ? shape.FindPatternAt(a, ca->GetMatchType()) : nullptr) {
             MakeMerge(shape, *offsets, a, a, b, ca->Level, false);
             ++made;
         }
         const BoardCell* cb = board_->GetCell(b.X, b.Y);
-        if (const MatchPattern* offsets = shape.FindPatternAt(b, cb->GetMatchType())) {
+        if (const MatchPattern* offsets = bInLine ? shape.FindPatternAt(b, cb->GetMatchType()) : nullptr) {
             MakeMerge(shape, *offsets, b, b, a, cb->Level, false);
             ++made;
         }

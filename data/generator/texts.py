@@ -147,6 +147,11 @@ def add_fixed_texts(t):
     t.fixed(1267458, "Give up", "포기")
     t.fixed(1267714, "Choose a skill", "스킬 선택")
     t.fixed(1267970, "FREE", "무료")
+    t.fixed(1268226, "Result", "결과")
+    t.fixed(1268482, "Stage clear!", "스테이지 클리어!")
+    t.fixed(1268738, "Retry", "다시 하기")
+    t.fixed(1268994, "Exit", "나가기")
+    t.fixed(1269250, "Bonus", "보너스")
     # Local pushes.
     t.fixed(664066, "Good morning! A new day of puzzles is waiting in your town.", "좋은 아침! 마을에서 새로운 퍼즐이 기다리고 있어요.")
     t.fixed(664322, "Good morning! Your daily reward is ready.", "좋은 아침! 오늘의 보상이 준비되었어요.")

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "localserver/save/KXLocalData_Account.h"
 
@@ -18,6 +20,8 @@ public:
 // A member missing from the text keeps the record's constructed value; unknown members are ignored.
 namespace AccountJson {
 std::string Write(const KXLocalData_Account& account);
+// The same text appended to `out`, so a file can be built in one buffer.
+void AppendTo(const KXLocalData_Account& account, std::vector<uint8_t>& out);
 // Throws AccountFormatError, and nothing else, for a text that is not an account.
 KXLocalData_Account Read(std::string_view text);
 }  // namespace AccountJson

@@ -76,17 +76,21 @@ std::filesystem::path LocalSaveManager::SaveFilePath() const {
 
 std::vector<uint8_t> LocalSaveManager::EncodeAccount(const KXLocalData_Account& account,
                                                      int32_t scrambleKey) {
-    std::string text = AccountJson::Write(account);
-    std::vector<uint8_t> bytes(text.begin(), text.end());
+    // Built in place: header room, the text, scrambled where it stands, then the header.
+    std::vector<uint8_t> file;
+    file.reserve(kTypicalFileSize);
+    SaveFileFrame::Begin(file);
+    AccountJson::AppendTo(account, file);
     if (scrambleKey != 0) {
-        SaveDataCipher::Scramble(bytes, scrambleKey);
+        SaveDataCipher::Scramble(std::span<uint8_t>(file).subspan(SaveFileFrame::kHeaderSize), scrambleKey);
     }
-    return SaveFileFrame::Wrap(bytes);
+    SaveFileFrame::Seal(file);
+    return file;
 }
 
 KXLocalData_Account LocalSaveManager::DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey,
                                                     bool* isChecked) {
-    SaveFileFrame::Unwrapped file = SaveFileFrame::Unwrap(std::move(bytes));
+    SaveFileFrame::Unwrapped file = SaveFileFrame::Unwrap(bytes);
     if (isChecked != nullptr) {
         *isChecked = file.isChecked;
     }
@@ -149,7 +153,7 @@ void LocalSaveManager::LoadInnerStep() {
 }
 
 LocalSaveManager::ReadOutcome LocalSaveManager::ReadAccountFile(const std::filesystem::path& path,
-                                                                const SaveFileRead& read) {
+                                                                SaveFileRead read) {
     switch (read.status) {
         case SaveFileRead::Status::Missing:
         case SaveFileRead::Status::Empty:
@@ -169,7 +173,7 @@ LocalSaveManager::ReadOutcome LocalSaveManager::ReadAccountFile(const std::files
     // Every failure to read the bytes as an account, of whatever kind, is a damaged file.
     try {
         bool isChecked = false;
-        account_ = DecodeAccount(read.bytes, CipherKeyTable::GetSaveScrambleKey(), &isChecked);
+        account_ = DecodeAccount(std::move(read.bytes), CipherKeyTable::GetSaveScrambleKey(), &isChecked);
         isUncheckedFileLoaded_ = !isChecked;
         return ReadOutcome::Loaded;
     } catch (const AccountFormatError& error) {

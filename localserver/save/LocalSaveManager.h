@@ -87,7 +87,10 @@ public:
 private:
     enum class ReadOutcome { Loaded, NoAccount, Damaged, IoError };
 
-    ReadOutcome ReadAccountFile(const std::filesystem::path& path, const SaveFileRead& read);
+    // A save of a few years' play fits this; larger ones grow the buffer once or twice.
+    static constexpr size_t kTypicalFileSize = 16384;
+
+    ReadOutcome ReadAccountFile(const std::filesystem::path& path, SaveFileRead read);
     // Moves the file aside (or blocks writing when it cannot be moved), flags and reports the failure.
     ReadOutcome TakeAsDamaged(const std::filesystem::path& path, const std::string& kind,
                               const std::string& reason);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace kx {
@@ -10,6 +11,7 @@ class SaveDataCipher {
 public:
     // Byte i is XORed with the low byte of the signed remainder key % (i + 1).
     static std::vector<uint8_t>& Scramble(std::vector<uint8_t>& bytes, int32_t key);
+    static void Scramble(std::span<uint8_t> bytes, int32_t key);
 };
 
 }  // namespace kx

@@ -23,20 +23,30 @@ std::string Hex(uint32_t value) {
 
 }  // namespace
 
-std::vector<uint8_t> SaveFileFrame::Wrap(const std::vector<uint8_t>& body) {
-    const uint32_t crc = SaveDataChecksum::Crc32(body.data(), body.size());
-    std::vector<uint8_t> bytes(kHeaderSize + body.size());
-    auto out = std::copy(std::begin(kMark), std::end(kMark), bytes.begin());
-    for (int shift = 0; shift < 32; shift += 8) {
-        *out++ = static_cast<uint8_t>(crc >> shift);
-    }
-    std::copy(body.begin(), body.end(), out);
-    return bytes;
+void SaveFileFrame::Begin(std::vector<uint8_t>& file) {
+    file.assign(kHeaderSize, 0);
 }
 
-SaveFileFrame::Unwrapped SaveFileFrame::Unwrap(std::vector<uint8_t> bytes) {
+void SaveFileFrame::Seal(std::vector<uint8_t>& file) {
+    const uint32_t crc = SaveDataChecksum::Crc32(file.data() + kHeaderSize, file.size() - kHeaderSize);
+    std::copy(std::begin(kMark), std::end(kMark), file.begin());
+    for (int i = 0; i < 4; ++i) {
+        file[4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    }
+}
+
+std::vector<uint8_t> SaveFileFrame::Wrap(const std::vector<uint8_t>& body) {
+    std::vector<uint8_t> file;
+    file.reserve(kHeaderSize + body.size());
+    Begin(file);
+    file.insert(file.end(), body.begin(), body.end());
+    Seal(file);
+    return file;
+}
+
+SaveFileFrame::Unwrapped SaveFileFrame::Unwrap(std::vector<uint8_t>& bytes) {
     if (!bytes.empty() && bytes.front() == kUncheckedFirstByte) {
-        return {std::move(bytes), false};
+        return {std::span<uint8_t>(bytes), false};
     }
     if (bytes.size() < kHeaderSize || !std::equal(std::begin(kMark), std::end(kMark), bytes.begin())) {
         throw AccountFormatError("not a save file (it starts with neither the save mark nor an account)");
@@ -50,8 +60,7 @@ SaveFileFrame::Unwrapped SaveFileFrame::Unwrap(std::vector<uint8_t> bytes) {
         throw AccountFormatError("checksum mismatch (stored " + Hex(stored) + ", contents " + Hex(computed) +
                                  "): the file was changed or damaged");
     }
-    bytes.erase(bytes.begin(), bytes.begin() + kHeaderSize);
-    return {std::move(bytes), true};
+    return {std::span<uint8_t>(bytes).subspan(kHeaderSize), true};
 }
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace kx {
@@ -15,15 +16,20 @@ namespace SaveFileFrame {
 inline constexpr uint8_t kMark[4] = {'K', 'X', 'S', '1'};
 inline constexpr size_t kHeaderSize = 8;
 
+// A file is built in one buffer: Begin leaves room for the header, the body is appended behind it, and
+// Seal fills the header in from the body.
+void Begin(std::vector<uint8_t>& file);
+void Seal(std::vector<uint8_t>& file);
 std::vector<uint8_t> Wrap(const std::vector<uint8_t>& body);
 
 struct Unwrapped {
-    std::vector<uint8_t> body;
+    // The body where it stands in the file's bytes.
+    std::span<uint8_t> body;
     // False for the unchecked form of older builds.
     bool isChecked = false;
 };
 // Throws AccountFormatError saying what is wrong: neither form, a cut header, or a checksum mismatch.
-Unwrapped Unwrap(std::vector<uint8_t> bytes);
+Unwrapped Unwrap(std::vector<uint8_t>& bytes);
 
 }  // namespace SaveFileFrame
 

@@ -1,6 +1,7 @@
 #include "localserver/save/SaveFileStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,9 +58,18 @@ SaveFileRead SaveFileStore::Read(const std::filesystem::path& path) {
         result.error = Describe("cannot open", path, errno);
         return result;
     }
-    uint8_t buffer[16384];
+    // Read straight into a buffer of the file's size, plus a byte that shows the end without a second
+    // pass; a file that grows meanwhile grows the buffer.
+    struct stat info {};
+    const size_t expected =
+        ::fstat(fd.Get(), &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    result.bytes.resize(expected + 1);
+    size_t used = 0;
     for (;;) {
-        ssize_t n = ::read(fd.Get(), buffer, sizeof(buffer));
+        if (used == result.bytes.size()) {
+            result.bytes.resize(result.bytes.size() * 2);
+        }
+        ssize_t n = ::read(fd.Get(), result.bytes.data() + used, result.bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -72,8 +82,9 @@ SaveFileRead SaveFileStore::Read(const std::filesystem::path& path) {
         if (n == 0) {
             break;
         }
-        result.bytes.insert(result.bytes.end(), buffer, buffer + n);
+        used += static_cast<size_t>(n);
     }
+    result.bytes.resize(used);
     result.status = result.bytes.empty() ? SaveFileRead::Status::Empty : SaveFileRead::Status::Ok;
     return result;
 }

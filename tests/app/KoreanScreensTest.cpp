@@ -16,13 +16,18 @@
 namespace kx {
 namespace {
 
+// A player back from the first stage enters the next one.
+void EnterTheSecondStage(testing::GameHarness& game) {
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    ASSERT_TRUE(testing::EnterTheNextStage(game));
+}
+
 TEST(KoreanScreensTest, ThePauseOfAStageReadsInKorean) {
     kx::testsupport::TempFolder folder;
     testing::CopyDataFolder(testing::AccountAfterTheFirstStage(), folder.Path());
     testing::GameHarness game(folder.Path());
-    game.Boot();
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
-    ASSERT_TRUE(testing::EnterTheNextStage(game));
+    ASSERT_NO_FATAL_FAILURE(EnterTheSecondStage(game));
     game.PressBack();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
     game.Step(60);
@@ -33,6 +38,21 @@ TEST(KoreanScreensTest, ThePauseOfAStageReadsInKorean) {
         ADD_FAILURE() << "a Korean player reads English: " << text;
     }
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+TEST(KoreanScreensTest, TheLevelResultOfAClearedStageReadsInKorean) {
+    kx::testsupport::TempFolder folder;
+    testing::CopyDataFolder(testing::AccountAfterTheFirstStage(), folder.Path());
+    testing::GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(EnterTheSecondStage(game));
+    const auto resultShown = [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); };
+    testing::PlayAsAPlayer(
+        game, [](int) {}, resultShown, 20000);
+    ASSERT_TRUE(game.StepUntil(resultShown, 1200)) << game.DescribeTree("UI Root/PopupParent");
+    game.Step(60);
+    for (const std::string& text : testing::EnglishTextsUnder(game, "UI Root/PopupParent")) {
+        ADD_FAILURE() << "a Korean player reads English: " << text;
+    }
 }
 
 }  // namespace

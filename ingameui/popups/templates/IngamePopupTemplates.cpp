@@ -85,9 +85,11 @@ void BuildLevelResult(engine::Node& root) {
     sound->trigger = SoundTrigger::Custom;
     popup->m_SoundUIPlayer = sound;
     Window parts = AddWindow(root, "Result");
+    W::Translate(parts.window->Find("Title")->GetComponent<engine::ui::UILabel>(), CaptionTexts::kResult);
     popup->m_AnimGroup = parts.window->CreateChild("AnimGroup");
     engine::ui::UILabel* clear =
-        W::AddLabel(*parts.window, "ClearGroup", "Stage clear!", L::kClearLabel, 3, kTitleSize);
+        W::Translate(W::AddLabel(*parts.window, "ClearGroup", "Stage clear!", L::kClearLabel, 3, kTitleSize),
+                     CaptionTexts::kStageClear);
     popup->m_ClearGroup = &clear->GetNode();
     popup->m_ValueAnimation = AddCounter(*parts.window, "Material", L::kMaterialLabel);
     engine::Node* percentage = parts.window->CreateChild("PercentageGroup");
@@ -95,9 +97,12 @@ void BuildLevelResult(engine::Node& root) {
     popup->m_FieldBuildingSprite = W::AddSprite(*percentage, "Building", "", L::kBuildingSprite, 3);
     popup->m_BuildingLevelLabel = W::AddLabel(*percentage, "Level", "", L::kBuildingLevel, 3, kTextSize);
     popup->m_FieldBuildingPercentageLabel = AddCounter(*percentage, "Percent", L::kBonusPercent);
-    popup->m_RetryButton = W::AddButton(*parts.buttons, "Retry", "btn_yes", "Retry", L::kRetryButton, 4);
-    popup->m_ExitButton = W::AddButton(*parts.buttons, "Exit", "btn_no", "Exit", L::kExitButton, 4);
-    popup->m_AdsButton = W::AddButton(*parts.buttons, "Ads", "btn_ads", "Bonus", L::kAdsButton, 4);
+    popup->m_RetryButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Retry", "btn_yes", "Retry", L::kRetryButton, 4), CaptionTexts::kRetry);
+    popup->m_ExitButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Exit", "btn_no", "Exit", L::kExitButton, 4), CaptionTexts::kExit);
+    popup->m_AdsButton = W::TranslateCaption(
+        W::AddButton(*parts.buttons, "Ads", "btn_ads", "Bonus", L::kAdsButton, 4), CaptionTexts::kBonus);
 }
 
 void BuildSkillSelect(engine::Node& root) {

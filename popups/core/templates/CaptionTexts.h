@@ -62,6 +62,11 @@ struct CaptionTexts {
     static constexpr uint32_t kGiveUp = 1267458;             // "Give up"
     static constexpr uint32_t kChooseSkill = 1267714;        // "Choose a skill"
     static constexpr uint32_t kFree = 1267970;               // "FREE"
+    static constexpr uint32_t kResult = 1268226;             // "Result"
+    static constexpr uint32_t kStageClear = 1268482;         // "Stage clear!"
+    static constexpr uint32_t kRetry = 1268738;              // "Retry"
+    static constexpr uint32_t kExit = 1268994;               // "Exit"
+    static constexpr uint32_t kBonus = 1269250;              // "Bonus"
 };
 
 }  // namespace kx

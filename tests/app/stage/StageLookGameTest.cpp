@@ -15,6 +15,7 @@
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "tests/app/stage/ShownStageBanner.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/StagePlayer.h"
 #include "tests/app/support/StageRun.h"
@@ -73,18 +74,7 @@ protected:
         engine::Node* node = game.Find(kScreen);
         return node != nullptr ? node->GetComponent<KXUIIngameMain>() : nullptr;
     }
-    KXUIEffect_StageStartDirect* ShownBanner() const {
-        KXUIIngameMain* screen = Screen();
-        engine::Node* layer = screen != nullptr ? screen->GetEffectParent() : nullptr;
-        for (std::size_t i = 0; layer != nullptr && i < layer->GetChildCount(); ++i) {
-            engine::Node* child = layer->GetChild(i);
-            auto* banner = child->GetComponent<KXUIEffect_StageStartDirect>();
-            if (banner != nullptr && child->IsActiveSelf()) {
-                return banner;
-            }
-        }
-        return nullptr;
-    }
+    KXUIEffect_StageStartDirect* ShownBanner() const { return ShownStageBanner(Screen()); }
     // The block picture a mission icon shows; empty when it shows none.
     static std::string ShownPictureOf(const engine::Node& icon) {
         const engine::Node* objects = icon.Find("Objects");

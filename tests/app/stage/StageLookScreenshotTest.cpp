@@ -16,6 +16,7 @@
 #include "ingameui/main/KXUIIngameMain.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "tables/records/StageCategory.h"
+#include "tests/app/stage/ShownStageBanner.h"
 #include "tests/app/stage/StageSceneFixture.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 
@@ -74,17 +75,7 @@ protected:
         params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
         ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, uid));
     }
-    KXUIEffect_StageStartDirect* ShownBanner() {
-        engine::Node* layer = scene->MainScreen()->GetEffectParent();
-        for (std::size_t i = 0; i < layer->GetChildCount(); ++i) {
-            engine::Node* child = layer->GetChild(i);
-            auto* banner = child->GetComponent<KXUIEffect_StageStartDirect>();
-            if (banner != nullptr && child->IsActiveSelf()) {
-                return banner;
-            }
-        }
-        return nullptr;
-    }
+    KXUIEffect_StageStartDirect* ShownBanner() { return ShownStageBanner(scene->MainScreen()); }
     // The banner once its icons have shown for a moment, before they leave.
     KXUIEffect_StageStartDirect* BannerBeforeTheIconsLeave() {
         KXUIEffect_StageStartDirect* banner = nullptr;

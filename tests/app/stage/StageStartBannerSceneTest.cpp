@@ -14,6 +14,7 @@
 #include "localserver/server/ServerRequestApi.h"
 #include "localserver/state/UserDataStore.h"
 #include "popups/core/framework/KXPopupObject.h"
+#include "tests/app/stage/ShownStageBanner.h"
 #include "tests/app/stage/StageSceneFixture.h"
 
 namespace kx::testing {
@@ -52,17 +53,7 @@ protected:
         GameConstants::LastNormalFieldLevel = savedLastLevel_;
     }
 
-    KXUIEffect_StageStartDirect* ShownBanner() {
-        engine::Node* layer = scene->MainScreen()->GetEffectParent();
-        for (std::size_t i = 0; i < layer->GetChildCount(); ++i) {
-            engine::Node* child = layer->GetChild(i);
-            auto* banner = child->GetComponent<KXUIEffect_StageStartDirect>();
-            if (banner != nullptr && child->IsActiveSelf()) {
-                return banner;
-            }
-        }
-        return nullptr;
-    }
+    KXUIEffect_StageStartDirect* ShownBanner() { return ShownStageBanner(scene->MainScreen()); }
 
     // Plays the stage's opening: every icon the banner shows flies to the slot of its mission in the top
     // bar, and no hidden icon moves.

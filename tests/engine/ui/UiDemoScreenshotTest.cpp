@@ -24,7 +24,9 @@ protected:
         Application::Reset();
         BuildUiDemoScene();
         backend.Step();
-        path = engine::ui::testsupport::ScreenPicture::OutputFolder() / "ui-demo.png";
+        // A picture of each test's own: the tests may run side by side in separate processes.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        path = engine::ui::testsupport::ScreenPicture::OutputFolder() / ("ui-demo-" + test + ".png");
         picture = testsupport::ScreenPicture::Shoot(path);
         ASSERT_TRUE(picture);
     }

@@ -1,4 +1,4 @@
-#include "localserver/save/AccountJson.h"
+#include "tests/localserver/support/DomAccountJson.h"
 
 #include <algorithm>
 #include <limits>
@@ -295,7 +295,7 @@ void ReadClient(const Reader& r, KXLocalOnlyClientData& client) {
 
 }  // namespace
 
-std::string AccountJson::Write(const KXLocalData_Account& account) {
+std::string DomAccountJson::Write(const KXLocalData_Account& account) {
     OrderedJson j;
     j["UserData"] = ToJson(account.UserData);
     j["OnlyClientData"] = ToJson(account.OnlyClientData);
@@ -303,7 +303,7 @@ std::string AccountJson::Write(const KXLocalData_Account& account) {
     return j.dump();
 }
 
-KXLocalData_Account AccountJson::Read(std::string_view text) {
+KXLocalData_Account DomAccountJson::Read(std::string_view text) {
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());

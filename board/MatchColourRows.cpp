@@ -1,0 +1,116 @@
+#include "board/MatchColourRows.h"
+
+#include <algorithm>
+
+namespace kx {
+
+void MatchColourRows::Reshape(const BoardModel& board) {
+    if (board.SizeX == sizeX_ && board.SizeY == sizeY_) {
+        return;
+    }
+    sizeX_ = board.SizeX;
+    sizeY_ = board.SizeY;
+    rowsPerColour_ = sizeY_ + 2 * MatchWindow::kReach;
+    const auto rowCount = static_cast<std::size_t>(kColourCount * rowsPerColour_);
+    lineRows_.assign(rowCount, 0);
+    matchableRows_.assign(rowCount, 0);
+    matchableColour_.assign(static_cast<std::size_t>(sizeX_ * sizeY_), 0);
+    linedRows_.assign(static_cast<std::size_t>(sizeY_), 0);
+    usedColours_ = 0;
+}
+
+void MatchColourRows::ClearUsedColours() {
+    for (std::int32_t c = 0; c < kColourCount; ++c) {
+        if ((usedColours_ & (1u << c)) == 0) {
+            continue;
+        }
+        const auto first = static_cast<std::ptrdiff_t>(RowIndex(c, -MatchWindow::kReach));
+        std::fill_n(lineRows_.begin() + first, rowsPerColour_, 0);
+        std::fill_n(matchableRows_.begin() + first, rowsPerColour_, 0);
+    }
+    usedColours_ = 0;
+    std::fill(matchableColour_.begin(), matchableColour_.end(), 0);
+}
+
+void MatchColourRows::Read(const BoardModel& board) {
+    Reshape(board);
+    ClearUsedColours();
+    const std::int32_t x0 = std::max(board.ActiveX0, 0);
+    const std::int32_t x1 = std::min(board.ActiveX1, sizeX_);
+    const std::int32_t y0 = std::max(board.ActiveY0, 0);
+    const std::int32_t y1 = std::min(board.ActiveY1, sizeY_);
+    for (std::int32_t y = y0; y < y1; ++y) {
+        for (std::int32_t x = x0; x < x1; ++x) {
+            const BoardCell* cell = board.Cells[CellIndex({x, y})];
+            if (cell == nullptr || cell->PropBroken || !cell->IsMatchCandidate()) {
+                continue;
+            }
+            const BlockType colour = cell->GetMatchType();
+            if (!IsColourBlockType(colour)) {
+                continue;
+            }
+            const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
+            const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
+            usedColours_ |= 1u << c;
+            lineRows_[RowIndex(c, y)] |= bit;
+            // What IsMatchable asks beyond the colour a block lends to a line.
+            if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
+                matchableRows_[RowIndex(c, y)] |= bit;
+                matchableColour_[CellIndex({x, y})] = static_cast<std::uint8_t>(c + 1);
+            }
+        }
+    }
+    FindLines();
+}
+
+void MatchColourRows::FindLines() {
+    std::fill(linedRows_.begin(), linedRows_.end(), 0);
+    for (std::int32_t c = 0; c < kColourCount; ++c) {
+        if ((usedColours_ & (1u << c)) == 0) {
+            continue;
+        }
+        const std::uint64_t* rows = matchableRows_.data() + RowIndex(c, 0);
+        for (std::int32_t y = 0; y < sizeY_; ++y) {
+            // The first block of every line of three across, then of every line down from this row; the
+            // padding rows below the board are empty.
+            const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
+            const std::uint64_t down = rows[y] & rows[y + 1] & rows[y + 2];
+            linedRows_[static_cast<std::size_t>(y)] |= across | (across << 1) | (across << 2) | down;
+            if (down != 0) {
+                linedRows_[static_cast<std::size_t>(y + 1)] |= down;
+                linedRows_[static_cast<std::size_t>(y + 2)] |= down;
+            }
+        }
+    }
+}
+
+BlockType MatchColourRows::MatchableColourAt(BoardPoint at) const {
+    const std::uint8_t c = matchableColour_[CellIndex(at)];
+    return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);
+}
+
+void MatchColourRows::DropMatchable(BoardPoint at) {
+    std::uint8_t& c = matchableColour_[CellIndex(at)];
+    if (c == 0) {
+        return;
+    }
+    matchableRows_[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
+    c = 0;
+}
+
+MatchWindow MatchColourRows::WindowOf(const std::vector<std::uint64_t>& rows, BoardPoint at,
+                                      BlockType colour) const {
+    MatchWindow window;
+    if (!IsColourBlockType(colour)) {
+        return window;
+    }
+    // Row at.Y - kReach + r of the board is stored r rows after at.Y's own padding.
+    const std::uint64_t* first =
+        rows.data() + RowIndex(ToInt(colour) - ToInt(BlockType::Red), at.Y) - MatchWindow::kReach;
+    for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
+        window.SetRow(r, first[r] >> at.X);
+    }
+    return window;
+}
+
+}  // namespace kx

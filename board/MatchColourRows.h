@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "board/MatchWindow.h"
+
+namespace kx {
+
+// The active area read once into one row of bits per colour and board row, so that a shape tests a whole
+// pattern with a few masks instead of cell by cell. Two sets of rows: the blocks that lend their colour to a
+// match around a moved block (what a swap test asks of the other cells), and the blocks that are matchable
+// themselves (what a standing pattern asks). Positions off the board or outside the active area hold no bit.
+class MatchColourRows {
+public:
+    void Read(const BoardModel& board);
+
+    // `at` lies on the board; a colour that no block matches with gives an empty window.
+    MatchWindow LineWindow(BoardPoint at, BlockType colour) const { return WindowOf(lineRows_, at, colour); }
+    MatchWindow MatchableWindow(BoardPoint at, BlockType colour) const {
+        return WindowOf(matchableRows_, at, colour);
+    }
+    // The colour the block at `at` (on the board) matches with, or None when it is not matchable.
+    BlockType MatchableColourAt(BoardPoint at) const;
+    // The block at `at` has been marked as matched, which leaves it matchable no more.
+    void DropMatchable(BoardPoint at);
+    // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
+    // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
+    // position.
+    std::uint64_t LinedRow(std::int32_t y) const { return linedRows_[static_cast<std::size_t>(y)]; }
+
+private:
+    static constexpr std::int32_t kColourCount = ToInt(BlockType::MatchMerge20) - ToInt(BlockType::Red) + 1;
+    static_assert(BoardModel::kMaxSizeX + 2 * MatchWindow::kReach <= 64, "a board row fits one word");
+
+    void Reshape(const BoardModel& board);
+    void ClearUsedColours();
+    void FindLines();
+    std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
+        return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
+    }
+    std::size_t CellIndex(BoardPoint at) const { return static_cast<std::size_t>(at.X + at.Y * sizeX_); }
+    MatchWindow WindowOf(const std::vector<std::uint64_t>& rows, BoardPoint at, BlockType colour) const;
+
+    std::int32_t sizeX_ = -1;
+    std::int32_t sizeY_ = -1;
+    std::int32_t rowsPerColour_ = 0;             // the board's rows and kReach empty rows above and below
+    std::uint32_t usedColours_ = 0;              // one bit per colour index with any bit set
+    std::vector<std::uint64_t> lineRows_;        // bit x + kReach of row y: the block at (x, y)
+    std::vector<std::uint64_t> matchableRows_;   // the same for matchable blocks
+    std::vector<std::uint8_t> matchableColour_;  // per position: colour index + 1, 0 when not matchable
+    std::vector<std::uint64_t> linedRows_;       // one per board row, all colours together
+};
+
+}  // namespace kx

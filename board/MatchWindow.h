@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/MatchShapeType.h"
+#include "board/kinds/BoardPoint.h"
+
+namespace kx {
+
+// The square of positions around one board position, kReach to every side, one bit per position. Read from
+// the board it says which positions hold a block of one colour; made from a pattern it says which positions
+// the pattern needs. A pattern fits where the board's square holds every bit of the pattern's square.
+struct MatchWindow {
+    static constexpr std::int32_t kReach = 4;  // the farthest any shape's pattern reaches from its position
+    static constexpr std::int32_t kSide = 2 * kReach + 1;
+    static constexpr std::uint64_t kRowBits = (std::uint64_t{1} << kSide) - 1;
+    static constexpr std::int32_t kLowRows = 64 / kSide;  // the top rows in Low, the rest in High
+
+    std::uint64_t Low = 0;
+    std::uint64_t High = 0;
+
+    static constexpr bool Reaches(BoardPoint offset) {
+        return offset.X >= -kReach && offset.X <= kReach && offset.Y >= -kReach && offset.Y <= kReach;
+    }
+
+    // Row 0 is kReach rows above the position; bit 0 of a row is kReach columns to its left.
+    constexpr void SetRow(std::int32_t row, std::uint64_t bits) {
+        if (row < kLowRows) {
+            Low |= (bits & kRowBits) << (row * kSide);
+        } else {
+            High |= (bits & kRowBits) << ((row - kLowRows) * kSide);
+        }
+    }
+    constexpr void Set(BoardPoint offset) {
+        SetRow(offset.Y + kReach, std::uint64_t{1} << (offset.X + kReach));
+    }
+    constexpr void Clear(BoardPoint offset) {
+        MatchWindow bit;
+        bit.Set(offset);
+        Low &= ~bit.Low;
+        High &= ~bit.High;
+    }
+
+    constexpr bool Holds(const MatchWindow& pattern) const {
+        return (Low & pattern.Low) == pattern.Low && (High & pattern.High) == pattern.High;
+    }
+
+    // Every offset of a shape's pattern lies within reach; the shapes' tests check it.
+    static MatchWindow Of(const MatchPattern& pattern) {
+        MatchWindow window;
+        for (const BoardPoint offset : pattern) {
+            window.Set(offset);
+        }
+        return window;
+    }
+};
+
+static_assert((MatchWindow::kSide - MatchWindow::kLowRows) * MatchWindow::kSide <= 64,
+              "the bottom rows fit High");
+
+}  // namespace kx

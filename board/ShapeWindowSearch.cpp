@@ -1,0 +1,163 @@
+#include "board/ShapeWindowSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace kx {
+
+namespace {
+
+bool TakesMoves(const CellLayout* layout) {
+    return layout == nullptr || layout->MovingWalk != MovingWalkType::NotFill;
+}
+
+constexpr MatchWindow LineOf(BoardPoint first, BoardPoint second) {
+    MatchWindow window;
+    window.Set(first);
+    window.Set(second);
+    return window;
+}
+
+// The six ways a moved block lines up three where it lands; every pattern of the shapes the finder registers
+// holds one of them.
+constexpr std::array<MatchWindow, 6> kLinesOfThree = {LineOf({1, 0}, {2, 0}),  LineOf({-1, 0}, {-2, 0}),
+                                                      LineOf({0, 1}, {0, 2}),  LineOf({0, -1}, {0, -2}),
+                                                      LineOf({-1, 0}, {1, 0}), LineOf({0, -1}, {0, 1})};
+
+bool HoldsLineOfThree(const MatchWindow& line) {
+    return std::any_of(kLinesOfThree.begin(), kLinesOfThree.end(),
+                       [&line](const MatchWindow& pattern) { return line.Holds(pattern); });
+}
+
+// Where a block may be moved from or onto, as the swap test asks of both ends.
+bool IsSwapEnd(const BoardModel& board, BoardPoint p) {
+    return board.IsInActiveArea(p.X, p.Y) && TakesMoves(board.GetCellLayout(p.X, p.Y));
+}
+
+}  // namespace
+
+ShapeWindowSearch::ShapeWindowSearch() {
+    moves_.reserve(64);
+}
+
+void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers,
+                                         std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    moves_.clear();
+    for (const BoardPoint from : movers) {
+        const BoardCell* moving = board.GetCell(from.X, from.Y);
+        if (moving == nullptr || !moving->IsEmptyOrMovable() || !moving->IsMatchable() ||
+            !IsSwapEnd(board, from)) {
+            continue;
+        }
+        const BlockType colour = moving->GetMatchType();
+        for (const BoardPoint to : {BoardPoint{from.X, from.Y + 1}, BoardPoint{from.X, from.Y - 1},
+                                    BoardPoint{from.X + 1, from.Y}, BoardPoint{from.X - 1, from.Y}}) {
+            if (to.X < x0 || to.X >= x1 || to.Y < y0 || to.Y >= y1) {
+                continue;
+            }
+            const BoardCell* target = board.GetCell(to.X, to.Y);
+            if (target == nullptr || !target->IsEmptyOrMovable() || !IsSwapEnd(board, to)) {
+                continue;
+            }
+            MatchWindow line = rows_.LineWindow(to, colour);
+            // The moved block's old place is taken by whatever it swaps with.
+            line.Clear(BoardPoint::Subtract(from, to));
+            if (HoldsLineOfThree(line)) {
+                moves_.push_back({from, to, moving->Level, line});
+            }
+        }
+    }
+}
+
+void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeList& shapes,
+                                          const std::vector<BoardPoint>& movers, std::int32_t x0,
+                                          std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                          MatchGroupList& groups) {
+    if (movers.empty()) {
+        return;
+    }
+    rows_.Read(board);
+    CollectSwapMoves(board, movers, x0, x1, y0, y1);
+    for (const auto& shape : shapes) {
+        for (const SwapMove& move : moves_) {
+            shape->SwapTestIn(move.Line, move.To, move.From, move.Level, groups);
+        }
+    }
+}
+
+template <typename Visit>
+void ShapeWindowSearch::ForEachStandingPattern(const BoardModel& board, const ShapeList& shapes,
+                                               std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                               std::int32_t y1, Visit visit) {
+    rows_.Read(board);
+    // Patterns stand only where the active area and the board are.
+    x0 = std::max({x0, board.ActiveX0, 0});
+    x1 = std::min({x1, board.ActiveX1, board.SizeX});
+    y0 = std::max({y0, board.ActiveY0, 0});
+    y1 = std::min({y1, board.ActiveY1, board.SizeY});
+    if (x0 >= x1) {
+        return;
+    }
+    // Only blocks standing in a line of three can hold a pattern.
+    const std::uint64_t columns = ((std::uint64_t{1} << (x1 - x0)) - 1) << (x0 + MatchWindow::kReach);
+    for (const auto& shape : shapes) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (std::int32_t y = y0; y < y1; ++y) {
+            for (std::uint64_t lined = rows_.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
+                const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
+                const BlockType colour = rows_.MatchableColourAt(at);
+                if (colour != BlockType::None && shape->FindPatternIn(rows_.MatchableWindow(at, colour)) &&
+                    !visit(at)) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+bool ShapeWindowSearch::HasAnyPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                                      std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    bool found = false;
+    ForEachStandingPattern(board, shapes, x0, x1, y0, y1, [&found](BoardPoint) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+void ShapeWindowSearch::MarkPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                                         std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                         std::vector<BoardPoint>& points) {
+    ForEachStandingPattern(board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
+        board.GetCell(at.X, at.Y)->Matched = true;
+        rows_.DropMatchable(at);
+        points.push_back(at);
+        return true;
+    });
+}
+
+bool ShapeWindowSearch::HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                                      std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    bool found = false;
+    ForEachStandingPattern(board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
+        found = board.GetCell(at.X, at.Y)->IsNewBlock;
+        return !found;
+    });
+    return found;
+}
+
+void ShapeWindowSearch::CollectNewPatternCells(const BoardModel& board, const ShapeList& shapes,
+                                               std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                               std::int32_t y1, std::vector<BoardPoint>& points) {
+    ForEachStandingPattern(board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
+        if (board.GetCell(at.X, at.Y)->IsNewBlock) {
+            points.push_back(at);
+        }
+        return true;
+    });
+}
+
+}  // namespace kx

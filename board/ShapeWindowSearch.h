@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "board/MatchColourRows.h"
+#include "board/MatchShape.h"
+
+namespace kx {
+
+// The match finder's searches that try every shape at many positions. The board is read once into colour
+// rows, so that each shape tests each pattern with a few masks; the answers and their order are those of
+// trying every shape's SwapTest or FindPatternAt position by position. Regions are columns x0 .. x1 - 1 and
+// rows y0 .. y1 - 1.
+class ShapeWindowSearch {
+public:
+    using ShapeList = std::vector<std::unique_ptr<MatchShape>>;
+
+    ShapeWindowSearch();
+
+    // One group per pattern that a block of `movers`, moved onto a neighbour inside the region, completes:
+    // shape by shape, then mover by mover, neighbour below, above, right and left. Reads the match flags as
+    // they stand.
+    void CollectSwapGroups(const BoardModel& board, const ShapeList& shapes,
+                           const std::vector<BoardPoint>& movers, std::int32_t x0, std::int32_t x1,
+                           std::int32_t y0, std::int32_t y1, MatchGroupList& groups);
+
+    // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
+    bool HasAnyPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                       std::int32_t y0, std::int32_t y1);
+    // Marks each block that a pattern stands at as matched, which leaves it out of the patterns looked for
+    // after it.
+    void MarkPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                          std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points);
+    // Whether such a pattern stands at a new block, and every such new block.
+    bool HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                       std::int32_t y0, std::int32_t y1);
+    void CollectNewPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                                std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                std::vector<BoardPoint>& points);
+
+private:
+    struct SwapMove {
+        BoardPoint From;
+        BoardPoint To;
+        std::int32_t Level = 0;
+        MatchWindow Line;
+    };
+
+    void CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers, std::int32_t x0,
+                          std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    // Calls visit(at) for every position of the region where a searching shape's pattern stands, until visit
+    // answers false; reads the board first.
+    template <typename Visit>
+    void ForEachStandingPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                                std::int32_t x1, std::int32_t y0, std::int32_t y1, Visit visit);
+
+    MatchColourRows rows_;
+    std::vector<SwapMove> moves_;
+};
+
+}  // namespace kx
