@@ -5,16 +5,21 @@
 
 #include "app/core/input/KXInputLocker.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
+#include "board/ai/BoxOfferAdvice.h"
 #include "engine/Node.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/UICamera.h"
 #include "field/main/KXUIFieldMain.h"
 #include "field/main/KXUIFieldMain_Stage.h"
+#include "field/popups/KXPopup_UseGoldBoxQuestion.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingameui/main/KXUIIngameMain.h"
+#include "ingameui/popups/skillselect/KXPopup_SkillSelect.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/framework/PopupManager.h"
+#include "popups/daily/KXPopup_DailyReward.h"
 #include "popups/tutorial/run/TutorialManager.h"
 
 namespace kx {
@@ -39,8 +44,10 @@ void Tap(const engine::Node* node) {
     }
 }
 
-// A press on one node, a slide over a few touch moves and the release on the other, as a finger drags.
-void Drag(const engine::Node* from, const engine::Node* to) {
+// A press on one node, a slide over a few touch moves and the release on the other's middle, as a finger
+// drags; `slideOn` above 1 slides on past that middle, as a finger swapping blocks does, so a drag between
+// small neighbouring cells still travels the camera's drag threshold.
+void Drag(const engine::Node* from, const engine::Node* to, float slideOn = 1.0f) {
     UICamera* camera = UICamera::GetMain();
     if (from == nullptr || to == nullptr || camera == nullptr) {
         return;
@@ -50,13 +57,14 @@ void Drag(const engine::Node* from, const engine::Node* to) {
     const engine::ui::Vec2 start = camera->WorldToScreen({a.x, a.y});
     const engine::ui::Vec2 end = camera->WorldToScreen({b.x, b.y});
     camera->ProcessTouch(1, UICamera::TouchPhase::Began, start);
-    constexpr int kMoves = 4;
+    constexpr int kMoves = 6;
+    engine::ui::Vec2 at = start;
     for (int i = 1; i <= kMoves; ++i) {
-        const float t = static_cast<float>(i) / kMoves;
-        camera->ProcessTouch(1, UICamera::TouchPhase::Moved,
-                             {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
+        const float t = slideOn * static_cast<float>(i) / kMoves;
+        at = {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t};
+        camera->ProcessTouch(1, UICamera::TouchPhase::Moved, at);
     }
-    camera->ProcessTouch(1, UICamera::TouchPhase::Ended, end);
+    camera->ProcessTouch(1, UICamera::TouchPhase::Ended, at);
 }
 
 // The steps that end by the play itself (the next input): the advisor goes on meanwhile. The content never
@@ -169,7 +177,9 @@ bool AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& s
                 step.FocusBlockList.size() >= 2 ? BoardCellNode(step.FocusBlockList[0].get()) : nullptr;
             const engine::Node* to =
                 step.FocusBlockList.size() >= 2 ? BoardCellNode(step.FocusBlockList[1].get()) : nullptr;
-            Drag(from, to);
+            // Into the neighbour, past its middle but not its far edge.
+            constexpr float kIntoTheNeighbour = 1.4f;
+            Drag(from, to, kIntoTheNeighbour);
             return from != nullptr && to != nullptr;
         }
         case TutorialActionType::UseItem: {
@@ -192,7 +202,76 @@ bool AnswerStep(const KXTutorialMainUI& overlay, const KXTutorialSequenceData& s
     }
 }
 
+KXPopupObject* TopPopup() {
+    PopupManager* popups = PopupManager::Instance();
+    const std::vector<KXPopupObject*> open =
+        popups != nullptr ? popups->GetOpenPopups() : std::vector<KXPopupObject*>{};
+    return open.empty() ? nullptr : open.back();
+}
+
+// Buy when the question offers a box the shown gold pays for, else its close button.
+const engine::Node* GoldBoxAnswer(const KXPopup_UseGoldBoxQuestion& question) {
+    const auto* offer = dynamic_cast<const KXPopup_UseGoldBoxQuestion::UseGoldBoxQuestionData*>(
+        question.GetPopupData().get());
+    if (offer == nullptr) {
+        return nullptr;
+    }
+    const bool buy =
+        BoxOfferAdvice::TakesGoldBox(offer->boxesUsed, offer->boxesAllowed, offer->price, offer->playerGold);
+    if (buy && question.m_PlayButton && question.m_PlayButton->GetNode().IsActiveInHierarchy()) {
+        return &question.m_PlayButton->GetNode();
+    }
+    return question.GetNode().Find("Window/Buttons/Close");
+}
+
+// The advised skill's item once it has flown in; the close button when nothing is offered.
+const engine::Node* SkillChoice(const KXPopup_SkillSelect& choice) {
+    const KXPopup_SkillSelect::SkillSelectData* offer = choice.GetData();
+    const std::uint32_t skill = offer != nullptr ? BoxOfferAdvice::PickSkill(offer->candidateSkillUids) : 0;
+    if (skill == 0) {
+        return choice.m_CloseButton ? &choice.m_CloseButton->GetNode() : nullptr;
+    }
+    const KXUISelectSkillObject* item = choice.FindSkillObject(skill);
+    return item != nullptr && item->m_IconButton ? &item->m_IconButton->GetNode() : nullptr;
+}
+
+bool IsBoxOffer(const KXPopupObject& popup) {
+    return popup.PopupType() == PopupKind::UseGoldBoxQuestion || popup.PopupType() == PopupKind::SkillSelect;
+}
+
 }  // namespace
+
+bool AutoPilot::AnswerBoxOffer() {
+    KXPopupObject* top = TopPopup();
+    const engine::Node* answer = nullptr;
+    if (const auto* question = dynamic_cast<const KXPopup_UseGoldBoxQuestion*>(top)) {
+        answer = GoldBoxAnswer(*question);
+    } else if (const auto* choice = dynamic_cast<const KXPopup_SkillSelect*>(top)) {
+        answer = SkillChoice(*choice);
+    }
+    if (answer == nullptr || !answer->IsActiveInHierarchy()) {
+        return false;
+    }
+    Tap(answer);
+    return true;
+}
+
+const engine::Node* AutoPilot::WayOn(const KXPopupObject& popup) {
+    if (const auto* daily = dynamic_cast<const KXPopup_DailyReward*>(&popup)) {
+        if (daily->m_NormalRewardButton && daily->m_NormalRewardButton->GetNode().IsActiveInHierarchy()) {
+            return &daily->m_NormalRewardButton->GetNode();
+        }
+        return daily->m_CloseButton.Get();
+    }
+    for (const char* path :
+         {"Window/Buttons/OK", "Window/Buttons/Exit", "Window/Buttons/Later", "Window/Buttons/Close"}) {
+        if (const engine::Node* button = popup.GetNode().Find(path);
+            button != nullptr && button->IsActiveInHierarchy()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
 
 void AutoPilot::Create() {
     engine::Node* node = engine::Node::Create(kNodeName);
@@ -232,7 +311,7 @@ void AutoPilot::Update() {
     idleSeconds_ += delta;
     if (idleSeconds_ >= kFieldLookSeconds) {
         idleSeconds_ = 0;
-        field->m_NormalStage->OnClickItem();
+        Tap(&field->m_NormalStage->GetNode());
     }
 }
 
@@ -282,24 +361,26 @@ bool AutoPilot::FollowTutorial(float delta) {
 }
 
 bool AutoPilot::AnswerPopup(float delta) {
-    PopupManager* popups = PopupManager::Instance();
-    const std::vector<KXPopupObject*> open =
-        popups != nullptr ? popups->GetOpenPopups() : std::vector<KXPopupObject*>{};
-    if (open.empty()) {
+    KXPopupObject* top = TopPopup();
+    if (top == nullptr) {
         popupSeconds_ = 0;
         return false;
     }
     popupSeconds_ += delta;
-    if (popupSeconds_ >= kPopupLookSeconds) {
-        popupSeconds_ = 0;
-        // The way out a player takes: no to a question, exit on the level result, close on a notice; the
-        // day's reward, which comes back until it is taken, is taken (its back key does so).
-        KXPopupObject& top = *open.back();
-        if (top.PopupType() == PopupKind::DailyReward) {
-            top.OnInputEvent(InputEventKind::Escape);
-        } else {
-            top.Close(false);
-        }
+    if (popupSeconds_ < kPopupLookSeconds) {
+        return true;
+    }
+    popupSeconds_ = 0;
+    // What a box offers is answered as the advisor would (the choice once its items have flown in);
+    // anything else by its way on, or the back key where it shows none.
+    if (IsBoxOffer(*top)) {
+        AnswerBoxOffer();
+        return true;
+    }
+    if (const engine::Node* button = WayOn(*top)) {
+        Tap(button);
+    } else {
+        engine::ui::Input::PressBackKey();
     }
     return true;
 }

@@ -136,7 +136,7 @@ def field_stages():
     s.append(StageSpec("Hard: corners", CORNERS8, one_round(8, ("colour", "R", 25), ("colour", "P", 25)),
                        colours="RGPY", hard=True))
     # 6-10: bubbles and ice.
-    s.append(StageSpec("Bubbles", with_cells(SQUARE8, {(x, 7): "?b" for x in range(8)}),
+    s.append(StageSpec("Bubbles", with_cells(SQUARE8, {(x, 6): "?b" for x in range(8)}),
                        one_round(8, ("prop", "Bubble", 8)), colours="RGPY"))
     s.append(StageSpec("Thin ice", with_cells(SQUARE8, {(x, y): "?i" for x in range(2, 6) for y in (5, 6)}),
                        one_round(8, ("prop", "Ice", 8), ("colour", "G", 15)), colours="RGPY"))
@@ -144,8 +144,8 @@ def field_stages():
                        one_round(8, ("prop", "Ice", 4)), colours="RGPY"))
     s.append(StageSpec("Corner bubbles", with_cells(CORNERS8, {(x, y): "?B" for x in (1, 6) for y in (1, 6)}),
                        one_round(8, ("prop", "Bubble", 4), ("merge", 2, 1)), colours="RGPY"))
-    s.append(StageSpec("Hard: frozen floor", with_cells(SQUARE8, {(x, y): "?I" for x in range(8) for y in (6, 7)}),
-                       one_round(8, ("prop", "Ice", 16), ("colour", "Y", 25)), colours="RGPY", hard=True))
+    s.append(StageSpec("Hard: frozen floor", with_cells(SQUARE8, {(x, y): "?I" for x in range(1, 7) for y in (5, 6)}),
+                       one_round(8, ("prop", "Ice", 12), ("colour", "Y", 20)), colours="RGPY", hard=True))
     # 11-15: bricks of one to three hits.
     s.append(StageSpec("Bricks", with_cells(SQUARE8, {(x, 7): "K1" for x in range(1, 7)}),
                        one_round(8, ("gimmick", "G_Brick", 6)), colours="RGPY"))
@@ -206,7 +206,7 @@ def field_stages():
     s.append(StageSpec("Tower", with_cells(SQUARE8, {(4, 4): "T3", (4, 5): "M1", (3, 4): "M1"}),
                        one_round(8, ("merge", 2, 2), ("colour", "G", 25)), colours="RGPY"))
     s.append(StageSpec("Grid", with_cells(SQUARE9, {(2, 2): "E.", (6, 2): "E.", (2, 6): "T4", (6, 6): "T4"}),
-                       one_round(9, ("colour", "P", 30), ("merge", 2, 3))))
+                       one_round(9, ("colour", "P", 30), ("merge", 2, 3)), colours="RGPY"))
     s.append(StageSpec("Power walls", with_cells(PILLARS8, {(3, 7): "E.", (4, 7): "E."}),
                        one_round(8, ("colour", "Y", 30), ("merge", 2, 1)), colours="RGPY"))
     s.append(StageSpec("Hard: blackout", with_cells(SQUARE9, {**{(x, 7): "K2" for x in range(0, 9, 2)}, (4, 4): "E.", (2, 4): "T3", (6, 4): "T3"}),
@@ -222,7 +222,7 @@ def field_stages():
                        [(0, 8, [("colour", "Y", 20)]), (8, 8, [("colour", "G", 20)]), (16, 8, [("prop", "Ice", 8)])],
                        colours="RGPY"))
     s.append(StageSpec("Round walls", with_cells(two_rounds, {(2, 5): "W.", (5, 5): "W.", (3, 12): "X1", (4, 12): "X1"}),
-                       [(0, 8, [("colour", "S", 25)]), (8, 8, [("colour", "R", 20)])]))
+                       [(0, 8, [("colour", "P", 25)]), (8, 8, [("colour", "R", 20)])], colours="RGPY"))
     s.append(StageSpec("Hard: marathon", with_cells(three_rounds, {(x, 23): "K2" for x in range(8)}),
                        [(0, 8, [("colour", "R", 30)]), (8, 8, [("colour", "G", 30)]), (16, 8, [("gimmick", "G_Brick", 8)])],
                        colours="RGPY", hard=True))
@@ -231,8 +231,8 @@ def field_stages():
                        one_round(9, ("prop", "Bubble", 2), ("gimmick", "G_Brick", 1), ("colour", "P", 35)), colours="RGPY"))
     s.append(StageSpec("Workshop", with_cells(DIAMOND9, {(4, 4): "E.", (3, 8): "M2", (5, 8): "M2"}),
                        one_round(9, ("merge", 3, 1), ("colour", "Y", 35)), walks=[ring(3, 2, 5, 3)]))
-    s.append(StageSpec("Old town", with_cells(PORTAL8, {(0, 8): "X1", (7, 8): "X1", (3, 8): "?I", (4, 8): "?I"}),
-                       one_round(9, ("prop", "Ice", 2), ("colour", "S", 20)),
+    s.append(StageSpec("Old town", with_cells(PORTAL8, {(0, 8): "X1", (7, 8): "X1", (3, 7): "?I", (4, 7): "?I"}),
+                       one_round(9, ("prop", "Ice", 2), ("colour", "G", 20)), colours="RGPY",
                        portals=PORTAL8_LINKS))
     s.append(StageSpec("Festival", with_cells(SQUARE9, {(x, 7): "K2" for x in range(1, 8)}),
                        [(0, 9, [("gimmick", "G_Brick", 7), ("colour", "R", 35)])], walks=[ring(2, 2, 6, 5)]))

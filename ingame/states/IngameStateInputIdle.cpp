@@ -396,7 +396,8 @@ void IngameStateInputIdle::TickHints() {
 
 void IngameStateInputIdle::CheckAutoPlayer() {
     IngamePlayer* player = CurrentPlayer();
-    if (player == nullptr || !player->IsAutoPlay() || Refs().Session->HasPendingDirects()) {
+    if (player == nullptr || !player->IsAutoPlay() || Refs().Session->HasPendingDirects() ||
+        IsTutorialStepForTheHand()) {
         return;
     }
     if (!player->EvaluateAdvisors() || !player->StepAdvisors()) {
@@ -404,6 +405,13 @@ void IngameStateInputIdle::CheckAutoPlayer() {
         SetNext(IngameState::PreEndTurn);
         Finish();
     }
+}
+
+bool IngameStateInputIdle::IsTutorialStepForTheHand() const {
+    if (!HasCompletingTutorialStep()) {
+        return false;
+    }
+    return Refs().TutorialSteps->CurrentStepCompleteType() != TutorialActionType::ReadyInput;
 }
 
 void IngameStateInputIdle::ShowUseGoldBoxQuestion() {

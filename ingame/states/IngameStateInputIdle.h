@@ -95,6 +95,10 @@ private:
     void StopHints();
     void TickHints();
     void CheckAutoPlayer();
+    // A tutorial step waits for what the player does by hand (anything but the next ready input): the
+    // automatic player waits for it too, so the step's own action (the guided swap, the item) is what the
+    // player makes.
+    bool IsTutorialStepForTheHand() const;
 
     void ShowUseGoldBoxQuestion();
     void OnGoldBoxAnswer(bool yes);

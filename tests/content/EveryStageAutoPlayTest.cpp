@@ -35,7 +35,7 @@ std::string DataDir() {
 }
 
 void PrintTable(const std::vector<StageFigures>& figures) {
-    // Stages have no move limit: a stage is lost when no swap is left and the gold-box budget is spent.
+    // Stages have no move limit: a stage is lost when no swap is left and the purse no longer pays a gold box.
     std::printf(
         "level kind   clears  avg turns  avg gold boxes  avg missions left when lost  stalls  most frames\n");
     for (const StageFigures& f : figures) {
@@ -48,7 +48,7 @@ void PrintTable(const std::vector<StageFigures>& figures) {
 }
 
 // Every stage of the field, played by the auto-play advisor with fixed seeds: Normal stages must be won at
-// least half the time, and no run of any stage may run on without a result.
+// least four times in five, and no run of any stage may run on without a result.
 TEST(EveryStageAutoPlayTest, NormalStagesAreWinnableAndNoStageStalls) {
     test::ContentTables tables(DataDir());
     ASSERT_TRUE(tables.IsLoaded()) << tables.Error();
@@ -83,7 +83,7 @@ TEST(EveryStageAutoPlayTest, NormalStagesAreWinnableAndNoStageStalls) {
             << "level " << f.Level << " stalled with seed " << f.StalledSeeds.front() << " in state "
             << static_cast<int>(f.StalledState);
         if (!f.Hard) {
-            EXPECT_GE(f.Clears * 2, kRunsPerStage) << "level " << f.Level;
+            EXPECT_GE(f.Clears * 5, kRunsPerStage * 4) << "level " << f.Level;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/ai/AutoPlayController.h"
 #include "engine/Time.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/input/IngameInputSelection.h"
@@ -645,6 +646,40 @@ TEST_F(InputIdleTutorialTest, NoReservePreviewAndNoHintsWhileAStepWaits) {
     Frame(1.0);
     Frame(1.5);
     EXPECT_EQ(services.HintStops, 0);
+}
+
+// The swaps the automatic player hands over.
+struct RecordingAutoPlayInput final : IAutoPlayInput {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Swaps;
+    void QueueSwapBlock(std::uint32_t from, std::uint32_t to) override { Swaps.emplace_back(from, to); }
+};
+
+// The automatic player makes no move of its own while a step waits for the player's hand, and plays on once
+// the step it meets only waits for the next ready input.
+TEST_F(InputIdleTutorialTest, TheAutomaticPlayerWaitsWhileAStepAsksForThePlayersHand) {
+    RecordingAutoPlayInput moves;
+    AutoPlayContext context;
+    context.Session = &board.session;
+    context.Board = &board.board;
+    context.Random = &board.random;
+    context.Finder = &board.finder;
+    context.InputActions = &moves;
+    const AITable table;
+    context.Table = &table;
+    me->AutoPlay = std::make_unique<AutoPlayController>();
+    me->AutoPlay->Init(context, true, true);
+
+    tutorial.steps = {TutorialActionType::SelectItem};
+    Frame();
+    Frame();
+    EXPECT_TRUE(moves.Swaps.empty()) << "the advisor moved under a step that waits for the item";
+    EXPECT_FALSE(state->IsFinished());
+
+    tutorial.steps = {TutorialActionType::ReadyInput};
+    Frame();
+    ASSERT_EQ(moves.Swaps.size(), 1u);
+    const auto [from, to] = moves.Swaps.front();
+    EXPECT_EQ(std::minmax(from, to), std::minmax(Id(1, 0), Id(1, 1))) << "the board's one swap";
 }
 
 }  // namespace

@@ -14,11 +14,14 @@ const KXTutorialData* IngameTutorial::FindConditionCompleteTutorial() const {
 }
 
 std::optional<TutorialActionType> IngameTutorial::CurrentStepCompleteType() const {
-    const TutorialSequenceRunner* runner = manager_.GetCurrentRunner();
-    if (runner == nullptr || runner->GetStep() == nullptr) {
+    // A step that completes while its operator still leaves hands over to the next at once: the input
+    // state begins that one now (its begin waits for the operator to be gone).
+    const KXTutorialSequenceData* step =
+        manager_.GetCurrentRunner() != nullptr ? manager_.CurrentOrNextStep() : nullptr;
+    if (step == nullptr) {
         return std::nullopt;
     }
-    return runner->GetStep()->CompleteType;
+    return step->CompleteType;
 }
 
 bool IngameTutorial::IsCurrentStepAtFirstSequence() const {

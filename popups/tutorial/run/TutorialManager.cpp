@@ -93,6 +93,14 @@ TutorialActionType TutorialManager::GetCurrentStepKind() const {
                                                                : TutorialActionType::ClickOperator;
 }
 
+const KXTutorialSequenceData* TutorialManager::CurrentOrNextStep() const {
+    if (movingToNext_) {
+        const auto next = static_cast<size_t>(sequenceIndex_ + 1);
+        return next < runners_.size() ? runners_[next]->GetStep() : nullptr;
+    }
+    return runner_ != nullptr ? runner_->GetStep() : nullptr;
+}
+
 bool TutorialManager::IsCurrentStepMatch(TutorialActionType kind, int32_t value1, int32_t value2) const {
     return runner_ != nullptr && !movingToNext_ && runner_->IsWaiting() &&
            TutorialUiHelper::IsStepMatch(runner_->GetStep(), kind, value1, value2);

@@ -49,6 +49,9 @@ public:
                               uint32_t value3, uint32_t value4);
 
     TutorialSequenceRunner* GetCurrentRunner() const { return runner_; }
+    // The current step; while the operator leaves, the step it leaves for, which is the current one for
+    // every caller that asks what comes next.
+    const KXTutorialSequenceData* CurrentOrNextStep() const;
     int32_t SequenceIndex() const { return sequenceIndex_; }
     const KXTutorialData* CurrentTutorial() const { return tutorial_; }
     KXTutorialMainUI* Overlay() const { return overlay_.Get(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/GameConstants.h"
+#include "app/stage/AutoPilot.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Input.h"
@@ -197,6 +198,44 @@ TEST_F(StageSceneGoldBoxTest, ABoughtGoldBoxOpensTheChoiceOfTheGamesBoxSkills) {
     EXPECT_EQ(scene->Controller()->Session().SkillIds,
               (std::vector<std::uint32_t>{kFirstSkill, kSecondSkill}));
     EXPECT_EQ(State(), IngameState::InputIdle) << "the stage waits for the choice";
+}
+
+// The auto-pilot answers the stuck board as the box advice says, by taps: a box its gold pays for is bought
+// and the first skill offered taken; one it cannot pay for is declined, which ends the stage.
+TEST_F(StageSceneGoldBoxTest, ThePilotBuysTheGoldBoxItsGoldPaysForAndTakesTheFirstSkill) {
+    // Skills that need no target block, so the box offers them on the stuck board.
+    constexpr std::uint32_t kRedsToChips = 903;
+    constexpr std::uint32_t kSkyToChips = 904;
+    items.AddSkill(kRedsToChips, SkillEffectType::BlockChangeRedToChip01);
+    items.AddSkill(kSkyToChips, SkillEffectType::BlockChangeSkyToChip02);
+    GameConstants::SelectableSkillUIDs = {kRedsToChips, kSkyToChips};
+    UseStage(3105, {"....", "....", "....", "RGPS"}, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    ASSERT_TRUE(AutoPilot::AnswerBoxOffer());
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::SkillSelect) != nullptr; }));
+    // The choice is tapped once the skills' icons have flown in.
+    // The choice is tapped once the skills' icons have flown in.
+    ASSERT_TRUE(RunUntil([] { return AutoPilot::AnswerBoxOffer(); }));
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::SkillSelect) == nullptr; }));
+    const IngameCommandQueue& commands = scene->Controller()->CommandQueue();
+    ASSERT_GE(commands.GetLoggedCount(), 1);
+    EXPECT_EQ(*commands.GetLoggedAt(commands.GetLoggedCount() - 1),
+              IngameCommand::Create(IngameCommandType::UseGoldBox, kRedsToChips, 0, 0));
+    EXPECT_EQ(scene->Controller()->Session().BoxSkillUseCount, 1);
+}
+
+TEST_F(StageSceneGoldBoxTest, ThePilotDeclinesAGoldBoxItsGoldDoesNotPayForAndTheStageEnds) {
+    contents.IngameUseSkillBuyPriceList = {static_cast<std::int32_t>(UserProgressQuery::GetGold()) + 100};
+    UseStage(3106, kStuck, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    ASSERT_TRUE(AutoPilot::AnswerBoxOffer());
+    ASSERT_TRUE(RunUntil([this] { return State() >= IngameState::EndGame; })) << "the refusal ends the stage";
+    EXPECT_EQ(Shown(PopupKind::SkillSelect), nullptr);
+    EXPECT_EQ(scene->Controller()->Session().BoxSkillUseCount, 0);
 }
 
 }  // namespace

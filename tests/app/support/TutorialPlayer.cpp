@@ -17,7 +17,6 @@ namespace kx::testing {
 namespace {
 
 constexpr const char* kResultExit = "UI Root/PopupParent/UIPopup_LevelResult/Window/Buttons/Exit";
-constexpr const char* kGoldBoxNo = "UI Root/PopupParent/UIPopup_UseGoldBoxQuestion/Window/Buttons/Close";
 constexpr const char* kWonItemsOk[] = {"UI Root/PopupParent/UIPopup_ItemGetResult/Window/Buttons/OK",
                                        "UI Root/PopupParent/UIPopup_ItemListGetResult/Window/Buttons/OK"};
 // A player looks at a shown step for half a second before doing what it asks.
@@ -101,7 +100,9 @@ bool TutorialPlayer::PlayUntil(const std::function<bool()>& done, int maxFrames)
             }
             if (++frame % kLookFrames == 0) {
                 NoteStepWithoutTarget();
-                AutoPilot::AnswerTutorialStep();
+                if (!AutoPilot::AnswerTutorialStep()) {
+                    AutoPilot::AnswerBoxOffer();
+                }
             }
             return done();
         },
@@ -111,20 +112,13 @@ bool TutorialPlayer::PlayUntil(const std::function<bool()>& done, int maxFrames)
 void TutorialPlayer::PlayStage() {
     ASSERT_TRUE(game_.Tap(kStageButton)) << game_.DescribeTree("UI Root");
     ASSERT_TRUE(game_.StepUntilScene(SceneType::InGame, 600));
-    // A board left without a move offers a gold box; the player says no, as the pilot does, and the
-    // stage ends failed.
+    // A board left without a move offers a gold box, answered as the pilot does: bought while the gold
+    // pays for it, else declined, and the stage ends failed.
     const auto ended = [this] {
         return PopupHelper::IsPopupShown(PopupKind::LevelResult) ||
                game_.CurrentScene() == SceneType::InField;
     };
-    ASSERT_TRUE(PlayUntil([&] { return ended() || PopupHelper::IsPopupShown(PopupKind::UseGoldBoxQuestion); },
-                          kStageFrames))
-        << ShownTutorialStep();
-    if (PopupHelper::IsPopupShown(PopupKind::UseGoldBoxQuestion)) {
-        game_.Step(kLookFrames);
-        ASSERT_TRUE(game_.Tap(kGoldBoxNo));
-        ASSERT_TRUE(PlayUntil(ended, kStageFrames)) << ShownTutorialStep();
-    }
+    ASSERT_TRUE(PlayUntil(ended, kStageFrames)) << ShownTutorialStep();
     if (game_.CurrentScene() == SceneType::InField) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/core/GameConstants.h"
 #include "app/core/GameConstantsBuilder.h"
 #include "board/ai/AutoPlayController.h"
+#include "board/ai/BoxOfferAdvice.h"
 #include "engine/Component.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "ingame/controller/IIngameControllerHost.h"
@@ -66,10 +67,10 @@ struct HeadlessHost final : IIngameControllerHost {
     void TickTutorial() override {}
 };
 
-// A player who answers the popups a frame later, as a screen would: up to a budget of gold boxes per stage
-// is bought, and the first skill offered by a gold or present box is taken.
-struct BudgetPlayer final : IInputIdleServices {
-    std::int32_t GoldBoxesLeft = 0;
+// A player who answers the popups a frame later, as a screen would, the way the game's auto-pilot does:
+// gold boxes are bought from a purse while it pays for them, and the advised skill of a box is taken.
+struct PursePlayer final : IInputIdleServices {
+    std::int64_t Gold = 0;
     std::int32_t GoldBoxesBought = 0;
     std::vector<std::function<void()>> Pending;
 
@@ -81,10 +82,11 @@ struct BudgetPlayer final : IInputIdleServices {
         }
     }
     void StopPossibleSwapHints() override {}
-    void ShowUseGoldBoxQuestion(std::int32_t, std::int32_t, std::int32_t, AnswerCallback answer) override {
-        const bool buy = GoldBoxesLeft > 0;
+    void ShowUseGoldBoxQuestion(std::int32_t boxesUsed, std::int32_t boxesAllowed, std::int32_t price,
+                                AnswerCallback answer) override {
+        const bool buy = BoxOfferAdvice::TakesGoldBox(boxesUsed, boxesAllowed, price, Gold);
         if (buy) {
-            --GoldBoxesLeft;
+            Gold -= price;
             ++GoldBoxesBought;
         }
         Pending.push_back([answer, buy] { answer(buy); });
@@ -93,7 +95,7 @@ struct BudgetPlayer final : IInputIdleServices {
     void CloseUseGoldBoxQuestion() override {}
     void ShowSkillSelect(engine::Vec3, const std::vector<std::uint32_t>& candidates,
                          SkillChoiceCallback choice) override {
-        const std::uint32_t skill = candidates.empty() ? 0 : candidates.front();
+        const std::uint32_t skill = BoxOfferAdvice::PickSkill(candidates);
         Pending.push_back([choice, skill] { choice(skill != 0, skill, engine::Vec3{}); });
     }
     void UseGold(UseGoldPlace, std::int32_t) override {}
@@ -125,7 +127,7 @@ std::int32_t MissionsLeft(const IngameSessionInfo& session) {
 
 struct StageAutoPlayer::Services {
     HeadlessHost Host;
-    BudgetPlayer Player;
+    PursePlayer Player;
 };
 
 // Long frames: the logic waits on timers that the headless presentation never stretches.
@@ -136,7 +138,7 @@ StageAutoPlayer::StageAutoPlayer() : backend_(engine_, 0.25), services_(std::mak
 StageAutoPlayer::~StageAutoPlayer() = default;
 
 AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
-                                     std::int32_t goldBoxBudget, std::int32_t frameBudget) {
+                                     std::int64_t gold, std::int32_t frameBudget) {
     IngameStartParams params;
     params.FieldLevel = fieldLevel;
     params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
@@ -145,7 +147,7 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
     }
     params.StageSetup.RandomSeed = seed;
 
-    services_->Player.GoldBoxesLeft = goldBoxBudget;
+    services_->Player.Gold = gold;
     services_->Player.GoldBoxesBought = 0;
     services_->Player.Pending.clear();
     IngameControllerServices services;

@@ -46,14 +46,15 @@ struct AutoPlayResult {
     IngameState LastState = IngameState::None;  // where a run that did not end stood
 };
 
-// Plays one stage with the auto-play advisor on a headless board. When no swap is left the player buys a
-// gold box while the budget lasts and otherwise declines it, which loses the stage; the first skill a box
-// offers is taken.
+// Plays one stage with the auto-play advisor on a headless board. When no swap is left the player answers
+// the gold box as the game's auto-pilot does (bought while the purse pays for it, else declined, which
+// loses the stage), and takes the skill a box offers that the same advice picks.
 class StageAutoPlayer {
 public:
     static constexpr std::int32_t kDefaultFrameBudget = 60000;
-    // Gold boxes a player buys per stage when no swap is left.
-    static constexpr std::int32_t kDefaultGoldBoxBudget = 3;
+    // The gold a new player carries into a stage: the account's first gold and the first day's reward,
+    // which pays the first three gold boxes of a stage.
+    static constexpr std::int64_t kNewPlayerGold = 800;
 
     StageAutoPlayer();
     ~StageAutoPlayer();
@@ -61,8 +62,7 @@ public:
     StageAutoPlayer& operator=(const StageAutoPlayer&) = delete;
 
     AutoPlayResult Play(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
-                        std::int32_t goldBoxBudget = kDefaultGoldBoxBudget,
-                        std::int32_t frameBudget = kDefaultFrameBudget);
+                        std::int64_t gold = kNewPlayerGold, std::int32_t frameBudget = kDefaultFrameBudget);
 
 private:
     struct Services;

@@ -129,6 +129,31 @@ TEST_F(TutorialReportsTest, AnOperatorLeavingFirstHoldsTheNextStepBackUntilItIsG
     EXPECT_EQ(RunningId(), 0u);
 }
 
+// The item is selected while the first step's operator still leaves: the input state learns at once that
+// the step it waits for now is the item's use, begins it, and it shows once the operator is gone.
+TEST_F(TutorialReportsTest, AnItemSelectedWhileTheOperatorLeavesBeginsTheUseStepOnceItIsGone) {
+    AddTutorial(1, Send::Complete, Condition::IngameStageStart, 9,
+                {{Action::SelectItem, "Select the hammer."}, {Action::UseItem}});
+    tables.tutorials.Datas.back()->SequenceDataList.front()->OperatorData->DisappearType =
+        TutorialOperatorDisappearType::Disappear;
+    CreateAccount();
+    IngameTutorial stage(tutorialParent);
+    stage.ReportStartCondition(Condition::IngameStageStart, 9, 0, 0, 0);
+    stage.Tick();
+    stage.StartCurrentStep();
+    Step();
+    ASSERT_TRUE(stage.TryCompleteStep(Action::SelectItem, 0, 0));
+    ASSERT_EQ(stage.CurrentStepCompleteType(), Action::UseItem);
+    stage.StartCurrentStep();
+    Step(12);
+    EXPECT_EQ(stage.Manager().SequenceIndex(), 1);
+    ASSERT_NE(stage.Manager().GetCurrentRunner(), nullptr);
+    EXPECT_TRUE(stage.Manager().GetCurrentRunner()->IsWaiting()) << "the use step was never begun";
+    EXPECT_FALSE(stage.TryCompleteStep(Action::UseItem, 0, 0)) << "its last step: the tutorial is over";
+    EXPECT_FALSE(stage.IsRunning());
+    stage.Release();
+}
+
 TEST_F(TutorialReportsTest, FocusObjectsAreFoundByExactNameTheLatestFirst) {
     engine::Node* first = AddButton("A", -100, 0, "Target");
     engine::Node* second = AddButton("B", 100, 0, "Target");
