@@ -344,8 +344,12 @@ void KXUIGoodsInfo::PlayGoods(Goods goods, Vec3 from, int64_t amount, Callback o
     const Vec3 to = icon->GetTransform().GetPosition();
     const int total = static_cast<int>(std::min<int64_t>(amount, INT32_MAX));
     ++bar.runningFlights_;
+    // A landing piece never takes the bar past what the player holds: the bar may already show winnings
+    // granted before the field loaded, and the tick only ever lowers it again.
     auto landed = [&bar, goods](int piece) {
-        bar.SetShown(goods, (goods == Goods::Gold ? bar.shownGold_ : bar.shownMaterial_) + piece, true);
+        const int64_t held = goods == Goods::Gold ? UserProgressQuery::GetGold() : PlayerMaterial();
+        const int64_t shown = goods == Goods::Gold ? bar.shownGold_ : bar.shownMaterial_;
+        bar.SetShown(goods, std::max(shown, std::min(shown + piece, held)), true);
     };
     auto last = [&bar, onEnd = std::move(onEnd)] {
         --bar.runningFlights_;

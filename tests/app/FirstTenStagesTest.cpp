@@ -173,6 +173,13 @@ protected:
     // account from its next tick on (it follows the account once a tick).
     void CheckTheGoodsBarAfterAGrant() {
         const KXUIGoodsInfo* bar = KXUIGoodsInfo::Get();
+        if (grantTaken_ && bar != nullptr && bar->GetRunningFlightCount() > 0) {
+            // The winnings count up towards the account as they land, never past it.
+            EXPECT_LE(bar->GetShownGold(), Account().Gold)
+                << "gold while grant " << grantsChecked_ + 1 << " lands";
+            EXPECT_LE(bar->GetShownMaterial(), Account().Material)
+                << "material while grant " << grantsChecked_ + 1 << " lands";
+        }
         if (!grantTaken_ || PopupHelper::IsAnyPopupOpen() || bar == nullptr ||
             bar->GetRunningFlightCount() > 0) {
             grantQuietFrames_ = 0;
