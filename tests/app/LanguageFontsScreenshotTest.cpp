@@ -61,15 +61,20 @@ protected:
     kx::testsupport::TempFolder folder;
 };
 
-// The settings' language list names each language in its own script.
-TEST_P(LanguageFontsScreenshotTest, TheLanguageListDrawsEachNameInItsScript) {
-    const Script script = GetParam();
-    GameHarness game(folder.Path(), InAmerica());
+// Boots onto the field and plays whatever tutorial shows until the field is free to touch.
+void BootToAQuietField(GameHarness& game) {
     game.Boot();
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
     testing::TutorialPlayer player(game);
     ASSERT_TRUE(player.PlayUntil([] { return testing::NoTutorialLeft() && testing::InputIsFree(); }, 3000))
         << testing::ShownTutorialStep();
+}
+
+// The settings' language list names each language in its own script.
+TEST_P(LanguageFontsScreenshotTest, TheLanguageListDrawsEachNameInItsScript) {
+    const Script script = GetParam();
+    GameHarness game(folder.Path(), InAmerica());
+    ASSERT_NO_FATAL_FAILURE(BootToAQuietField(game));
 
     KXPopup_Setting* settings = OpenSettings(game);
     ASSERT_NE(settings, nullptr) << game.DescribeTree("UI Root/PopupParent");
@@ -103,11 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsInKoreanTest, ChoosingKoreanTurnsTheSettingsCaptionsKoreanDrawnInHangul) {
     kx::testsupport::TempFolder folder;
     GameHarness game(folder.Path(), InAmerica());
-    game.Boot();
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
-    testing::TutorialPlayer player(game);
-    ASSERT_TRUE(player.PlayUntil([] { return testing::NoTutorialLeft() && testing::InputIsFree(); }, 3000))
-        << testing::ShownTutorialStep();
+    ASSERT_NO_FATAL_FAILURE(BootToAQuietField(game));
     KXPopup_Setting* settings = OpenSettings(game);
     ASSERT_NE(settings, nullptr);
     const std::string popup = "UI Root/PopupParent/UIPopup_Setting/";
@@ -128,7 +129,7 @@ TEST(SettingsInKoreanTest, ChoosingKoreanTurnsTheSettingsCaptionsKoreanDrawnInHa
     // The game starts again from the intro, which asks a Korean player to agree to the terms.
     ASSERT_TRUE(game.TickTheTerms());
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 3000));
-    ASSERT_TRUE(player.PlayUntil([] { return testing::InputIsFree(); }, 600));
+    ASSERT_TRUE(testing::TutorialPlayer(game).PlayUntil([] { return testing::InputIsFree(); }, 600));
     ASSERT_NE(OpenSettings(game), nullptr) << game.DescribeTree("UI Root/PopupParent");
 
     const struct {
