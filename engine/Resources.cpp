@@ -79,7 +79,10 @@ void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
 }
 
 void Resources::AddRoot(std::filesystem::path root) {
-    State().roots.push_back(std::move(root));
+    std::vector<std::filesystem::path>& roots = State().roots;
+    if (std::find(roots.begin(), roots.end(), root) == roots.end()) {
+        roots.push_back(std::move(root));
+    }
 }
 
 const std::vector<std::filesystem::path>& Resources::GetRoots() {

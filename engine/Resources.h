@@ -33,6 +33,7 @@ public:
         std::function<std::shared_ptr<T>(const std::string& path, const std::filesystem::path& file)>;
 
     static void SetRoots(std::vector<std::filesystem::path> roots);
+    // Searched after the others; a root already searched is not added twice.
     static void AddRoot(std::filesystem::path root);
     static const std::vector<std::filesystem::path>& GetRoots();
     // The source tree's "assets" folder, then the build's generated "assets" folder.

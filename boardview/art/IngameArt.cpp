@@ -1,16 +1,15 @@
 #include "boardview/art/IngameArt.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <map>
-#include <system_error>
 
 #include "boardview/art/GeneratedAtlasLoader.h"
 #include "boardview/art/IngameArtCatalog.h"
 #include "boardview/art/IngameArtPainter.h"
 #include "engine/Resources.h"
 #include "engine/ui/SpritePictures.h"
+#include "engine/ui/sdl/PictureFile.h"
 #include "foundation/resources/ResourceLoader.h"
 
 namespace kx {
@@ -65,32 +64,19 @@ std::shared_ptr<engine::ui::UIAtlas> IngameArt::Find(std::string_view path) {
 
 bool IngameArt::DrawPictures(const std::filesystem::path& folder, std::string* error) {
     for (const IngameArtAtlas& entry : IngameArtCatalog::Atlases()) {
-        const std::filesystem::path file = folder / entry.TexturePath;
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
         const int rows = (static_cast<int>(entry.Sprites.size()) + kColumns - 1) / kColumns;
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kColumns * kStride, rows * kStride, 32, SDL_PIXELFORMAT_RGBA32);
-        if (surface == nullptr) {
-            *error = std::string("cannot make the picture of ") + entry.Path + ": " + SDL_GetError();
-            return false;
-        }
-        SDL_FillRect(surface, nullptr, 0);
         const auto atlas = Find(entry.Path);
-        for (const auto& [name, sprite] : atlas->GetSprites()) {
-            IngameArtPainter::Paint(surface, sprite.x, sprite.y, sprite.width, name);
-        }
-        const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
-        SDL_FreeSurface(surface);
-        if (!saved) {
-            *error = "cannot write " + file.string() + ": " + IMG_GetError();
+        const auto paint = [&atlas](SDL_Surface& surface) {
+            for (const auto& [name, sprite] : atlas->GetSprites()) {
+                IngameArtPainter::Paint(&surface, sprite.x, sprite.y, sprite.width, name);
+            }
+        };
+        if (!engine::ui::sdl::WritePicture(folder / entry.TexturePath, kColumns * kStride, rows * kStride,
+                                           paint, error)) {
             return false;
         }
     }
-    const auto& roots = engine::Resources::GetRoots();
-    if (std::find(roots.begin(), roots.end(), folder) == roots.end()) {
-        engine::Resources::AddRoot(folder);
-    }
+    engine::Resources::AddRoot(folder);
     return true;
 }
 

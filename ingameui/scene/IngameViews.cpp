@@ -1,6 +1,5 @@
 #include "ingameui/scene/IngameViews.h"
 
-#include <algorithm>
 #include <set>
 
 #include "boardview/art/IngameArt.h"
@@ -31,10 +30,7 @@ bool IngameViews::DrawPictures(const std::filesystem::path& folder, std::string*
     static std::set<std::filesystem::path> drawn;
     if (drawn.count(folder) != 0) {
         // Painted already; a later boot of the process may have set other resources roots.
-        const auto& roots = engine::Resources::GetRoots();
-        if (std::find(roots.begin(), roots.end(), folder) == roots.end()) {
-            engine::Resources::AddRoot(folder);
-        }
+        engine::Resources::AddRoot(folder);
         return true;
     }
     if (!IngameArt::DrawPictures(folder, error)) {

@@ -91,11 +91,12 @@ struct GroupKey {
     BoardPoint from;
     BoardPoint to;
     const MatchPattern* offsets;
-    std::optional<BlockCreateSpec> spec;
+    // The block the group makes, if any.
+    std::optional<BlockCreateSpec> created;
     friend bool operator==(const GroupKey& a, const GroupKey& b) {
         return a.shape == b.shape && a.from == b.from && a.to == b.to && a.offsets == b.offsets &&
-               a.spec.has_value() == b.spec.has_value() &&
-               (!a.spec.has_value() || a.spec->Level == b.spec->Level);
+               a.created.has_value() == b.created.has_value() &&
+               (!a.created.has_value() || a.created->Level == b.created->Level);
     }
 };
 

@@ -35,7 +35,8 @@ std::string DataDir() {
 }
 
 void PrintTable(const std::vector<StageFigures>& figures) {
-    // Stages have no move limit: a stage is lost when no swap is left and the purse no longer pays a gold box.
+    // Stages have no move limit: a stage is lost when no swap is left and the purse no longer pays a gold
+    // box.
     std::printf(
         "level kind   clears  avg turns  avg gold boxes  avg missions left when lost  stalls  most frames\n");
     for (const StageFigures& f : figures) {

@@ -1,14 +1,13 @@
 #include "uikit/art/ScreenArt.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <map>
-#include <system_error>
 
 #include "engine/Resources.h"
 #include "engine/ui/SpritePictures.h"
+#include "engine/ui/sdl/PictureFile.h"
 #include "uikit/art/PictureCatalog.h"
 #include "uikit/art/PicturePainter.h"
 
@@ -79,31 +78,18 @@ std::shared_ptr<engine::ui::UIAtlas> ScreenArt::Find(std::string_view path) {
 bool ScreenArt::DrawPictures(const std::filesystem::path& folder, std::string* error) {
     for (const PictureAtlas& entry : PictureCatalog::Atlases()) {
         const Packed& packed = Atlases().at(entry.Path);
-        const std::filesystem::path file = folder / entry.TexturePath;
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kAtlasWidth, packed.height, 32, SDL_PIXELFORMAT_RGBA32);
-        if (surface == nullptr) {
-            *error = "cannot make the picture of " + entry.Path + ": " + SDL_GetError();
-            return false;
-        }
-        SDL_FillRect(surface, nullptr, 0);
-        for (const PictureRecipe& recipe : entry.Pictures) {
-            const engine::ui::SpriteData* box = packed.atlas->GetSprite(recipe.name);
-            PicturePainter::Paint(surface, box->x, box->y, recipe);
-        }
-        const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
-        SDL_FreeSurface(surface);
-        if (!saved) {
-            *error = "cannot write " + file.string() + ": " + IMG_GetError();
+        const auto paint = [&entry, &packed](SDL_Surface& surface) {
+            for (const PictureRecipe& recipe : entry.Pictures) {
+                const engine::ui::SpriteData* box = packed.atlas->GetSprite(recipe.name);
+                PicturePainter::Paint(&surface, box->x, box->y, recipe);
+            }
+        };
+        if (!engine::ui::sdl::WritePicture(folder / entry.TexturePath, kAtlasWidth, packed.height, paint,
+                                           error)) {
             return false;
         }
     }
-    const auto& roots = engine::Resources::GetRoots();
-    if (std::find(roots.begin(), roots.end(), folder) == roots.end()) {
-        engine::Resources::AddRoot(folder);
-    }
+    engine::Resources::AddRoot(folder);
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/ui/UISprite.h"
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/effects/UIEffectPool.h"
-#include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "tables/records/StageCategory.h"
@@ -39,11 +38,7 @@ class StageLookScreenshotTest : public StageSceneFixture {
 protected:
     void SetUp() override {
         StageSceneFixture::SetUp();
-        EffectTemplates::Register();
-        // As the boot makes it: finished effects wait there for the next stage.
-        engine::Node* pool = root->CreateChild("EffectPool");
-        pool->SetActive(false);
-        UIEffectPool::Init(pool);
+        UseEffectsAsTheBootMakesThem();
         folder = ScreenPicture::OutputFolder() / "stage-look";
         std::filesystem::create_directories(folder);
         pictureFolder = folder / "pictures";

@@ -16,6 +16,8 @@
 #include "field/popups/FieldPopupTemplates.h"
 #include "foundation/messaging/MessageDispatcher.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "ingameui/effects/UIEffectPool.h"
+#include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/popups/templates/IngamePopupTemplates.h"
 #include "popups/core/dialogs/KXUIGlobalError.h"
 #include "popups/core/framework/PopupManager.h"
@@ -162,6 +164,14 @@ protected:
         Run(1);
     }
     IngameState State() const { return scene->Controller()->Machine()->GetCurrentStateId(); }
+    // The effects the stage plays, pooled under the root as the boot makes them: a finished effect waits
+    // there for the next stage.
+    void UseEffectsAsTheBootMakesThem() {
+        EffectTemplates::Register();
+        engine::Node* pool = root->CreateChild("EffectPool");
+        pool->SetActive(false);
+        UIEffectPool::Init(pool);
+    }
 
     engine::FakeClock clock{engine::FakeClock::Utc(2026, 3, 14, 9, 26, 53)};
     MessageDispatcher dispatcher;

@@ -8,7 +8,6 @@
 #include "ingame/controller/IngameLogicController.h"
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/effects/UIEffectPool.h"
-#include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/server/ServerRequestApi.h"
@@ -33,11 +32,7 @@ class StageStartBannerSceneTest : public StageSceneFixture {
 protected:
     void SetUp() override {
         StageSceneFixture::SetUp();
-        EffectTemplates::Register();
-        // As the boot makes it: finished effects wait there for the next stage.
-        engine::Node* pool = root->CreateChild("EffectPool");
-        pool->SetActive(false);
-        UIEffectPool::Init(pool);
+        UseEffectsAsTheBootMakesThem();
         savedLastLevel_ = GameConstants::LastNormalFieldLevel;
         GameConstants::LastNormalFieldLevel = 3;
         // The player's picture that the next level is read from, filled by the server's answers.
