@@ -12,6 +12,7 @@ constexpr std::int32_t kTieBreakRange = 256;
 MoveEvaluator::MoveEvaluator() {
     matchedCells_.reserve(kListCapacity);
     tallies_.reserve(kListCapacity);
+    ranks_.reserve(kListCapacity);
 }
 
 bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, IRandomSource* random,
@@ -45,18 +46,51 @@ std::optional<MoveTally> MoveEvaluator::PickBest() {
         tallies_.clear();
         return std::nullopt;
     }
+    MarkHitPositions();
     for (MoveTally& tally : tallies_) {
         ScoreCandidate(tally);
     }
     AddLowestRowBonus();
-    SortByPoint();
-    ApplyMissRate();
-    KeepTopTies();
+    std::size_t first = 0;
+    std::size_t ties = 1;
+    if (tallies_.size() >= 2) {
+        DrawTieBreaks();
+        first = CountMisses();
+        ties = RankTopTies(first);
+    }
     // Drawn even for a single candidate, so the generator's sequence doesn't depend on the count.
     const auto draw = static_cast<std::uint32_t>(random_->Next());
-    const MoveTally chosen = tallies_[draw % tallies_.size()];
+    const std::size_t chosenIndex = tallies_.size() >= 2 ? ranks_[first + draw % ties].Index : 0;
+    const MoveTally chosen = tallies_[chosenIndex];
     tallies_.clear();
     return chosen;
+}
+
+namespace {
+// Whether ScoreHit adds anything for this cell, whatever the table's points.
+bool ScoresWhenHit(const BoardCell& cell) {
+    return (cell.GimmickType == GimmickType::G_Powerplant && cell.ShownLevel == 0) ||
+           (cell.GimmickType == GimmickType::G_TransmissionTower && cell.ShownLevel >= 1) ||
+           (cell.CanBeHit() && (cell.IsHpGimmick() || cell.HasBubbleOrIce()));
+}
+}  // namespace
+
+void MoveEvaluator::MarkHitPositions() {
+    hitPositions_.assign(static_cast<std::size_t>(board_->SizeX) * static_cast<std::size_t>(board_->SizeY),
+                         0);
+    for (std::int32_t y = 0; y < board_->SizeY; ++y) {
+        for (std::int32_t x = 0; x < board_->SizeX; ++x) {
+            const BoardCell* cell = board_->GetCell(x, y);
+            if (board_->IsInActiveArea(x, y) && cell != nullptr && ScoresWhenHit(*cell)) {
+                hitPositions_[static_cast<std::size_t>(x + y * board_->SizeX)] = 1;
+            }
+        }
+    }
+}
+
+bool MoveEvaluator::MayScoreAt(BoardPoint q) const {
+    const bool onBoard = q.X >= 0 && q.Y >= 0 && q.X < board_->SizeX && q.Y < board_->SizeY;
+    return onBoard && hitPositions_[static_cast<std::size_t>(q.X + q.Y * board_->SizeX)] != 0;
 }
 
 void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
@@ -79,7 +113,7 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
         if (cell == nullptr) {
             continue;
         }
-        ScoreAround(tally, cell->Position);
+        ScoreAround(tally, cell->Position, group);
         if (IsColourBlockType(cell->BlockType)) {
             tally.AddMissionBonus(cell->BlockType, cell->GimmickType, cell->PropType, 0);
         }
@@ -90,12 +124,14 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
     }
 }
 
-void MoveEvaluator::ScoreAround(MoveTally& tally, BoardPoint p) const {
-    ScoreHit(tally, p);
-    ScoreHit(tally, {p.X - 1, p.Y});
-    ScoreHit(tally, {p.X + 1, p.Y});
-    ScoreHit(tally, {p.X, p.Y - 1});
-    ScoreHit(tally, {p.X, p.Y + 1});
+void MoveEvaluator::ScoreAround(MoveTally& tally, BoardPoint p, const MatchGroup& group) const {
+    for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
+                               BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
+        // The trial swap changed only the cells at its two ends since the hit positions were marked.
+        if (q == group.From || q == group.To || MayScoreAt(q)) {
+            ScoreHit(tally, q);
+        }
+    }
 }
 
 void MoveEvaluator::ScoreHit(MoveTally& tally, BoardPoint q) const {
@@ -140,39 +176,41 @@ void MoveEvaluator::AddLowestRowBonus() {
     }
 }
 
-void MoveEvaluator::SortByPoint() {
-    if (tallies_.size() < 2) {
-        return;
-    }
-    for (MoveTally& tally : tallies_) {
+void MoveEvaluator::DrawTieBreaks() {
+    ranks_.clear();
+    for (std::size_t i = 0; i < tallies_.size(); ++i) {
+        MoveTally& tally = tallies_[i];
         tally.TieBreak = random_->Range(0, kTieBreakRange);
-    }
-    // Stable, so equal keys keep list order and the choice is the same on every platform.
-    std::stable_sort(tallies_.begin(), tallies_.end(), [](const MoveTally& a, const MoveTally& b) {
-        return a.GetTotal() * kTieBreakRange + a.TieBreak > b.GetTotal() * kTieBreakRange + b.TieBreak;
-    });
-}
-
-void MoveEvaluator::ApplyMissRate() {
-    if (tallies_.size() < 2 || !(table_.MissRate > 0.0f)) {
-        return;
-    }
-    while (tallies_.size() > 1) {
-        if (random_->NextFloat(1.0f) > table_.MissRate) {
-            return;
-        }
-        tallies_.erase(tallies_.begin());
+        const std::int64_t total = tally.GetTotal();
+        ranks_.push_back({total * kTieBreakRange + tally.TieBreak, total, static_cast<std::uint32_t>(i)});
     }
 }
 
-void MoveEvaluator::KeepTopTies() {
-    if (tallies_.size() < 2) {
-        return;
+std::size_t MoveEvaluator::CountMisses() {
+    if (!(table_.MissRate > 0.0f)) {
+        return 0;
     }
-    const std::int64_t best = tallies_.front().GetTotal();
-    tallies_.erase(std::remove_if(tallies_.begin() + 1, tallies_.end(),
-                                  [best](const MoveTally& tally) { return tally.GetTotal() < best; }),
-                   tallies_.end());
+    // Each miss drops the best ranked candidate that is left, as long as more than one is left.
+    std::size_t misses = 0;
+    while (tallies_.size() - misses > 1 && !(random_->NextFloat(1.0f) > table_.MissRate)) {
+        ++misses;
+    }
+    return misses;
+}
+
+std::size_t MoveEvaluator::RankTopTies(std::size_t misses) {
+    // The ranking of a stable sort by key, greatest first, found only as far as the choice needs: the
+    // candidate ranked just after the misses, then those after it that share its total, in rank order.
+    const auto before = [](const Rank& a, const Rank& b) {
+        return a.Key > b.Key || (a.Key == b.Key && a.Index < b.Index);
+    };
+    const auto first = ranks_.begin() + static_cast<std::ptrdiff_t>(misses);
+    std::nth_element(ranks_.begin(), first, ranks_.end(), before);
+    const std::int64_t best = first->Total;
+    const auto tiesEnd =
+        std::partition(first + 1, ranks_.end(), [best](const Rank& rank) { return rank.Total == best; });
+    std::sort(first + 1, tiesEnd, before);
+    return static_cast<std::size_t>(tiesEnd - first);
 }
 
 }  // namespace kx

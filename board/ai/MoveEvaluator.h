@@ -31,16 +31,28 @@ public:
     std::optional<MoveTally> PickBest();
 
 private:
+    // A tally's place in the ranking: greatest key first, list order among equal keys.
+    struct Rank {
+        std::int64_t Key = 0;
+        std::int64_t Total = 0;
+        std::uint32_t Index = 0;
+    };
+
+    void MarkHitPositions();
+    bool MayScoreAt(BoardPoint q) const;
     void ScoreCandidate(MoveTally& tally);
-    void ScoreAround(MoveTally& tally, BoardPoint p) const;
+    void ScoreAround(MoveTally& tally, BoardPoint p, const MatchGroup& group) const;
     void ScoreHit(MoveTally& tally, BoardPoint q) const;
     void AddLowestRowBonus();
-    void SortByPoint();
-    void ApplyMissRate();
-    void KeepTopTies();
+    void DrawTieBreaks();
+    std::size_t CountMisses();
+    std::size_t RankTopTies(std::size_t misses);
 
     std::vector<BoardCell*> matchedCells_;
     std::vector<MoveTally> tallies_;
+    std::vector<Rank> ranks_;
+    // Per board position: whether the cell standing there scores when a match is next to it.
+    std::vector<std::uint8_t> hitPositions_;
     const IBoardRulesSession* session_ = nullptr;
     BoardModel* board_ = nullptr;
     IRandomSource* random_ = nullptr;
