@@ -1,12 +1,14 @@
 #include "board/ai/MoveEvaluator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kx {
 
 namespace {
 constexpr std::size_t kListCapacity = 64;
 constexpr std::int32_t kTieBreakRange = 256;
+static_assert(BoardModel::kMaxSizeX + 2 <= 64, "a hit row with its empty columns fits one word");
 }  // namespace
 
 MoveEvaluator::MoveEvaluator() {
@@ -75,22 +77,32 @@ bool ScoresWhenHit(const BoardCell& cell) {
 }
 }  // namespace
 
+bool MoveEvaluator::IsOnBoard(BoardPoint p) const {
+    return p.X >= 0 && p.Y >= 0 && p.X < board_->SizeX && p.Y < board_->SizeY;
+}
+
 void MoveEvaluator::MarkHitPositions() {
-    hitPositions_.assign(static_cast<std::size_t>(board_->SizeX) * static_cast<std::size_t>(board_->SizeY),
-                         0);
+    const auto rows = static_cast<std::size_t>(board_->SizeY + 2);
+    hitRows_.assign(rows, 0);
+    activeRows_.assign(rows, 0);
     for (std::int32_t y = 0; y < board_->SizeY; ++y) {
         for (std::int32_t x = 0; x < board_->SizeX; ++x) {
-            const BoardCell* cell = board_->GetCell(x, y);
-            if (board_->IsInActiveArea(x, y) && cell != nullptr && ScoresWhenHit(*cell)) {
-                hitPositions_[static_cast<std::size_t>(x + y * board_->SizeX)] = 1;
+            RefreshHitBit({x, y});
+            if (board_->IsInActiveArea(x, y)) {
+                activeRows_[static_cast<std::size_t>(y + 1)] |= std::uint64_t{1} << (x + 1);
             }
         }
     }
 }
 
-bool MoveEvaluator::MayScoreAt(BoardPoint q) const {
-    const bool onBoard = q.X >= 0 && q.Y >= 0 && q.X < board_->SizeX && q.Y < board_->SizeY;
-    return onBoard && hitPositions_[static_cast<std::size_t>(q.X + q.Y * board_->SizeX)] != 0;
+void MoveEvaluator::RefreshHitBit(BoardPoint p) {
+    if (!IsOnBoard(p)) {
+        return;
+    }
+    const BoardCell* cell = board_->GetCell(p.X, p.Y);
+    const std::uint64_t bit = std::uint64_t{1} << (p.X + 1);
+    std::uint64_t& row = hitRows_[static_cast<std::size_t>(p.Y + 1)];
+    row = cell != nullptr && ScoresWhenHit(*cell) ? row | bit : row & ~bit;
 }
 
 void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
@@ -107,13 +119,17 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
             matchedCells_.push_back(board_->GetCell(p.X, p.Y));
         }
     }
-    // The records keep their identity through the swap, so the list still names the match's blocks.
+    // The records keep their identity through the swap, so the list still names the match's blocks. The hit
+    // rows follow the board through the trial swap and back.
     const bool swapped = board_->SwapCells(group.From.X, group.From.Y, group.To.X, group.To.Y);
+    RefreshHitBit(group.From);
+    RefreshHitBit(group.To);
+    const bool endsOnBoard = IsOnBoard(group.From) && IsOnBoard(group.To);
     for (const BoardCell* cell : matchedCells_) {
         if (cell == nullptr) {
             continue;
         }
-        ScoreAround(tally, cell->Position, group);
+        ScoreAround(tally, cell->Position, endsOnBoard);
         if (IsColourBlockType(cell->BlockType)) {
             tally.AddMissionBonus(cell->BlockType, cell->GimmickType, cell->PropType, 0);
         }
@@ -122,14 +138,30 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
     if (swapped) {
         board_->SwapCells(group.From.X, group.From.Y, group.To.X, group.To.Y);
     }
+    RefreshHitBit(group.From);
+    RefreshHitBit(group.To);
 }
 
-void MoveEvaluator::ScoreAround(MoveTally& tally, BoardPoint p, const MatchGroup& group) const {
-    for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
-                               BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
-        // The trial swap changed only the cells at its two ends since the hit positions were marked.
-        if (q == group.From || q == group.To || MayScoreAt(q)) {
+void MoveEvaluator::ScoreAround(MoveTally& tally, BoardPoint p, bool hitRowsExact) const {
+    const BoardPoint around[] = {p, {p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
+    if (!hitRowsExact || !IsOnBoard(p)) {
+        // A swap reaching off the board moves cells the hit rows cannot follow.
+        for (const BoardPoint q : around) {
             ScoreHit(tally, q);
+        }
+        return;
+    }
+    // Most matches have nothing to hit around them: five bits of the hit rows say so.
+    const auto row = [this](std::int32_t y) {
+        return hitRows_[static_cast<std::size_t>(y + 1)] & activeRows_[static_cast<std::size_t>(y + 1)];
+    };
+    const std::uint64_t across = row(p.Y) >> p.X;  // bits 0, 1, 2: left of p, p, right of p
+    const std::uint64_t column = std::uint64_t{1} << (p.X + 1);
+    const bool hits[] = {(across & 2) != 0, (across & 1) != 0, (across & 4) != 0,
+                         (row(p.Y - 1) & column) != 0, (row(p.Y + 1) & column) != 0};
+    for (std::size_t i = 0; i < std::size(around); ++i) {
+        if (hits[i]) {
+            ScoreHit(tally, around[i]);
         }
     }
 }

@@ -38,10 +38,12 @@ private:
         std::uint32_t Index = 0;
     };
 
+    bool IsOnBoard(BoardPoint p) const;
     void MarkHitPositions();
-    bool MayScoreAt(BoardPoint q) const;
+    void RefreshHitBit(BoardPoint p);
     void ScoreCandidate(MoveTally& tally);
-    void ScoreAround(MoveTally& tally, BoardPoint p, const MatchGroup& group) const;
+    // `hitRowsExact`: the hit rows say which of the five positions may score.
+    void ScoreAround(MoveTally& tally, BoardPoint p, bool hitRowsExact) const;
     void ScoreHit(MoveTally& tally, BoardPoint q) const;
     void AddLowestRowBonus();
     void DrawTieBreaks();
@@ -51,8 +53,10 @@ private:
     std::vector<BoardCell*> matchedCells_;
     std::vector<MoveTally> tallies_;
     std::vector<Rank> ranks_;
-    // Per board position: whether the cell standing there scores when a match is next to it.
-    std::vector<std::uint8_t> hitPositions_;
+    // Bit x + 1 of entry y + 1 (an empty row and column around the board): the cell at (x, y) scores when a
+    // match is next to it, and (x, y) lies in the active area.
+    std::vector<std::uint64_t> hitRows_;
+    std::vector<std::uint64_t> activeRows_;
     const IBoardRulesSession* session_ = nullptr;
     BoardModel* board_ = nullptr;
     IRandomSource* random_ = nullptr;
