@@ -16,9 +16,12 @@ void MatchShape::AddPattern(MatchPattern pattern) {
     const MatchWindow window = MatchWindow::Of(pattern);
     const std::uint32_t needs = window.AxialKey();
     const std::uint64_t bit = std::uint64_t{1} << patterns_.size();
-    for (std::uint32_t key = 0; key < MatchWindow::kAxialKeys; ++key) {
-        if ((needs & ~key) == 0) {
-            patternsByAxialKey_[key] |= bit;
+    // Every key that holds what the pattern needs: its needs with each subset of the other positions.
+    const std::uint32_t others = (MatchWindow::kAxialKeys - 1) & ~needs;
+    for (std::uint32_t extra = others;; extra = (extra - 1) & others) {
+        patternsByAxialKey_[needs | extra] |= bit;
+        if (extra == 0) {
+            break;
         }
     }
     windows_.push_back(window);
