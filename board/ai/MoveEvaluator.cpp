@@ -87,7 +87,7 @@ void MoveEvaluator::MarkHitPositions() {
     activeRows_.assign(rows, 0);
     for (std::int32_t y = 0; y < board_->SizeY; ++y) {
         for (std::int32_t x = 0; x < board_->SizeX; ++x) {
-            RefreshHitBit({x, y});
+            MarkHitBit({x, y});
             if (board_->IsInActiveArea(x, y)) {
                 activeRows_[static_cast<std::size_t>(y + 1)] |= std::uint64_t{1} << (x + 1);
             }
@@ -95,14 +95,22 @@ void MoveEvaluator::MarkHitPositions() {
     }
 }
 
-void MoveEvaluator::RefreshHitBit(BoardPoint p) {
-    if (!IsOnBoard(p)) {
-        return;
-    }
+void MoveEvaluator::MarkHitBit(BoardPoint p) {
     const BoardCell* cell = board_->GetCell(p.X, p.Y);
-    const std::uint64_t bit = std::uint64_t{1} << (p.X + 1);
-    std::uint64_t& row = hitRows_[static_cast<std::size_t>(p.Y + 1)];
-    row = cell != nullptr && ScoresWhenHit(*cell) ? row | bit : row & ~bit;
+    if (cell != nullptr && ScoresWhenHit(*cell)) {
+        hitRows_[static_cast<std::size_t>(p.Y + 1)] |= std::uint64_t{1} << (p.X + 1);
+    }
+}
+
+void MoveEvaluator::SwapHitBits(BoardPoint a, BoardPoint b) {
+    std::uint64_t& rowA = hitRows_[static_cast<std::size_t>(a.Y + 1)];
+    std::uint64_t& rowB = hitRows_[static_cast<std::size_t>(b.Y + 1)];
+    const std::uint64_t bitA = std::uint64_t{1} << (a.X + 1);
+    const std::uint64_t bitB = std::uint64_t{1} << (b.X + 1);
+    if (((rowA & bitA) != 0) != ((rowB & bitB) != 0)) {
+        rowA ^= bitA;
+        rowB ^= bitB;
+    }
 }
 
 void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
@@ -120,16 +128,17 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
         }
     }
     // The records keep their identity through the swap, so the list still names the match's blocks. The hit
-    // rows follow the board through the trial swap and back.
+    // rows follow the board through the trial swap and back while both its ends lie on the board.
     const bool swapped = board_->SwapCells(group.From.X, group.From.Y, group.To.X, group.To.Y);
-    RefreshHitBit(group.From);
-    RefreshHitBit(group.To);
-    const bool endsOnBoard = IsOnBoard(group.From) && IsOnBoard(group.To);
+    const bool rowsFollow = swapped && IsOnBoard(group.From) && IsOnBoard(group.To);
+    if (rowsFollow) {
+        SwapHitBits(group.From, group.To);
+    }
     for (const BoardCell* cell : matchedCells_) {
         if (cell == nullptr) {
             continue;
         }
-        ScoreAround(tally, cell->Position, endsOnBoard);
+        ScoreAround(tally, cell->Position, rowsFollow || !swapped);
         if (IsColourBlockType(cell->BlockType)) {
             tally.AddMissionBonus(cell->BlockType, cell->GimmickType, cell->PropType, 0);
         }
@@ -138,8 +147,9 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
     if (swapped) {
         board_->SwapCells(group.From.X, group.From.Y, group.To.X, group.To.Y);
     }
-    RefreshHitBit(group.From);
-    RefreshHitBit(group.To);
+    if (rowsFollow) {
+        SwapHitBits(group.From, group.To);
+    }
 }
 
 void MoveEvaluator::ScoreAround(MoveTally& tally, BoardPoint p, bool hitRowsExact) const {

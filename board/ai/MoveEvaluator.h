@@ -40,7 +40,8 @@ private:
 
     bool IsOnBoard(BoardPoint p) const;
     void MarkHitPositions();
-    void RefreshHitBit(BoardPoint p);
+    void MarkHitBit(BoardPoint p);
+    void SwapHitBits(BoardPoint a, BoardPoint b);
     void ScoreCandidate(MoveTally& tally);
     // `hitRowsExact`: the hit rows say which of the five positions may score.
     void ScoreAround(MoveTally& tally, BoardPoint p, bool hitRowsExact) const;
