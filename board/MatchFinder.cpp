@@ -7,6 +7,11 @@
 namespace kx {
 
 namespace {
+bool HasMatchFlags(const BoardModel& board) {
+    return std::any_of(board.Cells.begin(), board.Cells.end(),
+                       [](const BoardCell* cell) { return cell->Matched || cell->PropBroken; });
+}
+
 bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     return p.X >= x0 && p.X < x1 && p.Y >= y0 && p.Y < y1;
 }
@@ -142,11 +147,17 @@ const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::i
         ReleaseGroups();
         return groups_;
     }
-    // The blocks with any move first, so that the shapes are tried only where a swap matches at all. That
-    // search clears every cell's match flags, and nothing after it sets one.
     ReleaseGroups();
-    lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
-    windowSearch_.CollectSwapGroups(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, groups_);
+    if (HasMatchFlags(*board_)) {
+        // The flags as they stand decide which blocks have a move, and only then are they cleared: the
+        // blocks with any move first, so that the shapes are tried only where a swap matches at all. That
+        // search clears every cell's match flags, and nothing after it sets one.
+        lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
+        windowSearch_.CollectSwapGroups(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, groups_);
+    } else {
+        // The usual case: an earlier search has cleared them, and every move is found a row at a time.
+        windowSearch_.CollectSwapGroups(*board_, shapes_, x0, x1, y0, y1, groups_);
+    }
     for (auto& group : groups_) {
         CountMergeBlocks(*group);
     }

@@ -15,6 +15,8 @@ MoveEvaluator::MoveEvaluator() {
     matchedCells_.reserve(kListCapacity);
     tallies_.reserve(kListCapacity);
     ranks_.reserve(kListCapacity);
+    hitRows_.reserve(BoardModel::kMaxSizeY + 2);
+    activeRows_.reserve(BoardModel::kMaxSizeY + 2);
 }
 
 bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, IRandomSource* random,
@@ -85,12 +87,13 @@ void MoveEvaluator::MarkHitPositions() {
     const auto rows = static_cast<std::size_t>(board_->SizeY + 2);
     hitRows_.assign(rows, 0);
     activeRows_.assign(rows, 0);
-    for (std::int32_t y = 0; y < board_->SizeY; ++y) {
-        for (std::int32_t x = 0; x < board_->SizeX; ++x) {
+    // Only the active area's cells score, so only they are read.
+    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
+    const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
+    for (std::int32_t y = std::max(board_->ActiveY0, 0); y < std::min(board_->ActiveY1, board_->SizeY); ++y) {
+        for (std::int32_t x = x0; x < x1; ++x) {
+            activeRows_[static_cast<std::size_t>(y + 1)] |= std::uint64_t{1} << (x + 1);
             MarkHitBit({x, y});
-            if (board_->IsInActiveArea(x, y)) {
-                activeRows_[static_cast<std::size_t>(y + 1)] |= std::uint64_t{1} << (x + 1);
-            }
         }
     }
 }
