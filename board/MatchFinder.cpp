@@ -194,15 +194,15 @@ void MatchFinder::RankPair(MatchGroup& first, MatchGroup& other) {
 }
 
 std::uint64_t MatchFinder::SwapKey(const MatchGroup& group) {
-    // Positions in reading order, the earlier end of the swap first; each coordinate kept in 16 bits.
-    const auto before = [](BoardPoint p, BoardPoint q) { return p.Y < q.Y || (p.Y == q.Y && p.X < q.X); };
-    const BoardPoint low = before(group.To, group.From) ? group.To : group.From;
-    const BoardPoint high = before(group.To, group.From) ? group.From : group.To;
-    std::uint64_t key = 0;
-    for (const std::int32_t coordinate : {low.Y, low.X, high.Y, high.X}) {
-        key = (key << 16) | static_cast<std::uint16_t>(coordinate + 0x8000);
-    }
-    return key;
+    // Each position as row and column in 16 bits each, so that its number follows reading order; the
+    // earlier end of the swap first.
+    const auto packed = [](BoardPoint p) {
+        return std::uint64_t{static_cast<std::uint16_t>(p.Y + 0x8000)} << 16 |
+               static_cast<std::uint16_t>(p.X + 0x8000);
+    };
+    const std::uint64_t from = packed(group.From);
+    const std::uint64_t to = packed(group.To);
+    return from < to ? from << 32 | to : to << 32 | from;
 }
 
 void MatchFinder::RankGroups() {

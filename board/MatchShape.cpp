@@ -15,7 +15,7 @@ void MatchShape::AddPattern(MatchPattern pattern) {
     // A shape has at most twenty patterns, so they fit one bit mask (the shapes' tests check it).
     const MatchWindow window = MatchWindow::Of(pattern);
     const std::uint32_t needs = window.AxialKey();
-    const std::uint64_t bit = std::uint64_t{1} << patterns_.size();
+    const std::uint32_t bit = std::uint32_t{1} << patterns_.size();
     // Every key that holds what the pattern needs: its needs with each subset of the other positions.
     const std::uint32_t others = (MatchWindow::kAxialKeys - 1) & ~needs;
     for (std::uint32_t extra = others;; extra = (extra - 1) & others) {
@@ -135,7 +135,7 @@ bool MatchShape::SwapTest(BoardPoint to, BoardPoint from, const BoardCell* toCel
 }
 
 const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) const {
-    for (std::uint64_t candidates = patternsByAxialKey_[matchable.AxialKey()]; candidates != 0;
+    for (std::uint32_t candidates = patternsByAxialKey_[matchable.AxialKey()]; candidates != 0;
          candidates &= candidates - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         if (matchable.Holds(windows_[i])) {
@@ -149,7 +149,7 @@ bool MatchShape::SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint f
                             MatchGroupList& groups) const {
     bool any = false;
     // In list order, as every pattern tried in turn would find them.
-    for (std::uint64_t candidates = patternsByAxialKey_[line.AxialKey()]; candidates != 0;
+    for (std::uint32_t candidates = patternsByAxialKey_[line.AxialKey()]; candidates != 0;
          candidates &= candidates - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         if (!line.Holds(windows_[i])) {

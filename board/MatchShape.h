@@ -82,7 +82,7 @@ private:
     std::vector<MatchPattern> patterns_;
     std::vector<MatchWindow> windows_;  // one per pattern, in the same order
     // Per axial key of a board square: one bit per pattern whose straight neighbours it holds.
-    std::array<std::uint64_t, MatchWindow::kAxialKeys> patternsByAxialKey_{};
+    std::array<std::uint32_t, MatchWindow::kAxialKeys> patternsByAxialKey_{};
 };
 
 }  // namespace kx

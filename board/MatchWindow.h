@@ -56,11 +56,12 @@ struct MatchWindow {
     // most patterns before their squares are compared.
     static constexpr std::int32_t kAxialKeys = 256;
     constexpr std::uint32_t AxialKey() const {
-        // Spelled out, so that every shift is a constant.
-        const auto bit = [this](std::int32_t i) {
-            return static_cast<std::uint32_t>((Low >> LowBitOf(kAxial[i])) & 1) << i;
-        };
-        return bit(0) | bit(1) | bit(2) | bit(3) | bit(4) | bit(5) | bit(6) | bit(7);
+        return AxialBit<0>() | AxialBit<1>() | AxialBit<2>() | AxialBit<3>() | AxialBit<4>() | AxialBit<5>() |
+               AxialBit<6>() | AxialBit<7>();
+    }
+    template <std::int32_t I>
+    constexpr std::uint32_t AxialBit() const {
+        return static_cast<std::uint32_t>((Low >> LowBitOf(kAxial[I])) & 1) << I;
     }
 
     // Every offset of a shape's pattern lies within reach; the shapes' tests check it.
