@@ -300,6 +300,23 @@ TEST(AccountJsonEquivalenceTest, TheQuickReaderTakesEverySavedAccountOfPlainText
     EXPECT_EQ(read.UserData.Gold, 5);
 }
 
+// Any byte that is not printable ASCII or white space, or is a backslash, at any place of a save.
+TEST(AccountJsonEquivalenceTest, TheQuickReaderGivesUpOnAnyByteOutsidePlainText) {
+    KXLocalData_Account account;
+    account.UserData.UserID = "n4564800123";
+    account.UserData.LandDataList.push_back({1, 1, 5001, 1767000001});
+    const std::string original = AccountJson::Write(account);
+    KXLocalData_Account read;
+    ASSERT_TRUE(AccountJson::TryReadFaultless(original, read));
+    for (size_t at = 0; at < original.size(); ++at) {
+        for (const char other : {'\x00', '\x08', '\x1f', '\x7f', '\x80', '\xc3', '\xff', '\\'}) {
+            std::string text = original;
+            text[at] = other;
+            EXPECT_FALSE(AccountJson::TryReadFaultless(text, read)) << at << " " << static_cast<int>(other);
+        }
+    }
+}
+
 // Where the two parsers could read a text apart (escapes, encodings, fractions near the limits, a NUL, deep
 // nesting) or where only the other reader knows the answer (a repeat, a null), the quick one gives up.
 TEST(AccountJsonEquivalenceTest, TheQuickReaderLeavesEveryDoubtfulTextToTheOtherReader) {
