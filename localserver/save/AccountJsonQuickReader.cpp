@@ -2,12 +2,12 @@
 // save holds. It judges nothing: wherever the reader that names faults would have a fault to name, or the
 // two parsers could read a text differently, it gives up and leaves the text to that reader.
 #include <rapidjson/error/error.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "localserver/save/AccountFields.h"
@@ -407,10 +407,14 @@ bool AccountJson::TryReadFaultless(std::string_view text, KXLocalData_Account& a
     if (!IsPlainText(text)) {
         return false;
     }
+    // Read in place, in a copy the reader may write its ends of texts into: then rapidjson needs no
+    // buffer of its own, and the text stays whole for the other reader. The copy ends in a NUL, where
+    // the reader stops, and holds none before it.
+    std::string copy(text);
+    rapidjson::InsituStringStream stream(copy.data());
     QuickAccountReader handler(account);
-    rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
-    return !reader.Parse(stream, handler).IsError();
+    return !reader.Parse<rapidjson::kParseInsituFlag>(stream, handler).IsError();
 }
 
 }  // namespace kx
