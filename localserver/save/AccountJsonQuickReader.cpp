@@ -24,11 +24,14 @@ bool IsPlainByte(unsigned char c) {
     return (c >= 0x20 && c < 0x7F && c != '\\') || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Bytes of `word` of which the high bit is set where a byte is zero, or where one below it is.
 constexpr uint64_t kOnes = 0x0101010101010101;
 constexpr uint64_t kHighBits = 0x8080808080808080;
-constexpr uint64_t ZeroBytes(uint64_t word) {
-    return (word - kOnes) & ~word & kHighBits;
+// Non-zero when a byte of `word` is below `limit` (at most 0x80).
+constexpr uint64_t HasByteBelow(uint64_t word, uint64_t limit) {
+    return (word - limit * kOnes) & ~word & kHighBits;
+}
+constexpr uint64_t HasByte(uint64_t word, uint64_t byte) {
+    return HasByteBelow(word ^ (byte * kOnes), 1);
 }
 
 // Printable ASCII without a backslash, and JSON white space: both parsers read such a text alike, byte for
@@ -42,10 +45,10 @@ bool IsPlainText(std::string_view text) {
     for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, bytes + at, sizeof(word));
-        if (((word & kHighBits) | ZeroBytes(word ^ (0x7F * kOnes)) | ZeroBytes(word ^ ('\\' * kOnes))) != 0) {
+        if (((word & kHighBits) | HasByte(word, 0x7F) | HasByte(word, '\\')) != 0) {
             return false;
         }
-        if (((word - 0x20 * kOnes) & ~word & kHighBits) != 0) {
+        if (HasByteBelow(word, 0x20) != 0) {
             for (size_t i = 0; i < sizeof(word); ++i) {
                 if (!IsPlainByte(bytes[at + i])) {
                     return false;
