@@ -75,7 +75,7 @@ namespace {
 bool ScoresWhenHit(const BoardCell& cell) {
     return (cell.GimmickType == GimmickType::G_Powerplant && cell.ShownLevel == 0) ||
            (cell.GimmickType == GimmickType::G_TransmissionTower && cell.ShownLevel >= 1) ||
-           (cell.CanBeHit() && (cell.IsHpGimmick() || cell.HasBubbleOrIce()));
+           ((cell.HasBubbleOrIce() || cell.IsHpGimmick()) && cell.CanBeHit());
 }
 }  // namespace
 
