@@ -51,6 +51,7 @@ std::optional<MoveTally> MoveEvaluator::PickBest() {
         return std::nullopt;
     }
     MarkHitPositions();
+    plainColourServes_.fill(-1);
     for (MoveTally& tally : tallies_) {
         ScoreCandidate(tally);
     }
@@ -143,7 +144,7 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
         }
         ScoreAround(tally, cell->Position, rowsFollow || !swapped);
         if (IsColourBlockType(cell->BlockType)) {
-            tally.AddMissionBonus(cell->BlockType, cell->GimmickType, cell->PropType, 0);
+            AddMatchedBlockBonus(tally, *cell);
         }
     }
     matchedCells_.clear();
@@ -152,6 +153,24 @@ void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
     }
     if (rowsFollow) {
         SwapHitBits(group.From, group.To);
+    }
+}
+
+void MoveEvaluator::AddMatchedBlockBonus(MoveTally& tally, const BoardCell& cell) {
+    if (cell.GimmickType != GimmickType::Normal || cell.PropType != PropType::None) {
+        tally.AddMissionBonus(cell.BlockType, cell.GimmickType, cell.PropType, 0);
+        return;
+    }
+    // Most matched blocks are plain: the session is asked once per colour, by a tally of its own.
+    std::int8_t& serves =
+        plainColourServes_[static_cast<std::size_t>(ToInt(cell.BlockType) - ToInt(BlockType::Red))];
+    if (serves < 0) {
+        MoveTally probe(tally.Group, tally.Session, 1);
+        probe.AddMissionBonus(cell.BlockType, GimmickType::Normal, PropType::None, 0);
+        serves = probe.MissionPoints != 0 ? 1 : 0;
+    }
+    if (serves != 0) {
+        tally.MissionPoints += tally.MissionAddBount;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     // `hitRowsExact`: the hit rows say which of the five positions may score.
     void ScoreAround(MoveTally& tally, BoardPoint p, bool hitRowsExact) const;
     void ScoreHit(MoveTally& tally, BoardPoint q) const;
+    void AddMatchedBlockBonus(MoveTally& tally, const BoardCell& cell);
     void AddLowestRowBonus();
     void DrawTieBreaks();
     std::size_t CountMisses();
@@ -58,6 +60,10 @@ private:
     // match is next to it, and (x, y) lies in the active area.
     std::vector<std::uint64_t> hitRows_;
     std::vector<std::uint64_t> activeRows_;
+    // Per colour of a plain matched block without a prop, during one choice: unknown (-1), serves no
+    // incomplete mission (0) or serves one (1). The missions do not change while the candidates are scored.
+    static constexpr std::int32_t kColourCount = ToInt(BlockType::MatchMerge20) - ToInt(BlockType::Red) + 1;
+    std::array<std::int8_t, kColourCount> plainColourServes_{};
     const IBoardRulesSession* session_ = nullptr;
     BoardModel* board_ = nullptr;
     IRandomSource* random_ = nullptr;
