@@ -11,6 +11,7 @@
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/ShownTexts.h"
 #include "tests/app/support/StageRun.h"
+#include "tests/app/support/TutorialPlayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace kx {
@@ -53,6 +54,38 @@ TEST(KoreanScreensTest, TheLevelResultOfAClearedStageReadsInKorean) {
     for (const std::string& text : testing::EnglishTextsUnder(game, "UI Root/PopupParent")) {
         ADD_FAILURE() << "a Korean player reads English: " << text;
     }
+}
+
+std::string LabelText(const testing::GameHarness& game, const std::string& path) {
+    const engine::Node* node = game.Find(path);
+    return node != nullptr ? node->GetComponent<engine::ui::UILabel>()->GetText()
+                           : "(not shown: " + path + ")";
+}
+
+// A new Korean player reads the field's ready gold boost and the first stage's tutorial in Korean.
+TEST(KoreanScreensTest, ANewPlayersBoostCaptionAndFirstTutorialReadInKorean) {
+    kx::testsupport::TempFolder folder;
+    testing::GameHarness game(folder.Path());
+    game.Boot();
+    ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    ASSERT_TRUE(game.StepUntil([] { return testing::InputIsFree(); }, 600));
+    EXPECT_EQ(LabelText(game, "UI Root/FieldParent/UIFieldMain/Buttons/GoldBoostButton/GoldBoost/Ready"),
+              "사용");
+
+    ASSERT_TRUE(game.Tap(testing::kStageButton));
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 600));
+    const std::string dialog =
+        "UI Root/TutorialParent/UITutorialMain/Root/Operator/OperatorParent/DialogGroup/"
+        "DialogLabel";
+    // The words are typed in, with line breaks where the balloon ends: compared without the spacing.
+    const auto letters = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    };
+    const std::string welcome = letters("새 마을에 오신 것을 환영해요! 퍼즐부터 시작해 볼까요?");
+    EXPECT_TRUE(game.StepUntil([&] { return letters(LabelText(game, dialog)) == welcome; }, 900))
+        << LabelText(game, dialog);
 }
 
 }  // namespace
