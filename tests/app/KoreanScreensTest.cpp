@@ -7,6 +7,8 @@
 #include "app/boot/BootFailure.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "ingameui/popups/templates/IngamePopupLayout.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/ShownTexts.h"
@@ -35,6 +37,15 @@ TEST(KoreanScreensTest, ThePauseOfAStageReadsInKorean) {
     const engine::Node* title = game.Find("UI Root/PopupParent/UIPopup_IngamePause/Window/Title");
     ASSERT_NE(title, nullptr) << game.DescribeTree("UI Root/PopupParent");
     EXPECT_EQ(title->GetComponent<engine::ui::UILabel>()->GetText(), "일시 정지");
+    // The switches' captions ("배경음악" is long) begin after the note and the speaker of their pictures.
+    for (const char* button : {"Bgm", "Sfx"}) {
+        const std::string path =
+            std::string("UI Root/PopupParent/UIPopup_IngamePause/Window/Buttons/") + button;
+        const float left = game.Find(path)->GetComponent<engine::ui::UIWidget>()->GetWorldCorners().x0;
+        const float captionLeft =
+            game.Find(path + "/Caption")->GetComponent<engine::ui::UIWidget>()->GetWorldCorners().x0;
+        EXPECT_GE(captionLeft, left + IngamePopupLayout::kSwitchSymbolWidth) << button;
+    }
     for (const std::string& text : testing::EnglishTextsUnder(game, "UI Root/PopupParent")) {
         ADD_FAILURE() << "a Korean player reads English: " << text;
     }
