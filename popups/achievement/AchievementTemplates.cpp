@@ -4,6 +4,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "popups/achievement/KXPopup_Achievement.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
@@ -49,7 +50,9 @@ void BuildRow(engine::Node& root, bool highLevel) {
         Group(root, "Progressing", "achievement_progress", "In progress", CaptionTexts::kInProgress);
     row->m_CompleteGroup = Group(root, "Complete", "achievement_done", "Done", CaptionTexts::kDone);
     row->m_GetRewardGroup = Group(root, "GetReward", "btn_yes", "Claim", CaptionTexts::kClaim);
-    row->m_Button = W::AddButton(root, "Claim", "btn_yes", "", {150, -40, 270, 40}, 6);
+    // A clear touch area over the state groups, whose pictures and captions show through it.
+    row->m_Button = W::AddButton(root, "Claim", "", "", {150, -40, 270, 40}, 6);
+    row->m_Button->GetNode().GetComponent<engine::ui::UISprite>()->SetAlpha(0);
     row->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
     row->m_TutorialFocusObject = &row->m_Button->GetNode();
 }
