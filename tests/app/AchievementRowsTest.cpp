@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/save/LocalSaveManager.h"
@@ -93,6 +94,42 @@ TEST(AchievementRowsTest, EveryRowShowsItsStateCaptionUncovered) {
         }
     }
     EXPECT_GT(captions, 0) << game.DescribeTree(kRows);
+}
+
+// The bar under each row's count fills as far as the count says ("4 / 5" fills four fifths).
+TEST(AchievementRowsTest, EveryRowsBarFillsAsFarAsItsCount) {
+    kx::testsupport::TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(PrepareAccount(folder.Path()));
+    testing::GameHarness game(folder.Path());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    ASSERT_TRUE(testing::TutorialPlayer(game).PlayUntil([] { return testing::InputIsFree(); }, 3000));
+    ASSERT_TRUE(game.Tap("UI Root/FieldParent/UIFieldMain/Buttons/Achievement"));
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Achievement); }, 120));
+    game.Step(60);
+
+    std::vector<const engine::ui::UIWidget*> shown;
+    CollectShown(*game.Find(kRows), shown);
+    int started = 0;
+    for (const engine::ui::UIWidget* widget : shown) {
+        if (widget->GetNode().GetName() != "Count") {
+            continue;
+        }
+        const engine::Node* row = widget->GetNode().GetParent();
+        const engine::Node* fill = row->Find("Progress/Fill");
+        if (fill == nullptr) {
+            continue;
+        }
+        const std::string count = dynamic_cast<const engine::ui::UILabel*>(widget)->GetText();
+        const auto slash = count.find(" / ");
+        ASSERT_NE(slash, std::string::npos) << count;
+        const double done = std::stod(count.substr(0, slash));
+        const double goal = std::stod(count.substr(slash + 3));
+        const float shownShare = fill->GetComponent<engine::ui::UISprite>()->GetFillAmount();
+        EXPECT_NEAR(shownShare, goal > 0 ? done / goal : 1.0, 0.01) << row->GetName() << ": " << count;
+        started += done > 0 ? 1 : 0;
+    }
+    EXPECT_GT(started, 0) << "no row had progress to show";
 }
 
 }  // namespace
