@@ -1,5 +1,7 @@
 #include "board/directs/DirectDataPool.h"
 
+#include <vector>
+
 #include "board/directs/DirectDataFactory.h"
 
 namespace kx {
@@ -7,6 +9,15 @@ namespace kx {
 namespace {
 std::size_t Slot(DirectKind kind) {
     return static_cast<std::size_t>(kind);
+}
+
+using ShelfSlots = std::array<std::vector<std::unique_ptr<DirectData>>, kDirectKindCount>;
+
+// Never destroyed, so that a pool released while the process ends still finds it. Like the record pools,
+// it is used from the game thread only.
+ShelfSlots& Shelf() {
+    static auto* shelf = new ShelfSlots();
+    return *shelf;
 }
 }  // namespace
 
@@ -20,7 +31,14 @@ bool DirectDataPool::Init() {
 
 void DirectDataPool::PreWarm() {
     for (std::int32_t value = 1; value < kDirectKindCount; ++value) {
-        Put(DirectDataFactory::Create(static_cast<DirectKind>(value)));
+        const auto kind = static_cast<DirectKind>(value);
+        auto& shelved = Shelf()[Slot(kind)];
+        if (shelved.empty()) {
+            Put(DirectDataFactory::Create(kind));
+        } else {
+            Put(std::move(shelved.back()));
+            shelved.pop_back();
+        }
     }
 }
 
@@ -42,7 +60,25 @@ bool DirectDataPool::Put(std::unique_ptr<DirectData> record) {
 }
 
 void DirectDataPool::Release() {
+    if (!queues_) {
+        return;
+    }
+    // Records on the shelf were reset when they were put back.
+    for (std::size_t slot = 0; slot < queues_->size(); ++slot) {
+        auto& shelved = Shelf()[slot];
+        while (shelved.size() < kShelvedPerKind) {
+            std::unique_ptr<DirectData> record = (*queues_)[slot]->Pop();
+            if (!record) {
+                break;
+            }
+            shelved.push_back(std::move(record));
+        }
+    }
     queues_.reset();
+}
+
+std::size_t DirectDataPool::ShelvedCount(DirectKind kind) {
+    return IsDirectKindValue(static_cast<std::int32_t>(kind)) ? Shelf()[Slot(kind)].size() : 0;
 }
 
 std::size_t DirectDataPool::IdleCount(DirectKind kind) const {

@@ -11,6 +11,8 @@
 namespace kx {
 
 // Idle records by kind, oldest first. Nothing is allocated once each kind's queue holds the records in play.
+// A released pool leaves a few idle records of each kind on a process-wide shelf, and the next pool warms
+// up from there, so a new stage does not build its step-down paths again.
 class DirectDataPool {
 public:
     bool Init();
@@ -24,6 +26,10 @@ public:
 
     bool IsInitialized() const { return queues_.has_value(); }
     std::size_t IdleCount(DirectKind kind) const;
+
+    // The idle records of one kind that a released pool leaves on the shelf, at most.
+    static constexpr std::size_t kShelvedPerKind = 4;
+    static std::size_t ShelvedCount(DirectKind kind);
 
 private:
     static constexpr std::size_t kQueueCapacity = 100;
