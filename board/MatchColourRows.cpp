@@ -39,9 +39,17 @@ void MatchColourRows::Read(const BoardModel& board) {
     const std::int32_t x1 = std::min(board.ActiveX1, sizeX_);
     const std::int32_t y0 = std::max(board.ActiveY0, 0);
     const std::int32_t y1 = std::min(board.ActiveY1, sizeY_);
+    // Held in locals: the byte stores below could otherwise alias the members and force them to be reread
+    // for every cell.
+    BoardCell* const* cells = board.Cells.data();
+    std::uint64_t* lineRows = lineRows_.data();
+    std::uint64_t* matchableRows = matchableRows_.data();
+    std::uint8_t* matchableColour = matchableColour_.data();
+    std::uint32_t usedColours = 0;
     for (std::int32_t y = y0; y < y1; ++y) {
         for (std::int32_t x = x0; x < x1; ++x) {
-            const BoardCell* cell = board.Cells[CellIndex({x, y})];
+            const std::size_t at = CellIndex({x, y});
+            const BoardCell* cell = cells[at];
             if (cell == nullptr || cell->PropBroken || !cell->IsMatchCandidate()) {
                 continue;
             }
@@ -51,15 +59,17 @@ void MatchColourRows::Read(const BoardModel& board) {
             }
             const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
-            usedColours_ |= 1u << c;
-            lineRows_[RowIndex(c, y)] |= bit;
+            const std::size_t row = RowIndex(c, y);
+            usedColours |= 1u << c;
+            lineRows[row] |= bit;
             // What IsMatchable asks beyond the colour a block lends to a line.
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
-                matchableRows_[RowIndex(c, y)] |= bit;
-                matchableColour_[CellIndex({x, y})] = static_cast<std::uint8_t>(c + 1);
+                matchableRows[row] |= bit;
+                matchableColour[at] = static_cast<std::uint8_t>(c + 1);
             }
         }
     }
+    usedColours_ = usedColours;
     FindLines();
 }
 
