@@ -11,6 +11,9 @@ std::size_t Slot(DirectKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
+// A process holds few pools at once; more emptied queue sets than this are not worth keeping.
+constexpr std::size_t kShelvedQueueSets = 4;
+
 using ShelfSlots = std::array<std::vector<std::unique_ptr<DirectData>>, kDirectKindCount>;
 
 // Never destroyed, so that a pool released while the process ends still finds it. Like the record pools,
@@ -21,7 +24,24 @@ ShelfSlots& Shelf() {
 }
 }  // namespace
 
+std::vector<DirectDataPool::Queues>& DirectDataPool::QueueShelf() {
+    static auto* shelf = new std::vector<Queues>();
+    return *shelf;
+}
+
 bool DirectDataPool::Init() {
+    if (queues_) {
+        for (auto& queue : *queues_) {
+            queue->Clear();
+        }
+        return true;
+    }
+    auto& shelf = QueueShelf();
+    if (!shelf.empty()) {
+        queues_.emplace(std::move(shelf.back()));
+        shelf.pop_back();
+        return true;
+    }
     queues_.emplace();
     for (auto& queue : *queues_) {
         queue.emplace(kQueueCapacity);
@@ -73,6 +93,10 @@ void DirectDataPool::Release() {
             }
             shelved.push_back(std::move(record));
         }
+        (*queues_)[slot]->Clear();
+    }
+    if (QueueShelf().size() < kShelvedQueueSets) {
+        QueueShelf().push_back(std::move(*queues_));
     }
     queues_.reset();
 }

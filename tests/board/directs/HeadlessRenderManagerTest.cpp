@@ -75,6 +75,9 @@ TEST(DirectDataPool, ReleasedRecordsWarmTheNextPool) {
 
     DirectDataPool next;
     next.Init();
+    // The queues a released pool leaves behind come back empty.
+    EXPECT_EQ(next.IdleCount(DirectKind::SwapSuccess), 0u);
+    EXPECT_EQ(next.IdleCount(DirectKind::FullStepDownDirect), 0u);
     next.PreWarm();
     EXPECT_EQ(next.IdleCount(DirectKind::FullStepDownDirect), 1u);
     EXPECT_EQ(next.IdleCount(DirectKind::SwapSuccess), 1u);
