@@ -47,7 +47,8 @@ private:
 
     void Reshape(const BoardModel& board);
     void ClearUsedColours();
-    void FindLines();
+    // Rows y0 to y1 (the rows read) of the colours in `lineColours`, the only ones that can hold a line.
+    void FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours);
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }
