@@ -5,6 +5,7 @@
 
 #include "board/MatchFinder.h"
 #include "tests/board/RandomBoards.h"
+#include "tests/board/ShapeByShapeSearch.h"
 
 namespace kx {
 namespace {
@@ -57,24 +58,7 @@ std::int32_t MergeCountTheLongWay(const BoardModel& board, const MatchGroup& gro
 // the match flags cleared, then every shape's CheckCell at each of those blocks.
 std::vector<Candidate> CandidatesTheLongWay(BoardModel& board, MatchFinder& finder, std::int32_t x0,
                                             std::int32_t x1, std::int32_t y0, std::int32_t y1) {
-    std::vector<BoardPoint> movers;
-    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
-        const MatchShape& shape = *finder.GetShape(i);
-        for (std::int32_t y = y0; y < y1 && shape.UsedInMoveSearch(); ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                if (finder.CheckCell(shape, x, y, x0, x1, y0, y1, true)) {
-                    movers.push_back({x, y});
-                }
-            }
-        }
-    }
-    board.ClearMatchFlags();
-    finder.ReleaseGroups();
-    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
-        for (const BoardPoint p : movers) {
-            finder.CheckCell(*finder.GetShape(i), p.X, p.Y, x0, x1, y0, y1, false);
-        }
-    }
+    testing::GroupEveryShapeAtMovers(board, finder, x0, x1, y0, y1);
     std::vector<Candidate> candidates = Copy(finder.Groups());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         candidates[i].mergeCount = MergeCountTheLongWay(board, *finder.Groups()[i]);
