@@ -12,6 +12,8 @@ namespace kx {
 namespace {
 
 constexpr float kOpenFadeSeconds = 0.2f;
+// The gap between wrapped lines, a fifth of the font size.
+constexpr int kLineGapPerFontSize = 5;
 
 template <class W>
 W* AddWidget(engine::Node& parent, const std::string& name, const engine::ui::Rect& box, int depth) {
@@ -47,6 +49,9 @@ engine::ui::UILabel* PopupWidgets::AddLabel(engine::Node& parent, const std::str
     auto* label = AddWidget<engine::ui::UILabel>(parent, name, box, depth);
     label->SetFontSize(fontSize);
     label->SetOverflow(engine::ui::UILabel::Overflow::ShrinkContent);
+    // A printed line is taller than its font size: without the gap a wrapped line's descenders touch
+    // the next line's capitals.
+    label->SetSpacingY(fontSize / kLineGapPerFontSize);
     // Readable over the placeholder pictures' glyphs.
     label->effectStyle = engine::ui::UILabel::Effect::Outline;
     label->SetText(text);
