@@ -207,8 +207,6 @@ struct Stage {
 };
 
 int g_spritesPerFrame = 0;
-extern "C" __attribute__((noinline)) void KxMarkBegin(long m) { benchmark::DoNotOptimize(m); asm volatile(""); }
-extern "C" __attribute__((noinline)) void KxMarkEnd(long m) { benchmark::DoNotOptimize(m); asm volatile(""); }
 
 // A new stage after a few moves, so that its pools hold what a move takes.
 std::unique_ptr<Stage> WarmStage() {
@@ -230,9 +228,7 @@ void BM_PresentedMove(benchmark::State& state) {
         const long before = testsupport::AllocationCount();
         const long drawListBefore = stage->drawListAllocations;
         const auto start = std::chrono::steady_clock::now();
-        if (moves == 10) KxMarkBegin(moves);
         int taken = stage->Move();
-        if (moves == 30) KxMarkEnd(moves);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         allocations += testsupport::AllocationCount() - before;
         drawListAllocations += stage->drawListAllocations - drawListBefore;
