@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/RoutineStore.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.IsValid()) {
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutineStoreAllocator<RoutineState>{});
     state->scheduler = this;
     state->owner = owner;
     state->root = routine.Release();
