@@ -24,6 +24,13 @@ std::string Write(const KXLocalData_Account& account);
 void AppendTo(const KXLocalData_Account& account, std::vector<uint8_t>& out);
 // Throws AccountFormatError, and nothing else, for a text that is not an account.
 KXLocalData_Account Read(std::string_view text);
+
+// Read's two readers. The quick one takes only what a saved file holds: a text of printable ASCII (and
+// JSON white space) without escapes, that is an account with no wrong, repeated or null member and no
+// fraction anywhere. It fills `account` and answers true for such a text, and answers false for any
+// other, which the one naming faults then reads: the two agree on every text the quick one takes.
+bool TryReadFaultless(std::string_view text, KXLocalData_Account& account);
+KXLocalData_Account ReadNamingFaults(std::string_view text);
 }  // namespace AccountJson
 
 }  // namespace kx

@@ -1,42 +1,22 @@
-// Reads the account's JSON as the parser's events arrive, straight into the records: no document tree.
-// It answers what reading a whole document would: a text that is not JSON fails as such whatever else is
-// wrong with it; otherwise the first wrong member in record order is named; a repeated member counts
-// with its last value only.
+// The reader that names the fault: it reads the account's JSON as the parser's events arrive, straight
+// into the records, with no document tree. It answers what reading a whole document would: a text that is not
+// JSON fails as such whatever else is wrong with it; otherwise the first wrong member in record order is
+// named; a repeated member counts with its last value only.
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "localserver/save/AccountFields.h"
 #include "localserver/save/AccountJson.h"
+#include "localserver/save/AccountJsonScalar.h"
 
 namespace kx {
 namespace {
 
 using Json = nlohmann::json;
 
-// One number, flag, text or null of the text. Non-negative whole numbers come as unsigned, negative
-// ones (and "-0") as signed.
-struct Scalar {
-    enum class Kind { Null, Flag, Signed, Unsigned, Float, Text };
-    Kind kind = Kind::Null;
-    bool flag = false;
-    int64_t whole = 0;
-    uint64_t unsignedWhole = 0;
-    std::string* text = nullptr;
-};
-
-template <class T>
-bool Fits(const Scalar& value) {
-    if (value.kind == Scalar::Kind::Unsigned) {
-        return value.unsignedWhole <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-    }
-    if constexpr (std::is_signed_v<T>) {
-        return value.kind == Scalar::Kind::Signed && value.whole >= std::numeric_limits<T>::min() &&
-               value.whole <= std::numeric_limits<T>::max();
-    }
-    return false;
-}
+using AccountJsonScalar::Fits;
+using AccountJsonScalar::Scalar;
 
 // What a member must hold, for the error; the value itself is never printed (it may be huge or nested
 // deeper than printing can go).
@@ -388,9 +368,7 @@ void AccountSaxReader::IntoSlot(const Slot& slot, const Scalar* scalar, bool isO
                 } else {
                     fits = Fits<T>(*scalar);
                     if (fits) {
-                        *target.out = scalar->kind == Scalar::Kind::Unsigned
-                                          ? static_cast<T>(scalar->unsignedWhole)
-                                          : static_cast<T>(scalar->whole);
+                        *target.out = AccountJsonScalar::WholeValue<T>(*scalar);
                     }
                 }
                 if (!fits) {
@@ -509,6 +487,14 @@ void AccountSaxReader::Finish(bool parsed) const {
 }  // namespace
 
 KXLocalData_Account AccountJson::Read(std::string_view text) {
+    KXLocalData_Account account;
+    if (TryReadFaultless(text, account)) {
+        return account;
+    }
+    return ReadNamingFaults(text);
+}
+
+KXLocalData_Account AccountJson::ReadNamingFaults(std::string_view text) {
     KXLocalData_Account account;
     AccountSaxReader reader(account);
     const bool parsed = Json::sax_parse(text.begin(), text.end(), &reader);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace kx {
 namespace {
@@ -52,7 +53,17 @@ void SaveDataCipher::Scramble(std::span<uint8_t> bytes, int32_t key) {
         return;
     }
     const uint8_t* stream = KeptStream(key, bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    size_t i = 0;
+    // A word at a time: the compiler keeps a byte loop byte by byte.
+    for (; i + sizeof(uint64_t) <= bytes.size(); i += sizeof(uint64_t)) {
+        uint64_t word;
+        uint64_t mask;
+        std::memcpy(&word, bytes.data() + i, sizeof(word));
+        std::memcpy(&mask, stream + i, sizeof(mask));
+        word ^= mask;
+        std::memcpy(bytes.data() + i, &word, sizeof(word));
+    }
+    for (; i < bytes.size(); ++i) {
         bytes[i] ^= stream[i];
     }
 }

@@ -44,7 +44,9 @@ void ExpectSameOutcome(const std::string& text) {
 
 class RandomAccounts {
 public:
-    explicit RandomAccounts(uint32_t seed) : random_(seed) {}
+    // With `plainTexts`, texts need no escaping and are ASCII, as a save's usually are.
+    explicit RandomAccounts(uint32_t seed, bool plainTexts = false)
+        : random_(seed), plainTexts_(plainTexts) {}
 
     KXLocalData_Account Next() {
         KXLocalData_Account account;
@@ -95,9 +97,11 @@ public:
         static const char* const pieces[] = {"n4564800", "1.4.0", "\"",           "\\",       "\n",
                                              "\t",       "\x01",  "\x7f",         "\xc3\xa9", "\xed\x95\x9c",
                                              "/",        " ",     "GPA.3381-0921"};
+        static const char* const plainPieces[] = {"n4564800", "1.4.0", "/", " ", "GPA.3381-0921"};
         std::string text;
         for (int64_t i = Number(0, 4); i > 0; --i) {
-            text += pieces[Number(0, std::size(pieces) - 1)];
+            text += plainTexts_ ? plainPieces[Number(0, std::size(plainPieces) - 1)]
+                                : pieces[Number(0, std::size(pieces) - 1)];
         }
         return text;
     }
@@ -106,6 +110,7 @@ public:
 
 private:
     std::mt19937 random_;
+    bool plainTexts_;
 };
 
 TEST(AccountJsonEquivalenceTest, WritesTheSameBytesAndReadsBackTheSameAccount) {
@@ -198,9 +203,9 @@ std::vector<size_t> ValueStarts(const std::string& text) {
     return starts;
 }
 
-TEST(AccountJsonEquivalenceTest, ChangedTextsGiveTheSameAccountOrTheSameError) {
-    RandomAccounts accounts(2026);
-    for (int i = 0; i < 3000; ++i) {
+// `count` accounts of `accounts`, each written and changed, then read by both forms.
+void ExpectChangedTextsGiveTheSameOutcome(RandomAccounts& accounts, int count) {
+    for (int i = 0; i < count; ++i) {
         const std::string original = AccountJson::Write(accounts.Next());
         const std::vector<std::string> names = MemberNames(original);
         const std::vector<size_t> starts = ValueStarts(original);
@@ -247,10 +252,21 @@ TEST(AccountJsonEquivalenceTest, ChangedTextsGiveTheSameAccountOrTheSameError) {
             }
         }
         ExpectSameOutcome(text);
-        if (HasFatalFailure()) {
+        if (::testing::Test::HasFatalFailure()) {
             return;
         }
     }
+}
+
+TEST(AccountJsonEquivalenceTest, ChangedTextsGiveTheSameAccountOrTheSameError) {
+    RandomAccounts accounts(2026);
+    ExpectChangedTextsGiveTheSameOutcome(accounts, 3000);
+}
+
+// The same with texts that need no escaping: what the quick reader takes, so it meets every change.
+TEST(AccountJsonEquivalenceTest, ChangedPlainTextsGiveTheSameAccountOrTheSameError) {
+    RandomAccounts accounts(2027, true);
+    ExpectChangedTextsGiveTheSameOutcome(accounts, 3000);
 }
 
 TEST(AccountJsonEquivalenceTest, HandPickedFaultsGiveTheSameError) {
@@ -266,6 +282,70 @@ TEST(AccountJsonEquivalenceTest, HandPickedFaultsGiveTheSameError) {
              R"({"UserData":5,"OnlyClientData":{"DailyRewardAccepted":1}})",
              R"({"OnlyClientData":[[[]]],"TutorialData":7})", gold + "[[[[[]]]]]}}", gold + "1,\"Gold\":[}}",
              R"({"UserData":{"UserID":"a\u0000b","CreateVersion":"\ud83d\ude00"}})"}) {
+        ExpectSameOutcome(text);
+    }
+}
+
+TEST(AccountJsonEquivalenceTest, TheQuickReaderTakesEverySavedAccountOfPlainText) {
+    RandomAccounts accounts(26, true);
+    for (int i = 0; i < 300; ++i) {
+        const KXLocalData_Account account = accounts.Next();
+        KXLocalData_Account read;
+        ASSERT_TRUE(AccountJson::TryReadFaultless(AccountJson::Write(account), read))
+            << AccountJson::Write(account);
+        EXPECT_EQ(read, account);
+    }
+    KXLocalData_Account read;
+    EXPECT_TRUE(AccountJson::TryReadFaultless(" {\"UserData\" :\t{\"Gold\":\r\n5 } }\n", read));
+    EXPECT_EQ(read.UserData.Gold, 5);
+}
+
+// Any byte that is not printable ASCII or white space, or is a backslash, at any place of a save.
+TEST(AccountJsonEquivalenceTest, TheQuickReaderGivesUpOnAnyByteOutsidePlainText) {
+    KXLocalData_Account account;
+    account.UserData.UserID = "n4564800123";
+    account.UserData.LandDataList.push_back({1, 1, 5001, 1767000001});
+    const std::string original = AccountJson::Write(account);
+    KXLocalData_Account read;
+    ASSERT_TRUE(AccountJson::TryReadFaultless(original, read));
+    for (size_t at = 0; at < original.size(); ++at) {
+        for (const char other : {'\x00', '\x08', '\x1f', '\x7f', '\x80', '\xc3', '\xff', '\\'}) {
+            std::string text = original;
+            text[at] = other;
+            EXPECT_FALSE(AccountJson::TryReadFaultless(text, read)) << at << " " << static_cast<int>(other);
+        }
+    }
+}
+
+// Where the two parsers could read a text apart (escapes, encodings, fractions near the limits, a NUL, deep
+// nesting) or where only the other reader knows the answer (a repeat, a null), the quick one gives up.
+TEST(AccountJsonEquivalenceTest, TheQuickReaderLeavesEveryDoubtfulTextToTheOtherReader) {
+    const std::string user = R"({"UserData":{"UserID":")";
+    const std::string unknown = R"({"UserData":{"Extra":)";
+    for (const std::string& text :
+         std::vector<std::string>{user + R"(\udc00"}})",
+                                  user + R"(\ud800"}})",
+                                  user + R"(\u0041"}})",
+                                  user + R"(a\"b"}})",
+                                  user + "\xc3\xa9\"}}",
+                                  user + "\xff\"}}",
+                                  user + "\xc0\xaf\"}}",
+                                  user + "\xed\xa0\x80\"}}",
+                                  user + "\x7f\"}}",
+                                  "\xef\xbb\xbf{}",
+                                  std::string("{}\0", 3),
+                                  std::string("{\"UserData\":{}}\0x", 17),
+                                  unknown + "1.0}}",
+                                  unknown + "1e400}}",
+                                  unknown + "1.7976931348623159e308}}",
+                                  unknown + "18446744073709551616}}",
+                                  unknown + "-9223372036854775809}}",
+                                  unknown + std::string(1000, '[') + std::string(1000, ']') + "}}",
+                                  R"({"UserData":{"Gold":5,"Gold":6}})",
+                                  R"({"UserData":{"Gold":null}})",
+                                  R"({"UserData":{"LandDataList":[null]}})"}) {
+        KXLocalData_Account read;
+        EXPECT_FALSE(AccountJson::TryReadFaultless(text, read)) << text;
         ExpectSameOutcome(text);
     }
 }
