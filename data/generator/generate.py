@@ -405,13 +405,13 @@ def tutorials(c):
     # A step done by a touch on the board (using an item on a block) lets touches through the operator's
     # background.
     # The indicator of a step with focus cells on a stage's board (`board`, its plan) frames those cells.
-    def step(name, complete, dialog, target="", focus=(), board=None, indicator=False, value1=0, anchor="Bottom",
+    def step(name, complete, dialog, korean, target="", focus=(), board=None, indicator=False, value1=0, anchor="Bottom",
              touch_through=False):
         (centre_x, centre_y), (size_x, size_y) = cells_frame(board, focus) if board else ((0, 0), (300, 300))
         operator = Row("TutorialSequenceOperatorData", "KXTutorialSequenceOperatorData", [
             ("IsShow", B(bool(dialog))), ("IsTextBox", B(False)), ("TextboxAnchorType", E("TutorialAnchorType", anchor)),
             ("IsActiveCollider", B(True)), ("IsActiveColliderBG", B(not touch_through)), ("Dialog", S(dialog)),
-            ("DialogUID", U(c.texts.add(dialog) if dialog else 0)),
+            ("DialogUID", U(c.texts.add(dialog, korean) if dialog else 0)),
             ("LocalPositionX", F(0)), ("LocalPositionY", F(-300 if anchor == "Bottom" else 300)),
             ("AppearType", E("TutorialOperatorAppearType", "Appear")),
             ("DisappearType", E("TutorialOperatorDisappearType", "Disappear")), ("BalloonEmptyHeight", I(0))])
@@ -453,33 +453,47 @@ def tutorials(c):
     # building finds no room.
     rows = [
         tutorial(rid(80), "First stage", "IngameStageStart", stage_uid(1), [
-            step("welcome", "ClickOperator", "Welcome to your new town! Let us start with a puzzle."),
-            step("swap", "SwapBlock", "Swap two blocks to line up three of a colour.", indicator=True,
+            step("welcome", "ClickOperator", "Welcome to your new town! Let us start with a puzzle.",
+                 "새 마을에 오신 것을 환영해요! 퍼즐부터 시작해 볼까요?"),
+            step("swap", "SwapBlock", "Swap two blocks to line up three of a colour.",
+                 "블록 두 개를 바꿔 같은 색 세 개를 한 줄로 맞춰 보세요.", indicator=True,
                  focus=((2, 3), (3, 3)), board=field_stages()[0]),
-            step("mission", "ClickOperator", "Collect the blocks the mission asks for to clear the stage.", anchor="Top"),
+            step("mission", "ClickOperator", "Collect the blocks the mission asks for to clear the stage.",
+                 "미션이 요구하는 블록을 모으면 스테이지를 클리어해요.", anchor="Top"),
         ]),
         tutorial(BALLOON_TUTORIAL, "First building", "EnterField", 1, [
-            step("intro", "ClickOperator", "Every cleared stage helps your town grow."),
+            step("intro", "ClickOperator", "Every cleared stage helps your town grow.",
+                 "스테이지를 클리어할 때마다 마을이 자라요."),
             step("free", "ClickButton", "Tap here to place your first building. It is free.",
+                 "여기를 눌러 첫 건물을 지어 보세요. 무료예요.",
                  target=FREE_BUILDING_FOCUS),
-            step("second", "ClickButton", "Place one more.", target=FREE_BUILDING_FOCUS),
+            step("second", "ClickButton", "Place one more.",
+                 "하나 더 지어 보세요.", target=FREE_BUILDING_FOCUS),
         ], send="Complete"),
         tutorial(rid(82), "First merge", "EnterField", 1, [
-            step("explain", "ClickOperator", "Two equal buildings can be merged into a better one."),
+            step("explain", "ClickOperator", "Two equal buildings can be merged into a better one.",
+                 "같은 건물 두 개를 합치면 더 좋은 건물이 돼요."),
             step("merge", "BuildingMergeComplete", "Drag one building onto the other.",
+                 "건물 하나를 다른 건물 위로 끌어다 놓으세요.",
                  target="TutorialLandMergeFocus"),
             step("gold", "ClickButton", "Buildings make gold over time. Tap the building to collect it.",
+                 "건물은 시간이 지나면 골드를 만들어요. 건물을 눌러 골드를 받으세요.",
                  target="TutorialBuildingFocus"),
-            step("done", "ClickOperator", "Well done! Higher buildings make more gold."),
+            step("done", "ClickOperator", "Well done! Higher buildings make more gold.",
+                 "잘했어요! 높은 건물일수록 골드를 더 많이 만들어요."),
         ], send="Complete"),
         tutorial(rid(83), "First item", "IngameStageStart", stage_uid(6), [
             step("item", "SelectItem", "Items help when you are stuck. Select the hammer.",
+                 "막힐 때는 아이템이 도와줘요. 망치를 선택하세요.",
                  target=f"UIItemObject_{consume_item(0)}"),
-            step("use", "UseItem", "Now touch a block to break it.", anchor="Top", touch_through=True),
+            step("use", "UseItem", "Now touch a block to break it.",
+                 "이제 블록을 눌러 부수세요.", anchor="Top", touch_through=True),
         ], rewards=[("ConsumeItem", consume_item(0), 1)]),
         tutorial(rid(84), "First land", "BuyLand", 0, [
             step("land", "ClickButton", "Your lands are full. New land gives room for more buildings: "
-                 "tap the open land to buy it with material.", target="TutorialLandFocus"),
+                 "tap the open land to buy it with material.",
+                 "땅이 가득 찼어요. 새 땅이 있으면 건물을 더 지을 수 있어요. 열린 땅을 눌러 재료로 사세요.",
+                 target="TutorialLandFocus"),
         ], send="Complete"),
     ]
     write("TutorialCategory", "KXTutorialCategory", [("Datas", RowList("KXTutorialData", rows))])

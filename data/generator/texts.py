@@ -87,6 +87,8 @@ def add_fixed_texts(t):
     t.fixed(668162, "Hard", "어려움")
     t.fixed(654082, "All stages cleared!", "모든 스테이지 클리어!")
     t.fixed(652546, "Round", "라운드")
+    # The caption of a field boost that is ready (the game's own id, category 2, index 4959).
+    t.fixed(1269506, "GO", "사용")
     # The finish-time skip button's caption; the game's own id (category 2, index 4990).
     t.fixed(1277442, "Skip", "건너뛰기")
     t.fixed(638722, "Best", "최고")

@@ -117,12 +117,14 @@ void BuildBalloon(engine::Node& root) {
     popup->m_PosTransform = position;
     engine::Node* offset = position->CreateChild("ScreenOffset");
     popup->m_ScreenOffsetaTransform = offset;
-    popup->m_BGSprite = W::AddSprite(*offset, "Bubble", "popup_balloon", {-240, 0, 240, 350}, 1);
+    // As tall as a row of icons and their levels: over a building of the top row it stays under the goods
+    // bar.
+    popup->m_BGSprite = W::AddSprite(*offset, "Bubble", "popup_balloon", {-240, 0, 240, 200}, 1);
     engine::Node* scale = offset->CreateChild("Scale");
     popup->m_ScaleTransform = scale;
     for (int i = 0; i < 3; ++i) {
         engine::Node* row = scale->CreateChild("Row" + std::to_string(i));
-        row->GetTransform().SetLocalPosition({-150.0f + 150.0f * static_cast<float>(i), 120, 0});
+        row->GetTransform().SetLocalPosition({-150.0f + 150.0f * static_cast<float>(i), 110, 0});
         auto* item = row->AddComponent<KXUIBuildingInfoItemObject>();
         item->m_IconSprite = W::AddSprite(*row, "Icon", "", {-60, -60, 60, 60}, 2);
         item->m_SilhouetteIconSprite = W::AddSprite(*row, "Silhouette", "", {-60, -60, 60, 60}, 2);

@@ -1,7 +1,6 @@
 #include "field/popups/KXPopup_IngameBuildingAllInfo.h"
 
 #include "engine/CloneMap.h"
-#include "foundation/display/UIDisplayUtil.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "tables/records/ItemRecords.h"
 
@@ -24,9 +23,7 @@ bool KXPopup_IngameBuildingAllInfo::OnShow(PopupData&) {
         }
         row->SetActive(true);
         if (const KXItemData_Building* building = GameDataQuery::GetBuildingItemByLevel(level)) {
-            row->Set(UIDisplayUtil::GetMergeNumberSpriteName(
-                         GameDataQuery::GradeToVezidErereBlock(building->BuildingGradeType)),
-                     level);
+            row->Set(building->IconSprite, level);
         }
         row->SetSilhouette(data_->bestBuildingLevel < level);
     }

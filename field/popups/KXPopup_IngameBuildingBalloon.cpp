@@ -6,7 +6,6 @@
 #include "engine/CloneMap.h"
 #include "engine/Time.h"
 #include "field/main/FieldButton.h"
-#include "foundation/display/UIDisplayUtil.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "tables/records/ItemRecords.h"
 #include "uikit/screen/ScreenMetrics.h"
@@ -67,9 +66,7 @@ bool KXPopup_IngameBuildingBalloon::OnShow(PopupData&) {
         const KXItemData_Building* building = GameDataQuery::GetBuildingItemByLevel(rowLevel);
         row->SetActive(building != nullptr);
         if (building != nullptr) {
-            row->Set(UIDisplayUtil::GetMergeNumberSpriteName(
-                         GameDataQuery::GradeToVezidErereBlock(building->BuildingGradeType)),
-                     rowLevel);
+            row->Set(building->IconSprite, rowLevel);
             row->SetSilhouette(data_->bestBuildingLevel < rowLevel);
             tallest = std::max(tallest, row->GetIconHeight());
         }

@@ -4,11 +4,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "field/main/FieldButton.h"
+#include "field/widgets/BoostReadyCaption.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/state/UserProgressQuery.h"
 #include "tables/records/ContentsRecords.h"
+#include "uikit/text/TranslatedLabel.h"
 
 namespace kx {
 
@@ -50,7 +52,7 @@ KXUIFieldBuildingBoost* KXUIFieldBuildingBoost::Build(engine::Node& parent,
     });
     engine::ui::UILabel* ready = nullptr;
     boost->m_ReadyGroup = AddLabelGroup(*boost->m_RootObject, "Ready", &ready);
-    ready->SetText("GO");
+    ready->GetNode().AddComponent<TranslatedLabel>()->m_TextId = kBoostReadyTextId;
     boost->m_TimeGroup = AddLabelGroup(*boost->m_RootObject, "Time", &boost->m_TimeLabel);
     boost->m_RootObject->SetActive(false);
     node->SetActive(true);

@@ -3,8 +3,10 @@
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "field/widgets/BoostReadyCaption.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "localserver/rules/LocalUserDataRules.h"
+#include "uikit/text/TranslatedLabel.h"
 
 namespace kx {
 
@@ -26,7 +28,7 @@ KXUIFieldGoldBoost* KXUIFieldGoldBoost::Build(engine::Node& parent) {
     badge->m_SpriteList.push_back(icon);
     badge->m_ReadyLabelGroup = node->CreateChild("Ready");
     auto* ready = badge->m_ReadyLabelGroup->AddComponent<engine::ui::UILabel>();
-    ready->SetText("GO");
+    ready->GetNode().AddComponent<TranslatedLabel>()->m_TextId = kBoostReadyTextId;
     ready->SetDimensions(100, 30);
     ready->SetDepth(2);
     badge->m_ReadyLabelGroup->GetTransform().SetLocalPosition({0, -60, 0});

@@ -50,6 +50,9 @@ constexpr float kRewardPulseSeconds = 0.25f;
 constexpr std::uint32_t kRewardSoundId = 679683;
 // Above the top bar's own panel until the first frame is drawn.
 constexpr int kMissionPanelDepth = 12;
+// The round's right end stays inside the screen's side wall (its inner edge at 338), as the moves box
+// does on the left.
+constexpr float kRoundRightX = 322;
 
 engine::ui::ClipPtr SlideClip(const char* name, bool in) {
     auto clip = std::make_shared<engine::ui::AnimationClip>();
@@ -72,8 +75,12 @@ engine::ui::ClipPtr SlideClip(const char* name, bool in) {
 KXUIIngameRewardInfo* AddRewardInfo(engine::Node& parent) {
     engine::Node* node = parent.CreateChild("RewardInfo");
     auto* info = node->AddComponent<KXUIIngameRewardInfo>();
-    info->m_Icon = BlockViewArt::AddSprite(*node, "Icon", IngameArtCatalog::kCellAtlas, "UI_Material", 6, 56);
-    info->m_Icon->GetTransform().SetLocalPosition({-50, 0, 0});
+    // The counter puts its pulsed icon back at its holder's origin at every reset: the holder keeps it
+    // left of the count.
+    engine::Node* holder = node->CreateChild("IconHolder");
+    holder->GetTransform().SetLocalPosition({-50, 0, 0});
+    info->m_Icon =
+        BlockViewArt::AddSprite(*holder, "Icon", IngameArtCatalog::kCellAtlas, "UI_Material", 6, 56);
     auto* pulse = info->m_Icon->GetNode().AddComponent<engine::ui::TweenScale>();
     pulse->from = {1.35f, 1.35f, 1};
     pulse->to = {1, 1, 1};
@@ -168,7 +175,7 @@ void Build(engine::Node& root) {
         BlockViewArt::AddSprite(*moves, "Frame", IngameArtCatalog::kCellAtlas, "CellBoardBG", 0, 96);
     screen->m_TurnLabel = AddLabel(*moves, "TurnLabel", {0, 0, 0}, 44);
     // Held by its right end, so that a longer word ("Round 12", another language) stays on the screen.
-    screen->m_RoundLabel = AddLabel(*top, "RoundLabel", {340, 0, 0}, 30);
+    screen->m_RoundLabel = AddLabel(*top, "RoundLabel", {kRoundRightX, 0, 0}, 30);
     screen->m_RoundLabel->SetPivot(engine::ui::Pivot::Right);
     // The mission icons stay out of the slide: they are hidden while the top bar slides in, and the opening
     // banner flies its icons to where they rest.

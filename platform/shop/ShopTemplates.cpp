@@ -6,6 +6,7 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "platform/shop/KXPopup_AdsBuyInduce.h"
 #include "platform/shop/KXPopup_CashShopGetResult.h"
@@ -31,6 +32,8 @@ constexpr int kShopResultDepth = kShopDepth + 10;
 // Backgrounds of the bundles, in the order of the game's bundle list.
 constexpr const char* kBundleBackgrounds[] = {"shop_cell_bundle", "shop_cell_once", "shop_cell_simple"};
 constexpr int kRewardIcons = 3;
+// The sticker rides over the offer's icon, left of its name, and shrinks a long word to fit.
+constexpr engine::ui::Rect kStickerBox{-276, 36, -164, 62};
 
 void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
     engine::Node* list = root.CreateChild("Rewards");
@@ -39,7 +42,9 @@ void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
         node->GetTransform().SetLocalPosition({-145.0f + 90.0f * static_cast<float>(i), -32, 0});
         auto* reward = node->AddComponent<KXUIGoldShopRewardItemObject>();
         reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-18, -18, 18, 18}, 4);
-        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {20, -16, 84, 16}, 5, 20);
+        // Begins right of its icon and ends before the next one: a long count shrinks, never covers it.
+        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {20, -16, 70, 16}, 5, 20);
+        reward->m_CountLabel->alignment = engine::ui::UILabel::Alignment::Left;
         node->SetActive(false);
         cell.m_GoldShopReawrdItemList.emplace_back(reward);
     }
@@ -65,12 +70,11 @@ void BuildCell(engine::Node& root, const char* background) {
     cell->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
     cell->m_PriceLabel = W::AddLabel(root, "Price", "", {120, -45, 270, 45}, 4, 28);
     engine::Node* best = root.CreateChild("BestValue");
-    W::Translate(W::AddLabel(*best, "Sticker", "Best value", {-270, 35, -120, 62}, 5, 22),
-                 CaptionTexts::kBestValue);
+    W::Translate(W::AddLabel(*best, "Sticker", "Best value", kStickerBox, 5, 22), CaptionTexts::kBestValue);
     best->SetActive(false);
     cell->m_BestValueGroup = best;
     engine::Node* popular = root.CreateChild("MostPopular");
-    W::Translate(W::AddLabel(*popular, "Sticker", "Most popular", {-270, 35, -120, 62}, 5, 22),
+    W::Translate(W::AddLabel(*popular, "Sticker", "Most popular", kStickerBox, 5, 22),
                  CaptionTexts::kMostPopular);
     popular->SetActive(false);
     cell->m_MostPopularGroup = popular;

@@ -4,6 +4,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "popups/achievement/KXPopup_Achievement.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
@@ -19,6 +20,7 @@ using W = PopupWidgets;
 constexpr int kDepth = 100;
 // The rows scroll inside the window below its title.
 constexpr engine::ui::ClipRegion kListRegion{0, -50, 600, 1000};
+constexpr engine::ui::Rect kProgressBox{-200, -55, 140, -15};
 
 engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, const char* caption,
                     uint32_t captionText) {
@@ -35,10 +37,15 @@ void BuildRow(engine::Node& root, bool highLevel) {
     root.AddComponent<engine::ui::BoxCollider>()->size = {580, 130, 0};
     root.AddComponent<engine::ui::UIDragScrollView>();
     row->m_DisplayLabel = W::AddLabel(root, "Description", "", {-200, 10, 140, 55}, 3, 26);
-    row->m_CountLabel = W::AddLabel(root, "Count", "", {-200, -55, 140, -15}, 4, 22);
+    row->m_CountLabel = W::AddLabel(root, "Count", "", kProgressBox, 5, 22);
     engine::Node* bar = root.CreateChild("Progress");
-    W::AddSprite(*bar, "Back", "progress_bg", {-200, -55, 140, -15}, 3);
+    engine::ui::UISprite* back = W::AddSprite(*bar, "Back", "progress_bg", kProgressBox, 3);
+    // The bar fills from the left as far as the step's progress goes, under the count.
+    engine::ui::UISprite* fill = W::AddSprite(*bar, "Fill", "progress_fill", kProgressBox, 4);
+    fill->type = engine::ui::UISprite::Type::Filled;
     row->m_ProgressSlider = bar->AddComponent<engine::ui::UIProgressBar>();
+    row->m_ProgressSlider->backgroundWidget = engine::Ref<engine::ui::UIWidget>(back);
+    row->m_ProgressSlider->foregroundWidget = engine::Ref<engine::ui::UIWidget>(fill);
     row->m_RewardIconSprite = W::AddSprite(root, "RewardIcon", "", {-280, -40, -210, 30}, 3);
     row->m_RewardCountLabel = W::AddLabel(root, "RewardCount", "", {-280, -60, -210, -30}, 4, 20);
     if (highLevel) {
@@ -49,7 +56,9 @@ void BuildRow(engine::Node& root, bool highLevel) {
         Group(root, "Progressing", "achievement_progress", "In progress", CaptionTexts::kInProgress);
     row->m_CompleteGroup = Group(root, "Complete", "achievement_done", "Done", CaptionTexts::kDone);
     row->m_GetRewardGroup = Group(root, "GetReward", "btn_yes", "Claim", CaptionTexts::kClaim);
-    row->m_Button = W::AddButton(root, "Claim", "btn_yes", "", {150, -40, 270, 40}, 6);
+    // A clear touch area over the state groups, whose pictures and captions show through it.
+    row->m_Button = W::AddButton(root, "Claim", "", "", {150, -40, 270, 40}, 6);
+    row->m_Button->GetNode().GetComponent<engine::ui::UISprite>()->SetAlpha(0);
     row->m_Button->GetNode().AddComponent<engine::ui::UIDragScrollView>();
     row->m_TutorialFocusObject = &row->m_Button->GetNode();
 }

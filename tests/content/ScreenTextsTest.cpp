@@ -12,6 +12,7 @@
 #include "tables/TagStringTable.h"
 #include "tables/records/FieldRecords.h"
 #include "tables/records/ItemRecords.h"
+#include "tables/records/TutorialRecords.h"
 
 namespace kx {
 namespace {
@@ -51,7 +52,8 @@ const std::vector<std::uint32_t> kShownTexts = {
     638722, 649474, 652034, 652290, 652546, 652802, 653058, 653314, 653826, 654082, 660738,
     663298, 664066, 664322, 664578, 664834, 665090, 665346, 668162, 1189376};
 // The field's and the stage's main screens read these; they exist in the second language too.
-const std::vector<std::uint32_t> kMainScreenTexts = {539906, 654082, 652546, 638722, 653826, 663298, 668162};
+const std::vector<std::uint32_t> kMainScreenTexts = {539906, 654082, 652546, 638722,
+                                                     653826, 663298, 668162, 1269506};
 
 TEST(ScreenTextsTest, EveryShownTextHasEnglish) {
     Language english(LanguageType::ENG);
@@ -74,6 +76,39 @@ TEST(ScreenTextsTest, TheMainScreensAndTheTownNamesReadInKoreanToo) {
     for (std::uint32_t id : ids) {
         EXPECT_NE(korean.Text(id), "") << id;
         EXPECT_NE(korean.Text(id), english.Text(id)) << id;
+    }
+}
+
+// The operator's words of every tutorial step, as the loaded tables give them to the overlay.
+std::vector<std::string> TutorialDialogs() {
+    std::vector<std::string> dialogs;
+    for (const auto& tutorial : SingletonHelper<KXTutorialCategory>::Instance()->Datas) {
+        for (const auto& step : tutorial->SequenceDataList) {
+            if (step->OperatorData != nullptr && step->OperatorData->DialogUID != 0) {
+                dialogs.push_back(step->OperatorData->Dialog);
+            }
+        }
+    }
+    return dialogs;
+}
+
+// The tutorial's operator speaks the player's language: each step's words come from its text id.
+TEST(ScreenTextsTest, TheTutorialsSpeakKoreanToAKoreanPlayer) {
+    std::vector<std::string> english;
+    {
+        Language language(LanguageType::ENG);
+        ASSERT_TRUE(language.Loaded());
+        english = TutorialDialogs();
+    }
+    Language korean(LanguageType::KOR);
+    ASSERT_TRUE(korean.Loaded());
+    const std::vector<std::string> dialogs = TutorialDialogs();
+    ASSERT_EQ(dialogs.size(), english.size());
+    ASSERT_FALSE(dialogs.empty());
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        EXPECT_NE(dialogs[i], "") << english[i];
+        EXPECT_EQ(dialogs[i].find("[EmptyString]"), std::string::npos) << english[i];
+        EXPECT_NE(dialogs[i], english[i]) << "a Korean player reads English";
     }
 }
 

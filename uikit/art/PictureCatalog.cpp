@@ -161,6 +161,7 @@ PictureAtlas Popups() {
                 Panel("chk_box", kPaper),
                 Mark("chk_tick", S::Check, kGreen),
                 Bar("progress_bg", kNight),
+                Bar("progress_fill", kGreen),
                 Panel("language_bg", kPanelBlue),
                 Panel("language_bg_selected", kHighlightGold),
                 Panel("achievement_row", kPanelBlue),

@@ -22,6 +22,8 @@ struct IngamePopupLayout {
     // Pause.
     static constexpr Rect kBgmButton{-250, 160, -20, 260};
     static constexpr Rect kSfxButton{20, 160, 250, 260};
+    // The switches' pictures paint their note or speaker at the left end; the caption takes the rest.
+    static constexpr float kSwitchSymbolWidth = 48;
     static constexpr Rect kRestartButton{-200, -20, 200, 80};
     static constexpr Rect kGiveUpButton{-200, -160, 200, -60};
 

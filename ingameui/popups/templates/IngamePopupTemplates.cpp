@@ -54,6 +54,14 @@ KXValueAnimation* AddCounter(engine::Node& parent, const std::string& name, cons
     return counter;
 }
 
+// A caption that starts after the symbol its button's picture paints at the left end, so the two never meet.
+void PlaceCaptionRightOfSymbol(UIButton& button, const engine::ui::Rect& box) {
+    auto* caption = button.GetNode().Find("Caption")->GetComponent<engine::ui::UILabel>();
+    caption->GetTransform().SetLocalPosition({L::kSwitchSymbolWidth * 0.5f, 0, 0});
+    caption->SetDimensions(static_cast<int>(box.Width() - L::kSwitchSymbolWidth) - 16,
+                           static_cast<int>(box.Height()) - 16);
+}
+
 void BuildPause(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_IngamePause>();
     W::SetUpRoot(root, *popup, L::kPopupDepth);
@@ -69,6 +77,7 @@ void BuildPause(engine::Node& root) {
     // The switches change their own picture, so each button needs its sprite as its target.
     for (UIButton* toggle : {popup->m_BgmButton.Get(), popup->m_SfxButton.Get()}) {
         toggle->tweenTarget = &toggle->GetNode();
+        PlaceCaptionRightOfSymbol(*toggle, L::kBgmButton);
     }
     popup->m_RestartButton = W::TranslateCaption(
         W::AddButton(*parts.buttons, "Restart", "btn_yes", "Restart", L::kRestartButton, 4),

@@ -32,6 +32,10 @@ constexpr int kDialogFontSize = 30;
 constexpr int kDialogLineSpacing = 6;
 constexpr float kDialogLineHeight = kDialogFontSize + kDialogLineSpacing;
 constexpr float kBalloonHeight = 150;
+// The skip button sits under the left of the top bar: clear of the field's goods bar and side buttons, of
+// the stage's score box, mission icons and round, and of the operator's dialog at either anchor.
+constexpr float kSkipCentreX = -160;
+constexpr float kSkipCentreY = 503;
 
 engine::ui::UIPanel* AddPanel(engine::Node& node, int sortingOrder, int depth) {
     auto* panel = node.AddComponent<engine::ui::UIPanel>();
@@ -194,9 +198,9 @@ void TutorialMainTemplate::Build(engine::Node& root) {
 
     engine::Node* skip = visible->CreateChild("SkipGroup");
     AddPanel(*skip, KXTutorialMainUI::kSortingOrder + 3, 0);
-    ui->m_TutorialSkipBtn =
-        &AddTouchable(*skip, "TutorialSkipBtn", "tutorial_skip", Rect::FromCenter(260, 570, 160, 64), 1)
-             ->GetNode();
+    ui->m_TutorialSkipBtn = &AddTouchable(*skip, "TutorialSkipBtn", "tutorial_skip",
+                                          Rect::FromCenter(kSkipCentreX, kSkipCentreY, 140, 64), 1)
+                                 ->GetNode();
 }
 
 }  // namespace kx
