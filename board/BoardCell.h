@@ -18,21 +18,24 @@ class BoardCell {
 public:
     BoardCell();
 
+    // What every board-wide read asks of a cell (its match colour and whether it is matchable) comes first,
+    // so that a read touches one cache line per cell.
     std::uint32_t BlockId = 0;
     kx::BlockType BlockType = kx::BlockType::Empty;
     kx::GimmickType GimmickType = kx::GimmickType::Normal;
     kx::PropType PropType = kx::PropType::None;
+    std::int32_t Level = 0;
+    bool Matched = false;
+    bool PropBroken = false;
+    bool IsNewBlock = false;
     bool IsStageBlock = false;
     bool PresentBoxTriggered = false;
     bool MissionCounted = false;
     BoardPoint Position;
-    bool PropBroken = false;
     bool StepBlocked = false;
     bool WaitPending = false;
     bool WaitFlag = false;
     std::int32_t WaitTurn = -1;
-    bool Matched = false;
-    bool IsNewBlock = false;
     std::vector<FallPathSegment> FallPath;
     std::int32_t MadeLastStep = 0;
     bool MadeThisStep = false;
@@ -43,7 +46,6 @@ public:
     std::int32_t GimmickHp = 0;
     std::int32_t GimmickMaxHp = 0;
     std::int32_t ShownLevel = 0;
-    std::int32_t Level = 0;
     std::int32_t ShownValue2 = 0;
     std::int32_t Value2 = 0;
     std::int32_t ShownValue3 = 0;

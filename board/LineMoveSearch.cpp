@@ -29,6 +29,11 @@ std::uint8_t LineColourAt(const BoardModel& board, BoardPoint p) {
 
 }  // namespace
 
+LineMoveSearch::LineMoveSearch() {
+    kinds_.reserve(
+        static_cast<std::size_t>((BoardModel::kMaxSizeX + 2 * kPad) * (BoardModel::kMaxSizeY + 2 * kPad)));
+}
+
 void LineMoveSearch::Reshape(const BoardModel& board) {
     if (board.SizeX == sizeX_ && board.SizeY == sizeY_) {
         return;

@@ -14,6 +14,9 @@ namespace kx {
 // only as far as the scan has come, and the scan stops at the first hit.
 class LineMoveSearch {
 public:
+    // Room for the largest board up front, so that no search allocates, whichever of them runs first.
+    LineMoveSearch();
+
     // Whether some block in columns x0 .. x1 - 1 and rows y0 .. y1 - 1 can move onto a neighbour inside that
     // region and line up three there; the region is clipped to the board. Both searches answer from the
     // match flags as they stand and then clear every cell's flags, as the rules' move search always has.

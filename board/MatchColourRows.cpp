@@ -1,6 +1,8 @@
 #include "board/MatchColourRows.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace kx {
 
@@ -39,9 +41,19 @@ void MatchColourRows::Read(const BoardModel& board) {
     const std::int32_t x1 = std::min(board.ActiveX1, sizeX_);
     const std::int32_t y0 = std::max(board.ActiveY0, 0);
     const std::int32_t y1 = std::min(board.ActiveY1, sizeY_);
+    // Held in locals: the byte stores below could otherwise alias the members and force them to be reread
+    // for every cell.
+    BoardCell* const* cells = board.Cells.data();
+    std::uint64_t* lineRows = lineRows_.data();
+    std::uint64_t* matchableRows = matchableRows_.data();
+    std::uint8_t* matchableColour = matchableColour_.data();
+    std::uint32_t usedColours = 0;
+    // Matchable blocks per colour: a colour with fewer than three stands in no line.
+    std::array<std::uint8_t, kColourCount> matchableCounts{};
     for (std::int32_t y = y0; y < y1; ++y) {
         for (std::int32_t x = x0; x < x1; ++x) {
-            const BoardCell* cell = board.Cells[CellIndex({x, y})];
+            const std::size_t at = CellIndex({x, y});
+            const BoardCell* cell = cells[at];
             if (cell == nullptr || cell->PropBroken || !cell->IsMatchCandidate()) {
                 continue;
             }
@@ -51,26 +63,32 @@ void MatchColourRows::Read(const BoardModel& board) {
             }
             const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
-            usedColours_ |= 1u << c;
-            lineRows_[RowIndex(c, y)] |= bit;
+            const std::size_t row = RowIndex(c, y);
+            usedColours |= 1u << c;
+            lineRows[row] |= bit;
             // What IsMatchable asks beyond the colour a block lends to a line.
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
-                matchableRows_[RowIndex(c, y)] |= bit;
-                matchableColour_[CellIndex({x, y})] = static_cast<std::uint8_t>(c + 1);
+                matchableRows[row] |= bit;
+                matchableColour[at] = static_cast<std::uint8_t>(c + 1);
+                std::uint8_t& count = matchableCounts[static_cast<std::size_t>(c)];
+                count = count < 3 ? count + 1 : count;
             }
         }
     }
-    FindLines();
+    usedColours_ = usedColours;
+    std::uint32_t lineColours = 0;
+    for (std::int32_t c = 0; c < kColourCount; ++c) {
+        lineColours |= matchableCounts[static_cast<std::size_t>(c)] >= 3 ? 1u << c : 0u;
+    }
+    FindLines(y0, y1, lineColours);
 }
 
-void MatchColourRows::FindLines() {
+void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours) {
     std::fill(linedRows_.begin(), linedRows_.end(), 0);
-    for (std::int32_t c = 0; c < kColourCount; ++c) {
-        if ((usedColours_ & (1u << c)) == 0) {
-            continue;
-        }
-        const std::uint64_t* rows = matchableRows_.data() + RowIndex(c, 0);
-        for (std::int32_t y = 0; y < sizeY_; ++y) {
+    for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
+        const std::uint64_t* rows = matchableRows_.data() + RowIndex(std::countr_zero(left), 0);
+        // Matchable blocks stand only in the rows read.
+        for (std::int32_t y = y0; y < y1; ++y) {
             // The first block of every line of three across, then of every line down from this row; the
             // padding rows below the board are empty.
             const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);

@@ -30,13 +30,25 @@ public:
     // position.
     std::uint64_t LinedRow(std::int32_t y) const { return linedRows_[static_cast<std::size_t>(y)]; }
 
+    // The rows themselves, for searches that test a whole board row at once: one bit per colour index
+    // (colour - Red) with any block read, and bit x + kReach of row y of that colour, for y from -kReach to
+    // the board's height + kReach - 1 (the rows beyond the board are empty).
+    std::uint32_t UsedColours() const { return usedColours_; }
+    std::uint64_t LineRow(std::int32_t colourIndex, std::int32_t y) const {
+        return lineRows_[RowIndex(colourIndex, y)];
+    }
+    std::uint64_t MatchableRow(std::int32_t colourIndex, std::int32_t y) const {
+        return matchableRows_[RowIndex(colourIndex, y)];
+    }
+
 private:
     static constexpr std::int32_t kColourCount = ToInt(BlockType::MatchMerge20) - ToInt(BlockType::Red) + 1;
     static_assert(BoardModel::kMaxSizeX + 2 * MatchWindow::kReach <= 64, "a board row fits one word");
 
     void Reshape(const BoardModel& board);
     void ClearUsedColours();
-    void FindLines();
+    // Rows y0 to y1 (the rows read) of the colours in `lineColours`, the only ones that can hold a line.
+    void FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours);
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }

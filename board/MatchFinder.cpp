@@ -1,13 +1,17 @@
 #include "board/MatchFinder.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "board/MatchShapeFactory.h"
 
 namespace kx {
 
 namespace {
+bool HasMatchFlags(const BoardModel& board) {
+    return std::any_of(board.Cells.begin(), board.Cells.end(),
+                       [](const BoardCell* cell) { return cell->Matched || cell->PropBroken; });
+}
+
 bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     return p.X >= x0 && p.X < x1 && p.Y >= y0 && p.Y < y1;
 }
@@ -15,7 +19,6 @@ bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, s
 
 MatchFinder::MatchFinder() {
     candidatePoints_.reserve(16);
-    groupCells_.reserve(16);
     rankOrder_.reserve(32);
     groups_.reserve(32);
     shapes_.reserve(16);
@@ -61,7 +64,6 @@ void MatchFinder::Release() {
     // The records are dropped, not pooled: a released finder hands nothing back.
     groups_.clear();
     candidatePoints_.clear();
-    groupCells_.clear();
     board_ = nullptr;
     session_ = nullptr;
 }
@@ -145,47 +147,38 @@ const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::i
         ReleaseGroups();
         return groups_;
     }
-    // The blocks with any move first, so that the shapes are tried only where a swap matches at all.
     ReleaseGroups();
-    lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
-    windowSearch_.CollectSwapGroups(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, groups_);
+    if (HasMatchFlags(*board_)) {
+        // The flags as they stand decide which blocks have a move, and only then are they cleared: the
+        // blocks with any move first, so that the shapes are tried only where a swap matches at all. That
+        // search clears every cell's match flags, and nothing after it sets one.
+        lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
+        windowSearch_.CollectSwapGroups(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, groups_);
+    } else {
+        // The usual case: an earlier search has cleared them, and every move is found a row at a time.
+        windowSearch_.CollectSwapGroups(*board_, shapes_, x0, x1, y0, y1, groups_);
+    }
     for (auto& group : groups_) {
         CountMergeBlocks(*group);
     }
-    board_->ClearMatchFlags();
     return groups_;
 }
 
 void MatchFinder::CountMergeBlocks(MatchGroup& group) {
-    groupCells_.clear();
-    groupCells_.push_back(group.From);
+    // Of the two cells with the greatest gimmick kind, the first is a gimmick whenever one cell is and the
+    // second whenever two are; matching cells carry at most a merge block, so the gimmicks counted up to two
+    // are the group's merge blocks.
+    const auto isMerge = [this](BoardPoint p) {
+        const BoardCell* cell = board_->GetCell(p.X, p.Y);
+        return cell != nullptr && cell->IsGimmick() ? 1 : 0;
+    };
+    std::int32_t merges = isMerge(group.From);
     if (group.Offsets != nullptr) {
         for (const BoardPoint offset : *group.Offsets) {
-            groupCells_.push_back(BoardPoint::Add(group.Anchor, offset));
+            merges += isMerge(BoardPoint::Add(group.Anchor, offset));
         }
     }
-    // The two cells with the greatest gimmick kind, earliest of equals; matching cells carry at most a merge
-    // block.
-    const BoardCell* first = nullptr;
-    const BoardCell* second = nullptr;
-    for (const BoardPoint p : groupCells_) {
-        const BoardCell* cell = board_->GetCell(p.X, p.Y);
-        if (cell == nullptr) {
-            continue;
-        }
-        if (first == nullptr || ToInt(cell->GimmickType) > ToInt(first->GimmickType)) {
-            second = first;
-            first = cell;
-        } else if (second == nullptr || ToInt(cell->GimmickType) > ToInt(second->GimmickType)) {
-            second = cell;
-        }
-    }
-    const auto isMerge = [](const BoardCell* cell) { return cell != nullptr && cell->IsGimmick(); };
-    group.MergeCount = (isMerge(first) ? 1 : 0) + (isMerge(second) ? 1 : 0);
-}
-
-bool MatchFinder::SameSwap(const MatchGroup& a, const MatchGroup& b) {
-    return (a.From == b.From && a.To == b.To) || (a.From == b.To && b.From == a.To);
+    group.MergeCount = std::min(merges, 2);
 }
 
 void MatchFinder::RankPair(MatchGroup& first, MatchGroup& other) {
@@ -200,44 +193,53 @@ void MatchFinder::RankPair(MatchGroup& first, MatchGroup& other) {
     }
 }
 
+std::uint64_t MatchFinder::SwapKey(const MatchGroup& group) {
+    // Each position as row and column in 16 bits each, so that its number follows reading order; the
+    // earlier end of the swap first.
+    const auto packed = [](BoardPoint p) {
+        return std::uint64_t{static_cast<std::uint16_t>(p.Y + 0x8000)} << 16 |
+               static_cast<std::uint16_t>(p.X + 0x8000);
+    };
+    const std::uint64_t from = packed(group.From);
+    const std::uint64_t to = packed(group.To);
+    return from < to ? from << 32 | to : to << 32 | from;
+}
+
 void MatchFinder::RankGroups() {
     // Only records of one swap are ranked against each other: the records are ordered by swap, keeping list
     // order within a swap, and each swap's records are ranked on their own.
     const std::size_t count = groups_.size();
     rankOrder_.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        rankOrder_.push_back(i);
+        rankOrder_.push_back({SwapKey(*groups_[i]), i});
     }
-    const auto swapKey = [this](std::size_t i) {
-        const MatchGroup& group = *groups_[i];
-        const auto before = [](BoardPoint p, BoardPoint q) { return p.Y < q.Y || (p.Y == q.Y && p.X < q.X); };
-        const BoardPoint low = before(group.To, group.From) ? group.To : group.From;
-        const BoardPoint high = before(group.To, group.From) ? group.From : group.To;
-        return std::tuple(low.Y, low.X, high.Y, high.X, i);
-    };
-    std::sort(rankOrder_.begin(), rankOrder_.end(),
-              [&swapKey](std::size_t a, std::size_t b) { return swapKey(a) < swapKey(b); });
+    std::sort(rankOrder_.begin(), rankOrder_.end());
     for (std::size_t start = 0, end = 0; start < count; start = end) {
-        for (end = start + 1; end < count && SameSwap(*groups_[rankOrder_[start]], *groups_[rankOrder_[end]]);
-             ++end) {
+        for (end = start + 1; end < count && rankOrder_[end].first == rankOrder_[start].first; ++end) {
         }
         for (std::size_t j = start; j < end; ++j) {
-            MatchGroup& first = *groups_[rankOrder_[j]];
+            MatchGroup& first = *groups_[rankOrder_[j].second];
             if (first.Discarded) {
                 continue;
             }
             for (std::size_t k = j; k < end; ++k) {
-                MatchGroup& other = *groups_[rankOrder_[k]];
+                MatchGroup& other = *groups_[rankOrder_[k].second];
                 if (!other.Discarded) {
                     RankPair(first, other);
                 }
             }
         }
     }
+    // Back to the pool from the last to the first, then the list closes up in one pass.
+    bool anyDiscarded = false;
     for (std::size_t i = count; i-- > 0;) {
         if (groups_[i]->Discarded) {
-            RemoveGroupAt(static_cast<std::int32_t>(i));
+            MatchGroup::Release(std::move(groups_[i]));
+            anyDiscarded = true;
         }
+    }
+    if (anyDiscarded) {
+        std::erase(groups_, nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "board/BoardModel.h"
@@ -64,7 +65,8 @@ public:
     void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
 
 private:
-    static bool SameSwap(const MatchGroup& a, const MatchGroup& b);
+    // Equal for two records of the same swap, whichever end moves.
+    static std::uint64_t SwapKey(const MatchGroup& group);
     void CountMergeBlocks(MatchGroup& group);
     static void RankPair(MatchGroup& first, MatchGroup& other);
     void RankGroups();
@@ -74,8 +76,7 @@ private:
     BoardModel* board_ = nullptr;
     IngameSessionInfo* session_ = nullptr;
     std::vector<BoardPoint> candidatePoints_;
-    std::vector<BoardPoint> groupCells_;
-    std::vector<std::size_t> rankOrder_;
+    std::vector<std::pair<std::uint64_t, std::size_t>> rankOrder_;  // swap key and list index
     MatchGroupList groups_;
     std::vector<std::unique_ptr<MatchShape>> shapes_;
     LineMoveSearch lineMoves_;

@@ -1,5 +1,7 @@
 #include "board/MatchShape.h"
 
+#include <bit>
+
 #include "board/MatchScan.h"
 
 namespace kx {
@@ -10,7 +12,19 @@ MatchShape::MatchShape(MatchShapeType shape) : shape_(shape) {
 }
 
 void MatchShape::AddPattern(MatchPattern pattern) {
-    windows_.push_back(MatchWindow::Of(pattern));
+    // A shape has at most twenty patterns, so they fit one bit mask (the shapes' tests check it).
+    const MatchWindow window = MatchWindow::Of(pattern);
+    const std::uint32_t needs = window.AxialKey();
+    const std::uint32_t bit = std::uint32_t{1} << patterns_.size();
+    // Every key that holds what the pattern needs: its needs with each subset of the other positions.
+    const std::uint32_t others = (MatchWindow::kAxialKeys - 1) & ~needs;
+    for (std::uint32_t extra = others;; extra = (extra - 1) & others) {
+        patternsByAxialKey_[needs | extra] |= bit;
+        if (extra == 0) {
+            break;
+        }
+    }
+    windows_.push_back(window);
     patterns_.push_back(std::move(pattern));
 }
 
@@ -121,7 +135,9 @@ bool MatchShape::SwapTest(BoardPoint to, BoardPoint from, const BoardCell* toCel
 }
 
 const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) const {
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
+    for (std::uint32_t candidates = patternsByAxialKey_[matchable.AxialKey()]; candidates != 0;
+         candidates &= candidates - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         if (matchable.Holds(windows_[i])) {
             return &patterns_[i];
         }
@@ -132,7 +148,10 @@ const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) cons
 bool MatchShape::SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
                             MatchGroupList& groups) const {
     bool any = false;
-    for (std::size_t i = 0; i < windows_.size(); ++i) {
+    // In list order, as every pattern tried in turn would find them.
+    for (std::uint32_t candidates = patternsByAxialKey_[line.AxialKey()]; candidates != 0;
+         candidates &= candidates - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
         if (!line.Holds(windows_[i])) {
             continue;
         }

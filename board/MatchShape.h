@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -80,6 +81,8 @@ private:
     MatchShapeType shape_;
     std::vector<MatchPattern> patterns_;
     std::vector<MatchWindow> windows_;  // one per pattern, in the same order
+    // Per axial key of a board square: one bit per pattern whose straight neighbours it holds.
+    std::array<std::uint32_t, MatchWindow::kAxialKeys> patternsByAxialKey_{};
 };
 
 }  // namespace kx

@@ -19,6 +19,13 @@ struct MatchWindow {
     std::uint64_t Low = 0;
     std::uint64_t High = 0;
 
+    static constexpr BoardPoint kAxial[] = {{-2, 0}, {-1, 0}, {1, 0}, {2, 0},
+                                            {0, -2}, {0, -1}, {0, 1}, {0, 2}};
+    // The bit of an offset in the top rows, which Low holds.
+    static constexpr std::int32_t LowBitOf(BoardPoint offset) {
+        return (offset.Y + kReach) * kSide + offset.X + kReach;
+    }
+
     static constexpr bool Reaches(BoardPoint offset) {
         return offset.X >= -kReach && offset.X <= kReach && offset.Y >= -kReach && offset.Y <= kReach;
     }
@@ -44,6 +51,18 @@ struct MatchWindow {
     constexpr bool Holds(const MatchWindow& pattern) const {
         return (Low & pattern.Low) == pattern.Low && (High & pattern.High) == pattern.High;
     }
+    // One bit for each of the eight positions one and two steps straight from the position. A pattern fits
+    // only where the board's square holds every one of these that the pattern needs, so the key sorts out
+    // most patterns before their squares are compared.
+    static constexpr std::int32_t kAxialKeys = 256;
+    constexpr std::uint32_t AxialKey() const {
+        return AxialBit<0>() | AxialBit<1>() | AxialBit<2>() | AxialBit<3>() | AxialBit<4>() | AxialBit<5>() |
+               AxialBit<6>() | AxialBit<7>();
+    }
+    template <std::int32_t I>
+    constexpr std::uint32_t AxialBit() const {
+        return static_cast<std::uint32_t>((Low >> LowBitOf(kAxial[I])) & 1) << I;
+    }
 
     // Every offset of a shape's pattern lies within reach; the shapes' tests check it.
     static MatchWindow Of(const MatchPattern& pattern) {
@@ -57,5 +76,7 @@ struct MatchWindow {
 
 static_assert((MatchWindow::kSide - MatchWindow::kLowRows) * MatchWindow::kSide <= 64,
               "the bottom rows fit High");
+static_assert(MatchWindow::kAxial[7].Y + MatchWindow::kReach < MatchWindow::kLowRows,
+              "the straight neighbours lie in the top rows");
 
 }  // namespace kx

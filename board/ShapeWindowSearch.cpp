@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace kx {
 
@@ -39,6 +40,8 @@ bool IsSwapEnd(const BoardModel& board, BoardPoint p) {
 
 ShapeWindowSearch::ShapeWindowSearch() {
     moves_.reserve(64);
+    swapFrom_.reserve(BoardModel::kMaxSizeY + 2);
+    swapOnto_.reserve(BoardModel::kMaxSizeY + 2);
 }
 
 void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers,
@@ -79,9 +82,100 @@ void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeLi
     }
     rows_.Read(board);
     CollectSwapMoves(board, movers, x0, x1, y0, y1);
+    AddSwapGroups(shapes, groups);
+}
+
+void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                                          std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                          MatchGroupList& groups) {
+    rows_.Read(board);
+    FindSwapMoves(board, x0, x1, y0, y1);
+    AddSwapGroups(shapes, groups);
+}
+
+void ShapeWindowSearch::AddSwapGroups(const ShapeList& shapes, MatchGroupList& groups) const {
     for (const auto& shape : shapes) {
         for (const SwapMove& move : moves_) {
             shape->SwapTestIn(move.Line, move.To, move.From, move.Level, groups);
+        }
+    }
+}
+
+void ShapeWindowSearch::AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to) {
+    MatchWindow line = rows_.LineWindow(to, rows_.MatchableColourAt(from));
+    line.Clear(BoardPoint::Subtract(from, to));
+    moves_.push_back({from, to, board.GetCell(from.X, from.Y)->Level, line});
+}
+
+void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1,
+                                     std::int32_t y0, std::int32_t y1) {
+    const auto rows = static_cast<std::size_t>(board.SizeY + 2);
+    swapFrom_.assign(rows, 0);
+    swapOnto_.assign(rows, 0);
+    for (std::int32_t y = y0; y < y1; ++y) {
+        for (std::int32_t x = x0; x < x1; ++x) {
+            if (!IsSwapEnd(board, {x, y})) {
+                continue;
+            }
+            const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
+            swapFrom_[static_cast<std::size_t>(y + 1)] |= bit;
+            const BoardCell* cell = board.GetCell(x, y);
+            if (cell != nullptr && cell->IsEmptyOrMovable()) {
+                swapOnto_[static_cast<std::size_t>(y + 1)] |= bit;
+            }
+        }
+    }
+}
+
+void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, std::int32_t x1,
+                                      std::int32_t y0, std::int32_t y1) {
+    moves_.clear();
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, board.SizeX);
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, board.SizeY);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    ReadSwapEnds(board, x0, x1, y0, y1);
+    const auto onto = [this](std::int32_t y) { return swapOnto_[static_cast<std::size_t>(y + 1)]; };
+    // Bit x: a line of three across row bits `l` through position x.
+    const auto across = [](std::uint64_t l) {
+        return (l >> 1 & l >> 2) | (l << 1 & l << 2) | (l << 1 & l >> 1);
+    };
+    for (std::int32_t y = y0; y < y1; ++y) {
+        // Per direction, bit x + kReach: the block at (x, y) moved that way lines up three where it lands,
+        // with lines that do not pass through its old place.
+        std::uint64_t down = 0;
+        std::uint64_t up = 0;
+        std::uint64_t right = 0;
+        std::uint64_t left = 0;
+        for (std::uint32_t colours = rows_.UsedColours(); colours != 0; colours &= colours - 1) {
+            const auto c = static_cast<std::int32_t>(std::countr_zero(colours));
+            const std::uint64_t movers =
+                rows_.MatchableRow(c, y) & swapFrom_[static_cast<std::size_t>(y + 1)];
+            if (movers == 0) {
+                continue;
+            }
+            const auto line = [this, c](std::int32_t row) { return rows_.LineRow(c, row); };
+            down |= movers & onto(y + 1) & (across(line(y + 1)) | (line(y + 2) & line(y + 3)));
+            up |= movers & onto(y - 1) & (across(line(y - 1)) | (line(y - 2) & line(y - 3)));
+            const std::uint64_t here = line(y);
+            const std::uint64_t column =
+                (line(y - 1) & line(y - 2)) | (line(y + 1) & line(y + 2)) | (line(y - 1) & line(y + 1));
+            right |= movers & (onto(y) >> 1) & ((here >> 2 & here >> 3) | column >> 1);
+            left |= movers & (onto(y) << 1) & ((here << 2 & here << 3) | column << 1);
+        }
+        for (std::uint64_t any = down | up | right | left; any != 0; any &= any - 1) {
+            const auto bit = static_cast<std::int32_t>(std::countr_zero(any));
+            const BoardPoint from{bit - MatchWindow::kReach, y};
+            for (const auto& [moves, to] :
+                 {std::pair{down, BoardPoint{from.X, y + 1}}, std::pair{up, BoardPoint{from.X, y - 1}},
+                  std::pair{right, BoardPoint{from.X + 1, y}}, std::pair{left, BoardPoint{from.X - 1, y}}}) {
+                if ((moves >> bit & 1) != 0) {
+                    AddSwapMove(board, from, to);
+                }
+            }
         }
     }
 }

@@ -26,6 +26,10 @@ public:
     void CollectSwapGroups(const BoardModel& board, const ShapeList& shapes,
                            const std::vector<BoardPoint>& movers, std::int32_t x0, std::int32_t x1,
                            std::int32_t y0, std::int32_t y1, MatchGroupList& groups);
+    // The same for every block of the region, found from the colour rows a whole board row at a time. Asks
+    // that no cell's match flags are set: they would change which blocks have a move.
+    void CollectSwapGroups(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                           std::int32_t y0, std::int32_t y1, MatchGroupList& groups);
 
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
@@ -51,6 +55,13 @@ private:
 
     void CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers, std::int32_t x0,
                           std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    // Every move of the region that lines up three, mover by mover in reading order.
+    void FindSwapMoves(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                       std::int32_t y1);
+    void ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                      std::int32_t y1);
+    void AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to);
+    void AddSwapGroups(const ShapeList& shapes, MatchGroupList& groups) const;
     // Calls visit(at) for every position of the region where a searching shape's pattern stands, until visit
     // answers false; reads the board first.
     template <typename Visit>
@@ -59,6 +70,10 @@ private:
 
     MatchColourRows rows_;
     std::vector<SwapMove> moves_;
+    // Bit x + kReach of entry y + 1, for the region's positions that take moves: a block may be moved from
+    // there, and one may be moved onto it.
+    std::vector<std::uint64_t> swapFrom_;
+    std::vector<std::uint64_t> swapOnto_;
 };
 
 }  // namespace kx

@@ -1,25 +1,24 @@
 #include "ingame/IngameRandom.h"
 
 #include <chrono>
-#include <ctime>
+
+#include "engine/Clock.h"
 
 namespace kx {
 
 namespace {
-// Stand-in until the engine clock is wired in: the same tick count as a local date-time.
-std::int64_t SystemLocalTicks() {
+// The installed clock's local date-time as ticks, so a test's clock decides a fresh seed too.
+std::int64_t ClockLocalTicks() {
     constexpr std::int64_t kTicksAtUnixEpoch = 621355968000000000;
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const engine::Clock& clock = engine::Clock::Current();
     const auto sinceEpoch =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-    return kTicksAtUnixEpoch + sinceEpoch / 100 + static_cast<std::int64_t>(local.tm_gmtoff) * 10000000;
+        std::chrono::duration_cast<std::chrono::nanoseconds>(clock.UtcNow().time_since_epoch()).count();
+    return kTicksAtUnixEpoch + sinceEpoch / 100 +
+           static_cast<std::int64_t>(clock.UtcOffset().count()) * 10000000;
 }
 }  // namespace
 
-IngameRandom::IngameRandom() : IngameRandom(SystemLocalTicks) {}
+IngameRandom::IngameRandom() : IngameRandom(ClockLocalTicks) {}
 
 IngameRandom::IngameRandom(LocalTicksSource localTicks) : localTicks_(std::move(localTicks)) {}
 

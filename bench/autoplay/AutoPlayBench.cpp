@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/content/support/StageAutoPlay.h"
+#include "tests/support/AllocationCounter.h"
 
 // Whole stages auto-played headless with the presentation off. The plain baseline is the one complete move
 // of the board rules (BM_CompleteMove/0, linked into this program), measured in the same run: moves per
@@ -32,6 +33,7 @@ void BM_AutoPlayStage(benchmark::State& state) {
     test::StageAutoPlayer player;
     std::int64_t moves = 0;
     std::int32_t seed = 1;
+    const long allocationsBefore = testsupport::AllocationCount();
     for (auto _ : state) {
         const test::AutoPlayResult result =
             player.Play(stages[level - 1].first, stages[level - 1].second, seed++);
@@ -42,6 +44,10 @@ void BM_AutoPlayStage(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["moves_per_s"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+    // Set-up and play together: what a stage costs the heap.
+    state.counters["allocs_per_stage"] =
+        benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocationsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_AutoPlayStage)->Arg(1)->Arg(16)->Arg(41)->Unit(benchmark::kMillisecond);
 

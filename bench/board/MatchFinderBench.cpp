@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "BruteForceReference.h"
 #include "board/LineMoveSearch.h"
 #include "board/MatchFinder.h"
+#include "board/ai/MoveEvaluator.h"
 #include "ingame/IngameRandom.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -205,6 +207,32 @@ void Finder_CanSwapMatch(benchmark::State& state) {
         [](Table& table) { benchmark::DoNotOptimize(table.finder.CanSwapMatch(table.swapA, table.swapB)); });
 }
 
+// The auto-play's one decision: the ranked possible swaps, each scored by a trial swap, and the choice.
+void Advisor_ChooseMove(benchmark::State& state) {
+    AITable aiTable;
+    aiTable.BestYLowPosPoint = 10;
+    for (std::int32_t level = 1; level <= 3; ++level) {
+        aiTable.AIBlockPointDataList.push_back({100 * level, AIPointKind::MakeBlock,
+                                                static_cast<VezidErereBlockType>(level), GimmickType::None,
+                                                PropType::None});
+    }
+    IngameRandom random;
+    random.Init(7);
+    std::map<const Table*, MoveEvaluator> evaluators;
+    for (const auto& table : Tables(state.range(0) != 0)) {
+        evaluators[table.get()].Init(nullptr, &table->board, &random, &aiTable);
+    }
+    Run(state, [&](Table& table) {
+        MoveEvaluator& evaluator = evaluators[&table];
+        const MatchGroupList& groups = table.finder.GetPossibleSwaps(0, kSize, 0, kSize);
+        if (!groups.empty()) {
+            evaluator.Evaluate(groups);
+            benchmark::DoNotOptimize(evaluator.PickBest());
+        }
+        table.finder.ReleaseGroups();
+    });
+}
+
 // Argument 0: playable boards; 1: deadlocked boards, where no move exists.
 BENCHMARK(Floor_CopyCells)->Arg(0)->Arg(1);
 BENCHMARK(BruteForce_AllSwaps)->Arg(0)->Arg(1);
@@ -217,6 +245,7 @@ BENCHMARK(ShapeByShape_SwapCandidates)->Arg(0)->Arg(1);
 BENCHMARK(Finder_CollectSwapCandidates)->Arg(0)->Arg(1);
 BENCHMARK(ShapeByShape_StandingPatterns)->Arg(0)->Arg(1);
 BENCHMARK(Finder_HasAnyPattern)->Arg(0)->Arg(1);
+BENCHMARK(Advisor_ChooseMove)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace kx::bench

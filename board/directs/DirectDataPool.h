@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/RecordQueue.h"
 #include "board/directs/DirectData.h"
@@ -11,6 +12,8 @@
 namespace kx {
 
 // Idle records by kind, oldest first. Nothing is allocated once each kind's queue holds the records in play.
+// A released pool leaves a few idle records of each kind on a process-wide shelf, and the next pool warms
+// up from there, so a new stage does not build its step-down paths again.
 class DirectDataPool {
 public:
     bool Init();
@@ -25,9 +28,15 @@ public:
     bool IsInitialized() const { return queues_.has_value(); }
     std::size_t IdleCount(DirectKind kind) const;
 
+    // The idle records of one kind that a released pool leaves on the shelf, at most.
+    static constexpr std::size_t kShelvedPerKind = 4;
+    static std::size_t ShelvedCount(DirectKind kind);
+
 private:
     static constexpr std::size_t kQueueCapacity = 100;
     using Queues = std::array<std::optional<RecordQueue<DirectData>>, kDirectKindCount>;
+    // Emptied queues of released pools, kept with their rings for the next pools.
+    static std::vector<Queues>& QueueShelf();
 
     std::optional<Queues> queues_;
 };

@@ -57,10 +57,9 @@ void PrepareAccount(const std::filesystem::path& folder) {
     first.Quit();
 }
 
-TEST(AchievementRowsTest, EveryRowShowsItsStateCaptionUncovered) {
-    kx::testsupport::TempFolder folder;
-    ASSERT_NO_FATAL_FAILURE(PrepareAccount(folder.Path()));
-    testing::GameHarness game(folder.Path());
+// Boots to the field, plays the tutorial until the player is free, and opens the achievements from the
+// field's button.
+void OpenAchievements(testing::GameHarness& game) {
     game.Boot();
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
     ASSERT_TRUE(testing::TutorialPlayer(game).PlayUntil([] { return testing::InputIsFree(); }, 3000));
@@ -68,6 +67,13 @@ TEST(AchievementRowsTest, EveryRowShowsItsStateCaptionUncovered) {
         << game.DescribeTree("UI Root/FieldParent/UIFieldMain/Buttons");
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Achievement); }, 120));
     game.Step(60);
+}
+
+TEST(AchievementRowsTest, EveryRowShowsItsStateCaptionUncovered) {
+    kx::testsupport::TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(PrepareAccount(folder.Path()));
+    testing::GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(OpenAchievements(game));
 
     std::vector<const engine::ui::UIWidget*> shown;
     CollectShown(*game.Find(kRows), shown);
@@ -101,12 +107,7 @@ TEST(AchievementRowsTest, EveryRowsBarFillsAsFarAsItsCount) {
     kx::testsupport::TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(PrepareAccount(folder.Path()));
     testing::GameHarness game(folder.Path());
-    game.Boot();
-    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
-    ASSERT_TRUE(testing::TutorialPlayer(game).PlayUntil([] { return testing::InputIsFree(); }, 3000));
-    ASSERT_TRUE(game.Tap("UI Root/FieldParent/UIFieldMain/Buttons/Achievement"));
-    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Achievement); }, 120));
-    game.Step(60);
+    ASSERT_NO_FATAL_FAILURE(OpenAchievements(game));
 
     std::vector<const engine::ui::UIWidget*> shown;
     CollectShown(*game.Find(kRows), shown);

@@ -82,5 +82,37 @@ TEST(CellListPool, TakesPastTheEndAppendAndResetStartsOver) {
     EXPECT_EQ(pool.CellListCount(), 0u);
 }
 
+// A released pool's lists serve the next pool, in the shape a new set has: the lists a resolution
+// appended are gone and a list that grew is back at its made capacity.
+TEST(CellListPool, ReleasedListsServeTheNextPoolAsNew) {
+    BoardCell cell;
+    {
+        CellListPool pool;
+        pool.Init();
+        pool.TakeCellList().assign(CellListPool::kListCapacity + 1, &cell);
+        for (std::size_t i = 1; i < CellListPool::kListCount + 3; ++i) {
+            pool.TakeCellList();
+        }
+        pool.TakeSnapshotList().push_back(nullptr);
+        pool.Release();
+    }
+    const std::size_t shelved = CellListPool::ShelvedSetCount();
+    ASSERT_GE(shelved, 1u);
+    CellListPool next;
+    next.Init();
+    EXPECT_EQ(CellListPool::ShelvedSetCount(), shelved - 1);
+    EXPECT_EQ(next.CellListCount(), CellListPool::kListCount);
+    EXPECT_EQ(next.SnapshotListCount(), CellListPool::kListCount);
+    std::vector<BoardCell*>& first = next.TakeCellList();
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(first.capacity(), CellListPool::kListCapacity);
+    EXPECT_TRUE(next.TakeSnapshotList().empty());
+    std::vector<BoardCell*>& second = next.TakeCellList();
+    EXPECT_TRUE(second.empty());
+    EXPECT_EQ(second.capacity(), CellListPool::kListCapacity);
+    next.Release();
+    EXPECT_EQ(CellListPool::ShelvedSetCount(), shelved);
+}
+
 }  // namespace
 }  // namespace kx

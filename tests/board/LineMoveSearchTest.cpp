@@ -7,6 +7,7 @@
 
 #include "board/MatchFinder.h"
 #include "tests/board/RandomBoards.h"
+#include "tests/board/ShapeByShapeSearch.h"
 
 namespace kx {
 namespace {
@@ -95,24 +96,7 @@ std::vector<GroupKey> Keys(const MatchGroupList& groups) {
 // groups at those blocks once the flags are cleared.
 std::vector<GroupKey> ShapeSearchCandidates(BoardModel& board, MatchFinder& finder, std::int32_t x0,
                                             std::int32_t x1, std::int32_t y0, std::int32_t y1) {
-    std::vector<BoardPoint> movers;
-    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
-        const MatchShape& shape = *finder.GetShape(i);
-        for (std::int32_t y = y0; y < y1 && shape.UsedInMoveSearch(); ++y) {
-            for (std::int32_t x = x0; x < x1; ++x) {
-                if (finder.CheckCell(shape, x, y, x0, x1, y0, y1, true)) {
-                    movers.push_back({x, y});
-                }
-            }
-        }
-    }
-    board.ClearMatchFlags();
-    finder.ReleaseGroups();
-    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
-        for (const BoardPoint p : movers) {
-            finder.CheckCell(*finder.GetShape(i), p.X, p.Y, x0, x1, y0, y1, false);
-        }
-    }
+    testing::GroupEveryShapeAtMovers(board, finder, x0, x1, y0, y1);
     board.ClearMatchFlags();
     std::vector<GroupKey> keys = Keys(finder.Groups());
     finder.ReleaseGroups();

@@ -20,6 +20,7 @@ TEST(ShapeWindowSearchTest, EveryPatternOfEveryShapeFitsItsWindow) {
     factory.Init();
     for (std::int32_t kind = 0; kind < static_cast<std::int32_t>(MatchShapeType::MaxCount); ++kind) {
         const auto shape = factory.Create(static_cast<MatchShapeType>(kind));
+        EXPECT_LE(shape->Patterns().size(), 32u) << "shape " << kind << ": one bit per pattern";
         for (const MatchPattern& pattern : shape->Patterns()) {
             for (const BoardPoint offset : pattern) {
                 EXPECT_TRUE(MatchWindow::Reaches(offset))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/directs/DirectDataFactory.h"
+#include "board/directs/DirectDataPool.h"
 #include "board/directs/HeadlessRenderManager.h"
 #include "board/directs/MovePathData.h"
 #include "board/directs/NoticeDirectData.h"
@@ -42,6 +43,53 @@ TEST_F(HeadlessRenderManagerTest, RefusedRecordGoesBackToItsPoolWithItsSnapshots
         EXPECT_FLOAT_EQ(again->Delay, 0.0f);
         render.EnqueueDirect(std::move(again));
     }
+}
+
+// A released pool's idle step-down record warms the next pool, reset and without its snapshots, and the
+// shelf holds no more than a few records of a kind however many a pool had idle.
+TEST(DirectDataPool, ReleasedRecordsWarmTheNextPool) {
+    BoardModel board;
+    board.Setup(3, 3, false);
+    const DirectData* used = nullptr;
+    {
+        DirectDataPool pool;
+        pool.Init();
+        pool.PreWarm();
+        auto record = pool.Take(DirectKind::FullStepDownDirect);
+        ASSERT_TRUE(record);
+        auto& paths = static_cast<DirectFullStepDownData&>(*record).Paths;
+        paths.NextPath().SetSnapshot(BlockSnapshot::Create(*board.GetCell(0, 0), 0.0f));
+        record->Delay = 1.5f;
+        used = record.get();
+        const std::size_t idleSnapshots = BlockSnapshot::PoolCount();
+        pool.Put(std::move(record));
+        EXPECT_EQ(BlockSnapshot::PoolCount(), idleSnapshots + 1);
+        for (std::size_t i = 0; i < DirectDataPool::kShelvedPerKind + 2; ++i) {
+            pool.Put(DirectDataFactory::Create(DirectKind::SwapSuccess));
+        }
+        pool.Release();
+    }
+    EXPECT_EQ(DirectDataPool::ShelvedCount(DirectKind::SwapSuccess), DirectDataPool::kShelvedPerKind);
+    const std::size_t shelvedPaths = DirectDataPool::ShelvedCount(DirectKind::FullStepDownDirect);
+    ASSERT_GE(shelvedPaths, 1u);
+
+    DirectDataPool next;
+    next.Init();
+    // The queues a released pool leaves behind come back empty.
+    EXPECT_EQ(next.IdleCount(DirectKind::SwapSuccess), 0u);
+    EXPECT_EQ(next.IdleCount(DirectKind::FullStepDownDirect), 0u);
+    next.PreWarm();
+    EXPECT_EQ(next.IdleCount(DirectKind::FullStepDownDirect), 1u);
+    EXPECT_EQ(next.IdleCount(DirectKind::SwapSuccess), 1u);
+    EXPECT_EQ(DirectDataPool::ShelvedCount(DirectKind::FullStepDownDirect), shelvedPaths - 1);
+    auto warmed = next.Take(DirectKind::FullStepDownDirect);
+    ASSERT_TRUE(warmed);
+    EXPECT_EQ(warmed.get(), used);  // the shelf hands out the last record put on it first
+    const auto& paths = static_cast<DirectFullStepDownData&>(*warmed).Paths;
+    EXPECT_EQ(paths.PathCount(), 0);
+    EXPECT_FLOAT_EQ(warmed->Delay, 0.0f);
+    next.Put(std::move(warmed));
+    next.Release();
 }
 
 TEST_F(HeadlessRenderManagerTest, ShortcutsTakeNoRecordWhileHeadless) {

@@ -1,5 +1,6 @@
 #include "tests/content/support/StageAutoPlay.h"
 
+#include <chrono>
 #include <functional>
 
 #include "app/core/GameConstants.h"
@@ -146,6 +147,7 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
         return {};  // an unknown stage never starts, so it is reported as one that did not end
     }
     params.StageSetup.RandomSeed = seed;
+    clock_.SetUtcNow(engine::FakeClock::Utc(2026, 1, 1) + std::chrono::seconds(seed));
 
     services_->Player.Gold = gold;
     services_->Player.GoldBoxesBought = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FakeClock.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Node.h"
 #include "ingame/controller/IngameLogicController.h"
@@ -66,6 +67,8 @@ public:
 
 private:
     struct Services;
+    // The finish time draws its seed from the clock: a clock set by the run's seed makes every run repeat.
+    engine::FakeClock clock_;
     engine::Engine engine_;
     engine::HeadlessBackend backend_;
     std::unique_ptr<Services> services_;

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/MatchColourRows.h"
+#include "board/MatchFinder.h"
+#include "tests/board/RandomBoards.h"
+
+namespace kx {
+namespace {
+
+using testing::Draw;
+using testing::FillAnyBoard;
+
+// The first pattern of `shape` at `at` as the rows tell it, with the checks of the origin a shape makes.
+const MatchPattern* FromRows(const MatchColourRows& rows, const BoardModel& board, const MatchShape& shape,
+                             BoardPoint at) {
+    const BoardCell* cell = board.GetCell(at.X, at.Y);
+    if (cell == nullptr || !board.IsInActiveArea(at.X, at.Y) || !cell->IsMatchCandidate() ||
+        !cell->IsMatchable()) {
+        return nullptr;
+    }
+    return shape.FindPatternIn(rows.MatchableWindow(at, cell->GetMatchType()));
+}
+
+const MatchPattern* FromCells(const BoardModel& board, const MatchShape& shape, BoardPoint at) {
+    const BoardCell* cell = board.GetCell(at.X, at.Y);
+    return cell != nullptr && cell->IsMatchable() ? shape.FindPatternAt(at, cell->GetMatchType()) : nullptr;
+}
+
+void ExpectEveryPositionAgrees(const MatchColourRows& rows, const BoardModel& board,
+                               const MatchFinder& finder, const std::string& where) {
+    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+        const MatchShape& shape = *finder.GetShape(i);
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                ASSERT_EQ(FromRows(rows, board, shape, {x, y}), FromCells(board, shape, {x, y}))
+                    << where << " shape " << i << " at " << BoardPoint{x, y}.ToString();
+            }
+        }
+    }
+}
+
+// A pass over the standing patterns as the resolver makes it: every shape at every standing position, each
+// merge marking its blocks matched. Read once before the pass, with each merged block dropped, the rows
+// answer as the cells do at every step.
+TEST(MatchColourRowsTest, RowsReadOnceAnswerAsTheCellsWhileMergesMarkBlocks) {
+    BoardModel board;
+    MatchFinder finder;
+    std::int32_t merges = 0;
+    constexpr std::uint32_t kBoards = 2000;
+    for (std::uint32_t seed = 1; seed <= kBoards; ++seed) {
+        Draw draw(seed);
+        FillAnyBoard(board, draw);
+        finder.Release();
+        finder.Init(&board, nullptr);
+        board.ClearMatchFlags();
+        std::vector<BoardPoint> standing;
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+                    if (FromCells(board, *finder.GetShape(i), {x, y}) != nullptr) {
+                        standing.push_back({x, y});
+                        break;
+                    }
+                }
+            }
+        }
+        MatchColourRows rows;
+        rows.Read(board);
+        const std::string where = "seed " + std::to_string(seed);
+        ExpectEveryPositionAgrees(rows, board, finder, where);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+            const MatchShape& shape = *finder.GetShape(i);
+            for (const BoardPoint at : standing) {
+                const MatchPattern* pattern = FromCells(board, shape, at);
+                ASSERT_EQ(FromRows(rows, board, shape, at), pattern) << where << " shape " << i;
+                if (pattern == nullptr) {
+                    continue;
+                }
+                board.GetCell(at.X, at.Y)->Matched = true;
+                rows.DropMatchable(at);
+                for (const BoardPoint offset : *pattern) {
+                    const BoardPoint p = BoardPoint::Add(at, offset);
+                    board.GetCell(p.X, p.Y)->Matched = true;
+                    rows.DropMatchable(p);
+                }
+                ++merges;
+                ExpectEveryPositionAgrees(rows, board, finder, where + " merge " + std::to_string(merges));
+                if (::testing::Test::HasFatalFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+    // The boards must exercise the merges, not only the reads.
+    EXPECT_GT(merges, static_cast<std::int32_t>(kBoards) / 4);
+}
+
+}  // namespace
+}  // namespace kx
