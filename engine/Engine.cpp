@@ -85,9 +85,10 @@ void Engine::RunFrame(double unscaledDelta) {
 }
 
 void Engine::RunStarts() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
-    for (const Ref<Component>& ref : queue) {
+    // The queue trades buffers with the one being run, so starting components allocates nothing once
+    // both have grown; starts queued meanwhile wait for the next run.
+    startingQueue_.swap(startQueue_);
+    for (const Ref<Component>& ref : startingQueue_) {
         Component* component = ref.Get();
         if (!component) {
             continue;
@@ -99,6 +100,7 @@ void Engine::RunStarts() {
             JoinFrameCalls(*component);
         }
     }
+    startingQueue_.clear();
 }
 
 namespace {
@@ -472,13 +474,12 @@ void Engine::QueueDestroy(Object& object, double dueTime) {
 void Engine::RunDestruction() {
     const double now = Time::GetTimePrecise() + 1e-7;
     // Destroying may queue more destruction (an OnDestroy destroying something else): run it too.
+    // The lists trade buffers instead of making new ones, so waiting destruction allocates nothing.
     bool destroyed = true;
     while (destroyed) {
         destroyed = false;
-        auto pending = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        std::vector<PendingDestroy> later;
-        for (auto& entry : pending) {
+        duePendingDestroy_.swap(pendingDestroy_);
+        for (auto& entry : duePendingDestroy_) {
             if (!entry.lifetime->alive) {
                 continue;
             }
@@ -486,11 +487,14 @@ void Engine::RunDestruction() {
                 DestroyNow(*entry.object);
                 destroyed = true;
             } else {
-                later.push_back(entry);
+                laterPendingDestroy_.push_back(entry);
             }
         }
-        later.insert(later.end(), pendingDestroy_.begin(), pendingDestroy_.end());
-        pendingDestroy_ = std::move(later);
+        duePendingDestroy_.clear();
+        laterPendingDestroy_.insert(laterPendingDestroy_.end(), pendingDestroy_.begin(),
+                                    pendingDestroy_.end());
+        pendingDestroy_.swap(laterPendingDestroy_);
+        laterPendingDestroy_.clear();
     }
     deadNodes_.clear();
     deadComponents_.clear();

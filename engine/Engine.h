@@ -107,7 +107,12 @@ private:
     std::vector<Component*> lateUpdaters_;
     std::size_t frameCallHoles_ = 0;
     std::vector<Ref<Component>> startQueue_;
+    // The starts being run while new ones queue up.
+    std::vector<Ref<Component>> startingQueue_;
     std::vector<PendingDestroy> pendingDestroy_;
+    // Buffers the destruction phase works in, kept with their capacity from one frame to the next.
+    std::vector<PendingDestroy> duePendingDestroy_;
+    std::vector<PendingDestroy> laterPendingDestroy_;
     std::vector<std::unique_ptr<Node>> deadNodes_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     RoutineScheduler routines_;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -114,6 +116,20 @@ public:
         for (const Node* node = this; node; node = node->parent_) {
             if (T* found = node->GetComponent<T>()) {
                 return found;
+            }
+        }
+        return nullptr;
+    }
+    // As GetComponentInParent, for a final type: compares each component's exact type, which costs far
+    // less than a cast for a search asked of every widget.
+    template <class T>
+    T* GetFinalComponentInParent() const {
+        static_assert(std::is_final_v<T>, "only a final type is found by its exact type");
+        for (const Node* node = this; node; node = node->parent_) {
+            for (const auto& component : node->components_) {
+                if (typeid(*component) == typeid(T) && component->IsAlive()) {
+                    return static_cast<T*>(component.get());
+                }
             }
         }
         return nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/AsyncOperation.h"
+#include "engine/RoutineStore.h"
 
 namespace engine {
 
@@ -34,6 +35,12 @@ public:
         RoutineState* state = nullptr;
         // The routine awaiting this one, if it is nested.
         std::coroutine_handle<> continuation;
+
+        // Frames come from the routine store: a routine like one that ended allocates nothing.
+        static void* operator new(std::size_t size) { return RoutineStore::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineStore::Give(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

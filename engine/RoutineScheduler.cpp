@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Component.h"
+#include "engine/RoutineStore.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.IsValid()) {
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutineStoreAllocator<RoutineState>{});
     state->scheduler = this;
     state->owner = owner;
     state->root = routine.Release();
@@ -109,34 +110,35 @@ void RoutineScheduler::WaitSeconds(RoutineState& state, float seconds) {
 }
 
 void RoutineScheduler::RunFrameWaits() {
-    std::vector<Waiting> due = std::move(frameWaits_);
-    frameWaits_.clear();
-    std::vector<Waiting> kept;
+    // The lists trade buffers instead of making new ones, so a frame like the last allocates nothing.
+    dueFrameWaits_.swap(frameWaits_);
     const std::int64_t frame = Time::GetFrameCount();
     const double now = Time::GetTimePrecise() + kTimeTolerance;
-    for (auto& waiting : due) {
+    for (auto& waiting : dueFrameWaits_) {
         if (waiting.state->Ended()) {
             continue;
         }
         if (waiting.frame < frame && now >= waiting.deadline) {
             Resume(*waiting.state);
         } else {
-            kept.push_back(std::move(waiting));
+            keptFrameWaits_.push_back(std::move(waiting));
         }
     }
+    dueFrameWaits_.clear();
     // Waits that were not due stay ahead of the ones made while resuming.
-    kept.insert(kept.end(), std::make_move_iterator(frameWaits_.begin()),
-                std::make_move_iterator(frameWaits_.end()));
-    frameWaits_ = std::move(kept);
+    keptFrameWaits_.insert(keptFrameWaits_.end(), std::make_move_iterator(frameWaits_.begin()),
+                           std::make_move_iterator(frameWaits_.end()));
+    frameWaits_.swap(keptFrameWaits_);
+    keptFrameWaits_.clear();
     DropEnded();
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    auto due = std::move(endOfFrameWaits_);
-    endOfFrameWaits_.clear();
-    for (auto& state : due) {
+    dueEndOfFrameWaits_.swap(endOfFrameWaits_);
+    for (auto& state : dueEndOfFrameWaits_) {
         Resume(*state);
     }
+    dueEndOfFrameWaits_.clear();
     DropEnded();
 }
 

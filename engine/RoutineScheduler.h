@@ -61,6 +61,10 @@ private:
     std::vector<std::shared_ptr<RoutineState>> states_;
     std::vector<Waiting> frameWaits_;
     std::vector<std::shared_ptr<RoutineState>> endOfFrameWaits_;
+    // Buffers the frame phases work in, kept with their capacity from one frame to the next.
+    std::vector<Waiting> dueFrameWaits_;
+    std::vector<Waiting> keptFrameWaits_;
+    std::vector<std::shared_ptr<RoutineState>> dueEndOfFrameWaits_;
 };
 
 }  // namespace engine

@@ -4,12 +4,23 @@
 
 namespace engine {
 
+void Transform::KeepWorld() const {
+    const Mat4 local = GetLocalMatrix();
+    const Node* parent = node_->GetParent();
+    if (parent) {
+        const Transform& above = parent->GetTransform();
+        world_ = above.GetWorldMatrix() * local;
+        worldRotation_ = above.worldRotation_ * localRotation_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldValid_ = true;
+}
+
 Mat4 Transform::GetWorldMatrix() const {
     if (!worldValid_) {
-        const Mat4 local = GetLocalMatrix();
-        const Node* parent = node_->GetParent();
-        world_ = parent ? parent->GetTransform().GetWorldMatrix() * local : local;
-        worldValid_ = true;
+        KeepWorld();
     }
     return world_;
 }
@@ -36,8 +47,10 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::GetRotation() const {
-    Node* parent = node_->GetParent();
-    return parent ? parent->GetTransform().GetRotation() * localRotation_ : localRotation_;
+    if (!worldValid_) {
+        KeepWorld();
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quat rotation) {

@@ -35,7 +35,8 @@ public:
     }
 
     Mat4 GetLocalMatrix() const { return Mat4::FromTrs(localPosition_, localRotation_, localScale_); }
-    // Kept from the last call until this node, an ancestor or the chain of parents changes.
+    // Kept from the last call, with the world rotation, until this node, an ancestor or the chain of
+    // parents changes.
     Mat4 GetWorldMatrix() const;
     Vec3 GetPosition() const;
     // Moves the node so that its world position is `position`.
@@ -56,12 +57,16 @@ public:
     void InvalidateWorld();
 
 private:
+    // Works out the world matrix and rotation from the parent's kept ones.
+    void KeepWorld() const;
+
     Node* node_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     // A kept matrix is only ever valid under a valid parent, so invalidating can stop at an invalid node.
     mutable Mat4 world_{};
+    mutable Quat worldRotation_{};
     mutable bool worldValid_ = false;
 };
 

@@ -1,6 +1,8 @@
 // One presented move on a 9 x 9 board: the swap, its matches, falls and refills played by the real board
 // view and render manager frame by frame until the presentation is idle again, headless with fixed frames.
-// Beside it, a plain loop that moves and lists the same number of sprites per frame, as the reference.
+// The scene runs as the boot sets it up: the game settings published, the effect templates registered and
+// finished effects pooled for the next spawn. Beside it, a plain loop that moves and lists the same number of
+// sprites per frame, as the reference.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,9 +30,14 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/resources/ResourceCache.h"
 #include "foundation/resources/ResourceLoader.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "ingame/setup/StageSetupBuilder.h"
+#include "ingameui/effects/KXUIEffect.h"
+#include "ingameui/effects/UIEffectPool.h"
+#include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "tables/records/StageRecords.h"
+#include "tables/settings/KXGamePropertyData.h"
 #include "tests/ingame/support/PlainStageRound.h"
 #include "tests/ingame/support/StageTableFixture.h"
 #include "tests/support/AllocationCounter.h"
@@ -58,12 +65,15 @@ struct Stage {
         ResourceLoader::Init();
         ResourceCache::Clear();
         engine::TemplateRegistry::Clear();
+        EffectTemplates::Register();
+        SingletonHelper<KXGamePropertyData>::SetInstance(&settings);
         root = engine::Node::Create("UI Root");
         root->AddComponent<engine::ui::UIRoot>();
         root->CreateChild("Camera")->AddComponent<engine::ui::UICamera>();
         engine::Node* cache = root->CreateChild("Cache");
         cache->SetActive(false);
         UIBlockPool::Init(cache);
+        UIEffectPool::Init(cache);
         host = engine::Node::Create("SceneFrameworkManager")->AddComponent<RoutineHost>();
 
         KXStageData& stage = tables.AddStage(4001, kSize, kSize);
@@ -101,7 +111,11 @@ struct Stage {
         scene->Release();
         scene.reset();
         backend.Step(1);
+        KXUIEffect::DeactiveActiveListAll();
+        UIEffectPool::Shutdown();
+        KXUIEffect::ReleaseActiveListAll();
         UIBlockPool::Release();
+        SingletonHelper<KXGamePropertyData>::SetInstance(nullptr);
         ResourceCache::Clear();
         engine::TemplateRegistry::Clear();
     }
@@ -182,6 +196,7 @@ struct Stage {
 
     engine::Engine engine;
     engine::HeadlessBackend backend{engine, 1.0 / 60.0};
+    KXGamePropertyData settings;
     test::StageTableFixture tables;
     IngameStartParams params;
     engine::Node* root = nullptr;
@@ -193,11 +208,17 @@ struct Stage {
 
 int g_spritesPerFrame = 0;
 
-void BM_PresentedMove(benchmark::State& state) {
+// A new stage after a few moves, so that its pools hold what a move takes.
+std::unique_ptr<Stage> WarmStage() {
     auto stage = std::make_unique<Stage>();
     for (int i = 0; i < kWarmUpMoves; ++i) {
         stage->Move();
     }
+    return stage;
+}
+
+void BM_PresentedMove(benchmark::State& state) {
+    auto stage = WarmStage();
     long frames = 0;
     long allocations = 0;
     long moves = 0;
@@ -214,7 +235,7 @@ void BM_PresentedMove(benchmark::State& state) {
         if (taken == 0) {
             state.PauseTiming();
             stage.reset();  // one engine at a time: the old stage's engine goes first
-            stage = std::make_unique<Stage>();
+            stage = WarmStage();
             state.ResumeTiming();
             continue;
         }

@@ -10,7 +10,8 @@
 namespace kx {
 namespace {
 
-constexpr std::array<const char*, 16> kClipNames = {
+// Strings made once: the names are handed out by reference, so playing a state allocates nothing.
+const std::array<std::string, 16> kClipNames = {
     "",        "PossibleSwap", "MakeSpecialBlock", "Emotion",   "Damage",
     "Execute", "MoveShort",    "MoveLong",         "Hit01",     "Hit02",
     "Hit03",   "HitIdle01",    "HitIdle02",        "HitIdle03", "Show",
@@ -27,9 +28,9 @@ engine::Node* KXBlockPropertyData::Create() {
     return NodeUtil::Instantiate(ResourceLoader::Load<engine::Node>(TemplatePath));
 }
 
-std::string KXBlockPropertyData::GetStateClipName(BlockAnimationType state) {
+const std::string& KXBlockPropertyData::GetStateClipName(BlockAnimationType state) {
     const auto index = static_cast<std::size_t>(state);
-    return index < kClipNames.size() ? kClipNames[index] : "";
+    return index < kClipNames.size() ? kClipNames[index] : kClipNames[0];
 }
 
 }  // namespace kx

@@ -22,7 +22,7 @@ public:
     // A new node copied from the template; none when the template is not registered.
     static engine::Node* Create();
     // The state's own name; empty for None, MaxCount and unknown values, which play nothing.
-    static std::string GetStateClipName(BlockAnimationType state);
+    static const std::string& GetStateClipName(BlockAnimationType state);
 
     void SetUIBlockObjectCache(bool on) { uiBlockObjectCache_ = on; }
     bool GetUIBlockObjectCache() const { return uiBlockObjectCache_; }

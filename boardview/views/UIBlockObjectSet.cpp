@@ -94,7 +94,7 @@ void UIBlockObjectSet::PlayAnimation(BlockObjectType kind, BlockAnimationType st
 
 void UIBlockObjectSet::PlayAnimationAll(BlockAnimationType state, float speed, bool stopFirst) {
     Prune();
-    const std::string clip = KXBlockPropertyData::GetStateClipName(state);
+    const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
     for (const auto& object : objects_) {
         if (object->IsActive()) {
             object->PlayAnimation(clip, speed, stopFirst);
@@ -110,7 +110,7 @@ float UIBlockObjectSet::GetAnimationLength(BlockObjectType kind, BlockAnimationT
 
 float UIBlockObjectSet::GetAnimationLength(BlockAnimationType state) {
     Prune();
-    const std::string clip = KXBlockPropertyData::GetStateClipName(state);
+    const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
     float longest = 0.0f;
     for (const auto& object : objects_) {
         if (object->IsActive()) {

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 UIPanel* UIPanel::GetParentPanel() const {
     const Node* parent = GetNode().GetParent();
-    return parent ? parent->GetComponentInParent<UIPanel>() : nullptr;
+    return parent ? parent->GetFinalComponentInParent<UIPanel>() : nullptr;
 }
 
 float UIPanel::GetFinalAlpha() const {

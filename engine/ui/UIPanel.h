@@ -15,7 +15,7 @@ struct ClipRegion {
 // the widgets of one panel draw in the order of their depth, so any widget of a later panel covers every
 // widget of an earlier one. A clipping panel shows its widgets only inside its clip region, which moves
 // by the clip offset (scroll views move their content by moving the node and the offset together).
-class UIPanel : public Cloneable<UIPanel, UIRect> {
+class UIPanel final : public Cloneable<UIPanel, UIRect> {
 public:
     enum class Clipping { None, SoftClip, ConstrainButDontClip };
 

@@ -57,7 +57,7 @@ Rect UIWidget::GetWorldCorners() const {
 
 UIPanel* UIWidget::GetPanel() const {
     if (panelVersion_ != StructureVersion()) {
-        panel_ = GetNode().GetComponentInParent<UIPanel>();
+        panel_ = GetNode().GetFinalComponentInParent<UIPanel>();
         panelVersion_ = StructureVersion();
     }
     return panel_;

@@ -26,7 +26,7 @@ bool ResourceCache::Add(std::string_view path, ResourceCacheEntry entry) {
 }
 
 bool ResourceCache::Remove(std::string_view path) {
-    const auto found = Entries().find(std::string(path));
+    const auto found = Entries().find(path);
     if (found == Entries().end()) {
         return false;
     }
@@ -36,7 +36,7 @@ bool ResourceCache::Remove(std::string_view path) {
 }
 
 bool ResourceCache::Contains(std::string_view path) {
-    return Entries().contains(std::string(path));
+    return Entries().contains(path);
 }
 
 void ResourceCache::AdvanceClock() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,20 +25,20 @@ public:
         if (path.empty()) {
             return nullptr;
         }
-        const std::string key(path);
-        auto found = Entries().find(key);
+        // Looked up by the path as given: a hit makes no key string.
+        auto found = Entries().find(path);
         if (found == Entries().end()) {
-            if (!LoadAndAdd<T>(key)) {
+            if (!LoadAndAdd<T>(std::string(path))) {
                 return nullptr;
             }
-            found = Entries().find(key);
+            found = Entries().find(path);
         }
         const ResourceCacheEntry& entry = found->second;
         if (!entry.IsAlive()) {
             return nullptr;
         }
         if (entry.GetKind() != typeid(T) && !IsKindOf<T>(entry)) {
-            ReportKindMismatch(key, typeid(T).name());
+            ReportKindMismatch(found->first, typeid(T).name());
             return nullptr;
         }
         if constexpr (std::is_same_v<T, engine::Node>) {
@@ -61,7 +62,13 @@ public:
     static void Clear();
 
 private:
-    using EntryMap = std::unordered_map<std::string, ResourceCacheEntry>;
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const noexcept {
+            return std::hash<std::string_view>{}(path);
+        }
+    };
+    using EntryMap = std::unordered_map<std::string, ResourceCacheEntry, PathHash, std::equal_to<>>;
     static EntryMap& Entries();
 
     template <class T>

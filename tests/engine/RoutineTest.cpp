@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "engine/Destroy.h"
 #include "engine/Log.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace engine::testing {
 namespace {
@@ -210,6 +211,33 @@ TEST_F(RoutineTest, ExceptionStopsOnlyThatRoutine) {
     Step(2);
     Log::SetSink({});
     EXPECT_FALSE(handle.IsRunning());
+}
+
+// Waits of every kind, nested, and a few at once: what the presentation starts every move.
+Routine Round(int* ended) {
+    co_await WaitNextFrame{};
+    co_await OneWait(WaitEndOfFrame{});
+    co_await WaitSeconds{0.5f};
+    ++*ended;
+}
+
+TEST_F(RoutineTest, ARoundOfRoutinesLikeTheLastAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds give every routine's memory straight back to the heap";
+#endif
+    Host& host = MakeHost();
+    int ended = 0;
+    const auto round = [&] {
+        for (int i = 0; i < 3; ++i) {
+            host.StartRoutine(Round(&ended));
+        }
+        Step(6);
+    };
+    round();
+    const long before = kx::testsupport::AllocationCount();
+    round();
+    EXPECT_EQ(kx::testsupport::AllocationCount() - before, 0);
+    EXPECT_EQ(ended, 6);
 }
 
 }  // namespace

@@ -84,6 +84,53 @@ TEST_F(TransformTest, AKeptWorldPositionFollowsEveryChangeAboveIt) {
     }
 }
 
+// The world rotation is kept with the matrix; a turn anywhere above must still reach it.
+TEST_F(TransformTest, AKeptWorldRotationFollowsEveryTurnAboveIt) {
+    Node* top = Node::Create("top");
+    Node* middle = top->CreateChild("middle");
+    Node* leaf = middle->CreateChild("leaf");
+    Node* other = Node::Create("other");
+    other->GetTransform().SetLocalEulerAngles({0, 0, 180});
+    const struct {
+        const char* change;
+        void (*apply)(Node* top, Node* middle, Node* leaf, Node* other);
+        Vec3 expectedRight;
+    } steps[] = {
+        {"nothing", [](Node*, Node*, Node*, Node*) {}, {1, 0, 0}},
+        {"top turns",
+         [](Node* t, Node*, Node*, Node*) {
+             t->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {0, 1, 0}},
+        {"middle turns",
+         [](Node*, Node* m, Node*, Node*) {
+             m->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {-1, 0, 0}},
+        {"middle turned in the world",
+         [](Node*, Node* m, Node*, Node*) {
+             m->GetTransform().SetRotation(Quat::FromEuler({0, 0, -90}));
+         },
+         {0, -1, 0}},
+        {"middle under another parent",
+         [](Node*, Node* m, Node*, Node* o) { m->SetParent(o, false); },
+         {1, 0, 0}},
+        {"middle a root", [](Node*, Node* m, Node*, Node*) { m->SetParent(nullptr, false); }, {-1, 0, 0}},
+        {"leaf turns",
+         [](Node*, Node*, Node* l, Node*) {
+             l->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {0, -1, 0}},
+    };
+    for (const auto& step : steps) {
+        // Ask first, so that every step starts from a kept rotation.
+        leaf->GetTransform().GetRotation();
+        step.apply(top, middle, leaf, other);
+        SCOPED_TRACE(step.change);
+        ExpectNear(leaf->GetTransform().GetRotation().Rotate({1, 0, 0}), step.expectedRight);
+    }
+}
+
 TEST_F(TransformTest, FindsByPathAndRefusesCycles) {
     Node* a = Node::Create("a");
     Node* c = a->CreateChild("b")->CreateChild("c");
