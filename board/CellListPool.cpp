@@ -84,18 +84,20 @@ bool CellListPool::Init() {
     return true;
 }
 
-std::vector<BoardCell*>& CellListPool::TakeCellList() {
+CellListPool::ListSet& CellListPool::Lists() {
+    // A list taken before Init comes from a set that grows as lists are taken.
     if (lists_ == nullptr) {
         lists_ = std::make_unique<ListSet>();
     }
-    return TakeFrom(lists_->CellLists, cellTaken_);
+    return *lists_;
+}
+
+std::vector<BoardCell*>& CellListPool::TakeCellList() {
+    return TakeFrom(Lists().CellLists, cellTaken_);
 }
 
 std::vector<BlockSnapshot*>& CellListPool::TakeSnapshotList() {
-    if (lists_ == nullptr) {
-        lists_ = std::make_unique<ListSet>();
-    }
-    return TakeFrom(lists_->SnapshotLists, snapshotTaken_);
+    return TakeFrom(Lists().SnapshotLists, snapshotTaken_);
 }
 
 void CellListPool::ResetAll() {

@@ -38,6 +38,8 @@ public:
     struct ListSet;
 
 private:
+    ListSet& Lists();
+
     std::unique_ptr<ListSet> lists_;
     std::size_t snapshotTaken_ = 0;
     std::size_t cellTaken_ = 0;
