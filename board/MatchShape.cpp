@@ -146,20 +146,18 @@ const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) cons
 }
 
 bool MatchShape::SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
-                            MatchGroupList& groups) const {
+                            SwapCandidateList& candidates) const {
     bool any = false;
     // In list order, as every pattern tried in turn would find them.
-    for (std::uint32_t candidates = patternsByAxialKey_[line.AxialKey()]; candidates != 0;
-         candidates &= candidates - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
+    for (std::uint32_t fitting = patternsByAxialKey_[line.AxialKey()]; fitting != 0; fitting &= fitting - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(fitting));
         if (!line.Holds(windows_[i])) {
             continue;
         }
         const MatchPattern& pattern = patterns_[i];
-        std::unique_ptr<MatchGroup> group = MatchGroup::Take();
-        group->Set(shape_, MergeBlockSpecForCount(movingLevel, static_cast<std::int32_t>(pattern.size()) + 1),
-                   0, from, to, &pattern);
-        groups.push_back(std::move(group));
+        candidates.push_back({shape_, from, to, &pattern,
+                              MadeLevelForCount(movingLevel, static_cast<std::int32_t>(pattern.size()) + 1),
+                              0});
         any = true;
     }
     return any;
@@ -170,6 +168,13 @@ BlockCreateSpec MatchShape::MakeMergeBlockSpec(std::int32_t level, std::int32_t 
     createSpec.Set(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::None, 1,
                    MatchScan::AddMergeLevel(level, increment), 0, 0, 0);
     return createSpec;
+}
+
+std::optional<std::int32_t> MatchShape::MadeLevelForCount(std::int32_t level, std::int32_t count) {
+    if (count < 3) {
+        return std::nullopt;
+    }
+    return MatchScan::AddMergeLevel(level, count == 3 ? 1 : (count == 4 ? 2 : 3));
 }
 
 std::optional<BlockCreateSpec> MatchShape::MergeBlockSpecForCount(std::int32_t level, std::int32_t count) {

@@ -12,6 +12,7 @@
 #include "board/MatchGroup.h"
 #include "board/MatchShapeType.h"
 #include "board/MatchWindow.h"
+#include "board/SwapCandidate.h"
 #include "board/kinds/BoardPoint.h"
 
 namespace kx {
@@ -49,12 +50,15 @@ public:
     // at the position; `line` is the window around `to` of the blocks lending the moved block's colour,
     // without `from`. The caller has checked the blocks at the position, or at `from` and `to`.
     virtual const MatchPattern* FindPatternIn(const MatchWindow& matchable) const;
+    // Appends one candidate per completed pattern, with no merge blocks counted.
     virtual bool SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
-                            MatchGroupList& groups) const;
+                            SwapCandidateList& candidates) const;
 
     static BlockCreateSpec MakeMergeBlockSpec(std::int32_t level, std::int32_t increment);
     // None below three blocks; three, four and five or more blocks raise the level by 1, 2 and 3.
     static std::optional<BlockCreateSpec> MergeBlockSpecForCount(std::int32_t level, std::int32_t count);
+    // The level of the merge block that spec describes.
+    static std::optional<std::int32_t> MadeLevelForCount(std::int32_t level, std::int32_t count);
 
 protected:
     // Each kind appends its patterns; every kind's constructor calls it once.

@@ -17,7 +17,7 @@ public:
     }
     const MatchPattern* FindPatternIn(const MatchWindow&) const override { return nullptr; }
     bool SwapTestIn(const MatchWindow&, BoardPoint, BoardPoint, std::int32_t,
-                    MatchGroupList&) const override {
+                    SwapCandidateList&) const override {
         return false;
     }
 

@@ -31,6 +31,12 @@ bool HoldsLineOfThree(const MatchWindow& line) {
                        [&line](const MatchWindow& pattern) { return line.Holds(pattern); });
 }
 
+// Only blocks of a merge level's colour are merge blocks (any other colour's blocks carry no gimmick), so
+// only their matches count merge blocks.
+bool IsMergeColour(BlockType colour) {
+    return ToInt(colour) >= ToInt(BlockType::MatchMerge0) && ToInt(colour) <= ToInt(BlockType::MatchMerge20);
+}
+
 // Where a block may be moved from or onto, as the swap test asks of both ends.
 bool IsSwapEnd(const BoardModel& board, BoardPoint p) {
     return board.IsInActiveArea(p.X, p.Y) && TakesMoves(board.GetCellLayout(p.X, p.Y));
@@ -67,44 +73,65 @@ void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vec
             // The moved block's old place is taken by whatever it swaps with.
             line.Clear(BoardPoint::Subtract(from, to));
             if (HoldsLineOfThree(line)) {
-                moves_.push_back({from, to, moving->Level, line});
+                moves_.push_back({from, to, moving->Level, IsMergeColour(colour), line});
             }
         }
     }
 }
 
-void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeList& shapes,
-                                          const std::vector<BoardPoint>& movers, std::int32_t x0,
-                                          std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                          MatchGroupList& groups) {
+void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                                              const std::vector<BoardPoint>& movers, std::int32_t x0,
+                                              std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                              SwapCandidateList& candidates) {
     if (movers.empty()) {
         return;
     }
     rows_.Read(board);
     CollectSwapMoves(board, movers, x0, x1, y0, y1);
-    AddSwapGroups(shapes, groups);
+    AddSwapCandidates(board, shapes, candidates);
 }
 
-void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
-                                          std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                          MatchGroupList& groups) {
+void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                                              std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                              std::int32_t y1, SwapCandidateList& candidates) {
     rows_.Read(board);
     FindSwapMoves(board, x0, x1, y0, y1);
-    AddSwapGroups(shapes, groups);
+    AddSwapCandidates(board, shapes, candidates);
 }
 
-void ShapeWindowSearch::AddSwapGroups(const ShapeList& shapes, MatchGroupList& groups) const {
+void ShapeWindowSearch::AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                                          SwapCandidateList& candidates) const {
     for (const auto& shape : shapes) {
         for (const SwapMove& move : moves_) {
-            shape->SwapTestIn(move.Line, move.To, move.From, move.Level, groups);
+            const std::size_t first = candidates.size();
+            if (shape->SwapTestIn(move.Line, move.To, move.From, move.Level, candidates) &&
+                move.MergeColour) {
+                for (std::size_t i = first; i < candidates.size(); ++i) {
+                    candidates[i].MergeCount = CountMergeBlocks(board, candidates[i]);
+                }
+            }
         }
     }
 }
 
+std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate) {
+    // Capped at two: more merge blocks than that rank no higher.
+    const auto isMerge = [&board](BoardPoint p) {
+        const BoardCell* cell = board.GetCell(p.X, p.Y);
+        return cell != nullptr && cell->IsGimmick() ? 1 : 0;
+    };
+    std::int32_t merges = isMerge(candidate.From);
+    for (const BoardPoint offset : *candidate.Offsets) {
+        merges += isMerge(BoardPoint::Add(candidate.To, offset));
+    }
+    return std::min(merges, 2);
+}
+
 void ShapeWindowSearch::AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to) {
-    MatchWindow line = rows_.LineWindow(to, rows_.MatchableColourAt(from));
+    const BlockType colour = rows_.MatchableColourAt(from);
+    MatchWindow line = rows_.LineWindow(to, colour);
     line.Clear(BoardPoint::Subtract(from, to));
-    moves_.push_back({from, to, board.GetCell(from.X, from.Y)->Level, line});
+    moves_.push_back({from, to, board.GetCell(from.X, from.Y)->Level, IsMergeColour(colour), line});
 }
 
 void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1,

@@ -7,6 +7,7 @@
 #include "board/BoardModel.h"
 #include "board/MatchColourRows.h"
 #include "board/MatchShape.h"
+#include "board/SwapCandidate.h"
 
 namespace kx {
 
@@ -20,16 +21,17 @@ public:
 
     ShapeWindowSearch();
 
-    // One group per pattern that a block of `movers`, moved onto a neighbour inside the region, completes:
-    // shape by shape, then mover by mover, neighbour below, above, right and left. Reads the match flags as
-    // they stand.
-    void CollectSwapGroups(const BoardModel& board, const ShapeList& shapes,
-                           const std::vector<BoardPoint>& movers, std::int32_t x0, std::int32_t x1,
-                           std::int32_t y0, std::int32_t y1, MatchGroupList& groups);
+    // One candidate per pattern that a block of `movers`, moved onto a neighbour inside the region,
+    // completes: shape by shape, then mover by mover, neighbour below, above, right and left; with its merge
+    // blocks counted. Reads the match flags as they stand.
+    void CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                               const std::vector<BoardPoint>& movers, std::int32_t x0, std::int32_t x1,
+                               std::int32_t y0, std::int32_t y1, SwapCandidateList& candidates);
     // The same for every block of the region, found from the colour rows a whole board row at a time. Asks
     // that no cell's match flags are set: they would change which blocks have a move.
-    void CollectSwapGroups(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                           std::int32_t y0, std::int32_t y1, MatchGroupList& groups);
+    void CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                               std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                               SwapCandidateList& candidates);
 
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
@@ -50,6 +52,7 @@ private:
         BoardPoint From;
         BoardPoint To;
         std::int32_t Level = 0;
+        bool MergeColour = false;
         MatchWindow Line;
     };
 
@@ -61,7 +64,9 @@ private:
     void ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                       std::int32_t y1);
     void AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to);
-    void AddSwapGroups(const ShapeList& shapes, MatchGroupList& groups) const;
+    void AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                           SwapCandidateList& candidates) const;
+    static std::int32_t CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate);
     // Calls visit(at) for every position of the region where a searching shape's pattern stands, until visit
     // answers false; reads the board first.
     template <typename Visit>
