@@ -145,22 +145,27 @@ const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) cons
     return nullptr;
 }
 
-bool MatchShape::SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
-                            SwapCandidateList& candidates) const {
-    bool any = false;
-    // In list order, as every pattern tried in turn would find them.
-    for (std::uint32_t fitting = patternsByAxialKey_[line.AxialKey()]; fitting != 0; fitting &= fitting - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(fitting));
-        if (!line.Holds(windows_[i])) {
-            continue;
+void MatchShape::SwapTestIn(std::span<const SwapMove> moves, SwapCandidateList& candidates) const {
+    for (const SwapMove& move : moves) {
+        // In list order, as every pattern tried in turn would find them.
+        for (std::uint32_t fitting = patternsByAxialKey_[move.LineKey]; fitting != 0;
+             fitting &= fitting - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(fitting));
+            if (!move.Line.Holds(windows_[i])) {
+                continue;
+            }
+            // Filled in place: a record put together first and then copied would be read back before it
+            // is all written.
+            const MatchPattern& pattern = patterns_[i];
+            SwapCandidate& candidate = candidates.emplace_back();
+            candidate.Shape = shape_;
+            candidate.From = move.From;
+            candidate.To = move.To;
+            candidate.Offsets = &pattern;
+            candidate.MadeLevel =
+                MadeLevelForCount(move.Level, static_cast<std::int32_t>(pattern.size()) + 1);
         }
-        const MatchPattern& pattern = patterns_[i];
-        candidates.push_back({shape_, from, to, &pattern,
-                              MadeLevelForCount(movingLevel, static_cast<std::int32_t>(pattern.size()) + 1),
-                              0});
-        any = true;
     }
-    return any;
 }
 
 BlockCreateSpec MatchShape::MakeMergeBlockSpec(std::int32_t level, std::int32_t increment) {

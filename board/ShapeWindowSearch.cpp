@@ -53,6 +53,7 @@ ShapeWindowSearch::ShapeWindowSearch() {
 void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers,
                                          std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     moves_.clear();
+    anyMergeMove_ = false;
     for (const BoardPoint from : movers) {
         const BoardCell* moving = board.GetCell(from.X, from.Y);
         if (moving == nullptr || !moving->IsEmptyOrMovable() || !moving->IsMatchable() ||
@@ -69,11 +70,9 @@ void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vec
             if (target == nullptr || !target->IsEmptyOrMovable() || !IsSwapEnd(board, to)) {
                 continue;
             }
-            MatchWindow line = rows_.LineWindow(to, colour);
-            // The moved block's old place is taken by whatever it swaps with.
-            line.Clear(BoardPoint::Subtract(from, to));
+            const MatchWindow line = MoveLine(from, to, colour);
             if (HoldsLineOfThree(line)) {
-                moves_.push_back({from, to, moving->Level, IsMergeColour(colour), line});
+                AddSwapMove(from, to, moving->Level, colour, line);
             }
         }
     }
@@ -102,14 +101,14 @@ void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const Sha
 void ShapeWindowSearch::AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
                                           SwapCandidateList& candidates) const {
     for (const auto& shape : shapes) {
-        for (const SwapMove& move : moves_) {
-            const std::size_t first = candidates.size();
-            if (shape->SwapTestIn(move.Line, move.To, move.From, move.Level, candidates) &&
-                move.MergeColour) {
-                for (std::size_t i = first; i < candidates.size(); ++i) {
-                    candidates[i].MergeCount = CountMergeBlocks(board, candidates[i]);
-                }
-            }
+        shape->SwapTestIn(moves_, candidates);
+    }
+    if (!anyMergeMove_) {
+        return;
+    }
+    for (SwapCandidate& candidate : candidates) {
+        if (IsMergeColour(board.GetCell(candidate.From.X, candidate.From.Y)->GetMatchType())) {
+            candidate.MergeCount = CountMergeBlocks(board, candidate);
         }
     }
 }
@@ -127,11 +126,22 @@ std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const 
     return std::min(merges, 2);
 }
 
-void ShapeWindowSearch::AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to) {
-    const BlockType colour = rows_.MatchableColourAt(from);
+MatchWindow ShapeWindowSearch::MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const {
     MatchWindow line = rows_.LineWindow(to, colour);
+    // The moved block's old place is taken by whatever it swaps with.
     line.Clear(BoardPoint::Subtract(from, to));
-    moves_.push_back({from, to, board.GetCell(from.X, from.Y)->Level, IsMergeColour(colour), line});
+    return line;
+}
+
+void ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour,
+                                    const MatchWindow& line) {
+    SwapMove& move = moves_.emplace_back();
+    move.From = from;
+    move.To = to;
+    move.Level = level;
+    move.Line = line;
+    move.LineKey = line.AxialKey();
+    anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
 }
 
 void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1,
@@ -139,24 +149,32 @@ void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, s
     const auto rows = static_cast<std::size_t>(board.SizeY + 2);
     swapFrom_.assign(rows, 0);
     swapOnto_.assign(rows, 0);
-    for (std::int32_t y = y0; y < y1; ++y) {
-        for (std::int32_t x = x0; x < x1; ++x) {
-            if (!IsSwapEnd(board, {x, y})) {
+    // The region lies on the board; only its part in the active area takes moves.
+    const std::int32_t ax0 = std::max(x0, board.ActiveX0);
+    const std::int32_t ax1 = std::min(x1, board.ActiveX1);
+    const std::size_t layoutCount = board.Layouts.size();
+    for (std::int32_t y = std::max(y0, board.ActiveY0); y < std::min(y1, board.ActiveY1); ++y) {
+        std::uint64_t from = 0;
+        std::uint64_t onto = 0;
+        for (std::int32_t x = ax0; x < ax1; ++x) {
+            const auto at = static_cast<std::size_t>(x + y * board.SizeX);
+            if (!TakesMoves(at < layoutCount ? board.Layouts[at] : nullptr)) {
                 continue;
             }
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
-            swapFrom_[static_cast<std::size_t>(y + 1)] |= bit;
-            const BoardCell* cell = board.GetCell(x, y);
-            if (cell != nullptr && cell->IsEmptyOrMovable()) {
-                swapOnto_[static_cast<std::size_t>(y + 1)] |= bit;
-            }
+            from |= bit;
+            const BoardCell* cell = board.Cells[at];
+            onto |= cell != nullptr && cell->IsEmptyOrMovable() ? bit : 0;
         }
+        swapFrom_[static_cast<std::size_t>(y + 1)] = from;
+        swapOnto_[static_cast<std::size_t>(y + 1)] = onto;
     }
 }
 
 void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, std::int32_t x1,
                                       std::int32_t y0, std::int32_t y1) {
     moves_.clear();
+    anyMergeMove_ = false;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, board.SizeX);
     y0 = std::max(y0, 0);
@@ -200,7 +218,9 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
                  {std::pair{down, BoardPoint{from.X, y + 1}}, std::pair{up, BoardPoint{from.X, y - 1}},
                   std::pair{right, BoardPoint{from.X + 1, y}}, std::pair{left, BoardPoint{from.X - 1, y}}}) {
                 if ((moves >> bit & 1) != 0) {
-                    AddSwapMove(board, from, to);
+                    const BlockType colour = rows_.MatchableColourAt(from);
+                    AddSwapMove(from, to, board.GetCell(from.X, from.Y)->Level, colour,
+                                MoveLine(from, to, colour));
                 }
             }
         }

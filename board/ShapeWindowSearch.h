@@ -8,6 +8,7 @@
 #include "board/MatchColourRows.h"
 #include "board/MatchShape.h"
 #include "board/SwapCandidate.h"
+#include "board/SwapMove.h"
 
 namespace kx {
 
@@ -48,14 +49,6 @@ public:
                                 std::vector<BoardPoint>& points);
 
 private:
-    struct SwapMove {
-        BoardPoint From;
-        BoardPoint To;
-        std::int32_t Level = 0;
-        bool MergeColour = false;
-        MatchWindow Line;
-    };
-
     void CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers, std::int32_t x0,
                           std::int32_t x1, std::int32_t y0, std::int32_t y1);
     // Every move of the region that lines up three, mover by mover in reading order.
@@ -63,7 +56,10 @@ private:
                        std::int32_t y1);
     void ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                       std::int32_t y1);
-    void AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to);
+    // The window of the blocks lending `colour` around `to`, once the block at `from` has moved there.
+    MatchWindow MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const;
+    void AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour,
+                     const MatchWindow& line);
     void AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
                            SwapCandidateList& candidates) const;
     static std::int32_t CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate);
@@ -75,6 +71,7 @@ private:
 
     MatchColourRows rows_;
     std::vector<SwapMove> moves_;
+    bool anyMergeMove_ = false;  // a move of a merge block's colour is among them
     // Bit x + kReach of entry y + 1, for the region's positions that take moves: a block may be moved from
     // there, and one may be moved onto it.
     std::vector<std::uint64_t> swapFrom_;

@@ -15,7 +15,9 @@ MoveEvaluator::MoveEvaluator() {
     matchedCells_.reserve(kListCapacity);
     totals_.reserve(kListCapacity);
     ranks_.reserve(kListCapacity);
+    // Enough for most boards; a larger one grows them once.
     hitValues_.reserve(static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16));
+    matchedValues_.reserve(static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16));
 }
 
 bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, IRandomSource* random,
@@ -114,16 +116,25 @@ void MoveEvaluator::ReadBoard() {
     propHitValues_.fill(kUnknown);
     plainBlockValues_.fill(kUnknown);
     madeBlockValues_.fill(kUnknown);
-    hitValues_.assign(static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2)), 0);
+    const auto positions = static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2));
+    hitValues_.assign(positions, 0);
+    matchedValues_.assign(positions, kUnknown);
     anyHitValue_ = false;
-    // Only the active area's cells score when hit.
+    // Only the active area's cells score when hit, and matches stand only there.
     const std::int32_t x0 = std::max(board_->ActiveX0, 0);
     const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
     for (std::int32_t y = std::max(board_->ActiveY0, 0); y < std::min(board_->ActiveY1, board_->SizeY); ++y) {
         for (std::int32_t x = x0; x < x1; ++x) {
-            const std::int64_t value = CellHitValue(*board_->GetCell(x, y));
-            hitValues_[HitIndex({x, y})] = value;
-            anyHitValue_ = anyHitValue_ || value != 0;
+            const BoardCell& cell = *board_->Cells[static_cast<std::size_t>(x + y * board_->SizeX)];
+            const std::size_t at = ValueIndex({x, y});
+            const std::int64_t hit = CellHitValue(cell);
+            hitValues_[at] = hit;
+            anyHitValue_ = anyHitValue_ || hit != 0;
+            if (!IsColourBlockType(cell.BlockType)) {
+                matchedValues_[at] = 0;
+            } else if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None) {
+                matchedValues_[at] = PlainBlockValue(cell.BlockType);
+            }
         }
     }
 }
@@ -139,20 +150,21 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     }
     std::int64_t total = move.MadeLevel ? MadeBlockValue(*move.MadeLevel) : 0;
     // The swap exchanges what the cells at its two ends add when hit.
-    const std::int64_t movingValue = CellHitValue(*board_->GetCell(from.X, from.Y));
-    const std::int64_t partnerValue = CellHitValue(*board_->GetCell(to.X, to.Y));
-    const std::int64_t fromChange = board_->IsInActiveArea(from.X, from.Y) ? partnerValue - movingValue : 0;
-    const std::int64_t toChange = board_->IsInActiveArea(to.X, to.Y) ? movingValue - partnerValue : 0;
+    const bool fromActive = board_->IsInActiveArea(from.X, from.Y);
+    const bool toActive = board_->IsInActiveArea(to.X, to.Y);
+    const std::int64_t movingValue =
+        fromActive ? hitValues_[ValueIndex(from)] : CellHitValue(*board_->GetCell(from.X, from.Y));
+    const std::int64_t partnerValue =
+        toActive ? hitValues_[ValueIndex(to)] : CellHitValue(*board_->GetCell(to.X, to.Y));
+    const std::int64_t fromChange = fromActive ? partnerValue - movingValue : 0;
+    const std::int64_t toChange = toActive ? movingValue - partnerValue : 0;
     const bool anyHit = anyHitValue_ || fromChange != 0 || toChange != 0;
     // The matched cells before the swap; after it the moving block stands at `to`, its partner at `from`.
     const auto addCell = [&](BoardPoint p) {
-        const BoardCell* cell = board_->GetCell(p.X, p.Y);
-        if (cell == nullptr) {
+        if (!IsOnBoard(p)) {
             return;
         }
-        if (IsColourBlockType(cell->BlockType)) {
-            total += MatchedBlockValue(*cell);
-        }
+        total += MatchedValueAt(p);
         if (anyHit) {
             total += HitsAround(p == from ? to : (p == to ? from : p), from, to, fromChange, toChange);
         }
@@ -166,26 +178,36 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     return total;
 }
 
+std::int64_t MoveEvaluator::MatchedValueAt(BoardPoint p) {
+    std::int64_t& value = matchedValues_[ValueIndex(p)];
+    if (value == kUnknown) {
+        const BoardCell& cell = *board_->GetCell(p.X, p.Y);
+        value = IsColourBlockType(cell.BlockType) ? MatchedBlockValue(cell) : 0;
+    }
+    return value;
+}
+
 std::int64_t MoveEvaluator::HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
                                        std::int64_t toChange) const {
     std::int64_t sum = 0;
     for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
                                BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
-        sum += hitValues_[HitIndex(q)] + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
+        sum += hitValues_[ValueIndex(q)] + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
     }
     return sum;
 }
 
 std::int64_t MoveEvaluator::CellHitValue(const BoardCell& cell) {
-    // As ScoreHit adds it: a power plant scores while it is still uncharged, a tower once it has power.
+    // As ScoreHit adds it; most cells are blocks without a prop, which add nothing.
+    if (ToInt(cell.GimmickType) <= ToInt(GimmickType::G_VezidErere) && cell.PropType == PropType::None) {
+        return 0;
+    }
+    // A power plant scores while it is still uncharged, a tower once it has power.
     std::int64_t value = 0;
     if (cell.GimmickType == GimmickType::G_Powerplant && cell.ShownLevel == 0) {
         value += GimmickHitValue(GimmickType::G_Powerplant);
     } else if (cell.GimmickType == GimmickType::G_TransmissionTower && cell.ShownLevel >= 1) {
         value += GimmickHitValue(GimmickType::G_TransmissionTower);
-    }
-    if (!cell.IsHpGimmick() && !cell.HasBubbleOrIce()) {
-        return value;
     }
     if (!cell.CanBeHit()) {
         return value;
@@ -228,16 +250,19 @@ std::int64_t MoveEvaluator::PropHitValue(PropType prop) {
 }
 
 std::int64_t MoveEvaluator::MatchedBlockValue(const BoardCell& cell) {
-    if (cell.GimmickType != GimmickType::Normal || cell.PropType != PropType::None) {
-        return MoveTally::ServesMission(session_, cell.BlockType, cell.GimmickType, cell.PropType, 0)
-                   ? table_.MissionAddBount
-                   : 0;
+    if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None) {
+        return PlainBlockValue(cell.BlockType);
     }
+    return MoveTally::ServesMission(session_, cell.BlockType, cell.GimmickType, cell.PropType, 0)
+               ? table_.MissionAddBount
+               : 0;
+}
+
+std::int64_t MoveEvaluator::PlainBlockValue(BlockType colour) {
     // Most matched blocks are plain: the session is asked once per colour.
-    std::int64_t& value =
-        plainBlockValues_[static_cast<std::size_t>(ToInt(cell.BlockType) - ToInt(BlockType::Red))];
+    std::int64_t& value = plainBlockValues_[static_cast<std::size_t>(ToInt(colour) - ToInt(BlockType::Red))];
     if (value == kUnknown) {
-        value = MoveTally::ServesMission(session_, cell.BlockType, GimmickType::Normal, PropType::None, 0)
+        value = MoveTally::ServesMission(session_, colour, GimmickType::Normal, PropType::None, 0)
                     ? table_.MissionAddBount
                     : 0;
     }

@@ -55,14 +55,17 @@ private:
     std::int64_t CellHitValue(const BoardCell& cell);
     std::int64_t GimmickHitValue(GimmickType gimmick);
     std::int64_t PropHitValue(PropType prop);
+    // What a matched block adds, for a cell that holds a colour block.
     std::int64_t MatchedBlockValue(const BoardCell& cell);
+    std::int64_t PlainBlockValue(BlockType colour);
+    std::int64_t MatchedValueAt(BoardPoint p);
     std::int64_t MadeBlockValue(std::int32_t level);
     // What the cells at and around `p` add when hit, once the swap has exchanged the cells at `from` and
     // `to`.
     std::int64_t HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
                             std::int64_t toChange) const;
     bool IsOnBoard(BoardPoint p) const;
-    std::size_t HitIndex(BoardPoint p) const {
+    std::size_t ValueIndex(BoardPoint p) const {
         return static_cast<std::size_t>((p.Y + 1) * (board_->SizeX + 2) + p.X + 1);
     }
 
@@ -81,9 +84,11 @@ private:
     std::vector<std::int64_t> totals_;
     std::vector<Rank> ranks_;
     std::int32_t lowestRow_ = 0;  // of the landing rows, once there are two candidates or more
-    // What hitting the cell at (x, y) adds, at entry (y + 1) * (SizeX + 2) + x + 1 (an empty ring of
-    // positions around the board); 0 outside the active area.
+    // Per position at entry (y + 1) * (SizeX + 2) + x + 1, with a ring of positions around the board: what
+    // hitting the cell there adds (0 outside the active area), and what matching its block adds (worked out
+    // when first asked where it is not a plain block of the active area).
     std::vector<std::int64_t> hitValues_;
+    std::vector<std::int64_t> matchedValues_;
     bool anyHitValue_ = false;
     // Per evaluation, worked out when first asked: what hitting a gimmick or prop kind adds, what a matched
     // plain block of a colour adds, what making a merge block of a level adds. The missions do not change

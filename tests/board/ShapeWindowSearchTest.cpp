@@ -154,8 +154,9 @@ void ExpectWindowsAnswerAsTheCells(const BoardModel& board, const MatchFinder& f
                     const std::vector<GroupKey> expectedGroups = TakeKeys(groups);
                     MatchWindow line = rows.LineWindow(to, cell->GetMatchType());
                     line.Clear(BoardPoint::Subtract(at, to));
+                    const SwapMove move{at, to, cell->Level, line, line.AxialKey()};
                     SwapCandidateList candidates;
-                    shape.SwapTestIn(line, to, at, cell->Level, candidates);
+                    shape.SwapTestIn(std::span(&move, 1), candidates);
                     ASSERT_TRUE(KeysOf(candidates) == expectedGroups)
                         << "seed " << seed << " shape " << i << " swap " << at.ToString() << " "
                         << to.ToString();
