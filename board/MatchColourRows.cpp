@@ -44,42 +44,47 @@ void MatchColourRows::Read(const BoardModel& board) {
     // Held in locals: the byte stores below could otherwise alias the members and force them to be reread
     // for every cell.
     BoardCell* const* cells = board.Cells.data();
-    std::uint64_t* lineRows = lineRows_.data();
-    std::uint64_t* matchableRows = matchableRows_.data();
+    const auto stride = static_cast<std::size_t>(rowsPerColour_);
     std::uint8_t* matchableColour = matchableColour_.data();
     std::uint32_t usedColours = 0;
-    // Matchable blocks per colour: a colour with fewer than three stands in no line.
-    std::array<std::uint8_t, kColourCount> matchableCounts{};
+    // The colours with at least one, two and three matchable blocks: a colour with fewer than three stands in
+    // no line.
+    std::uint32_t once = 0;
+    std::uint32_t twice = 0;
+    std::uint32_t thrice = 0;
     for (std::int32_t y = y0; y < y1; ++y) {
+        BoardCell* const* rowCells = cells + CellIndex({0, y});
+        std::uint8_t* rowColours = matchableColour + CellIndex({0, y});
+        // Row y of the first colour; the same row of colour c lies c strides on.
+        std::uint64_t* lineRow = lineRows_.data() + RowIndex(0, y);
+        std::uint64_t* matchableRow = matchableRows_.data() + RowIndex(0, y);
         for (std::int32_t x = x0; x < x1; ++x) {
-            const std::size_t at = CellIndex({x, y});
-            const BoardCell* cell = cells[at];
-            if (cell == nullptr || cell->PropBroken || !cell->IsMatchCandidate()) {
+            const BoardCell* cell = rowCells[x];
+            if (cell == nullptr || cell->PropBroken) {
                 continue;
             }
-            const BlockType colour = cell->GetMatchType();
-            if (!IsColourBlockType(colour)) {
+            // A colour is given only without bubble or ice and below every obstacle gimmick, so a block with
+            // one is a match candidate.
+            const auto c = static_cast<std::uint32_t>(ToInt(cell->GetMatchType()) - ToInt(BlockType::Red));
+            if (c >= static_cast<std::uint32_t>(kColourCount)) {
                 continue;
             }
-            const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
-            const std::size_t row = RowIndex(c, y);
-            usedColours |= 1u << c;
-            lineRows[row] |= bit;
+            const std::uint32_t colourBit = 1u << c;
+            usedColours |= colourBit;
+            lineRow[c * stride] |= bit;
             // What IsMatchable asks beyond the colour a block lends to a line.
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
-                matchableRows[row] |= bit;
-                matchableColour[at] = static_cast<std::uint8_t>(c + 1);
-                std::uint8_t& count = matchableCounts[static_cast<std::size_t>(c)];
-                count = count < 3 ? count + 1 : count;
+                matchableRow[c * stride] |= bit;
+                rowColours[x] = static_cast<std::uint8_t>(c + 1);
+                thrice |= twice & colourBit;
+                twice |= once & colourBit;
+                once |= colourBit;
             }
         }
     }
     usedColours_ = usedColours;
-    std::uint32_t lineColours = 0;
-    for (std::int32_t c = 0; c < kColourCount; ++c) {
-        lineColours |= matchableCounts[static_cast<std::size_t>(c)] >= 3 ? 1u << c : 0u;
-    }
+    const std::uint32_t lineColours = thrice;
     FindLines(y0, y1, lineColours);
 }
 
@@ -114,6 +119,12 @@ void MatchColourRows::DropMatchable(BoardPoint at) {
     }
     matchableRows_[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
     c = 0;
+}
+
+void MatchColourRows::RestoreMatchable(BoardPoint at, BlockType colour) {
+    const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
+    matchableRows_[RowIndex(c, at.Y)] |= std::uint64_t{1} << (at.X + MatchWindow::kReach);
+    matchableColour_[CellIndex(at)] = static_cast<std::uint8_t>(c + 1);
 }
 
 MatchWindow MatchColourRows::WindowOf(const std::vector<std::uint64_t>& rows, BoardPoint at,

@@ -25,6 +25,8 @@ public:
     BlockType MatchableColourAt(BoardPoint at) const;
     // The block at `at` has been marked as matched, which leaves it matchable no more.
     void DropMatchable(BoardPoint at);
+    // Undoes DropMatchable for a block that was matchable in `colour` as read.
+    void RestoreMatchable(BoardPoint at, BlockType colour);
     // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
     // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
     // position.

@@ -271,20 +271,6 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
         return false;
     }
     for (const auto& shape : shapes_) {
-        if (shape->GetShapeType() != MatchShapeType::Line2 &&
-            shape->FindPatternAt(at, cell->GetMatchType())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool MatchFinder::StandsInLine(BoardPoint at) const {
-    const BoardCell* cell = board_ != nullptr ? board_->GetCell(at.X, at.Y) : nullptr;
-    if (cell == nullptr) {
-        return false;
-    }
-    for (const auto& shape : shapes_) {
         if (shape->GetShapeType() == MatchShapeType::Line3) {
             return shape->FindPatternAt(at, cell->GetMatchType()) != nullptr;
         }
@@ -303,17 +289,19 @@ bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y
     return board_ != nullptr && windowSearch_.HasAnyPattern(*board_, shapes_, x0, x1, y0, y1);
 }
 
-void MatchFinder::MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                   std::vector<BoardPoint>& points) {
+void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+                                        std::int32_t y0, std::int32_t y1,
+                                        std::vector<BoardPoint>& points) const {
     if (board_ != nullptr) {
-        windowSearch_.MarkPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
+        ShapeWindowSearch::CollectPatternOrigins(rows, *board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 
-void MatchFinder::CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                         std::vector<BoardPoint>& points) {
+void MatchFinder::CollectNewPatternCells(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+                                         std::int32_t y0, std::int32_t y1,
+                                         std::vector<BoardPoint>& points) const {
     if (board_ != nullptr) {
-        windowSearch_.CollectNewPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
+        ShapeWindowSearch::CollectNewPatternCells(rows, *board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 

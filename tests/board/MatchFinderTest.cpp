@@ -2,6 +2,7 @@
 
 #include "BoardBuilder.h"
 #include "BruteForce.h"
+#include "board/MatchColourRows.h"
 #include "board/MatchFinder.h"
 
 namespace kx {
@@ -147,15 +148,19 @@ TEST_F(MatchFinderTest, StandingLinesAndPendingMatches) {
     EXPECT_FALSE(finder.HasShapeAt(nullptr, {1, 0}));
 
     std::vector<BoardPoint> points;
-    finder.CollectNewPatternCells(0, 4, 0, 3, points);
+    MatchColourRows rows;
+    rows.Read(board);
+    finder.CollectNewPatternCells(rows, 0, 4, 0, 3, points);
     EXPECT_EQ(points, std::vector<BoardPoint>({{1, 0}}));
     EXPECT_FALSE(board.GetCell(1, 0)->Matched);
 
     points.clear();
-    finder.MarkPatternCells(0, 4, 0, 3, points);
-    // The first cell of the line takes it; the marked cell no longer matches for its neighbours.
+    finder.CollectPatternOrigins(rows, 0, 4, 0, 3, points);
+    // The first cell of the line takes it; a taken cell no longer matches for its neighbours. The board and
+    // the rows are left as they were.
     EXPECT_EQ(points, std::vector<BoardPoint>({{0, 0}}));
-    EXPECT_TRUE(board.GetCell(0, 0)->Matched);
+    EXPECT_FALSE(board.GetCell(0, 0)->Matched);
+    EXPECT_EQ(rows.MatchableColourAt({0, 0}), BlockType::Red);
 }
 
 TEST_F(MatchFinderTest, MergeTargetPrefersTheSwappedCellThenTheLatestArrival) {
