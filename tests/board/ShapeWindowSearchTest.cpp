@@ -185,6 +185,20 @@ TEST(ShapeWindowSearchTest, AgreesWithEachShapeCellByCellOnRandomBoards) {
             return;
         }
 
+        // HasShapeAt asks the line of three alone, for every shape but the pair.
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                const BoardCell* cell = board.GetCell(x, y);
+                bool any = false;
+                for (std::int32_t i = 0; i < finder.ShapeCount() && cell->IsMatchable(); ++i) {
+                    const MatchShape& shape = *finder.GetShape(i);
+                    any = any || (shape.GetShapeType() != MatchShapeType::Line2 &&
+                                  shape.FindPatternAt({x, y}, cell->GetMatchType()) != nullptr);
+                }
+                ASSERT_EQ(finder.HasShapeAt(cell, {x, y}), any) << "seed " << seed << " at " << x << "," << y;
+            }
+        }
+
         bool pending = false;
         for (std::int32_t y = board.ActiveY0; y < board.ActiveY1; ++y) {
             for (std::int32_t x = board.ActiveX0; x < board.ActiveX1; ++x) {
