@@ -13,11 +13,9 @@ void MatchColourRows::Reshape(const BoardModel& board) {
     sizeX_ = board.SizeX;
     sizeY_ = board.SizeY;
     rowsPerColour_ = sizeY_ + 2 * MatchWindow::kReach;
-    const auto rowCount = static_cast<std::size_t>(kColourCount * rowsPerColour_);
-    lineRows_.assign(rowCount, 0);
-    matchableRows_.assign(rowCount, 0);
-    matchableColour_.assign(static_cast<std::size_t>(sizeX_ * sizeY_), 0);
-    linedRows_.assign(static_cast<std::size_t>(sizeY_), 0);
+    rowCount_ = static_cast<std::size_t>(kColourCount * rowsPerColour_);
+    const auto colourWords = (static_cast<std::size_t>(sizeX_ * sizeY_) + 7) / 8;
+    storage_.assign(2 * rowCount_ + static_cast<std::size_t>(sizeY_) + colourWords, 0);
     usedColours_ = 0;
 }
 
@@ -27,11 +25,11 @@ void MatchColourRows::ClearUsedColours() {
             continue;
         }
         const auto first = static_cast<std::ptrdiff_t>(RowIndex(c, -MatchWindow::kReach));
-        std::fill_n(lineRows_.begin() + first, rowsPerColour_, 0);
-        std::fill_n(matchableRows_.begin() + first, rowsPerColour_, 0);
+        std::fill_n(LineRows() + first, rowsPerColour_, 0);
+        std::fill_n(MatchableRows() + first, rowsPerColour_, 0);
     }
     usedColours_ = 0;
-    std::fill(matchableColour_.begin(), matchableColour_.end(), 0);
+    std::fill_n(MatchableColours(), sizeX_ * sizeY_, 0);
 }
 
 void MatchColourRows::Read(const BoardModel& board) {
@@ -45,7 +43,7 @@ void MatchColourRows::Read(const BoardModel& board) {
     // for every cell.
     BoardCell* const* cells = board.Cells.data();
     const auto stride = static_cast<std::size_t>(rowsPerColour_);
-    std::uint8_t* matchableColour = matchableColour_.data();
+    std::uint8_t* matchableColour = MatchableColours();
     std::uint32_t usedColours = 0;
     // The colours with at least one, two and three matchable blocks: a colour with fewer than three stands in
     // no line.
@@ -56,8 +54,8 @@ void MatchColourRows::Read(const BoardModel& board) {
         BoardCell* const* rowCells = cells + CellIndex({0, y});
         std::uint8_t* rowColours = matchableColour + CellIndex({0, y});
         // Row y of the first colour; the same row of colour c lies c strides on.
-        std::uint64_t* lineRow = lineRows_.data() + RowIndex(0, y);
-        std::uint64_t* matchableRow = matchableRows_.data() + RowIndex(0, y);
+        std::uint64_t* lineRow = LineRows() + RowIndex(0, y);
+        std::uint64_t* matchableRow = MatchableRows() + RowIndex(0, y);
         for (std::int32_t x = x0; x < x1; ++x) {
             const BoardCell* cell = rowCells[x];
             if (cell == nullptr || cell->PropBroken) {
@@ -89,53 +87,53 @@ void MatchColourRows::Read(const BoardModel& board) {
 }
 
 void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours) {
-    std::fill(linedRows_.begin(), linedRows_.end(), 0);
+    std::uint64_t* lined = LinedRows();
+    std::fill_n(lined, sizeY_, 0);
     for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
-        const std::uint64_t* rows = matchableRows_.data() + RowIndex(std::countr_zero(left), 0);
+        const std::uint64_t* rows = MatchableRows() + RowIndex(std::countr_zero(left), 0);
         // Matchable blocks stand only in the rows read.
         for (std::int32_t y = y0; y < y1; ++y) {
             // The first block of every line of three across, then of every line down from this row; the
             // padding rows below the board are empty.
             const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
             const std::uint64_t down = rows[y] & rows[y + 1] & rows[y + 2];
-            linedRows_[static_cast<std::size_t>(y)] |= across | (across << 1) | (across << 2) | down;
+            lined[y] |= across | (across << 1) | (across << 2) | down;
             if (down != 0) {
-                linedRows_[static_cast<std::size_t>(y + 1)] |= down;
-                linedRows_[static_cast<std::size_t>(y + 2)] |= down;
+                lined[y + 1] |= down;
+                lined[y + 2] |= down;
             }
         }
     }
 }
 
 BlockType MatchColourRows::MatchableColourAt(BoardPoint at) const {
-    const std::uint8_t c = matchableColour_[CellIndex(at)];
+    const std::uint8_t c = MatchableColours()[CellIndex(at)];
     return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);
 }
 
 void MatchColourRows::DropMatchable(BoardPoint at) {
-    std::uint8_t& c = matchableColour_[CellIndex(at)];
+    std::uint8_t& c = MatchableColours()[CellIndex(at)];
     if (c == 0) {
         return;
     }
-    matchableRows_[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
+    MatchableRows()[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
     c = 0;
 }
 
 void MatchColourRows::RestoreMatchable(BoardPoint at, BlockType colour) {
     const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
-    matchableRows_[RowIndex(c, at.Y)] |= std::uint64_t{1} << (at.X + MatchWindow::kReach);
-    matchableColour_[CellIndex(at)] = static_cast<std::uint8_t>(c + 1);
+    MatchableRows()[RowIndex(c, at.Y)] |= std::uint64_t{1} << (at.X + MatchWindow::kReach);
+    MatchableColours()[CellIndex(at)] = static_cast<std::uint8_t>(c + 1);
 }
 
-MatchWindow MatchColourRows::WindowOf(const std::vector<std::uint64_t>& rows, BoardPoint at,
-                                      BlockType colour) const {
+MatchWindow MatchColourRows::WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const {
     MatchWindow window;
     if (!IsColourBlockType(colour)) {
         return window;
     }
     // Row at.Y - kReach + r of the board is stored r rows after at.Y's own padding.
     const std::uint64_t* first =
-        rows.data() + RowIndex(ToInt(colour) - ToInt(BlockType::Red), at.Y) - MatchWindow::kReach;
+        rows + RowIndex(ToInt(colour) - ToInt(BlockType::Red), at.Y) - MatchWindow::kReach;
     for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
         window.SetRow(r, first[r] >> at.X);
     }
