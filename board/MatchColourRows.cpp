@@ -17,19 +17,22 @@ void MatchColourRows::Reshape(const BoardModel& board) {
     const auto colourWords = (static_cast<std::size_t>(sizeX_ * sizeY_) + 7) / 8;
     storage_.assign(2 * rowCount_ + static_cast<std::size_t>(sizeY_) + colourWords, 0);
     usedColours_ = 0;
+    readY0_ = readY1_ = 0;
 }
 
 void MatchColourRows::ClearUsedColours() {
-    for (std::int32_t c = 0; c < kColourCount; ++c) {
-        if ((usedColours_ & (1u << c)) == 0) {
-            continue;
-        }
-        const auto first = static_cast<std::ptrdiff_t>(RowIndex(c, -MatchWindow::kReach));
-        std::fill_n(LineRows() + first, rowsPerColour_, 0);
-        std::fill_n(MatchableRows() + first, rowsPerColour_, 0);
+    // Bits stand only in the rows of the last read.
+    const std::int32_t rows = readY1_ - readY0_;
+    for (std::uint32_t used = usedColours_; used != 0 && rows > 0; used &= used - 1) {
+        const auto first = static_cast<std::ptrdiff_t>(RowIndex(std::countr_zero(used), readY0_));
+        std::fill_n(LineRows() + first, rows, 0);
+        std::fill_n(MatchableRows() + first, rows, 0);
+    }
+    if (rows > 0) {
+        std::fill_n(MatchableColours() + CellIndex({0, readY0_}), rows * sizeX_, 0);
     }
     usedColours_ = 0;
-    std::fill_n(MatchableColours(), sizeX_ * sizeY_, 0);
+    readY0_ = readY1_ = 0;
 }
 
 void MatchColourRows::Read(const BoardModel& board) {
@@ -82,6 +85,8 @@ void MatchColourRows::Read(const BoardModel& board) {
         }
     }
     usedColours_ = usedColours;
+    readY0_ = y0;
+    readY1_ = std::max(y0, y1);
     const std::uint32_t lineColours = thrice;
     FindLines(y0, y1, lineColours);
 }

@@ -71,8 +71,10 @@ private:
     std::int32_t sizeX_ = -1;
     std::int32_t sizeY_ = -1;
     std::int32_t rowsPerColour_ = 0;  // the board's rows and kReach empty rows above and below
-    std::uint32_t usedColours_ = 0;   // one bit per colour index with any bit set
-    std::size_t rowCount_ = 0;        // rows per set: rowsPerColour_ for every colour
+    std::int32_t readY0_ = 0;         // the board rows the last read covered, the only ones holding bits
+    std::int32_t readY1_ = 0;
+    std::uint32_t usedColours_ = 0;  // one bit per colour index with any bit set
+    std::size_t rowCount_ = 0;       // rows per set: rowsPerColour_ for every colour
     // One allocation for all of them: the line rows (bit x + kReach of row y: the block at (x, y)), the same
     // for matchable blocks, the lined rows (one per board row, all colours together) and, as bytes, the
     // matchable colour per position (colour index + 1, 0 when not matchable).
