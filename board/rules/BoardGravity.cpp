@@ -89,17 +89,49 @@ void BoardGravity::ResetStepDownState() {
 }
 
 void BoardGravity::ClearStepBlocked() {
-    for (BoardCell* cell : board_->Cells) {
-        cell->StepBlocked = false;
+    if (blockedCount_ > blockedCells_.size()) {
+        for (BoardCell* cell : board_->Cells) {
+            cell->StepBlocked = false;
+        }
+    } else {
+        for (std::size_t i = 0; i < blockedCount_; ++i) {
+            blockedCells_[i]->StepBlocked = false;
+        }
+    }
+    blockedCount_ = 0;
+}
+
+// One pass over the cells starts a step-down: the last one's step state cleared, the made flags aged, the
+// columns with a hole found and, when asked, the new-block marks set.
+void BoardGravity::BeginStepDown(bool markNewBlocks) {
+    holeColumns_ = 0;
+    const std::int32_t holeTop = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
+    std::size_t index = 0;
+    for (std::int32_t y = 0; y < board_->SizeY; ++y) {
+        for (std::int32_t x = 0; x < board_->SizeX; ++x) {
+            BoardCell& cell = *board_->Cells[index++];
+            cell.ResetStepState();
+            cell.ClearMadeLastStep();
+            cell.AgeMadeFlag();
+            const bool empty = cell.BlockType == BlockType::Empty;
+            if (y >= board_->ActiveY1) {
+                continue;
+            }
+            if (markNewBlocks && x < board_->ActiveX1) {
+                cell.IsNewBlock = empty;
+            }
+            if (empty && y >= holeTop) {
+                NoteLeft(x);
+            }
+        }
     }
 }
 
-bool BoardGravity::FullStepDown() {
+bool BoardGravity::FullStepDown(bool markNewBlocks) {
     if (board_ == nullptr) {
         return false;
     }
-    board_->ResetStepDownState();
-    board_->AgeMadeFlags();
+    BeginStepDown(markNewBlocks);
     bool any = false;
     for (std::int32_t turn = 0;; ++turn) {
         const bool moved = FallPass(turn);
@@ -126,13 +158,16 @@ bool BoardGravity::FullStepDown() {
 
 bool BoardGravity::FallPass(std::int32_t turn) {
     bool moved = false;
-    for (std::int32_t y = board_->ActiveY1 - 1; y >= board_->MinSupplyYWithPrev; --y) {
-        for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
+    const std::int32_t end = board_->ActiveX1;
+    const std::int32_t top = std::max(board_->MinSupplyYWithPrev, 0);
+    for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->SizeX);
+        // A move may open a hole in a column to the right, so the next column is looked up after each one.
+        for (std::int32_t x = NextHoleColumn(0, end); x < end; x = NextHoleColumn(x + 1, end)) {
             // A position that holds a block takes nothing: the pass only records that it came by, as CellFall
             // would.
-            BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->BlockType != BlockType::Empty &&
-                board_->GetCellLayout(x, y) != nullptr) {
+            BoardCell* cell = board_->Cells[first + static_cast<std::size_t>(x)];
+            if (cell->BlockType != BlockType::Empty) {
                 cell->VisitTurn = turn;
                 continue;
             }
@@ -181,6 +216,7 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
                 if (!board_->MoveIntoEmpty(src.X, src.Y, here.X, here.Y)) {
                     return false;
                 }
+                NoteLeft(src.X);
                 source->AddFallPathSegment(turn, src, here, sourceLayout->FallDir, layout->FallDir,
                                            empty->WaitFlag, empty->WaitTurn, throughPortal, PipeType::None);
                 source->MoveTurn = turn;
@@ -246,6 +282,7 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
     if (!PortalGuard(empty, *source) || !board_->MoveIntoEmpty(n.X, n.Y, x, y)) {
         return;
     }
+    NoteLeft(n.X);
     source->AddFallPathSegment(turn, n, {x, y}, sourceLayout->FallDir, dir, true, turn, false,
                                PipeType::None);
     source->MoveTurn = turn;
@@ -306,8 +343,13 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
     const CellLayout* layout = board_->GetCellLayout(x, y);
     for (std::int32_t steps = 0; layout != nullptr && steps <= board_->GetCellCount(); ++steps) {
         const BoardPoint p = Position(*layout);
-        if (BoardCell* cell = board_->GetCell(p.X, p.Y)) {
+        BoardCell* cell = board_->GetCell(p.X, p.Y);
+        if (cell != nullptr && !cell->StepBlocked) {
             cell->StepBlocked = true;
+            if (blockedCount_ < blockedCells_.size()) {
+                blockedCells_[blockedCount_] = cell;
+            }
+            ++blockedCount_;
         }
         if (IsSupplyPosition(p.X, p.Y)) {
             break;

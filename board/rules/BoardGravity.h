@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -37,7 +40,9 @@ public:
     // Straight down: every position falls from the one above it; the top row from above the board.
     void LinkDefaultFall();
     void ResetStepDownState();
-    bool FullStepDown();
+    // With markNewBlocks, every position of the active columns above the window's bottom is first marked as
+    // getting a new block when it is empty and as not getting one otherwise.
+    bool FullStepDown(bool markNewBlocks = false);
 
     // Spawn rules and refill.
     BlockSpawnRule* AddSpawnRule(SpawnMode mode, std::int32_t x, std::int32_t y);
@@ -51,7 +56,6 @@ public:
     std::size_t QueuedEntryCount() const { return queuedEntries_.size(); }
     std::optional<BlockSpawnEntry> PickSpawnEntry(std::int32_t x, std::int32_t y, bool useQueue);
     BoardCell* SpawnInto(std::int32_t x, std::int32_t y);
-    bool RefillPass(std::int32_t turn);
     void SettleInitialBoard();
     bool RemoveInitialMatches();
     bool IsInLineOfThree(std::int32_t x, std::int32_t y) const;
@@ -75,6 +79,7 @@ public:
 
 private:
     bool FallPass(std::int32_t turn);
+    bool RefillPass(std::int32_t turn);
     bool CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, bool onlyVisited, bool followChain);
     void TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y, std::int32_t side, FulldownDirType dir,
                      std::int32_t turn, bool& needDiagonal, bool& moved);
@@ -82,6 +87,14 @@ private:
     bool PortalGuard(const BoardCell& empty, const BoardCell& source) const;
     std::int32_t ChainDistanceFrom(std::int32_t x, std::int32_t y, std::int32_t depth) const;
     void ClearStepBlocked();
+    void BeginStepDown(bool markNewBlocks);
+    // The first column from `from` on that may hold a hole, or `end`.
+    std::int32_t NextHoleColumn(std::int32_t from, std::int32_t end) const {
+        const std::uint32_t rest = from < kMaxColumns ? holeColumns_ >> from : 0u;
+        return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
+    }
+    // A block left column x: a hole opened there.
+    void NoteLeft(std::int32_t x) { holeColumns_ |= 1u << x; }
     std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
     void FillInitialBoard();
     bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
@@ -95,6 +108,16 @@ private:
     std::vector<BlockSpawnEntry> candidates_;
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
+
+    // Only a column that holds an empty position can move or take a block, and a column gains one only when
+    // a block leaves it, so the passes visit these columns alone. A bit per column.
+    static constexpr std::int32_t kMaxColumns = 32;
+    static_assert(BoardModel::kMaxSizeX <= kMaxColumns);
+    std::uint32_t holeColumns_ = 0;
+    // The cells a reserved chain blocked in this turn, so that only they are cleared after it; when more
+    // were blocked than there is room for, every cell is cleared.
+    std::array<BoardCell*, 64> blockedCells_{};
+    std::size_t blockedCount_ = 0;
 };
 
 }  // namespace kx

@@ -9,28 +9,29 @@
 namespace kx::testing {
 namespace {
 
-constexpr std::uint32_t kBoards = 3000;
+constexpr std::uint32_t kBoards = 2000;
 constexpr std::int32_t kRoundsPerBoard = 6;
 
-char RandomPiece(TestRandom& draw) {
+char RandomPiece(TestRandom& draw, std::int32_t emptyPercent) {
     static constexpr char kPieces[] = "RGPYS";
     const std::int32_t roll = draw.Range(0, 100);
-    if (roll < 55) {
-        return kPieces[draw.Range(0, 5)];
-    }
-    if (roll < 78) {
+    if (roll < emptyPercent) {
         return '.';
+    }
+    if (roll < emptyPercent + (100 - emptyPercent) * 3 / 4) {
+        return kPieces[draw.Range(0, 5)];
     }
     static constexpr char kOthers[] = "XX##WIIB123OT";
     return kOthers[draw.Range(0, static_cast<std::int32_t>(sizeof(kOthers) - 1))];
 }
 
-std::vector<std::string> RandomRows(TestRandom& draw, std::int32_t width, std::int32_t height) {
+std::vector<std::string> RandomRows(TestRandom& draw, std::int32_t width, std::int32_t height,
+                                    std::int32_t emptyPercent) {
     std::vector<std::string> rows;
     for (std::int32_t y = 0; y < height; ++y) {
         std::string row;
         for (std::int32_t x = 0; x < width; ++x) {
-            row.push_back(RandomPiece(draw));
+            row.push_back(RandomPiece(draw, emptyPercent));
         }
         rows.push_back(row);
     }
@@ -88,6 +89,7 @@ void PunchHoles(TestRandom& draw, BoardModel& board) {
         } else if (roll < 8) {
             cell->Selectable = true;
             cell->WaitPending = true;
+            cell->IsNewBlock = !cell->IsNewBlock;
         } else if (roll < 9) {
             cell->BlockType = BlockType::Empty;  // emptied without a reset: its step state stays stale
         } else {
@@ -125,9 +127,11 @@ std::string Describe(const BoardCell& cell) {
 TEST(GravityProperty, StepDownMatchesThePlainStepDownOnRandomBoards) {
     for (std::uint32_t seed = 1; seed <= kBoards; ++seed) {
         TestRandom shape(seed);
-        const std::int32_t width = 2 + shape.Range(0, 9);
-        const std::int32_t height = 2 + shape.Range(0, 11);
-        const std::vector<std::string> rows = RandomRows(shape, width, height);
+        // Now and then a large board, mostly empty, so that many chains are reserved in one turn.
+        const bool large = seed % 10 == 0;
+        const std::int32_t width = large ? 10 + shape.Range(0, 23) : 2 + shape.Range(0, 9);
+        const std::int32_t height = large ? 12 + shape.Range(0, 20) : 2 + shape.Range(0, 11);
+        const std::vector<std::string> rows = RandomRows(shape, width, height, large ? 70 : 23);
         const bool withRule = shape.Range(0, 4) != 0;
         const bool rightFirst = shape.Range(0, 2) == 0;
         const std::uint32_t layoutSeed = shape.Range(0, 1 << 30);
@@ -146,8 +150,9 @@ TEST(GravityProperty, StepDownMatchesThePlainStepDownOnRandomBoards) {
         TestRandom fastHoles(seed + 77);
         TestRandom plainHoles(seed + 77);
         for (std::int32_t round = 0; round < kRoundsPerBoard; ++round) {
-            const bool fastMoved = fast.gravity.FullStepDown();
-            const bool plainMoved = reference.FullStepDown();
+            const bool markNewBlocks = round % 3 != 2;
+            const bool fastMoved = fast.gravity.FullStepDown(markNewBlocks);
+            const bool plainMoved = reference.FullStepDown(markNewBlocks);
             const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
             ASSERT_EQ(fastMoved, plainMoved) << where;
             ASSERT_EQ(fast.gravity.DiagonalRightFirst, plain.gravity.DiagonalRightFirst) << where;

@@ -28,7 +28,14 @@ BoardPoint DiagonalSource(std::int32_t x, std::int32_t y, std::int32_t side, Ful
 }
 }  // namespace
 
-bool PlainGravity::FullStepDown() {
+bool PlainGravity::FullStepDown(bool markNewBlocks) {
+    for (std::int32_t y = 0; markNewBlocks && y < board_.ActiveY1; ++y) {
+        for (std::int32_t x = 0; x < board_.ActiveX1; ++x) {
+            if (BoardCell* cell = board_.GetCell(x, y)) {
+                cell->IsNewBlock = cell->BlockType == BlockType::Empty;
+            }
+        }
+    }
     for (BoardCell* cell : board_.Cells) {
         cell->ResetStepState();
         cell->ClearMadeLastStep();

@@ -14,7 +14,7 @@ class PlainGravity {
 public:
     PlainGravity(BoardModel& board, BoardGravity& spawns) : board_(board), spawns_(spawns) {}
 
-    bool FullStepDown();
+    bool FullStepDown(bool markNewBlocks);
 
 private:
     bool FallPass(std::int32_t turn);
