@@ -44,6 +44,7 @@ bool BoardGravity::Init(BoardModel* board, IRandomSource* random, IBoardRulesSes
         return false;
     }
     board_ = board;
+    ForgetStepped();
     random_ = random;
     session_ = session;
     settings_ = settings != nullptr ? settings : &defaultSettings_;
@@ -54,6 +55,7 @@ bool BoardGravity::Init(BoardModel* board, IRandomSource* random, IBoardRulesSes
 void BoardGravity::Release() {
     spawnRules_.clear();
     queuedEntries_.clear();
+    ForgetStepped();
     board_ = nullptr;
     random_ = nullptr;
     session_ = nullptr;
@@ -83,9 +85,19 @@ void BoardGravity::LinkDefaultFall() {
 }
 
 void BoardGravity::ResetStepDownState() {
-    if (board_ != nullptr) {
-        board_->ResetStepDownState();
+    if (board_ == nullptr) {
+        return;
     }
+    if (steppedListed_ && steppedCount_ <= steppedCells_.size() && board_->StepStateResets == ownResets_) {
+        for (std::size_t i = 0; i < steppedCount_; ++i) {
+            steppedCells_[i]->ResetStepState();
+        }
+    } else {
+        board_->ResetStepDownState();
+        ownResets_ = board_->StepStateResets;
+        steppedListed_ = true;
+    }
+    steppedCount_ = 0;
 }
 
 void BoardGravity::ClearStepBlocked() {
@@ -101,16 +113,16 @@ void BoardGravity::ClearStepBlocked() {
     blockedCount_ = 0;
 }
 
-// One pass over the cells starts a step-down: the last one's step state cleared, the made flags aged, the
-// columns with a hole found and, when asked, the new-block marks set.
+// A step-down starts with the last one's step state cleared and then, in one pass over the cells, the made
+// flags aged, the columns with a hole found and, when asked, the new-block marks set.
 void BoardGravity::BeginStepDown(bool markNewBlocks) {
+    ResetStepDownState();
     holeColumns_ = 0;
     const std::int32_t holeTop = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
     std::size_t index = 0;
     for (std::int32_t y = 0; y < board_->SizeY; ++y) {
         for (std::int32_t x = 0; x < board_->SizeX; ++x) {
             BoardCell& cell = *board_->Cells[index++];
-            cell.ResetStepState();
             cell.ClearMadeLastStep();
             cell.AgeMadeFlag();
             const bool empty = cell.BlockType == BlockType::Empty;
@@ -164,11 +176,9 @@ bool BoardGravity::FallPass(std::int32_t turn) {
         const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->SizeX);
         // A move may open a hole in a column to the right, so the next column is looked up after each one.
         for (std::int32_t x = NextHoleColumn(0, end); x < end; x = NextHoleColumn(x + 1, end)) {
-            // A position that holds a block takes nothing: the pass only records that it came by, as CellFall
-            // would.
-            BoardCell* cell = board_->Cells[first + static_cast<std::size_t>(x)];
-            if (cell->BlockType != BlockType::Empty) {
-                cell->VisitTurn = turn;
+            // A position that holds a block takes nothing. CellFall would note that the pass came by, but
+            // only an empty position's note is ever read.
+            if (board_->Cells[first + static_cast<std::size_t>(x)]->BlockType != BlockType::Empty) {
                 continue;
             }
             moved = CellFall(turn, x, y, false, false) || moved;
@@ -195,6 +205,7 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
             layout = next;
             continue;
         }
+        NoteStepped(*empty);
         empty->VisitTurn = turn;
         // Most positions hold a block: that answers before the layout is looked up.
         if (empty->MoveTurn >= turn || empty->BlockType != BlockType::Empty ||
@@ -217,6 +228,7 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
                     return false;
                 }
                 NoteLeft(src.X);
+                NoteStepped(*source);
                 source->AddFallPathSegment(turn, src, here, sourceLayout->FallDir, layout->FallDir,
                                            empty->WaitFlag, empty->WaitTurn, throughPortal, PipeType::None);
                 source->MoveTurn = turn;
@@ -283,6 +295,7 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
         return;
     }
     NoteLeft(n.X);
+    NoteStepped(*source);
     source->AddFallPathSegment(turn, n, {x, y}, sourceLayout->FallDir, dir, true, turn, false,
                                PipeType::None);
     source->MoveTurn = turn;

@@ -39,6 +39,8 @@ public:
     void Reset();
     // Straight down: every position falls from the one above it; the top row from above the board.
     void LinkDefaultFall();
+    // Clears every cell's step state; where nothing but this gravity wrote step state since its last
+    // clear, only the cells it wrote are visited.
     void ResetStepDownState();
     // With markNewBlocks, every position of the active columns above the window's bottom is first marked as
     // getting a new block when it is empty and as not getting one otherwise.
@@ -88,6 +90,20 @@ private:
     std::int32_t ChainDistanceFrom(std::int32_t x, std::int32_t y, std::int32_t depth) const;
     void ClearStepBlocked();
     void BeginStepDown(bool markNewBlocks);
+    // Before this gravity first writes a cell's step state after a clear. A written cell has a visit or move
+    // turn, so a cell is listed once unless a refill resets it.
+    void NoteStepped(BoardCell& cell) {
+        if (cell.VisitTurn < 0 && cell.MoveTurn < 0) {
+            if (steppedCount_ < steppedCells_.size()) {
+                steppedCells_[steppedCount_] = &cell;
+            }
+            ++steppedCount_;
+        }
+    }
+    void ForgetStepped() {
+        steppedCount_ = 0;
+        steppedListed_ = false;
+    }
     // The first column from `from` on that may hold a hole, or `end`.
     std::int32_t NextHoleColumn(std::int32_t from, std::int32_t end) const {
         const std::uint32_t rest = from < kMaxColumns ? holeColumns_ >> from : 0u;
@@ -118,6 +134,13 @@ private:
     // were blocked than there is room for, every cell is cleared.
     std::array<BoardCell*, 64> blockedCells_{};
     std::size_t blockedCount_ = 0;
+    // The cells whose step state this gravity wrote since its last clear. They are all that need clearing
+    // while the list has kept up (steppedListed_, no overflow) and the board's StepStateResets still
+    // stands at ownResets_, that is while nothing else may have written step state.
+    std::array<BoardCell*, 256> steppedCells_{};
+    std::size_t steppedCount_ = 0;
+    std::uint32_t ownResets_ = 0;
+    bool steppedListed_ = false;
 };
 
 }  // namespace kx

@@ -116,6 +116,7 @@ bool BoardGravity::RefillPass(std::int32_t turn) {
                 continue;
             }
             const CellLayout* layout = board_->GetCellLayout(x, y);
+            NoteStepped(*cell);
             cell->AddFallPathSegment(turn, layout->Upstream, {x, y}, layout->FallDir, layout->FallDir, false,
                                      -1, false, PipeType::None);
             cell->MoveTurn = turn;

@@ -76,25 +76,33 @@ void ShapeLayout(TestRandom& draw, RulesFixture& f) {
     }
 }
 
-// Holes where matches would have been, some with stale step and made flags beside them.
+// Holes where matches would have been, some with stale made and match flags beside them, and now and then
+// step state written outside the gravity, as the moving walks, the shuffle and the skills do.
 void PunchHoles(TestRandom& draw, BoardModel& board) {
     for (std::int32_t n = draw.Range(0, 2 + board.GetCellCount() / 4); n > 0; --n) {
         const BoardPoint p = RandomPoint(draw, board);
         BoardCell* cell = board.GetCell(p.X, p.Y);
-        const std::int32_t roll = draw.Range(0, 10);
+        const std::int32_t roll = draw.Range(0, 9);
         if (roll < 6) {
             board.ResetCell(cell);
         } else if (roll < 7) {
             cell->MarkMadeThisStep();
         } else if (roll < 8) {
-            cell->Selectable = true;
-            cell->WaitPending = true;
-            cell->IsNewBlock = !cell->IsNewBlock;
-        } else if (roll < 9) {
             cell->BlockType = BlockType::Empty;  // emptied without a reset: its step state stays stale
         } else {
             cell->Matched = true;
         }
+    }
+    const std::int32_t roll = draw.Range(0, 8);
+    if (roll == 0) {
+        board.ResetStepDownState();
+        BoardCell* cell = board.GetCellByIndex(draw.Range(0, board.GetCellCount()));
+        cell->Selectable = true;
+        cell->WaitPending = true;
+        cell->MoveTurn = 4;
+        cell->IsNewBlock = !cell->IsNewBlock;
+    } else if (roll == 1) {
+        board.SetAllSelectable(true);
     }
 }
 
