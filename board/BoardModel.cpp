@@ -215,6 +215,7 @@ bool BoardModel::ResetCell(BoardCell* cell) {
 }
 
 void BoardModel::ResetStepDownState() {
+    ++StepStateResets;
     for (BoardCell* cell : Cells) {
         cell->ResetStepState();
     }
@@ -240,6 +241,7 @@ void BoardModel::AgeMadeFlags() {
 }
 
 void BoardModel::SetAllSelectable(bool flag) {
+    ++StepStateResets;
     for (BoardCell* cell : Cells) {
         if (IsInActiveArea(cell->Position.X, cell->Position.Y)) {
             cell->Selectable = flag;
