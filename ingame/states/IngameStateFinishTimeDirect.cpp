@@ -14,7 +14,8 @@
 namespace kx {
 
 bool IngameStateFinishTimeDirect::OnEnter(const IngameStateParam*) {
-    const GamePropertyValues defaults;
+    // Built once: the record's defaults hold dozens of curves.
+    static const GamePropertyValues defaults;
     const KXGamePropertyData* published = SingletonHelper<KXGamePropertyData>::Instance();
     const GamePropertyValues& values = published != nullptr ? *published : defaults;
     directDelay_ = values.m_DelayFinishTimeDirectTime;
