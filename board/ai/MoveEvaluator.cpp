@@ -11,13 +11,11 @@ constexpr std::int32_t kTieBreakRange = 256;
 
 MoveEvaluator::MoveEvaluator() {
     candidates_.reserve(kListCapacity);
-    groups_.reserve(kListCapacity);
     matchedCells_.reserve(kListCapacity);
     totals_.reserve(kListCapacity);
     ranks_.reserve(kListCapacity);
-    // Enough for most boards; a larger one grows them once.
-    hitValues_.reserve(static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16));
-    matchedValues_.reserve(static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16));
+    // Enough for most boards; a larger one grows it once.
+    positionValues_.reserve(static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16));
 }
 
 bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, IRandomSource* random,
@@ -117,8 +115,7 @@ void MoveEvaluator::ReadBoard() {
     plainBlockValues_.fill(kUnknown);
     madeBlockValues_.fill(kUnknown);
     const auto positions = static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2));
-    hitValues_.assign(positions, 0);
-    matchedValues_.assign(positions, kUnknown);
+    positionValues_.assign(positions, {0, kUnknown});
     anyHitValue_ = false;
     // Only the active area's cells score when hit, and matches stand only there.
     const std::int32_t x0 = std::max(board_->ActiveX0, 0);
@@ -128,12 +125,13 @@ void MoveEvaluator::ReadBoard() {
             const BoardCell& cell = *board_->Cells[static_cast<std::size_t>(x + y * board_->SizeX)];
             const std::size_t at = ValueIndex({x, y});
             const std::int64_t hit = CellHitValue(cell);
-            hitValues_[at] = hit;
+            PositionValue& value = positionValues_[at];
+            value.Hit = hit;
             anyHitValue_ = anyHitValue_ || hit != 0;
             if (!IsColourBlockType(cell.BlockType)) {
-                matchedValues_[at] = 0;
+                value.Matched = 0;
             } else if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None) {
-                matchedValues_[at] = PlainBlockValue(cell.BlockType);
+                value.Matched = PlainBlockValue(cell.BlockType);
             }
         }
     }
@@ -153,9 +151,9 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     const bool fromActive = board_->IsInActiveArea(from.X, from.Y);
     const bool toActive = board_->IsInActiveArea(to.X, to.Y);
     const std::int64_t movingValue =
-        fromActive ? hitValues_[ValueIndex(from)] : CellHitValue(*board_->GetCell(from.X, from.Y));
+        fromActive ? positionValues_[ValueIndex(from)].Hit : CellHitValue(*board_->GetCell(from.X, from.Y));
     const std::int64_t partnerValue =
-        toActive ? hitValues_[ValueIndex(to)] : CellHitValue(*board_->GetCell(to.X, to.Y));
+        toActive ? positionValues_[ValueIndex(to)].Hit : CellHitValue(*board_->GetCell(to.X, to.Y));
     const std::int64_t fromChange = fromActive ? partnerValue - movingValue : 0;
     const std::int64_t toChange = toActive ? movingValue - partnerValue : 0;
     const bool anyHit = anyHitValue_ || fromChange != 0 || toChange != 0;
@@ -179,7 +177,7 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
 }
 
 std::int64_t MoveEvaluator::MatchedValueAt(BoardPoint p) {
-    std::int64_t& value = matchedValues_[ValueIndex(p)];
+    std::int64_t& value = positionValues_[ValueIndex(p)].Matched;
     if (value == kUnknown) {
         const BoardCell& cell = *board_->GetCell(p.X, p.Y);
         value = IsColourBlockType(cell.BlockType) ? MatchedBlockValue(cell) : 0;
@@ -192,7 +190,7 @@ std::int64_t MoveEvaluator::HitsAround(BoardPoint p, BoardPoint from, BoardPoint
     std::int64_t sum = 0;
     for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
                                BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
-        sum += hitValues_[ValueIndex(q)] + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
+        sum += positionValues_[ValueIndex(q)].Hit + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
     }
     return sum;
 }

@@ -84,16 +84,19 @@ private:
     std::vector<std::int64_t> totals_;
     std::vector<Rank> ranks_;
     std::int32_t lowestRow_ = 0;  // of the landing rows, once there are two candidates or more
+    static constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::min();  // no sum of points
     // Per position at entry (y + 1) * (SizeX + 2) + x + 1, with a ring of positions around the board: what
     // hitting the cell there adds (0 outside the active area), and what matching its block adds (worked out
     // when first asked where it is not a plain block of the active area).
-    std::vector<std::int64_t> hitValues_;
-    std::vector<std::int64_t> matchedValues_;
+    struct PositionValue {
+        std::int64_t Hit = 0;
+        std::int64_t Matched = 0;
+    };
+    std::vector<PositionValue> positionValues_;
     bool anyHitValue_ = false;
     // Per evaluation, worked out when first asked: what hitting a gimmick or prop kind adds, what a matched
     // plain block of a colour adds, what making a merge block of a level adds. The missions do not change
     // while the candidates are scored.
-    static constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::min();  // no sum of points
     static constexpr std::int32_t kColourCount = ToInt(BlockType::MatchMerge20) - ToInt(BlockType::Red) + 1;
     std::array<std::int64_t, ToInt(GimmickType::G_End) + 1> gimmickHitValues_{};
     std::array<std::int64_t, static_cast<std::size_t>(PropType::End) + 1> propHitValues_{};
