@@ -4,6 +4,7 @@
 #include "BruteForce.h"
 #include "board/MatchColourRows.h"
 #include "board/MatchFinder.h"
+#include "board/MatchShapeFactory.h"
 
 namespace kx {
 namespace {
@@ -49,6 +50,37 @@ TEST_F(MatchFinderTest, RegistersSevenShapesInPriorityOrder) {
     EXPECT_EQ(finder.GetShape(7), nullptr);
     EXPECT_EQ(finder.GetShape(-1), nullptr);
     EXPECT_FALSE(finder.CanSwapMerge({0, 0}, {0, 0}));
+}
+
+// The shapes are fixed rules: a new finder takes the list a released one left, rebound to its own board, and
+// it holds the same patterns a newly built list would.
+TEST(MatchFinderShapes, ANewFinderTakesTheReleasedFindersShapesBoundToItsOwnBoard) {
+    BoardModel first;
+    testing::FillBoard(first, {"GYP", "YPG"});
+    BoardModel second;
+    testing::FillBoard(second, {"RRR", "GYP"});
+    std::vector<const MatchShape*> released;
+    {
+        MatchFinder finder;
+        finder.Init(&first, nullptr);
+        for (int i = 0; i < finder.ShapeCount(); ++i) {
+            released.push_back(finder.GetShape(i));
+        }
+        EXPECT_EQ(finder.GetShape(6)->FindPatternAt({0, 0}, BlockType::Red), nullptr);
+        finder.Release();
+    }
+    MatchFinder finder;
+    finder.Init(&second, nullptr);
+    ASSERT_EQ(finder.ShapeCount(), static_cast<std::int32_t>(released.size()));
+    const MatchShapeFactory factory;
+    for (int i = 0; i < finder.ShapeCount(); ++i) {
+        const MatchShape* shape = finder.GetShape(i);
+        EXPECT_EQ(shape, released[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(shape->Patterns(), factory.Create(shape->GetShapeType())->Patterns()) << i;
+    }
+    EXPECT_NE(finder.GetShape(6)->FindPatternAt({0, 0}, BlockType::Red), nullptr);
+    EXPECT_TRUE(finder.HasShapeAt(second.GetCell(1, 0), {1, 0}));
+    finder.Release();
 }
 
 TEST_F(MatchFinderTest, ABlockCanMoveIntoAnEmptyCell) {
