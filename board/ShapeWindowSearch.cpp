@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 #include <utility>
 
 namespace kx {
@@ -100,13 +101,14 @@ void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const Sha
 
 void ShapeWindowSearch::AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
                                           SwapCandidateList& candidates) const {
+    const std::size_t first = candidates.size();
     for (const auto& shape : shapes) {
         shape->SwapTestIn(moves_, candidates);
     }
     if (!anyMergeMove_) {
         return;
     }
-    for (SwapCandidate& candidate : candidates) {
+    for (SwapCandidate& candidate : std::span(candidates).subspan(first)) {
         if (IsMergeColour(board.GetCell(candidate.From.X, candidate.From.Y)->GetMatchType())) {
             candidate.MergeCount = CountMergeBlocks(board, candidate);
         }
