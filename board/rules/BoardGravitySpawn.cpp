@@ -188,21 +188,24 @@ bool BoardGravity::IsInLineOfThree(std::int32_t x, std::int32_t y) const {
         return false;
     }
     const BlockType type = cell->GetMatchType();
-    const auto same = [&](BoardPoint p) {
-        const BoardCell* other = board_->GetCell(p.X, p.Y);
-        return board_->IsInActiveArea(p.X, p.Y) && other != nullptr && other->IsMatchable() &&
-               other->IsMatchCandidate() && other->GetMatchType() == type;
-    };
-    const std::pair<BoardPoint, BoardPoint> pairs[] = {
-        {{x - 1, y}, {x - 2, y}}, {{x - 1, y}, {x + 1, y}}, {{x + 1, y}, {x + 2, y}},
-        {{x, y - 1}, {x, y - 2}}, {{x, y + 1}, {x, y + 2}}, {{x, y - 1}, {x, y + 1}},
-    };
-    for (const auto& [first, second] : pairs) {
-        if (same(first) && same(second)) {
-            return true;
+    const auto same = [&](std::int32_t px, std::int32_t py) {
+        if (!board_->IsInActiveArea(px, py)) {
+            return false;
         }
+        const BoardCell* other = board_->GetCell(px, py);
+        return other != nullptr && other->GetMatchType() == type && other->IsMatchable() &&
+               other->IsMatchCandidate();
+    };
+    // A line of three through the block holds two neighbours on one side or one on each; every neighbour
+    // is read once, the far ones only behind a near one.
+    const bool left = same(x - 1, y);
+    const bool right = same(x + 1, y);
+    if ((left && (right || same(x - 2, y))) || (right && same(x + 2, y))) {
+        return true;
     }
-    return false;
+    const bool up = same(x, y - 1);
+    const bool down = same(x, y + 1);
+    return (up && (down || same(x, y - 2))) || (down && same(x, y + 2));
 }
 
 void BoardGravity::CollectShuffledCandidates(std::int32_t x, std::int32_t y) {
