@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "boardview/actors/IBlockView.h"
 #include "boardview/views/KXUIBlock.h"
@@ -15,6 +16,9 @@ namespace {
 class PooledBlockViewSource final : public IBlockViewSource {
 public:
     IBlockView* CreateAndActive() override { return KXUIBlock::CreateAndActive(); }
+    void PrepareViews(int viewCount, std::span<const BlockObjectType> kinds) override {
+        UIBlockPool::PrepareViews(viewCount, kinds);
+    }
     void EnqueueCache(IBlockView* view) override {
         if (auto* block = dynamic_cast<KXUIBlock*>(view)) {
             block->EnqueueCache();
@@ -25,6 +29,8 @@ public:
 struct PoolState {
     engine::Ref<engine::Node> parent;
     std::deque<engine::Ref<KXUIBlock>> idle;
+    // The kinds the running stage shows; a view made during the stage gets them at birth.
+    std::vector<BlockObjectType> stageKinds;
     PooledBlockViewSource source;
 };
 
@@ -72,10 +78,36 @@ bool UIBlockPool::Return(KXUIBlock* view) {
     return true;
 }
 
+void UIBlockPool::PrepareViews(int viewCount, std::span<const BlockObjectType> kinds) {
+    if (!State()) {
+        return;
+    }
+    State()->stageKinds.assign(kinds.begin(), kinds.end());
+    for (int missing = viewCount - Count(); missing > 0; --missing) {
+        KXUIBlock* view = KXUIBlock::CreateInstance();
+        if (view == nullptr) {
+            break;
+        }
+        view->SetActive(false);
+        Return(view);
+    }
+    for (const auto& view : State()->idle) {
+        if (KXUIBlock* block = view.Get()) {
+            block->Objects().Prepare(kinds);
+        }
+    }
+}
+
+std::span<const BlockObjectType> UIBlockPool::StageKinds() {
+    return State() ? std::span<const BlockObjectType>(State()->stageKinds)
+                   : std::span<const BlockObjectType>{};
+}
+
 void UIBlockPool::DestroyAllBlockObjects() {
     if (!State()) {
         return;
     }
+    State()->stageKinds.clear();
     for (const auto& view : State()->idle) {
         if (KXUIBlock* block = view.Get()) {
             block->DestroyBlockObjectAll();

@@ -41,6 +41,7 @@ public:
 
 class CountingDirectEffects final : public IDirectEffectPlayer {
 public:
+    void PrepareForBoard(const StageBlockKinds&) override {}
     void PlayBlockSwapMove(engine::Vec3, engine::Vec3, float) override { ++count; }
     void PlayGameWinAnim() override { ++count; }
     void PlayBlockDestroyed(BlockType, engine::Vec3, float) override { ++count; }
