@@ -75,6 +75,7 @@ void KXUIEffect::WaitIdle() {
     if (returned_) {
         return;
     }
+    OnPrepare();
     returned_ = true;
     NodeUtil::SetActive(GetNode(), false);
     UIEffectPool::Return(kind_, this);

@@ -65,6 +65,8 @@ protected:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnRelease() {}
+    // Once, when the effect is made ahead at a stage's set-up: it may make now what its first play would.
+    virtual void OnPrepare() {}
 
 private:
     void EnsureCreated();
