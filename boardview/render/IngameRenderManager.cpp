@@ -17,6 +17,7 @@
 #include "boardview/render/IUIBoard.h"
 #include "boardview/render/SnapshotApply.h"
 #include "boardview/tuning/BoardViewTuning.h"
+#include "engine/Engine.h"
 #include "foundation/singleton/SingletonHelper.h"
 
 namespace kx {
@@ -264,6 +265,12 @@ void IngameRenderManager::PrepareStagePresentation() {
     }
     if (services_.directEffects != nullptr) {
         services_.directEffects->PrepareForBoard(stage);
+    }
+    queue_.PrepareForBoard(stage.viewCount);
+    // A mission flight and a level count-up per cell may wait at once.
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->GetRoutines().Reserve(engine->GetRoutines().RunningCount() +
+                                      2 * static_cast<std::size_t>(stage.viewCount));
     }
 }
 

@@ -135,8 +135,13 @@ void IngameEffectManager::PrepareForBoard(const StageBlockKinds& board) {
         Prepare(budget.kind, budget.count);
         total += static_cast<std::size_t>(budget.count);
     }
-    // All of them may play at once.
+    // All of them may play at once, under the layer parents.
     KXUIEffect::ReserveActiveList(total);
+    for (engine::Node* parent : {normalParent_.Get(), highParent_.Get()}) {
+        if (parent != nullptr) {
+            parent->ReserveChildren(total);
+        }
+    }
 }
 
 void IngameEffectManager::PlayBlockDestroyed(BlockType block, engine::Vec3 position, float value) {
