@@ -1,6 +1,6 @@
 #include "boardview/views/UIBlockPool.h"
 
-#include <deque>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,7 +28,10 @@ public:
 
 struct PoolState {
     engine::Ref<engine::Node> parent;
-    std::deque<engine::Ref<KXUIBlock>> idle;
+    // Oldest first. A vector that keeps its room, so that views going and coming allocate nothing (a
+    // deque makes and drops blocks as its ends move); taking from the front moves at most a few hundred
+    // handles.
+    std::vector<engine::Ref<KXUIBlock>> idle;
     // The kinds the running stage shows; a view made during the stage gets them at birth.
     std::vector<BlockObjectType> stageKinds;
     PooledBlockViewSource source;
@@ -47,6 +50,7 @@ void UIBlockPool::Init(engine::Node* parent) {
     }
     State() = std::make_unique<PoolState>();
     State()->parent = parent;
+    State()->idle.reserve(kCapacity);
     SingletonHelper<IBlockViewSource>::SetInstance(&State()->source);
 }
 
@@ -59,14 +63,12 @@ KXUIBlock* UIBlockPool::Take() {
         return nullptr;
     }
     auto& idle = State()->idle;
-    while (!idle.empty()) {
-        KXUIBlock* view = idle.front().Get();
-        idle.pop_front();
-        if (view != nullptr) {
-            return view;
-        }
-    }
-    return nullptr;
+    // Views destroyed while idle are dropped on the way.
+    const auto live =
+        std::find_if(idle.begin(), idle.end(), [](const auto& view) { return view.Get() != nullptr; });
+    KXUIBlock* view = live != idle.end() ? live->Get() : nullptr;
+    idle.erase(idle.begin(), live != idle.end() ? live + 1 : live);
+    return view;
 }
 
 bool UIBlockPool::Return(KXUIBlock* view) {
