@@ -84,7 +84,13 @@ void UIBlockPool::PrepareViews(int viewCount, std::span<const BlockObjectType> k
     if (!State()) {
         return;
     }
-    State()->stageKinds.assign(kinds.begin(), kinds.end());
+    // Kept across a second board in the same stage (a skill's demonstration), which adds its kinds.
+    std::vector<BlockObjectType>& stageKinds = State()->stageKinds;
+    for (const BlockObjectType kind : kinds) {
+        if (std::find(stageKinds.begin(), stageKinds.end(), kind) == stageKinds.end()) {
+            stageKinds.push_back(kind);
+        }
+    }
     for (int missing = viewCount - Count(); missing > 0; --missing) {
         KXUIBlock* view = KXUIBlock::CreateInstance();
         if (view == nullptr) {
@@ -95,7 +101,7 @@ void UIBlockPool::PrepareViews(int viewCount, std::span<const BlockObjectType> k
     }
     for (const auto& view : State()->idle) {
         if (KXUIBlock* block = view.Get()) {
-            block->Objects().Prepare(kinds);
+            block->Objects().Prepare(stageKinds);
         }
     }
 }
