@@ -49,6 +49,8 @@ public:
     // or between a prototype and a scene node.
     bool SetParent(Node* parent, bool keepWorldPosition = true);
     std::size_t GetChildCount() const { return children_.size(); }
+    // Room for that many more children, so that attaching a burst of them grows no list.
+    void ReserveChildren(std::size_t more) { children_.reserve(children_.size() + more); }
     Node* GetChild(std::size_t index) const {
         return index < children_.size() ? children_[index].get() : nullptr;
     }

@@ -96,6 +96,15 @@ void RoutineScheduler::StopEverything() {
     endOfFrameWaits_.clear();
 }
 
+void RoutineScheduler::Reserve(std::size_t routines) {
+    states_.reserve(routines);
+    frameWaits_.reserve(routines);
+    endOfFrameWaits_.reserve(routines);
+    dueFrameWaits_.reserve(routines);
+    keptFrameWaits_.reserve(routines);
+    dueEndOfFrameWaits_.reserve(routines);
+}
+
 void RoutineScheduler::WaitNextFrame(RoutineState& state) {
     frameWaits_.push_back({state.shared_from_this(), Time::GetFrameCount(), -1.0});
 }

@@ -47,6 +47,8 @@ public:
     void RunEndOfFrame();
 
     std::size_t RunningCount() const;
+    // Room for that many routines waiting at once, so that a burst of them grows no list.
+    void Reserve(std::size_t routines);
 
 private:
     struct Waiting {

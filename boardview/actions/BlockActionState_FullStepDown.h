@@ -19,7 +19,13 @@ class BlockActionState_FullStepDown final : public BlockActionState {
 public:
     enum class FullStepDownPhase { Freeze = 0, Stepdown = 1, EndFreeze = 2 };
 
-    BlockActionState_FullStepDown() : BlockActionState(BlockActionStateType::FullStepDown) {}
+    // Room for a fall across this many cells, made with the actor at the stage's set-up; a longer path
+    // grows the copy once.
+    static constexpr std::size_t kReservedSegments = 32;
+
+    BlockActionState_FullStepDown() : BlockActionState(BlockActionStateType::FullStepDown) {
+        ownSegments_.reserve(kReservedSegments);
+    }
 
     FullStepDownPhase GetPhase() const { return phase_; }
     bool HasLanded() const { return landed_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "boardview/blocks/BlockAnimationType.h"
 #include "engine/Math.h"
@@ -84,6 +85,9 @@ public:
     // A pooled view or a new one, active; none when no view can be made.
     virtual IBlockView* CreateAndActive() = 0;
     virtual void EnqueueCache(IBlockView* view) = 0;
+    // A stage's set-up: at least viewCount views wait, each holding a hidden object of every listed kind,
+    // so that the stage's frames make no view and no block object.
+    virtual void PrepareViews(int viewCount, std::span<const BlockObjectType> kinds) = 0;
 };
 
 }  // namespace kx

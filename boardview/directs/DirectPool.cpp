@@ -4,26 +4,23 @@ namespace kx {
 
 void DirectPool::Init() {
     queues_.emplace();
+    for (auto& queue : *queues_) {
+        queue.emplace(kQueueCapacity);
+    }
 }
 
 std::unique_ptr<DirectBase> DirectPool::Take(DirectKind kind) {
     if (!queues_ || !HasQueue(kind)) {
         return nullptr;
     }
-    auto& queue = (*queues_)[static_cast<std::size_t>(kind)];
-    if (queue.empty()) {
-        return nullptr;
-    }
-    std::unique_ptr<DirectBase> direct = std::move(queue.front());
-    queue.pop_front();
-    return direct;
+    return (*queues_)[static_cast<std::size_t>(kind)]->Pop();
 }
 
 bool DirectPool::Put(std::unique_ptr<DirectBase> direct) {
     if (!direct || !queues_ || !HasQueue(direct->Kind())) {
         return false;
     }
-    (*queues_)[static_cast<std::size_t>(direct->Kind())].push_back(std::move(direct));
+    (*queues_)[static_cast<std::size_t>(direct->Kind())]->Push(std::move(direct));
     return true;
 }
 
@@ -32,7 +29,7 @@ void DirectPool::Release() {
         return;
     }
     for (auto& queue : *queues_) {
-        for (auto& direct : queue) {
+        while (std::unique_ptr<DirectBase> direct = queue->Pop()) {
             direct->Release();
         }
     }
@@ -43,7 +40,7 @@ std::size_t DirectPool::IdleCount(DirectKind kind) const {
     if (!queues_ || !HasQueue(kind)) {
         return 0;
     }
-    return (*queues_)[static_cast<std::size_t>(kind)].size();
+    return (*queues_)[static_cast<std::size_t>(kind)]->Count();
 }
 
 }  // namespace kx

@@ -54,6 +54,27 @@ void DirectQueue::Release() {
     ownHostNode_ = {};
 }
 
+void DirectQueue::PrepareForBoard(int cellCount) {
+    const auto cells = static_cast<std::size_t>(std::max(cellCount, 0));
+    Prepare(DirectKind::MoveTargetMissionBlock, cells);
+    Prepare(DirectKind::IngameMakeBuidling, (cells + 2) / 3);
+    pending_.reserve(kListCapacity + cells);
+    running_.reserve(kListCapacity + cells);
+}
+
+void DirectQueue::Prepare(DirectKind kind, std::size_t count) {
+    for (std::size_t idle = directPool_.IdleCount(kind); idle < count; ++idle) {
+        if (!directPool_.Put(MakeDirect(kind))) {
+            break;
+        }
+    }
+    for (std::size_t idle = dataPool_.IdleCount(kind); idle < count; ++idle) {
+        if (!dataPool_.Put(DirectDataFactory::Create(kind))) {
+            break;
+        }
+    }
+}
+
 std::unique_ptr<DirectData> DirectQueue::TakeData(DirectKind kind) {
     std::unique_ptr<DirectData> record = dataPool_.Take(kind);
     return record ? std::move(record) : DirectDataFactory::Create(kind);

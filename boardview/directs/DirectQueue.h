@@ -22,6 +22,9 @@ public:
     // and one record of every kind that has classes.
     bool Init(const DirectContext& context);
     void Release();
+    // A stage's set-up for a board of that many cells: idle directs and records for the most that can
+    // play at once (a mission flight per cell, a building per three cells) and room for them in the lists.
+    void PrepareForBoard(int cellCount);
 
     std::unique_ptr<DirectData> TakeData(DirectKind kind);
     // False for none; the record starts waiting from now.
@@ -44,6 +47,7 @@ public:
 private:
     static constexpr std::size_t kListCapacity = 128;
 
+    void Prepare(DirectKind kind, std::size_t count);
     std::unique_ptr<DirectBase> MakeDirect(DirectKind kind) const;
     std::unique_ptr<DirectBase> TakeDirect(DirectKind kind);
     bool StartDirect(std::unique_ptr<DirectData> record);

@@ -10,12 +10,16 @@
 namespace kx {
 
 class IngameSessionInfo;
+struct StageBlockKinds;
 
 // The effects the board directs start; the in-game effect manager implements it. Positions are world
 // positions of the cells or block views the effect plays over.
 class IDirectEffectPlayer {
 public:
     virtual ~IDirectEffectPlayer() = default;
+    // A stage's set-up: idle effects enough for what this board can play at once, so that the stage's
+    // frames make none.
+    virtual void PrepareForBoard(const StageBlockKinds& board) = 0;
     virtual void PlayBlockSwapMove(engine::Vec3 from, engine::Vec3 to, float duration) = 0;
     // The win message with its sound.
     virtual void PlayGameWinAnim() = 0;

@@ -8,12 +8,17 @@
 #include "board/directs/MovePathData.h"
 #include "board/directs/NoticeDirectData.h"
 #include "board/directs/ShuffleDirectData.h"
+#include "boardview/actors/IBlockView.h"
 #include "boardview/actors/IngameBlockActor.h"
+#include "boardview/blocks/StageBlockKinds.h"
+#include "boardview/directs/IDirectEffectPlayer.h"
 #include "boardview/feedback/IIngameSoundSystem.h"
 #include "boardview/render/IBuildingPopups.h"
 #include "boardview/render/IUIBoard.h"
 #include "boardview/render/SnapshotApply.h"
 #include "boardview/tuning/BoardViewTuning.h"
+#include "engine/Engine.h"
+#include "foundation/singleton/SingletonHelper.h"
 
 namespace kx {
 
@@ -240,6 +245,7 @@ void IngameRenderManager::RebuildAllBlocks() {
         return;
     }
     mapper_.Setup(board_->SizeX, board_->SizeY, services_.cellWidth, services_.cellHeight);
+    PrepareStagePresentation();
     std::vector<std::unique_ptr<BlockSnapshot>> snapshots;
     snapshots.reserve(static_cast<std::size_t>(board_->GetCellCount()));
     for (std::int32_t x = 0; x < board_->SizeX; ++x) {
@@ -250,6 +256,22 @@ void IngameRenderManager::RebuildAllBlocks() {
         }
     }
     PlaceBlocksFromSnapshots(snapshots);
+}
+
+void IngameRenderManager::PrepareStagePresentation() {
+    const StageBlockKinds stage = StageBlockKinds::Of(*board_);
+    if (IBlockViewSource* source = SingletonHelper<IBlockViewSource>::Instance()) {
+        source->PrepareViews(stage.viewCount, stage.kinds);
+    }
+    if (services_.directEffects != nullptr) {
+        services_.directEffects->PrepareForBoard(stage);
+    }
+    queue_.PrepareForBoard(stage.viewCount);
+    // A mission flight and a level count-up per cell may wait at once.
+    if (engine::Engine* engine = engine::Engine::Current()) {
+        engine->GetRoutines().Reserve(engine->GetRoutines().RunningCount() +
+                                      2 * static_cast<std::size_t>(stage.viewCount));
+    }
 }
 
 void IngameRenderManager::PlaceBlocksFromSnapshots(std::vector<std::unique_ptr<BlockSnapshot>>& snapshots) {

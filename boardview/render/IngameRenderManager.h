@@ -86,7 +86,7 @@ public:
 
     // Block actors.
     void ApplySnapshotToBlock(const BlockSnapshot* snapshot) override;
-    // Every block of the board gets its actor at its cell, from scratch.
+    // Every block of the board gets its actor at its cell, from scratch, on views prepared for the stage.
     void RebuildAllBlocks();
     void PlaceBlocksFromSnapshots(std::vector<std::unique_ptr<BlockSnapshot>>& snapshots);
     void RefreshBlocksInRows(int firstRow, int lastRow) override;
@@ -113,6 +113,8 @@ public:
     const DirectQueue& Queue() const { return queue_; }
 
 private:
+    // The stage's views, block objects and effects are made here, so that its frames make none.
+    void PrepareStagePresentation();
     template <typename Match>
     CellBlockNotExistType CornerFlags(int x, int y, bool checkWindow, Match matches) const;
     bool CanQueueSwapOf(std::uint32_t blockId1, std::uint32_t blockId2) const;

@@ -36,15 +36,23 @@ void ResetLocal(const engine::Ref<engine::Node>& node) {
     }
 }
 
-void CollectSprites(engine::Node& node, std::vector<engine::ui::UISprite*>& sprites) {
-    for (std::size_t i = 0; i < node.GetComponentCount(); ++i) {
-        if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(node.GetComponentAt(i));
-            sprite && sprite->IsAlive()) {
-            sprites.push_back(sprite);
+// The sprites a block fade sets. A sprite whose alpha a tween of its own drives (the shimmer's sheen)
+// keeps its alpha. Hidden objects are skipped while a fade runs; a reset reaches them too, so that an
+// object faded out before it was hidden comes back opaque.
+void CollectFadeSprites(engine::Node& node, bool activeOnly, std::vector<engine::ui::UISprite*>& sprites) {
+    if (activeOnly && !node.IsActiveSelf()) {
+        return;
+    }
+    if (node.GetComponent<engine::ui::TweenAlpha>() == nullptr) {
+        for (std::size_t i = 0; i < node.GetComponentCount(); ++i) {
+            if (auto* sprite = dynamic_cast<engine::ui::UISprite*>(node.GetComponentAt(i));
+                sprite && sprite->IsAlive()) {
+                sprites.push_back(sprite);
+            }
         }
     }
     for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        CollectSprites(*node.GetChild(i), sprites);
+        CollectFadeSprites(*node.GetChild(i), activeOnly, sprites);
     }
 }
 
@@ -59,7 +67,11 @@ KXUIBlock* KXUIBlock::CreateAndActive() {
         view->SetActive(true);
         return view;
     }
-    return CreateInstance();
+    KXUIBlock* view = CreateInstance();
+    if (view != nullptr) {
+        view->objects_.Prepare(UIBlockPool::StageKinds());
+    }
+    return view;
 }
 
 KXUIBlock* KXUIBlock::CreateInstance() {
@@ -238,7 +250,7 @@ void KXUIBlock::PlayAlphaShowDirect(float duration, const engine::ui::AnimationC
         tween->to = 1;
         tween->SetValue(0);
         Restart(tween);
-        ApplyAlpha(0);
+        ApplyAlpha(0, true);
     }
 }
 
@@ -258,7 +270,7 @@ void KXUIBlock::ResetAlphaDirectInfo() {
         tween->SetEnabled(false);
         tween->SetValue(1);
     }
-    ApplyAlpha(1);
+    ApplyAlpha(1, false);
 }
 
 float KXUIBlock::GetAlpha() const {
@@ -270,16 +282,16 @@ void KXUIBlock::LateUpdate() {
     // Widget alpha does not reach children in the toolkit, so the fade is handed to the block's sprites.
     const float alpha = GetAlpha();
     if (alpha != appliedAlpha_) {
-        ApplyAlpha(alpha);
+        ApplyAlpha(alpha, true);
     }
 }
 
-void KXUIBlock::ApplyAlpha(float alpha) {
+void KXUIBlock::ApplyAlpha(float alpha, bool shownOnly) {
     appliedAlpha_ = alpha;
     if (engine::Node* objects = m_BlockObjectParent.Get()) {
         // Reused: a fade runs every frame for a while and must not allocate.
         fadeSprites_.clear();
-        CollectSprites(*objects, fadeSprites_);
+        CollectFadeSprites(*objects, shownOnly, fadeSprites_);
         for (engine::ui::UISprite* sprite : fadeSprites_) {
             sprite->SetAlpha(alpha);
         }

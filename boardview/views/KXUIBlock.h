@@ -141,7 +141,7 @@ public:
 
 private:
     void StopBounceAnimations();
-    void ApplyAlpha(float alpha);
+    void ApplyAlpha(float alpha, bool shownOnly);
 
     mutable UIBlockObjectSet objects_;
     std::vector<engine::ui::UISprite*> fadeSprites_;

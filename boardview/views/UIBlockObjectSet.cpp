@@ -38,6 +38,16 @@ KXUIBlockObject* UIBlockObjectSet::CreateObject(BlockObjectType kind) {
     return object;
 }
 
+void UIBlockObjectSet::Prepare(std::span<const BlockObjectType> kinds) {
+    for (const BlockObjectType kind : kinds) {
+        if (GetObject(kind, false) == nullptr && kind != BlockObjectType::None) {
+            if (KXUIBlockObject* object = CreateObject(kind)) {
+                object->SetActive(false);
+            }
+        }
+    }
+}
+
 KXUIBlockObject* UIBlockObjectSet::ShowObject(BlockObjectType kind, bool create) {
     KXUIBlockObject* object = GetObject(kind, create);
     if (object != nullptr && !object->IsActive()) {

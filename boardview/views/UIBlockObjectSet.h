@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "boardview/blocks/BlockAnimationType.h"
@@ -14,8 +15,8 @@ class Node;
 
 namespace kx {
 
-// The block objects of one owner, at most one per kind: made the first time a kind is asked for, then
-// only shown and hidden until DestroyAll.
+// The block objects of one owner, at most one per kind: made the first time a kind is asked for (or
+// prepared ahead, hidden), then only shown and hidden until DestroyAll.
 class UIBlockObjectSet {
 public:
     UIBlockObjectSet() { objects_.reserve(4); }
@@ -27,6 +28,8 @@ public:
         return dynamic_cast<T*>(GetObject(kind, false));
     }
     KXUIBlockObject* CreateObject(BlockObjectType kind);
+    // Makes a hidden object of every listed kind the set lacks, so that showing them later makes nothing.
+    void Prepare(std::span<const BlockObjectType> kinds);
     KXUIBlockObject* ShowObject(BlockObjectType kind, bool create);
     void HideObject(BlockObjectType kind, bool create);
     void HideKindsInRange(BlockObjectType keep, BlockObjectType low, BlockObjectType high);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "foundation/kinds/ViewKinds.h"
+
 namespace engine {
 class Node;
 }
@@ -21,6 +25,12 @@ public:
     static KXUIBlock* Take();
     // False for none or before Init; otherwise the view moves under the pool's parent and waits there.
     static bool Return(KXUIBlock* view);
+    // A stage's set-up: tops the idle views up to viewCount and gives every idle view, and every view
+    // made later in the stage, a hidden object of each kind listed by this or an earlier call since the
+    // last DestroyAllBlockObjects.
+    static void PrepareViews(int viewCount, std::span<const BlockObjectType> kinds);
+    // What the running stage prepared its views with; empty between stages.
+    static std::span<const BlockObjectType> StageKinds();
     // Pooled views keep no block objects between stages.
     static void DestroyAllBlockObjects();
     static void Release();

@@ -33,7 +33,12 @@ void UIDrawList::Build() {
     panels_.clear();
     entries_.clear();
     const auto& widgets = UIWidget::GetEnabledWidgets();
-    entries_.reserve(widgets.size());
+    // As much room as the widget list has: a few more widgets shown than ever before grow the lists only
+    // when the widget list itself grows, which it does by doubling.
+    entries_.reserve(widgets.capacity());
+    // A drawn widget names at most one panel not seen before.
+    panels_.reserve(widgets.capacity());
+    panelOrder_.reserve(widgets.capacity());
     for (const UIWidget* widget : widgets) {
         if (widget->GetDrawKind() == DrawKind::None || !widget->GetNode().IsActiveInHierarchy()) {
             continue;
@@ -76,7 +81,7 @@ void UIDrawList::Build() {
         return std::make_tuple(rankOf(a), a.depth, a.order) < std::make_tuple(rankOf(b), b.depth, b.order);
     });
     items_.clear();
-    items_.reserve(entries_.size());
+    items_.reserve(entries_.capacity());
     for (const Entry& entry : entries_) {
         const PanelInfo& info = panels_[static_cast<std::size_t>(entry.panelIndex)];
         const_cast<UIWidget*>(entry.item.widget)

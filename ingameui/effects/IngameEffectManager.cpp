@@ -21,6 +21,7 @@
 #include "ingameui/effects/GimmickEffects.h"
 #include "ingameui/effects/MissionMoveEffects.h"
 #include "ingameui/effects/RewardEffects.h"
+#include "ingameui/effects/StageEffectBudget.h"
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/effects/TimedEffects.h"
 #include "ingameui/effects/UIEffectPool.h"
@@ -116,6 +117,31 @@ KXUIEffect* IngameEffectManager::SpawnEffect(EffectKind kind) {
     effect->UpdateSortingOrder(sortingOrderBase_);
     effect->SetActive(true);
     return effect;
+}
+
+void IngameEffectManager::Prepare(EffectKind kind, int count) {
+    for (int missing = count - static_cast<int>(UIEffectPool::IdleCount(kind)); missing > 0; --missing) {
+        KXUIEffect* effect = CreateEffect(kind);
+        if (effect == nullptr) {
+            return;
+        }
+        effect->WaitIdle();
+    }
+}
+
+void IngameEffectManager::PrepareForBoard(const StageBlockKinds& board) {
+    std::size_t total = 0;
+    for (const EffectBudget& budget : StageEffectBudget(board)) {
+        Prepare(budget.kind, budget.count);
+        total += static_cast<std::size_t>(budget.count);
+    }
+    // All of them may play at once, under the layer parents.
+    KXUIEffect::ReserveActiveList(total);
+    for (engine::Node* parent : {normalParent_.Get(), highParent_.Get()}) {
+        if (parent != nullptr) {
+            parent->ReserveChildren(total);
+        }
+    }
 }
 
 void IngameEffectManager::PlayBlockDestroyed(BlockType block, engine::Vec3 position, float value) {

@@ -64,7 +64,11 @@ public:
         return typed;
     }
 
+    // Tops the kind's idle effects up to count.
+    void Prepare(EffectKind kind, int count);
+
     // IDirectEffectPlayer and IIngameEffectManager.
+    void PrepareForBoard(const StageBlockKinds& board) override;
     void PlayBlockSwapMove(engine::Vec3 from, engine::Vec3 to, float duration) override;
     void PlayGameWinAnim() override;
     void PlayBlockDestroyed(BlockType block, engine::Vec3 position, float value) override;

@@ -70,6 +70,17 @@ void KXUIEffect::SetActive(bool active) {
     UIEffectPool::Return(kind_, this);
 }
 
+void KXUIEffect::WaitIdle() {
+    EnsureCreated();
+    if (returned_) {
+        return;
+    }
+    OnPrepare();
+    returned_ = true;
+    NodeUtil::SetActive(GetNode(), false);
+    UIEffectPool::Return(kind_, this);
+}
+
 void KXUIEffect::SetParent(engine::Transform* parent) {
     if (parent == nullptr || parent == parent_) {
         return;
@@ -136,6 +147,12 @@ void KXUIEffect::DeactiveActiveListAll() {
 void KXUIEffect::ReleaseActiveListAll() {
     delete activeEffects_;
     activeEffects_ = nullptr;
+}
+
+void KXUIEffect::ReserveActiveList(std::size_t count) {
+    if (activeEffects_ != nullptr) {
+        activeEffects_->reserve(count);
+    }
 }
 
 std::size_t KXUIEffect::GetActiveListCount() {

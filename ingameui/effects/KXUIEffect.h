@@ -26,6 +26,8 @@ public:
 
     void Initialize(EffectKind kind);
     void SetActive(bool active);
+    // A new effect waits in its pool, inactive, as one that has played and ended does.
+    void WaitIdle();
     void SetParent(engine::Transform* parent);
     void UpdateSortingOrder(int base);
     int GetSortingOrder() const { return sortingOrderBase_ + m_ModifySortingOrderFactor; }
@@ -46,6 +48,8 @@ public:
     static void DeactiveActiveListAll();
     static void ReleaseActiveListAll();
     static std::size_t GetActiveListCount();
+    // Room for that many active effects, so that a burst of them grows no list.
+    static void ReserveActiveList(std::size_t count);
 
     void Update() override;
 
@@ -61,6 +65,8 @@ protected:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnRelease() {}
+    // Once, when the effect is made ahead at a stage's set-up: it may make now what its first play would.
+    virtual void OnPrepare() {}
 
 private:
     void EnsureCreated();

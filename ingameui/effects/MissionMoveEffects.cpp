@@ -88,6 +88,21 @@ void KXUIEffect_IngameMissonMoveToTarget::ShowImage(BlockType block, GimmickType
     sprite->MakePixelPerfect();
 }
 
+void KXUIEffect_IngameMissonMoveToTarget::TakeTuning() {
+    const GamePropertyValues& tuning = BoardViewTuning();
+    moveCurve_ = tuning.m_DamageFactorIncDirectMoveAnim;
+    scaleCurve_ = tuning.m_DamageFactorIncDirectScaleAnim;
+    duration_ = tuning.m_DamageFactorIncDirectDuration;
+    curveFactor_ = tuning.m_DamageFactorIncDirectCurveFactor;
+}
+
+void KXUIEffect_IngameMissonMoveToTarget::OnPrepare() {
+    // The curves get their storage and the pictures' atlases reach the cache before the first flight.
+    TakeTuning();
+    ResourceCache::Load<engine::ui::UIAtlas>(kIngameAtlas);
+    ResourceCache::Load<engine::ui::UIAtlas>(kColourBlockAtlas);
+}
+
 void KXUIEffect_IngameMissonMoveToTarget::Set(BlockType block, GimmickType gimmick, PropType prop,
                                               int mergeLevel, engine::Vec3 from, engine::Vec3 to,
                                               std::function<void()> onArrive) {
@@ -97,11 +112,7 @@ void KXUIEffect_IngameMissonMoveToTarget::Set(BlockType block, GimmickType gimmi
     start_ = GetTransform().GetPosition();
     end_ = to;
     EffectParts::SetUniformScale(m_ScaleTransform.Get(), 1);
-    const GamePropertyValues& tuning = BoardViewTuning();
-    moveCurve_ = tuning.m_DamageFactorIncDirectMoveAnim;
-    scaleCurve_ = tuning.m_DamageFactorIncDirectScaleAnim;
-    duration_ = tuning.m_DamageFactorIncDirectDuration;
-    curveFactor_ = tuning.m_DamageFactorIncDirectCurveFactor;
+    TakeTuning();
     EffectParts::SetAlpha(m_Widget.Get(), 1);
     startClipLength_ = EffectParts::ClipLength(m_Animation.Get(), m_StartClipName);
     EffectParts::RestartTrail(m_ParticleSystem.Get());

@@ -68,10 +68,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnPrepare() override;
     void OnUpdateEffect() override;
 
 private:
     void ShowImage(BlockType block, GimmickType gimmick, PropType prop, int mergeLevel);
+    void TakeTuning();
 
     engine::Vec3 start_{};
     engine::Vec3 end_{};

@@ -18,6 +18,7 @@ public:
         engine::Vec3 to;
         float duration;
     };
+    void PrepareForBoard(const StageBlockKinds&) override {}
     void PlayBlockSwapMove(engine::Vec3 from, engine::Vec3 to, float duration) override {
         swapMoves.push_back({from, to, duration});
     }

@@ -19,6 +19,7 @@ namespace kx::testing {
 // Records every effect a direct asks for, with the game time it was asked at; flights take the times set.
 class RecordingScreenEffects final : public IDirectEffectPlayer {
 public:
+    void PrepareForBoard(const StageBlockKinds&) override {}
     void PlayBlockSwapMove(engine::Vec3, engine::Vec3, float) override {}
     void PlayGameWinAnim() override {}
     void PlayBlockDestroyed(BlockType, engine::Vec3 position, float) override { Log("destroyed", position); }

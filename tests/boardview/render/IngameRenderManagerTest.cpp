@@ -199,5 +199,36 @@ TEST_F(IngameRenderManagerTest, RebuildPlacesEveryBlockOnItsCellAndViewsOnlyNear
     }
 }
 
+TEST_F(IngameRenderManagerTest, RebuildPreparesTheViewsDirectsAndEffectsTheBoardCanNeedAtOnce) {
+    board.GetCell(1, 4)->GimmickType = GimmickType::G_Brick;
+    board.GetCell(2, 5)->PropType = PropType::Bubble;
+    board.GetCell(3, 5)->PropType = PropType::Bubble;
+    render.ReleaseAllActors();
+    const std::size_t viewsBefore = views.views.size();
+    render.RebuildAllBlocks();
+
+    // One view per cell of the window and its margin row (rows 2 to 7), each with the coloured block,
+    // every merge level, then the board's gimmick and prop.
+    constexpr int kWindowCells = 6 * 6;
+    EXPECT_EQ(views.preparedViews, kWindowCells);
+    EXPECT_EQ(views.views.size() - viewsBefore, static_cast<std::size_t>(kWindowCells));
+    std::vector<BlockObjectType> kinds{BlockObjectType::Normal};
+    for (int level = 1; level <= 20; ++level) {
+        kinds.push_back(static_cast<BlockObjectType>(level + 1));
+    }
+    kinds.push_back(BlockObjectType::Brick);
+    kinds.push_back(BlockObjectType::Bubble);
+    EXPECT_EQ(views.preparedKinds, kinds);
+    EXPECT_EQ(effects.prepared.viewCount, kWindowCells);
+    EXPECT_EQ(effects.prepared.CountOf(BlockObjectType::Brick), 1);
+    EXPECT_EQ(effects.prepared.CountOf(BlockObjectType::Bubble), 2);
+    EXPECT_EQ(effects.prepared.CountOf(BlockObjectType::Normal), 6 * 8 - 1);
+    // A mission flight per cell and a building per three cells wait ready, with their records.
+    const DirectQueue& queue = render.Queue();
+    EXPECT_EQ(queue.Directs().IdleCount(DirectKind::MoveTargetMissionBlock), std::size_t{kWindowCells});
+    EXPECT_EQ(queue.DataPool().IdleCount(DirectKind::MoveTargetMissionBlock), std::size_t{kWindowCells});
+    EXPECT_EQ(queue.Directs().IdleCount(DirectKind::IngameMakeBuidling), std::size_t{kWindowCells / 3});
+}
+
 }  // namespace
 }  // namespace kx::testing

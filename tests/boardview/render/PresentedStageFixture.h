@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BoardModel.h"
+#include "boardview/blocks/StageBlockKinds.h"
 #include "boardview/directs/IDirectEffectPlayer.h"
 #include "boardview/feedback/IIngameEffectManager.h"
 #include "boardview/feedback/IIngameSoundSystem.h"
@@ -41,6 +42,7 @@ public:
 
 class CountingDirectEffects final : public IDirectEffectPlayer {
 public:
+    void PrepareForBoard(const StageBlockKinds& board) override { prepared = board; }
     void PlayBlockSwapMove(engine::Vec3, engine::Vec3, float) override { ++count; }
     void PlayGameWinAnim() override { ++count; }
     void PlayBlockDestroyed(BlockType, engine::Vec3, float) override { ++count; }
@@ -56,6 +58,7 @@ public:
     void PlayShuffle(engine::Vec3) override { ++count; }
     void PlayBlockMakeBuilding(BlockType, engine::Vec3, float) override { ++count; }
     int count = 0;
+    StageBlockKinds prepared;
 };
 
 class FakeUIBoard final : public IUIBoard {

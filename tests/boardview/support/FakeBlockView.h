@@ -91,9 +91,15 @@ public:
         return views.back().get();
     }
     void EnqueueCache(IBlockView*) override { ++returned; }
+    void PrepareViews(int viewCount, std::span<const BlockObjectType> kinds) override {
+        preparedViews = viewCount;
+        preparedKinds.assign(kinds.begin(), kinds.end());
+    }
 
     std::vector<std::unique_ptr<FakeBlockView>> views;
     int returned = 0;
+    int preparedViews = 0;
+    std::vector<BlockObjectType> preparedKinds;
 };
 
 }  // namespace kx::testing

@@ -182,5 +182,66 @@ TEST_F(BlockObjectsTest, PooledViewsDropTheirObjectsBetweenStages) {
     EXPECT_EQ(view->Objects().Count(), 0);
 }
 
+TEST_F(BlockObjectsTest, PreparedKindsWaitHiddenAndShowingOneResetsItWithoutMakingAnother) {
+    UIBlockObjectSet& set = view->Objects();
+    const auto level5 = static_cast<BlockObjectType>(6);
+    const BlockObjectType kinds[] = {BlockObjectType::Normal, level5, BlockObjectType::Brick,
+                                     BlockObjectType::None, BlockObjectType::Normal};
+    set.Prepare(kinds);
+    ASSERT_EQ(set.Count(), 3) << "one per kind, none for None";
+    for (const BlockObjectType kind : kinds) {
+        EXPECT_FALSE(set.IsShowObject(kind));
+    }
+
+    KXUIBlockObject* merge = set.GetObject(level5, false);
+    merge->PlayAnimation("Emotion", 1, false);
+    view->ClearBlockObjectExcludeTypeInRange(level5, BlockObjectType::BlockStart, BlockObjectType::BlockEnd);
+    view->ShowBlockObjectType(level5, true);
+    EXPECT_EQ(set.GetObject(level5, false), merge);
+    EXPECT_TRUE(set.IsShowObject(level5));
+    EXPECT_FALSE(merge->m_Animation->IsPlaying()) << "shown from hidden, so reset";
+    EXPECT_EQ(set.Count(), 3);
+}
+
+TEST_F(BlockObjectsTest, AResetLeavesTheShimmersSheenToItsOwnTween) {
+    // A view that has shown its coloured block before, as every pooled or prepared view has.
+    view->ShowBlockObjectType(BlockObjectType::Normal, true);
+    auto* block = view->Objects().GetObject<KXUIBlockObject_Normal>(BlockObjectType::Normal);
+    ASSERT_NE(block, nullptr);
+    engine::ui::UIWidget& sheen = *block->m_VirtualLight->m_TargetWidget;
+    const float restingAlpha = sheen.GetAlpha();
+    view->PlayAlphaShowDirect(0.2f, engine::ui::AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}}));
+    EXPECT_FLOAT_EQ(block->m_BlockSprite->GetAlpha(), 0.0f) << "the fade starts from clear";
+    view->ResetInfo();
+    view->ShowBlockObjectType(BlockObjectType::Normal, true);
+    EXPECT_FLOAT_EQ(sheen.GetAlpha(), restingAlpha);
+    EXPECT_FLOAT_EQ(block->m_BlockSprite->GetAlpha(), 1.0f);
+}
+
+TEST_F(BlockObjectsTest, AStagesViewsArePreparedWithItsKindsAndSoIsAViewMadeDuringIt) {
+    UIBlockPool::Init(root);
+    view->EnqueueCache();
+    const auto level9 = static_cast<BlockObjectType>(10);
+    const BlockObjectType kinds[] = {BlockObjectType::Normal, level9, BlockObjectType::Ice};
+    UIBlockPool::PrepareViews(3, kinds);
+    ASSERT_EQ(UIBlockPool::Count(), 3);
+    std::vector<KXUIBlock*> taken;
+    for (int i = 0; i < 3; ++i) {
+        taken.push_back(KXUIBlock::CreateAndActive());
+        EXPECT_EQ(taken.back()->Objects().Count(), 3) << i;
+    }
+    EXPECT_EQ(taken.front(), view) << "the idle view first";
+    KXUIBlock* extra = KXUIBlock::CreateAndActive();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->Objects().Count(), 3);
+    EXPECT_FALSE(extra->Objects().IsShowObject(level9));
+
+    // Between stages the views hold nothing and a new view is made bare.
+    UIBlockPool::DestroyAllBlockObjects();
+    KXUIBlock* later = KXUIBlock::CreateAndActive();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Objects().Count(), 0);
+}
+
 }  // namespace
 }  // namespace kx::testing
