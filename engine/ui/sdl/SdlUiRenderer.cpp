@@ -92,6 +92,13 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, 
     if (target.w <= 0 || target.h <= 0) {
         return;
     }
+    // The target's edges on whole pixels: the renderer cuts a position and a size down apart, which
+    // leaves a seam of background between pictures meant to touch (the nine parts of a frame).
+    const float left = std::round(target.x), top = std::round(target.y);
+    target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    if (target.w <= 0 || target.h <= 0) {
+        return;
+    }
     SDL_Rect whole{0, 0, 0, 0};
     if (source == nullptr) {
         SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
