@@ -51,11 +51,10 @@ PictureRecipe Mark(const char* name, S symbol, Color colour = kWhite) {
 PictureRecipe Wide(const char* name, S symbol, Color colour) {
     return Of(name, K::WideButton, symbol, colour, 192, 80, 60);
 }
-// A pill with its symbol in the middle, for a button without a caption.
+// A pill with its symbol in the middle, for a button without a caption. Drawn whole, not in nine parts:
+// stretching only its middle would squeeze the symbol to a sliver.
 PictureRecipe Centred(const char* name, S symbol, Color colour) {
-    PictureRecipe recipe = Wide(name, symbol, colour);
-    recipe.variant = 1;
-    return recipe;
+    return Of(name, K::WideButton, symbol, colour, 176, 80, 0, 1);
 }
 PictureRecipe Frame(const char* name, Color colour) {
     return Of(name, K::Frame, S::None, colour, 96, 96, 40);
