@@ -34,6 +34,7 @@ constexpr Color kPanelTeal{0.22f, 0.56f, 0.64f, 1};
 constexpr Color kBalloon{0.20f, 0.28f, 0.46f, 1};
 constexpr Color kSky{0.55f, 0.85f, 1.0f, 1};
 constexpr Color kBrick{0.72f, 0.40f, 0.26f, 1};
+constexpr Color kBannerStrip{0.27f, 0.24f, 0.20f, 1};
 
 PictureRecipe Of(const char* name, K kind, S symbol, Color colour, int width = 128, int height = 128,
                  int border = 0, int variant = 0) {
@@ -122,7 +123,8 @@ PictureAtlas Screens() {
                 Of("Logo_Title", K::Logo, S::None, kWhite, 384, 192),
                 Of("stage_start_bg_normal", K::Banner, S::None, kBlue, 384, 128),
                 Of("stage_start_bg_hard", K::Banner, S::None, kRed, 384, 128),
-                Of("UI_BannerBG", K::Banner, S::None, kOrange, 384, 128),
+                // Behind the ad banner: a plain strip, not a ribbon that reads as an empty title.
+                Of("UI_BannerBG", K::Plain, S::None, kBannerStrip, 16, 16),
                 Panel("UI_SelectInfoBG", kSlate),
                 Icon("UI_SelectCancel", S::None, kRed),
                 Icon("UI_GoToFieldButton", S::House, kGreen),

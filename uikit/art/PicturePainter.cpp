@@ -129,7 +129,7 @@ Color PicturePainter::PixelOf(const PictureRecipe& s, int px, int py) {
         case PictureKind::Logo:
             return FrameArt::PixelOf(s, p, halfU, halfV);
         case PictureKind::Plain:
-            return Color::White();
+            return s.colour;
         case PictureKind::Burst:
         case PictureKind::Ring:
         case PictureKind::Trail:
