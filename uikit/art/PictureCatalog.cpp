@@ -52,6 +52,11 @@ PictureRecipe Mark(const char* name, S symbol, Color colour = kWhite) {
 PictureRecipe Wide(const char* name, S symbol, Color colour) {
     return Of(name, K::WideButton, symbol, colour, 192, 80, 60);
 }
+// A pill with its symbol at the left end, beside a caption: as tall as the pause window's toggles, with the
+// symbol wholly inside the kept left end.
+PictureRecipe SymbolWide(const char* name, S symbol, Color colour) {
+    return Of(name, K::WideButton, symbol, colour, 230, 100, 72);
+}
 // A pill with its symbol in the middle, for a button without a caption. Drawn whole, not in nine parts:
 // stretching only its middle would squeeze the symbol to a sliver.
 PictureRecipe Centred(const char* name, S symbol, Color colour) {
@@ -155,10 +160,10 @@ PictureAtlas Popups() {
                 Wide("btn_tab", S::None, kOrange),
                 Wide("btn_toggle", S::None, kTeal),
                 Wide("btn_normal", S::None, kBlue),
-                Wide("btn_bgm_on", S::Note, kGreen),
-                Wide("btn_bgm_off", S::NoteOff, kGrey),
-                Wide("btn_sfx_on", S::Speaker, kGreen),
-                Wide("btn_sfx_off", S::SpeakerOff, kGrey),
+                SymbolWide("btn_bgm_on", S::Note, kGreen),
+                SymbolWide("btn_bgm_off", S::NoteOff, kGrey),
+                SymbolWide("btn_sfx_on", S::Speaker, kGreen),
+                SymbolWide("btn_sfx_off", S::SpeakerOff, kGrey),
                 Panel("chk_box", kPaper),
                 Mark("chk_tick", S::Check, kGreen),
                 Bar("progress_bg", kNight),
