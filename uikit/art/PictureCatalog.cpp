@@ -95,6 +95,7 @@ PictureAtlas Screens() {
                 Wide("Field_StageHard", S::None, kRed),
                 Icon("Field_AlarmMark", S::Exclamation, kRed),
                 Bar("Field_FreeBuildingBar", kGreen),
+                Bar("Field_FreeBuildingBarBack", kNight),
                 Of("Field_Land", K::Land, S::None, kWhite, 128, 128, 0, 0),
                 Of("Field_LandBuy", K::Land, S::None, kWhite, 128, 128, 0, 1),
                 Of("Field_LandOwned", K::Land, S::None, kWhite, 128, 128, 0, 2),
