@@ -1,6 +1,6 @@
 // What a new player sees of the tutorial's overlay on the first stage, in the window and on the phone: the
-// operator's words inside the balloon's body, and the skip button's double arrow as wide as it is meant to
-// be.
+// operator's words inside the balloon's body, the mark that ends them on its rim, and the skip button's
+// double arrow as wide as it is meant to be.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,35 @@ TEST_P(TutorialOverlayLookTest, TheOperatorsWordsStayInsideTheBalloonsBody) {
     EXPECT_LE(half * 2, box.Width() + 0.5f) << "the words are wrapped within their box";
     EXPECT_GE(centre - half, balloon.x0 + balloon.Width() * 0.1f) << label->GetText();
     EXPECT_LE(centre + half, balloon.x1 - balloon.Width() * 0.05f) << label->GetText();
+}
+
+// Once the words are all out, the end mark sits on the balloon's lower rim, whether the balloon holds the
+// four lines of the first step or the two of the next.
+TEST_P(TutorialOverlayLookTest, TheEndMarkSitsOnTheBalloonsLowerRim) {
+    const std::string alarm = std::string(kDialog) + "DialogEndAlarm";
+    const auto expectOnTheRim = [&](const std::string& when) {
+        ASSERT_TRUE(game.StepUntil([&] { return game.Find(alarm) != nullptr; }, 600)) << when;
+        game.Step(2);
+        const Rect balloon = CornersOf(game, std::string(kDialog) + "DialogBG");
+        const Rect mark = CornersOf(game, alarm);
+        const float x = (mark.x0 + mark.x1) * 0.5f, y = (mark.y0 + mark.y1) * 0.5f;
+        EXPECT_TRUE(balloon.x0 < x && x < balloon.x1 && balloon.y0 < y && y < balloon.y0 + 24)
+            << when << ": mark at " << x << ", " << y << "; balloon " << balloon.x0 << ".." << balloon.x1
+            << " by " << balloon.y0 << ".." << balloon.y1;
+    };
+    expectOnTheRim("first step");
+    const engine::Node* label = game.Find(std::string(kDialog) + "DialogLabel");
+    const std::string first = label->GetComponent<engine::ui::UILabel>()->GetText();
+    ASSERT_TRUE(game.Tap(std::string(kDialog) + "DialogBG"));
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            const engine::Node* shown = game.Find(std::string(kDialog) + "DialogLabel");
+            return shown != nullptr && shown->GetComponent<engine::ui::UILabel>()->GetText() != first &&
+                   !shown->GetComponent<engine::ui::UILabel>()->GetText().empty();
+        },
+        900))
+        << testing::ShownTutorialStep();
+    expectOnTheRim("next step");
 }
 
 // Light pixels of the symbol inside the grey pill: two arrows side by side, wider than tall.

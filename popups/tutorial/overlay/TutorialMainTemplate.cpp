@@ -134,9 +134,14 @@ void BuildOperator(engine::Node& parent, KXTutorialMainUI& ui) {
     typewriter->m_Label = label;
     typewriter->m_BG = balloon;
     ui.m_DialogStringAnimation = typewriter;
-    ui.m_DialogEndAlarmObject =
-        &W::AddSprite(*dialog, "DialogEndAlarm", "tutorial_end_alarm", Rect::FromCenter(210, -90, 32, 32), 4)
-             ->GetNode();
+    // On the balloon's lower rim near its right end, wherever the words have grown the balloon to.
+    engine::ui::UISprite* alarm =
+        W::AddSprite(*dialog, "DialogEndAlarm", "tutorial_end_alarm", Rect::FromCenter(0, 0, 32, 32), 4);
+    alarm->leftAnchor.Set(&balloon->GetNode(), 1, -70);
+    alarm->rightAnchor.Set(&balloon->GetNode(), 1, -38);
+    alarm->bottomAnchor.Set(&balloon->GetNode(), 0, -12);
+    alarm->topAnchor.Set(&balloon->GetNode(), 0, 20);
+    ui.m_DialogEndAlarmObject = &alarm->GetNode();
 }
 
 // The tutorial stage selection: never shown in this game, built so the overlay's parts all exist.
