@@ -107,7 +107,11 @@ public:
     bool MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY);
     bool ResetCell(BoardCell* cell);
 
+    // Clears every cell's step state (fall paths, move, visit and wait turns, blocks, selection). Step state
+    // is written by the gravity, or by others after this reset or SetAllSelectable; both count in
+    // StepStateResets, so the gravity knows when it may clear only the cells it wrote itself.
     void ResetStepDownState();
+    std::uint32_t StepStateResets = 0;
     void ClearMatchFlags();
     void ClearMadeFlags();
     void AgeMadeFlags();

@@ -44,6 +44,7 @@ bool BoardGravity::Init(BoardModel* board, IRandomSource* random, IBoardRulesSes
         return false;
     }
     board_ = board;
+    ForgetStepped();
     random_ = random;
     session_ = session;
     settings_ = settings != nullptr ? settings : &defaultSettings_;
@@ -54,6 +55,7 @@ bool BoardGravity::Init(BoardModel* board, IRandomSource* random, IBoardRulesSes
 void BoardGravity::Release() {
     spawnRules_.clear();
     queuedEntries_.clear();
+    ForgetStepped();
     board_ = nullptr;
     random_ = nullptr;
     session_ = nullptr;
@@ -83,23 +85,65 @@ void BoardGravity::LinkDefaultFall() {
 }
 
 void BoardGravity::ResetStepDownState() {
-    if (board_ != nullptr) {
-        board_->ResetStepDownState();
+    if (board_ == nullptr) {
+        return;
     }
+    if (steppedListed_ && steppedCount_ <= steppedCells_.size() && board_->StepStateResets == ownResets_) {
+        for (std::size_t i = 0; i < steppedCount_; ++i) {
+            steppedCells_[i]->ResetStepState();
+        }
+    } else {
+        board_->ResetStepDownState();
+        ownResets_ = board_->StepStateResets;
+        steppedListed_ = true;
+    }
+    steppedCount_ = 0;
 }
 
 void BoardGravity::ClearStepBlocked() {
-    for (BoardCell* cell : board_->Cells) {
-        cell->StepBlocked = false;
+    if (blockedCount_ > blockedCells_.size()) {
+        for (BoardCell* cell : board_->Cells) {
+            cell->StepBlocked = false;
+        }
+    } else {
+        for (std::size_t i = 0; i < blockedCount_; ++i) {
+            blockedCells_[i]->StepBlocked = false;
+        }
+    }
+    blockedCount_ = 0;
+}
+
+// A step-down starts with the last one's step state cleared and then, in one pass over the cells, the made
+// flags aged, the columns with a hole found and, when asked, the new-block marks set.
+void BoardGravity::BeginStepDown(bool markNewBlocks) {
+    ResetStepDownState();
+    holeColumns_ = 0;
+    const std::int32_t holeTop = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
+    std::size_t index = 0;
+    for (std::int32_t y = 0; y < board_->SizeY; ++y) {
+        for (std::int32_t x = 0; x < board_->SizeX; ++x) {
+            BoardCell& cell = *board_->Cells[index++];
+            cell.ClearMadeLastStep();
+            cell.AgeMadeFlag();
+            const bool empty = cell.BlockType == BlockType::Empty;
+            if (y >= board_->ActiveY1) {
+                continue;
+            }
+            if (markNewBlocks && x < board_->ActiveX1) {
+                cell.IsNewBlock = empty;
+            }
+            if (empty && y >= holeTop) {
+                NoteLeft(x);
+            }
+        }
     }
 }
 
-bool BoardGravity::FullStepDown() {
+bool BoardGravity::FullStepDown(bool markNewBlocks) {
     if (board_ == nullptr) {
         return false;
     }
-    board_->ResetStepDownState();
-    board_->AgeMadeFlags();
+    BeginStepDown(markNewBlocks);
     bool any = false;
     for (std::int32_t turn = 0;; ++turn) {
         const bool moved = FallPass(turn);
@@ -126,14 +170,15 @@ bool BoardGravity::FullStepDown() {
 
 bool BoardGravity::FallPass(std::int32_t turn) {
     bool moved = false;
-    for (std::int32_t y = board_->ActiveY1 - 1; y >= board_->MinSupplyYWithPrev; --y) {
-        for (std::int32_t x = 0; x < board_->ActiveX1; ++x) {
-            // A position that holds a block takes nothing: the pass only records that it came by, as CellFall
-            // would.
-            BoardCell* cell = board_->GetCell(x, y);
-            if (cell != nullptr && cell->BlockType != BlockType::Empty &&
-                board_->GetCellLayout(x, y) != nullptr) {
-                cell->VisitTurn = turn;
+    const std::int32_t end = board_->ActiveX1;
+    const std::int32_t top = std::max(board_->MinSupplyYWithPrev, 0);
+    for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
+        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->SizeX);
+        // A move may open a hole in a column to the right, so the next column is looked up after each one.
+        for (std::int32_t x = NextHoleColumn(0, end); x < end; x = NextHoleColumn(x + 1, end)) {
+            // A position that holds a block takes nothing. CellFall would note that the pass came by, but
+            // only an empty position's note is ever read.
+            if (board_->Cells[first + static_cast<std::size_t>(x)]->BlockType != BlockType::Empty) {
                 continue;
             }
             moved = CellFall(turn, x, y, false, false) || moved;
@@ -160,6 +205,7 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
             layout = next;
             continue;
         }
+        NoteStepped(*empty);
         empty->VisitTurn = turn;
         // Most positions hold a block: that answers before the layout is looked up.
         if (empty->MoveTurn >= turn || empty->BlockType != BlockType::Empty ||
@@ -181,6 +227,8 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
                 if (!board_->MoveIntoEmpty(src.X, src.Y, here.X, here.Y)) {
                     return false;
                 }
+                NoteLeft(src.X);
+                NoteStepped(*source);
                 source->AddFallPathSegment(turn, src, here, sourceLayout->FallDir, layout->FallDir,
                                            empty->WaitFlag, empty->WaitTurn, throughPortal, PipeType::None);
                 source->MoveTurn = turn;
@@ -246,6 +294,8 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
     if (!PortalGuard(empty, *source) || !board_->MoveIntoEmpty(n.X, n.Y, x, y)) {
         return;
     }
+    NoteLeft(n.X);
+    NoteStepped(*source);
     source->AddFallPathSegment(turn, n, {x, y}, sourceLayout->FallDir, dir, true, turn, false,
                                PipeType::None);
     source->MoveTurn = turn;
@@ -306,8 +356,13 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
     const CellLayout* layout = board_->GetCellLayout(x, y);
     for (std::int32_t steps = 0; layout != nullptr && steps <= board_->GetCellCount(); ++steps) {
         const BoardPoint p = Position(*layout);
-        if (BoardCell* cell = board_->GetCell(p.X, p.Y)) {
+        BoardCell* cell = board_->GetCell(p.X, p.Y);
+        if (cell != nullptr && !cell->StepBlocked) {
             cell->StepBlocked = true;
+            if (blockedCount_ < blockedCells_.size()) {
+                blockedCells_[blockedCount_] = cell;
+            }
+            ++blockedCount_;
         }
         if (IsSupplyPosition(p.X, p.Y)) {
             break;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -36,8 +39,12 @@ public:
     void Reset();
     // Straight down: every position falls from the one above it; the top row from above the board.
     void LinkDefaultFall();
+    // Clears every cell's step state; where nothing but this gravity wrote step state since its last
+    // clear, only the cells it wrote are visited.
     void ResetStepDownState();
-    bool FullStepDown();
+    // With markNewBlocks, every position of the active columns above the window's bottom is first marked as
+    // getting a new block when it is empty and as not getting one otherwise.
+    bool FullStepDown(bool markNewBlocks = false);
 
     // Spawn rules and refill.
     BlockSpawnRule* AddSpawnRule(SpawnMode mode, std::int32_t x, std::int32_t y);
@@ -51,7 +58,6 @@ public:
     std::size_t QueuedEntryCount() const { return queuedEntries_.size(); }
     std::optional<BlockSpawnEntry> PickSpawnEntry(std::int32_t x, std::int32_t y, bool useQueue);
     BoardCell* SpawnInto(std::int32_t x, std::int32_t y);
-    bool RefillPass(std::int32_t turn);
     void SettleInitialBoard();
     bool RemoveInitialMatches();
     bool IsInLineOfThree(std::int32_t x, std::int32_t y) const;
@@ -75,6 +81,7 @@ public:
 
 private:
     bool FallPass(std::int32_t turn);
+    bool RefillPass(std::int32_t turn);
     bool CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, bool onlyVisited, bool followChain);
     void TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y, std::int32_t side, FulldownDirType dir,
                      std::int32_t turn, bool& needDiagonal, bool& moved);
@@ -82,6 +89,28 @@ private:
     bool PortalGuard(const BoardCell& empty, const BoardCell& source) const;
     std::int32_t ChainDistanceFrom(std::int32_t x, std::int32_t y, std::int32_t depth) const;
     void ClearStepBlocked();
+    void BeginStepDown(bool markNewBlocks);
+    // Before this gravity first writes a cell's step state after a clear. A written cell has a visit or move
+    // turn, so a cell is listed once unless a refill resets it.
+    void NoteStepped(BoardCell& cell) {
+        if (cell.VisitTurn < 0 && cell.MoveTurn < 0) {
+            if (steppedCount_ < steppedCells_.size()) {
+                steppedCells_[steppedCount_] = &cell;
+            }
+            ++steppedCount_;
+        }
+    }
+    void ForgetStepped() {
+        steppedCount_ = 0;
+        steppedListed_ = false;
+    }
+    // The first column from `from` on that may hold a hole, or `end`.
+    std::int32_t NextHoleColumn(std::int32_t from, std::int32_t end) const {
+        const std::uint32_t rest = from < kMaxColumns ? holeColumns_ >> from : 0u;
+        return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
+    }
+    // A block left column x: a hole opened there.
+    void NoteLeft(std::int32_t x) { holeColumns_ |= 1u << x; }
     std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
     void FillInitialBoard();
     bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
@@ -95,6 +124,23 @@ private:
     std::vector<BlockSpawnEntry> candidates_;
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
+
+    // Only a column that holds an empty position can move or take a block, and a column gains one only when
+    // a block leaves it, so the passes visit these columns alone. A bit per column.
+    static constexpr std::int32_t kMaxColumns = 32;
+    static_assert(BoardModel::kMaxSizeX <= kMaxColumns);
+    std::uint32_t holeColumns_ = 0;
+    // The cells a reserved chain blocked in this turn, so that only they are cleared after it; when more
+    // were blocked than there is room for, every cell is cleared.
+    std::array<BoardCell*, 64> blockedCells_{};
+    std::size_t blockedCount_ = 0;
+    // The cells whose step state this gravity wrote since its last clear. They are all that need clearing
+    // while the list has kept up (steppedListed_, no overflow) and the board's StepStateResets still
+    // stands at ownResets_, that is while nothing else may have written step state.
+    std::array<BoardCell*, 256> steppedCells_{};
+    std::size_t steppedCount_ = 0;
+    std::uint32_t ownResets_ = 0;
+    bool steppedListed_ = false;
 };
 
 }  // namespace kx

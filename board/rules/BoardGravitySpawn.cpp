@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "board/rules/BoardGravity.h"
@@ -103,8 +104,10 @@ bool BoardGravity::RefillPass(std::int32_t turn) {
         return false;
     }
     bool any = false;
-    for (std::int32_t y = board_->ActiveY1 - 1; y >= board_->MinSupplyY; --y) {
-        for (std::int32_t x = 0; x < board_->SizeX; ++x) {
+    const std::int32_t end = board_->SizeX;
+    const std::int32_t top = std::max(board_->MinSupplyY, 0);
+    for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
+        for (std::int32_t x = NextHoleColumn(0, end); x < end; x = NextHoleColumn(x + 1, end)) {
             if (!IsEmptyFillable(x, y) || !IsSupplyPosition(x, y)) {
                 continue;
             }
@@ -113,6 +116,7 @@ bool BoardGravity::RefillPass(std::int32_t turn) {
                 continue;
             }
             const CellLayout* layout = board_->GetCellLayout(x, y);
+            NoteStepped(*cell);
             cell->AddFallPathSegment(turn, layout->Upstream, {x, y}, layout->FallDir, layout->FallDir, false,
                                      -1, false, PipeType::None);
             cell->MoveTurn = turn;

@@ -74,15 +74,8 @@ void IngameStateBase::SetWait(float seconds) {
 }
 
 void IngameStateBase::FullStepDown() {
-    BoardModel& board = *refs_.Board;
-    for (std::int32_t y = 0; y < board.ActiveY1; ++y) {
-        for (std::int32_t x = 0; x < board.ActiveX1; ++x) {
-            if (BoardCell* cell = board.GetCell(x, y)) {
-                cell->IsNewBlock = cell->BlockType == BlockType::Empty;
-            }
-        }
-    }
-    if (!refs_.Gravity->FullStepDown()) {
+    // The blocks that fill today's holes count as new ones.
+    if (!refs_.Gravity->FullStepDown(true)) {
         return;
     }
     IngameSessionInfo& session = *refs_.Session;
