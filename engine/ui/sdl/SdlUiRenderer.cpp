@@ -446,14 +446,15 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
     const float ey = label.effectDistance.y * pixelsPerUnit;
     // An outline is the letters' own stroke, whole pixels wide: copies of the letters shifted by less than
     // a pixel land on whole pixels unevenly and fill the gaps inside small letters. A stroke thinner than
-    // a pixel is drawn one pixel wide and as much fainter.
+    // a pixel is drawn one pixel wide and fainter (half a pixel: three quarters), light on small letters
+    // yet still a rim for thin ones.
     const bool outlined =
         label.effectStyle == UILabel::Effect::Outline || label.effectStyle == UILabel::Effect::Outline8;
     const float strokeWidth = std::max(std::abs(ex), std::abs(ey));
     const int stroke =
         outlined && strokeWidth > 0 ? std::max(1, static_cast<int>(std::lround(strokeWidth))) : 0;
     Color strokeColor = effect;
-    strokeColor.a *= std::min(1.0f, strokeWidth / std::max(stroke, 1));
+    strokeColor.a *= std::min(1.0f, 0.5f + 0.5f * strokeWidth / static_cast<float>(std::max(stroke, 1)));
     for (const std::string& line : lines) {
         SDL_Texture* texture = Text(line, label.GetPrintFont(), pixelSize);
         if (texture) {
