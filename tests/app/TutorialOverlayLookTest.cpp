@@ -41,9 +41,15 @@ Rect CornersOf(const GameHarness& game, const std::string& path) {
 
 class TutorialOverlayLookTest : public ::testing::TestWithParam<Screen> {
 protected:
-    void SetUp() override {
+    // A new player on the first stage, once the skip button shows. Drawing every frame, as the window
+    // does, wraps the words in the fonts that print them.
+    void StartTheFirstStage(bool drawFrames) {
         game.UseScreenSize(GetParam().width, GetParam().height);
-        game.PaintPictures();
+        if (drawFrames) {
+            game.DrawFrames();
+        } else {
+            game.PaintPictures();
+        }
         game.Boot();
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
         ASSERT_TRUE(game.StepUntil([] { return testing::InputIsFree(); }, 600));
@@ -59,6 +65,7 @@ protected:
 
 // The balloon's body leaves its tail (the left eighth) and its rounded ends; the printed words stay clear.
 TEST_P(TutorialOverlayLookTest, TheOperatorsWordsStayInsideTheBalloonsBody) {
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstStage(true));
     const engine::Node* labelNode = game.Find(std::string(kDialog) + "DialogLabel");
     ASSERT_NE(labelNode, nullptr);
     const auto* label = labelNode->GetComponent<engine::ui::UILabel>();
@@ -75,6 +82,7 @@ TEST_P(TutorialOverlayLookTest, TheOperatorsWordsStayInsideTheBalloonsBody) {
 // Once the words are all out, the end mark sits on the balloon's lower rim, whether the balloon holds the
 // four lines of the first step or the two of the next.
 TEST_P(TutorialOverlayLookTest, TheEndMarkSitsOnTheBalloonsLowerRim) {
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstStage(false));
     const std::string alarm = std::string(kDialog) + "DialogEndAlarm";
     const auto expectOnTheRim = [&](const std::string& when) {
         ASSERT_TRUE(game.StepUntil([&] { return game.Find(alarm) != nullptr; }, 600)) << when;
@@ -103,6 +111,7 @@ TEST_P(TutorialOverlayLookTest, TheEndMarkSitsOnTheBalloonsLowerRim) {
 
 // Light pixels of the symbol inside the grey pill: two arrows side by side, wider than tall.
 TEST_P(TutorialOverlayLookTest, TheSkipButtonShowsItsDoubleArrowUnsqueezed) {
+    ASSERT_NO_FATAL_FAILURE(StartTheFirstStage(false));
     const Screen screen = GetParam();
     const auto picture = ScreenPicture::Shoot(
         ScreenPicture::OutputFolder() / ("tutorial-skip-" + std::to_string(screen.width) + ".png"),
