@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/GameComposition.h"
 #include "app/boot/BootFailure.h"
@@ -19,10 +18,9 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/SdlDeviceInfo.h"
-#include "engine/ui/TextMeasure.h"
 #include "engine/ui/demo/UiDemoScene.h"
+#include "engine/ui/sdl/FontMeasureScope.h"
 #include "engine/ui/sdl/RenderToPng.h"
-#include "engine/ui/sdl/SdlFonts.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "main/DataFolderCheck.h"
 #include "main/DataFolderLock.h"
@@ -88,13 +86,9 @@ bool RunHeadless(engine::Engine& engine, const LaunchOptions& options, std::stri
     engine::HeadlessBackend backend(engine);
     // A run that ends in a picture lays its text out in the fonts the picture prints, from the first
     // frame, as the window does; without them the words wrap by an estimate and spill out of their boxes.
-    std::optional<engine::ui::sdl::SdlFonts> fonts;
+    std::optional<engine::ui::sdl::FontMeasureScope> realFonts;
     if (!options.screenshotPath.empty()) {
-        fonts.emplace();
-        engine::ui::TextMeasure::SetMeasurer(
-            [&fonts](std::string_view text, const std::string& font, int size) {
-                return fonts->Measure(std::string(text), font, size);
-            });
+        realFonts.emplace();
     }
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (stopRequested || engine::Application::IsQuitRequested() || kx::BootFailure::HasFailed()) {
@@ -102,11 +96,8 @@ bool RunHeadless(engine::Engine& engine, const LaunchOptions& options, std::stri
         }
         backend.Step();
     }
-    const bool drawn =
-        options.screenshotPath.empty() ||
-        engine::ui::sdl::RenderToPng(options.screenshotPath, kReferenceWidth, kReferenceHeight, &error);
-    engine::ui::TextMeasure::SetMeasurer({});
-    return drawn;
+    return options.screenshotPath.empty() ||
+           engine::ui::sdl::RenderToPng(options.screenshotPath, kReferenceWidth, kReferenceHeight, &error);
 }
 
 }  // namespace
