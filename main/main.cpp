@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/GameComposition.h"
@@ -18,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SdlDeviceInfo.h"
 #include "engine/ui/demo/UiDemoScene.h"
+#include "engine/ui/sdl/FontMeasureScope.h"
 #include "engine/ui/sdl/RenderToPng.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "main/DataFolderCheck.h"
@@ -82,6 +84,12 @@ constexpr int kReferenceHeight = 1280;
 
 bool RunHeadless(engine::Engine& engine, const LaunchOptions& options, std::string& error) {
     engine::HeadlessBackend backend(engine);
+    // A run that ends in a picture lays its text out in the fonts the picture prints, from the first
+    // frame, as the window does; without them the words wrap by an estimate and spill out of their boxes.
+    std::optional<engine::ui::sdl::FontMeasureScope> realFonts;
+    if (!options.screenshotPath.empty()) {
+        realFonts.emplace();
+    }
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (stopRequested || engine::Application::IsQuitRequested() || kx::BootFailure::HasFailed()) {
             break;

@@ -22,10 +22,14 @@ BuildingPicture BuildingPicture::Build(engine::Node& parent, int baseDepth) {
     BuildingPicture picture;
     picture.sprite = parent.CreateChild("Building")->AddComponent<engine::ui::UISprite>();
     picture.sprite->SetDimensions(kSize, kSize);
+    // The level sits in the picture's lower right corner, as a badge, so the house itself stays in view.
     engine::Node* levelNode = picture.sprite->GetNode().CreateChild("Level");
+    levelNode->GetTransform().SetLocalPosition(
+        {kSize * 0.5f - kLevelWidth * 0.5f, -kSize * 0.5f + kLevelHeight * 0.5f, 0});
     picture.level = levelNode->AddComponent<engine::ui::UILabel>();
-    picture.level->SetDimensions(kSize, 80);
-    picture.level->SetFontSize(64);
+    picture.level->SetDimensions(kLevelWidth, kLevelHeight);
+    picture.level->SetFontSize(kLevelFontSize);
+    picture.level->SetOverflow(engine::ui::UILabel::Overflow::ShrinkContent);
     picture.level->effectStyle = engine::ui::UILabel::Effect::Outline;
     picture.SetDepth(baseDepth);
     picture.Show(0);

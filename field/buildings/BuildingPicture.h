@@ -16,9 +16,12 @@ class UISprite;
 namespace kx {
 
 // The picture of a building: the icon its item row names (a generated building that grows with its grade)
-// with the level written on it, so every grade reads at a glance.
+// with the level written in its corner, so every grade reads at a glance.
 struct BuildingPicture {
     static constexpr int kSize = 150;
+    static constexpr int kLevelWidth = 64;
+    static constexpr int kLevelHeight = 52;
+    static constexpr int kLevelFontSize = 44;
 
     engine::ui::UISprite* sprite = nullptr;
     engine::ui::UILabel* level = nullptr;

@@ -31,6 +31,8 @@ constexpr int kTitleSize = 44;
 constexpr int kTextSize = 32;
 constexpr Rect kIcon{-70, -10, 70, 130};
 constexpr Rect kValue{-260, -110, 260, -30};
+constexpr Rect kPriceIcon{-74, -94, -26, -46};
+constexpr Rect kPriceValue{-14, -110, 260, -30};
 // "Common_ItemGet" of the sound table.
 constexpr const char* kItemGetSoundId = "679683";
 
@@ -88,7 +90,10 @@ void BuildFreeBuildingUpgrade(engine::Node& root) {
     popup->m_UpgradeBtnGroup = upgrade;
     popup->m_BuyButton = W::TranslateCaption(
         W::AddButton(*upgrade, "Buy", "btn_yes", "Upgrade", L::kSingleButton, 4), CaptionTexts::kUpgrade);
-    popup->m_BuyPriceLabel = W::AddLabel(*upgrade, "Price", "", kValue, 3, kTextSize);
+    // The price is in material: its icon stands left of the number.
+    W::AddSprite(*upgrade, "PriceIcon", "Goods_Material", kPriceIcon, 3);
+    popup->m_BuyPriceLabel = W::AddLabel(*upgrade, "Price", "", kPriceValue, 3, kTextSize);
+    popup->m_BuyPriceLabel->alignment = engine::ui::UILabel::Alignment::Left;
     engine::Node* maxed = window->CreateChild("Max");
     W::Translate(W::AddLabel(*maxed, "Text", "MAX", kValue, 3, kTitleSize), CaptionTexts::kMax);
     popup->m_UpgradeMaxGroup = maxed;

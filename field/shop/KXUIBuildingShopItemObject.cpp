@@ -17,6 +17,10 @@ namespace kx {
 
 namespace {
 
+constexpr int kPriceWidth = 96;
+constexpr int kPriceIconSize = 30;
+constexpr float kPriceShift = 16;
+
 engine::ui::UILabel* AddLabel(engine::Node& parent, const std::string& name, float y, int depth) {
     engine::Node* node = parent.CreateChild(name);
     node->GetTransform().SetLocalPosition({0, y, 0});
@@ -43,7 +47,16 @@ KXUIBuildingShopItemObject* KXUIBuildingShopItemObject::CreateSimple(engine::Nod
     item->m_IconSprite->SetDepth(1);
     item->m_IconSprite->GetTransform().SetLocalPosition({0, 20, 0});
     item->m_CountLabel = AddLabel(*node, "Count", 70, 2);
+    // The price is in material: its icon stands left of the number.
     item->m_PriceLabel = AddLabel(*node, "Price", -70, 2);
+    item->m_PriceLabel->GetTransform().SetLocalPosition({kPriceShift, -70, 0});
+    item->m_PriceLabel->SetDimensions(kPriceWidth, 32);
+    auto* currency = node->CreateChild("PriceIcon")->AddComponent<engine::ui::UISprite>();
+    currency->spriteName = "Goods_Material";
+    currency->SetDimensions(kPriceIconSize, kPriceIconSize);
+    currency->SetDepth(2);
+    currency->GetTransform().SetLocalPosition(
+        {kPriceShift - kPriceWidth * 0.5f - kPriceIconSize * 0.5f, -70, 0});
     return item;
 }
 

@@ -29,6 +29,14 @@ KXUIFieldMakeDefaultBuildingBtn* KXUIFieldMakeDefaultBuildingBtn::Build(engine::
     button->m_twScale->style = engine::ui::UITweener::Style::PingPong;
     button->m_twScale->duration = 0.5f;
     button->m_twScale->SetEnabled(false);
+    // The track under the bar shows how far the next free building has to go; a bar alone reads as a dot
+    // while it has just begun.
+    engine::Node* track = node->CreateChild("SliderTrack");
+    track->GetTransform().SetLocalPosition({0, -90, 0});
+    auto* trackSprite = track->AddComponent<engine::ui::UISprite>();
+    trackSprite->spriteName = "Field_FreeBuildingBarBack";
+    trackSprite->SetDimensions(150, 20);
+    trackSprite->SetDepth(1);
     engine::Node* slider = node->CreateChild("Slider");
     slider->GetTransform().SetLocalPosition({0, -90, 0});
     button->m_SliderSprite = slider->AddComponent<engine::ui::UISprite>();

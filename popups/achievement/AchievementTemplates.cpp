@@ -26,7 +26,8 @@ engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, 
                     uint32_t captionText) {
     engine::Node* group = parent.CreateChild(name);
     W::AddSprite(*group, "Mark", sprite, {150, -40, 270, 40}, 4);
-    W::Translate(W::AddLabel(*group, "Caption", caption, {150, -40, 270, 40}, 5, 24), captionText);
+    // Inside the mark's rounded ends, so a caption that wraps ("In progress") keeps off its rim.
+    W::Translate(W::AddLabel(*group, "Caption", caption, {162, -34, 258, 34}, 5, 24), captionText);
     return group;
 }
 

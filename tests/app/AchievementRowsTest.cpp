@@ -1,5 +1,5 @@
 // The achievements as a player opens them from the field: every row's state ("In progress", "Claim",
-// "Done") shows its caption, with nothing opaque drawn over it.
+// "Done") shows its caption inside its mark, with nothing opaque drawn over it.
 
 #include <gtest/gtest.h>
 
@@ -44,10 +44,13 @@ void CollectShown(const engine::Node& node, std::vector<const engine::ui::UIWidg
     }
 }
 
-// A player past the stage that shows the achievements, back on the field.
-void PrepareAccount(const std::filesystem::path& folder) {
-    testing::CopyDataFolder(testing::AccountAfterTheFirstStage(), folder);
-    testing::GameHarness first(folder);
+// A player past the stage that shows the achievements, back on the field; a new one of another language.
+void PrepareAccount(const std::filesystem::path& folder,
+                    const testing::FakeDeviceLocale& locale = testing::FakeDeviceLocale{}) {
+    if (locale.languageCode == "ko") {
+        testing::CopyDataFolder(testing::AccountAfterTheFirstStage(), folder);
+    }
+    testing::GameHarness first(folder, locale);
     first.Boot();
     ASSERT_TRUE(first.StepUntilScene(SceneType::InField)) << BootFailure::Message();
     LocalSaveManager::Get().GetAccount().UserData.BestNormalClearLevel =
@@ -69,10 +72,14 @@ void OpenAchievements(testing::GameHarness& game) {
     game.Step(60);
 }
 
-TEST(AchievementRowsTest, EveryRowShowsItsStateCaptionUncovered) {
+class AchievementCaptionsTest : public ::testing::TestWithParam<testing::FakeDeviceLocale> {};
+
+TEST_P(AchievementCaptionsTest, EveryRowShowsItsStateCaptionInsideItsMarkUncovered) {
     kx::testsupport::TempFolder folder;
-    ASSERT_NO_FATAL_FAILURE(PrepareAccount(folder.Path()));
-    testing::GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(PrepareAccount(folder.Path(), GetParam()));
+    testing::GameHarness game(folder.Path(), GetParam());
+    // Drawn as in the window, so the captions are laid out in the fonts that print them.
+    game.DrawFrames();
     ASSERT_NO_FATAL_FAILURE(OpenAchievements(game));
 
     std::vector<const engine::ui::UIWidget*> shown;
@@ -89,6 +96,13 @@ TEST(AchievementRowsTest, EveryRowShowsItsStateCaptionUncovered) {
         ++captions;
         const engine::Node* row = group->GetParent();
         const Rect box = caption->GetWorldCorners();
+        // The printed words keep inside the mark, clear of its rounded ends.
+        const engine::Node* mark = group->Find("Mark");
+        ASSERT_NE(mark, nullptr) << group->GetName();
+        const Rect plate = mark->GetComponent<engine::ui::UIWidget>()->GetWorldCorners();
+        EXPECT_LE(caption->GetPrintedSize().x, plate.Width() * 0.85f)
+            << row->GetName() << ": \"" << caption->GetText() << "\" reaches the ends of its mark";
+        EXPECT_LE(caption->GetPrintedSize().y, plate.Height() * 0.9f) << caption->GetText();
         std::vector<const engine::ui::UIWidget*> inRow;
         CollectShown(*row, inRow);
         for (const engine::ui::UIWidget* other : inRow) {
@@ -101,6 +115,10 @@ TEST(AchievementRowsTest, EveryRowShowsItsStateCaptionUncovered) {
     }
     EXPECT_GT(captions, 0) << game.DescribeTree(kRows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, AchievementCaptionsTest,
+                         ::testing::Values(testing::EnglishInTheUs(), testing::FakeDeviceLocale{}),
+                         [](const auto& info) { return info.param.languageCode; });
 
 // The bar under each row's count fills as far as the count says ("4 / 5" fills four fifths).
 TEST(AchievementRowsTest, EveryRowsBarFillsAsFarAsItsCount) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "localserver/packets/LandPackets.h"
@@ -33,6 +36,29 @@ TEST_F(LandsAndBuildingsTest, CellsShowEveryLandRecordAndHideTheUnopenedOnes) {
     EXPECT_TRUE(BuildingOn(1).m_BuildingRootGroup->IsActiveSelf());
     EXPECT_FALSE(BuildingOn(2).m_BuildingRootGroup->IsActiveSelf()) << "owned land without a building";
     EXPECT_EQ(BuildingOn(1).m_Picture.level->GetText(), "4") << "grade 3 is level 4";
+}
+
+// The level is written in the picture's lower right corner: the number of a one- or two-digit level stays
+// inside the picture and off its middle, where the house stands.
+TEST_F(LandsAndBuildingsTest, ABuildingsLevelStandsInThePicturesCornerClearOfTheHouse) {
+    Lands({0, 19});
+    EnterField();
+
+    for (int32_t landId : {1, 2}) {
+        const BuildingPicture& picture = BuildingOn(landId).m_Picture;
+        const engine::ui::Rect house = picture.sprite->GetWorldCorners();
+        const engine::ui::Rect box = picture.level->GetWorldCorners();
+        const engine::ui::Vec2 printed = picture.level->GetPrintedSize();
+        const float scale = house.Width() / static_cast<float>(BuildingPicture::kSize);
+        const float centreX = (box.x0 + box.x1) * 0.5f, centreY = (box.y0 + box.y1) * 0.5f;
+        const engine::ui::Rect text{centreX - printed.x * 0.5f * scale, centreY - printed.y * 0.5f * scale,
+                                    centreX + printed.x * 0.5f * scale, centreY + printed.y * 0.5f * scale};
+        const std::string what = "level " + picture.level->GetText();
+        EXPECT_GE(text.x0, (house.x0 + house.x1) * 0.5f) << what << " keeps right of the middle";
+        EXPECT_LE(text.y1, (house.y0 + house.y1) * 0.5f) << what << " keeps below the middle";
+        EXPECT_LE(text.x1, house.x1) << what;
+        EXPECT_GE(text.y0, house.y0) << what;
+    }
 }
 
 // A new account owns lands 1, 2 and 6 with 7 open: two columns of the five, two rows, all on the screen.

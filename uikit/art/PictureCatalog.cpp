@@ -34,6 +34,7 @@ constexpr Color kPanelTeal{0.22f, 0.56f, 0.64f, 1};
 constexpr Color kBalloon{0.20f, 0.28f, 0.46f, 1};
 constexpr Color kSky{0.55f, 0.85f, 1.0f, 1};
 constexpr Color kBrick{0.72f, 0.40f, 0.26f, 1};
+constexpr Color kBannerStrip{0.27f, 0.24f, 0.20f, 1};
 
 PictureRecipe Of(const char* name, K kind, S symbol, Color colour, int width = 128, int height = 128,
                  int border = 0, int variant = 0) {
@@ -51,11 +52,15 @@ PictureRecipe Mark(const char* name, S symbol, Color colour = kWhite) {
 PictureRecipe Wide(const char* name, S symbol, Color colour) {
     return Of(name, K::WideButton, symbol, colour, 192, 80, 60);
 }
-// A pill with its symbol in the middle, for a button without a caption.
+// A pill with its symbol at the left end, beside a caption: as tall as the pause window's toggles, with the
+// symbol wholly inside the kept left end.
+PictureRecipe SymbolWide(const char* name, S symbol, Color colour) {
+    return Of(name, K::WideButton, symbol, colour, 230, 100, 72);
+}
+// A pill with its symbol in the middle, for a button without a caption. Drawn whole, not in nine parts:
+// stretching only its middle would squeeze the symbol to a sliver.
 PictureRecipe Centred(const char* name, S symbol, Color colour) {
-    PictureRecipe recipe = Wide(name, symbol, colour);
-    recipe.variant = 1;
-    return recipe;
+    return Of(name, K::WideButton, symbol, colour, 176, 80, 0, 1);
 }
 PictureRecipe Frame(const char* name, Color colour) {
     return Of(name, K::Frame, S::None, colour, 96, 96, 40);
@@ -90,6 +95,7 @@ PictureAtlas Screens() {
                 Wide("Field_StageHard", S::None, kRed),
                 Icon("Field_AlarmMark", S::Exclamation, kRed),
                 Bar("Field_FreeBuildingBar", kGreen),
+                Bar("Field_FreeBuildingBarBack", kNight),
                 Of("Field_Land", K::Land, S::None, kWhite, 128, 128, 0, 0),
                 Of("Field_LandBuy", K::Land, S::None, kWhite, 128, 128, 0, 1),
                 Of("Field_LandOwned", K::Land, S::None, kWhite, 128, 128, 0, 2),
@@ -123,7 +129,8 @@ PictureAtlas Screens() {
                 Of("Logo_Title", K::Logo, S::None, kWhite, 384, 192),
                 Of("stage_start_bg_normal", K::Banner, S::None, kBlue, 384, 128),
                 Of("stage_start_bg_hard", K::Banner, S::None, kRed, 384, 128),
-                Of("UI_BannerBG", K::Banner, S::None, kOrange, 384, 128),
+                // Behind the ad banner: a plain strip, not a ribbon that reads as an empty title.
+                Of("UI_BannerBG", K::Plain, S::None, kBannerStrip, 16, 16),
                 Panel("UI_SelectInfoBG", kSlate),
                 Icon("UI_SelectCancel", S::None, kRed),
                 Icon("UI_GoToFieldButton", S::House, kGreen),
@@ -154,10 +161,10 @@ PictureAtlas Popups() {
                 Wide("btn_tab", S::None, kOrange),
                 Wide("btn_toggle", S::None, kTeal),
                 Wide("btn_normal", S::None, kBlue),
-                Wide("btn_bgm_on", S::Note, kGreen),
-                Wide("btn_bgm_off", S::NoteOff, kGrey),
-                Wide("btn_sfx_on", S::Speaker, kGreen),
-                Wide("btn_sfx_off", S::SpeakerOff, kGrey),
+                SymbolWide("btn_bgm_on", S::Note, kGreen),
+                SymbolWide("btn_bgm_off", S::NoteOff, kGrey),
+                SymbolWide("btn_sfx_on", S::Speaker, kGreen),
+                SymbolWide("btn_sfx_off", S::SpeakerOff, kGrey),
                 Panel("chk_box", kPaper),
                 Mark("chk_tick", S::Check, kGreen),
                 Bar("progress_bg", kNight),

@@ -50,7 +50,9 @@ Color WideButton(const PictureRecipe& s, Point p, float halfU) {
     if (s.symbol == Symbol::None) {
         return plate;
     }
-    return Over(SymbolOn(s.symbol, p, 0.6f, s.variant == 1 ? 0 : -halfU + 0.72f, 0), plate);
+    // Alone in the middle the symbol is the button's whole face; beside a caption it leaves it room.
+    const bool alone = s.variant == 1;
+    return Over(SymbolOn(s.symbol, p, alone ? 0.9f : 0.6f, alone ? 0 : -halfU + 0.72f, 0), plate);
 }
 
 Color Toggle(const PictureRecipe& s, Point p, float halfU) {
@@ -127,7 +129,7 @@ Color PicturePainter::PixelOf(const PictureRecipe& s, int px, int py) {
         case PictureKind::Logo:
             return FrameArt::PixelOf(s, p, halfU, halfV);
         case PictureKind::Plain:
-            return Color::White();
+            return s.colour;
         case PictureKind::Burst:
         case PictureKind::Ring:
         case PictureKind::Trail:

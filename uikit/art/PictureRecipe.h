@@ -16,7 +16,7 @@ enum class PictureKind {
     Land,        // a field land; `variant` 0 empty, 1 for sale, 2 the owned flag
     Frame,       // a rounded window with a rim, drawn sliced
     Panel,       // a lighter inner panel with a thin rim, drawn sliced
-    Plain,       // white, for dims, covers and lockers that their widget tints
+    Plain,       // one flat colour: white for dims, covers and lockers that their widget tints
     Bar,         // a rounded bar in the colour
     Banner,      // a ribbon across the picture
     Burst,       // rays from the centre fading out

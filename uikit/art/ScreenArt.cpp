@@ -40,9 +40,13 @@ Packed Pack(const PictureAtlas& entry) {
         sprite.y = y;
         sprite.width = recipe.width;
         sprite.height = recipe.height;
-        // A wide picture keeps more of its ends than its height allows above and below.
+        // A wide picture keeps more of its ends than its height allows above and below. One with a symbol
+        // at its end is stretched up and down as a whole, so the symbol keeps its shape.
         sprite.borderLeft = sprite.borderRight = recipe.border;
-        sprite.borderTop = sprite.borderBottom = std::min(recipe.border, recipe.height * 9 / 20);
+        const bool symbolAtEnd =
+            recipe.kind == PictureKind::WideButton && recipe.symbol != Symbol::None && recipe.variant != 1;
+        sprite.borderTop = sprite.borderBottom =
+            symbolAtEnd ? 0 : std::min(recipe.border, recipe.height * 9 / 20);
         packed.atlas->AddSprite(sprite);
         x += recipe.width + kGap;
         rowHeight = std::max(rowHeight, recipe.height);

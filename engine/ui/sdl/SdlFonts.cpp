@@ -168,35 +168,44 @@ float SdlFonts::Measure(const std::string& text, const std::string& path, int si
     return static_cast<float>(total);
 }
 
-SDL_Surface* SdlFonts::Render(const std::string& text, const std::string& path, int size, SDL_Color color) {
+SDL_Surface* SdlFonts::Render(const std::string& text, const std::string& path, int size, SDL_Color color,
+                              int outline) {
     const std::vector<Run> runs = Runs(text, path, size);
     int ascent = 0;
     for (const Run& run : runs) {
         ascent = std::max(ascent, TTF_FontAscent(run.font));
     }
-    // Each run's piece and how far down it sits so that all share one baseline.
+    // Each run's piece and how far down it sits so that all share one baseline. A stroked piece is
+    // `outline` pixels larger on every side than the letters it surrounds.
     std::vector<std::pair<SDL_Surface*, int>> pieces;
-    int width = 0, height = 0;
+    int width = 2 * outline, height = 0;
     for (const Run& run : runs) {
         TTF_SetFontScriptName(run.font, run.script);
-        if (SDL_Surface* piece = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color)) {
+        TTF_SetFontOutline(run.font, outline);
+        SDL_Surface* piece = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), color);
+        TTF_SetFontOutline(run.font, 0);
+        if (piece) {
             const int top = ascent - TTF_FontAscent(run.font);
             pieces.emplace_back(piece, top);
-            width += piece->w;
+            width += piece->w - 2 * outline;
             height = std::max(height, top + piece->h);
         }
     }
     SDL_Surface* surface =
         pieces.empty() ? nullptr
                        : SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, 0));
+    }
     int x = 0;
     for (auto [piece, top] : pieces) {
         if (surface) {
-            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+            // Strokes of neighbouring runs overlap by the outline and blend; plain runs only touch.
+            SDL_SetSurfaceBlendMode(piece, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_Rect at{x, top, piece->w, piece->h};
             SDL_BlitSurface(piece, nullptr, surface, &at);
         }
-        x += piece->w;
+        x += piece->w - 2 * outline;
         SDL_FreeSurface(piece);
     }
     return surface;

@@ -28,8 +28,10 @@ public:
     // Printed width of `text` in pixels at `size`; the estimate when no font is available.
     float Measure(const std::string& text, const std::string& path, int size);
     // The text in one colour, each run of characters in the first font that has them; none for empty
-    // text or without any font.
-    SDL_Surface* Render(const std::string& text, const std::string& path, int size, SDL_Color color);
+    // text or without any font. With an outline, the letters' stroke that many pixels wide instead, its
+    // picture that much larger on every side.
+    SDL_Surface* Render(const std::string& text, const std::string& path, int size, SDL_Color color,
+                        int outline = 0);
 
     static constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 

@@ -92,6 +92,13 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, 
     if (target.w <= 0 || target.h <= 0) {
         return;
     }
+    // The target's edges on whole pixels: the renderer cuts a position and a size down apart, which
+    // leaves a seam of background between pictures meant to touch (the nine parts of a frame).
+    const float left = std::round(target.x), top = std::round(target.y);
+    target = {left, top, std::round(target.x + target.w) - left, std::round(target.y + target.h) - top};
+    if (target.w <= 0 || target.h <= 0) {
+        return;
+    }
     SDL_Rect whole{0, 0, 0, 0};
     if (source == nullptr) {
         SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
@@ -398,14 +405,14 @@ void SdlUiRenderer::DrawTexture(const DrawItem& item) {
     Copy(renderer_, image, &source, {box.x, box.y, box.w, box.h});
 }
 
-SDL_Texture* SdlUiRenderer::Text(const std::string& line, const std::string& font, int size) {
-    const auto key = std::make_tuple(line, font, size);
+SDL_Texture* SdlUiRenderer::Text(const std::string& line, const std::string& font, int size, int outline) {
+    const auto key = std::make_tuple(line, font, size, outline);
     if (auto it = texts_.find(key); it != texts_.end()) {
         return it->second;
     }
     SDL_Texture* texture = nullptr;
     if (!line.empty()) {
-        if (SDL_Surface* surface = fonts_.Render(line, font, size, SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface = fonts_.Render(line, font, size, SDL_Color{255, 255, 255, 255}, outline)) {
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -433,6 +440,21 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
     const Vec2 printed = label.GetPrintedSize();
     float y = box.y + (box.h - printed.y * pixelsPerUnit) * 0.5f;
     const float lineStep = (unitSize + label.GetSpacingY()) * pixelsPerUnit;
+    Color effect = label.effectColor;
+    effect.a *= item.color.a;
+    const float ex = label.effectDistance.x * pixelsPerUnit;
+    const float ey = label.effectDistance.y * pixelsPerUnit;
+    // An outline is the letters' own stroke, whole pixels wide: copies of the letters shifted by less than
+    // a pixel land on whole pixels unevenly and fill the gaps inside small letters. A stroke thinner than
+    // a pixel is drawn one pixel wide and fainter (half a pixel: three quarters), light on small letters
+    // yet still a rim for thin ones.
+    const bool outlined =
+        label.effectStyle == UILabel::Effect::Outline || label.effectStyle == UILabel::Effect::Outline8;
+    const float strokeWidth = std::max(std::abs(ex), std::abs(ey));
+    const int stroke =
+        outlined && strokeWidth > 0 ? std::max(1, static_cast<int>(std::lround(strokeWidth))) : 0;
+    Color strokeColor = effect;
+    strokeColor.a *= std::min(1.0f, 0.5f + 0.5f * strokeWidth / static_cast<float>(std::max(stroke, 1)));
     for (const std::string& line : lines) {
         SDL_Texture* texture = Text(line, label.GetPrintFont(), pixelSize);
         if (texture) {
@@ -444,28 +466,21 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
             } else if (label.alignment == UILabel::Alignment::Right) {
                 x += box.w - w;
             }
-            const float top = y + (lineStep - h) * 0.5f;
-            auto draw = [&](float ox, float oy, Color color) {
-                Tint(texture, color);
-                Copy(renderer_, texture, nullptr,
-                     {x + ox, top + oy, static_cast<float>(w), static_cast<float>(h)});
+            // On whole pixels, so the letters and their outline or shadow fall on the same grid.
+            x = std::round(x);
+            const float top = std::round(y + (lineStep - h) * 0.5f);
+            auto draw = [&](SDL_Texture* picture, float ox, float oy, Color color) {
+                int pw = 0, ph = 0;
+                SDL_QueryTexture(picture, nullptr, nullptr, &pw, &ph);
+                Tint(picture, color);
+                Copy(renderer_, picture, nullptr,
+                     {x + ox, top + oy, static_cast<float>(pw), static_cast<float>(ph)});
             };
-            Color effect = label.effectColor;
-            effect.a *= item.color.a;
-            const float ex = label.effectDistance.x * pixelsPerUnit;
-            const float ey = label.effectDistance.y * pixelsPerUnit;
             if (label.effectStyle == UILabel::Effect::Shadow) {
-                draw(ex, ey, effect);
-            } else if (label.effectStyle != UILabel::Effect::None) {
-                draw(-ex, -ey, effect);
-                draw(ex, -ey, effect);
-                draw(-ex, ey, effect);
-                draw(ex, ey, effect);
-                if (label.effectStyle == UILabel::Effect::Outline8) {
-                    draw(0, -ey, effect);
-                    draw(0, ey, effect);
-                    draw(-ex, 0, effect);
-                    draw(ex, 0, effect);
+                draw(texture, std::round(ex), std::round(ey), effect);
+            } else if (stroke > 0) {
+                if (SDL_Texture* outline = Text(line, label.GetPrintFont(), pixelSize, stroke)) {
+                    draw(outline, static_cast<float>(-stroke), static_cast<float>(-stroke), strokeColor);
                 }
             }
             if (label.applyGradient) {
@@ -479,7 +494,7 @@ void SdlUiRenderer::DrawLabel(const DrawItem& item) {
                 Copy(renderer_, texture, &lower,
                      {x, top + half, static_cast<float>(w), static_cast<float>(h - half)});
             } else {
-                draw(0, 0, item.color);
+                draw(texture, 0, 0, item.color);
             }
         }
         y += lineStep;

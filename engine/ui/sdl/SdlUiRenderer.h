@@ -43,7 +43,8 @@ private:
     // The picture desaturated by the greyscale intensity, kept per tenth of intensity.
     SDL_Texture* GrayImage(const std::string& path, int tenths);
     SDL_Texture* GrayPlaceholder(const std::string& name, int tenths);
-    SDL_Texture* Text(const std::string& line, const std::string& font, int size);
+    // The line's letters in white, or their stroke `outline` pixels wide.
+    SDL_Texture* Text(const std::string& line, const std::string& font, int size, int outline = 0);
 
     SDL_Renderer* renderer_;
     SdlFonts fonts_;
@@ -52,7 +53,7 @@ private:
     std::map<std::string, SDL_Texture*> placeholders_;
     std::set<std::string> missing_;
     std::map<std::string, SDL_Texture*> grayImages_;
-    std::map<std::tuple<std::string, std::string, int>, SDL_Texture*> texts_;
+    std::map<std::tuple<std::string, std::string, int, int>, SDL_Texture*> texts_;
     float ppu_ = 1;
     float centerX_ = 0, centerY_ = 0;
     float screenW_ = 0, screenH_ = 0;

@@ -32,6 +32,10 @@ constexpr int kDialogFontSize = 30;
 constexpr int kDialogLineSpacing = 6;
 constexpr float kDialogLineHeight = kDialogFontSize + kDialogLineSpacing;
 constexpr float kBalloonHeight = 150;
+constexpr float kBalloonWidth = 480;
+// The words keep inside the balloon's body, clear of its rounded ends and of the tail on its left.
+constexpr float kDialogTextWidth = 400;
+constexpr float kDialogTextCentreX = 12;
 // The skip button sits under the left of the top bar: clear of the field's goods bar and side buttons, of
 // the stage's score box, mission icons and round, and of the operator's dialog at either anchor.
 constexpr float kSkipCentreX = -160;
@@ -118,20 +122,26 @@ void BuildOperator(engine::Node& parent, KXTutorialMainUI& ui) {
     engine::Node* dialog = operatorParent->CreateChild("DialogGroup");
     dialog->GetTransform().SetLocalPosition({100, 0, 0});
     ui.m_OperoatorDialogGroup = dialog;
-    engine::ui::UISprite* balloon =
-        AddTouchable(*dialog, "DialogBG", "tutorial_balloon", Rect::FromCenter(0, 0, 480, kBalloonHeight), 2);
+    engine::ui::UISprite* balloon = AddTouchable(*dialog, "DialogBG", "tutorial_balloon",
+                                                 Rect::FromCenter(0, 0, kBalloonWidth, kBalloonHeight), 2);
     ui.m_OperatorCollider = balloon->GetNode().GetComponent<engine::ui::BoxCollider>();
     engine::ui::UILabel* label = W::AddLabel(
-        *dialog, "DialogLabel", "", Rect::FromCenter(0, 0, 440, kDialogLineHeight), 3, kDialogFontSize);
+        *dialog, "DialogLabel", "",
+        Rect::FromCenter(kDialogTextCentreX, 0, kDialogTextWidth, kDialogLineHeight), 3, kDialogFontSize);
     label->SetSpacingY(kDialogLineSpacing);
     label->SetOverflow(engine::ui::UILabel::Overflow::ResizeHeight);
     auto* typewriter = dialog->AddComponent<KXTutorialOperatorDialogStringAnimation>();
     typewriter->m_Label = label;
     typewriter->m_BG = balloon;
     ui.m_DialogStringAnimation = typewriter;
-    ui.m_DialogEndAlarmObject =
-        &W::AddSprite(*dialog, "DialogEndAlarm", "tutorial_end_alarm", Rect::FromCenter(210, -90, 32, 32), 4)
-             ->GetNode();
+    // On the balloon's lower rim near its right end, wherever the words have grown the balloon to.
+    engine::ui::UISprite* alarm =
+        W::AddSprite(*dialog, "DialogEndAlarm", "tutorial_end_alarm", Rect::FromCenter(0, 0, 32, 32), 4);
+    alarm->leftAnchor.Set(&balloon->GetNode(), 1, -70);
+    alarm->rightAnchor.Set(&balloon->GetNode(), 1, -38);
+    alarm->bottomAnchor.Set(&balloon->GetNode(), 0, -12);
+    alarm->topAnchor.Set(&balloon->GetNode(), 0, 20);
+    ui.m_DialogEndAlarmObject = &alarm->GetNode();
 }
 
 // The tutorial stage selection: never shown in this game, built so the overlay's parts all exist.

@@ -1,0 +1,30 @@
+// A headless run that ends in a picture measures its text with the fonts the picture prints, for as long
+// as the scope lives, and with the estimate again afterwards.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/sdl/FontMeasureScope.h"
+#include "engine/ui/sdl/SdlFonts.h"
+
+namespace engine::ui::testing {
+namespace {
+
+TEST(FontMeasureScopeTest, TextIsMeasuredInTheRealFontWhileTheScopeLives) {
+    const std::string text = "Every cleared stage helps";
+    const float estimate = TextMeasure::Estimate(text, 30);
+    float printed = 0;
+    {
+        sdl::SdlFonts fonts;
+        printed = fonts.Measure(text, "", 30);
+        ASSERT_NE(printed, estimate) << "the font and the estimate agree: no difference to see";
+        const sdl::FontMeasureScope scope;
+        EXPECT_FLOAT_EQ(TextMeasure::Width(text, "", 30), printed);
+    }
+    EXPECT_FLOAT_EQ(TextMeasure::Width(text, "", 30), estimate) << "the estimate is back";
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
