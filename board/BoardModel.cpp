@@ -37,14 +37,18 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t x = i % SizeX;
         const std::int32_t y = i / SizeX;
+        // A recycled record starts as a new one: Reset keeps the made flags and IsNewBlock, which would
+        // otherwise carry an earlier board's last step into this board's first.
         BoardCell* cell = CellPool.Take(BlockType::Empty);
         cell->BlockId = static_cast<std::uint32_t>(i) + 1;
         cell->SetPosition(x, y);
         cell->Reset();
+        cell->ClearMadeFlags();
+        cell->IsNewBlock = false;
         Cells.push_back(cell);
 
         CellLayout* layout = LayoutPool.Take(CellUsableType::Unusable);
-        layout->Init();
+        *layout = CellLayout{};
         layout->SetPosition(x, y);
         Layouts.push_back(layout);
     }

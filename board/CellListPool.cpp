@@ -1,11 +1,17 @@
 #include "board/CellListPool.h"
 
+#include <algorithm>
+
 namespace kx {
 
 // Held by pointer so that a taken list stays where it is when the set grows.
 struct CellListPool::ListSet {
     std::vector<std::unique_ptr<std::vector<BlockSnapshot*>>> SnapshotLists;
     std::vector<std::unique_ptr<std::vector<BoardCell*>>> CellLists;
+    // How many lists of each were ever handed out since the set was made or trimmed; the lists past these
+    // are still as made.
+    std::size_t SnapshotListsUsed = 0;
+    std::size_t CellListsUsed = 0;
 };
 
 namespace {
@@ -34,23 +40,27 @@ void Fill(std::vector<std::unique_ptr<std::vector<T>>>& lists) {
 // Brings a used set back to its made shape, so that a pool cannot tell a shelved set from a new one:
 // lists appended past the count go, and a list that grew past the capacity is made again.
 template <typename T>
-void Trim(std::vector<std::unique_ptr<std::vector<T>>>& lists) {
+void Trim(std::vector<std::unique_ptr<std::vector<T>>>& lists, std::size_t& used) {
     lists.resize(CellListPool::kListCount);
-    for (auto& list : lists) {
+    for (std::size_t i = 0; i < used && i < lists.size(); ++i) {
+        auto& list = lists[i];
         if (list->capacity() != CellListPool::kListCapacity) {
             list = std::make_unique<std::vector<T>>();
             list->reserve(CellListPool::kListCapacity);
         }
         list->clear();
     }
+    used = 0;
 }
 
 template <typename T>
-std::vector<T>& TakeFrom(std::vector<std::unique_ptr<std::vector<T>>>& lists, std::size_t& taken) {
+std::vector<T>& TakeFrom(std::vector<std::unique_ptr<std::vector<T>>>& lists, std::size_t& taken,
+                         std::size_t& used) {
     if (taken >= lists.size()) {
         Append(lists);
     }
     std::vector<T>& list = *lists[taken++];
+    used = std::max(used, taken);
     list.clear();
     return list;
 }
@@ -93,11 +103,13 @@ CellListPool::ListSet& CellListPool::Lists() {
 }
 
 std::vector<BoardCell*>& CellListPool::TakeCellList() {
-    return TakeFrom(Lists().CellLists, cellTaken_);
+    ListSet& lists = Lists();
+    return TakeFrom(lists.CellLists, cellTaken_, lists.CellListsUsed);
 }
 
 std::vector<BlockSnapshot*>& CellListPool::TakeSnapshotList() {
-    return TakeFrom(Lists().SnapshotLists, snapshotTaken_);
+    ListSet& lists = Lists();
+    return TakeFrom(lists.SnapshotLists, snapshotTaken_, lists.SnapshotListsUsed);
 }
 
 void CellListPool::ResetAll() {
@@ -111,8 +123,8 @@ void CellListPool::Release() {
     }
     // A set taken before Init (no lists made up front) is not a full set; it is not worth keeping.
     if (lists_->CellLists.size() >= kListCount && lists_->SnapshotLists.size() >= kListCount) {
-        Trim(lists_->SnapshotLists);
-        Trim(lists_->CellLists);
+        Trim(lists_->SnapshotLists, lists_->SnapshotListsUsed);
+        Trim(lists_->CellLists, lists_->CellListsUsed);
         Shelf().push_back(std::move(lists_));
     }
     lists_.reset();

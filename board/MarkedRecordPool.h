@@ -13,23 +13,46 @@ struct KeepRecordContents {
 };
 
 // Recycles the records of one board type. A record is free while its marker field holds FreeMarker; Take
-// hands out the first free record, in the order the records were made, or makes a new one. Records stay
-// where they are for the pool's life, so pointers to them remain valid. ReleaseAll hands each record to
-// the Clear policy (a type with a static Clear(Record&)) before marking it free.
+// hands out the free records in the order they were made, from the first one ReleaseAll freed, or makes a
+// new one. Records stay where they are for the pool's life, so pointers to them remain valid. ReleaseAll
+// hands each record to the Clear policy (a type with a static Clear(Record&)) before marking it free.
+// A pool that goes leaves its records, cleared and free, on a process-wide shelf of the type, and a later
+// pool takes its new records from there, so a new board after the first makes no records.
 template <class Record, class Marker, Marker Record::*MarkerField, Marker FreeMarker,
           class ClearPolicy = KeepRecordContents>
 class MarkedRecordPool {
 public:
     MarkedRecordPool() { records_.reserve(kInitialCapacity); }
+    ~MarkedRecordPool() {
+        ReleaseAll();
+        auto& shelf = Shelf();
+        for (auto& record : records_) {
+            if (shelf.size() >= kShelvedRecords) {
+                break;
+            }
+            shelf.push_back(std::move(record));
+        }
+    }
+    MarkedRecordPool(const MarkedRecordPool&) = delete;
+    MarkedRecordPool& operator=(const MarkedRecordPool&) = delete;
 
     Record* Take(Marker marker) {
-        for (auto& record : records_) {
-            if ((*record).*MarkerField == FreeMarker) {
-                (*record).*MarkerField = marker;
-                return record.get();
+        // The records before nextFree_ were taken since the last ReleaseAll; only the rest need a look.
+        for (; nextFree_ < records_.size(); ++nextFree_) {
+            Record& record = *records_[nextFree_];
+            if (record.*MarkerField == FreeMarker) {
+                record.*MarkerField = marker;
+                return records_[nextFree_++].get();
             }
         }
-        records_.push_back(std::make_unique<Record>());
+        auto& shelf = Shelf();
+        if (shelf.empty()) {
+            records_.push_back(std::make_unique<Record>());
+        } else {
+            records_.push_back(std::move(shelf.back()));
+            shelf.pop_back();
+        }
+        nextFree_ = records_.size();
         (*records_.back()).*MarkerField = marker;
         return records_.back().get();
     }
@@ -39,14 +62,28 @@ public:
             ClearPolicy::Clear(*record);
             (*record).*MarkerField = FreeMarker;
         }
+        nextFree_ = 0;
     }
 
     std::size_t Size() const { return records_.size(); }
+    // The records waiting on the shelf of this record type.
+    static std::size_t ShelvedCount() { return Shelf().size(); }
+
+    // A few large boards' worth; more waiting records than this are not worth keeping.
+    static constexpr std::size_t kShelvedRecords = 2048;
 
 private:
     static constexpr std::size_t kInitialCapacity = 256;
 
+    // Never destroyed, so that a pool going while the process ends still finds it. Used from the game
+    // thread only, like the pools themselves.
+    static std::vector<std::unique_ptr<Record>>& Shelf() {
+        static auto* shelf = new std::vector<std::unique_ptr<Record>>();
+        return *shelf;
+    }
+
     std::vector<std::unique_ptr<Record>> records_;
+    std::size_t nextFree_ = 0;
 };
 
 }  // namespace kx

@@ -17,28 +17,30 @@ public:
     void Read(const BoardModel& board);
 
     // `at` lies on the board; a colour that no block matches with gives an empty window.
-    MatchWindow LineWindow(BoardPoint at, BlockType colour) const { return WindowOf(lineRows_, at, colour); }
+    MatchWindow LineWindow(BoardPoint at, BlockType colour) const { return WindowOf(LineRows(), at, colour); }
     MatchWindow MatchableWindow(BoardPoint at, BlockType colour) const {
-        return WindowOf(matchableRows_, at, colour);
+        return WindowOf(MatchableRows(), at, colour);
     }
     // The colour the block at `at` (on the board) matches with, or None when it is not matchable.
     BlockType MatchableColourAt(BoardPoint at) const;
     // The block at `at` has been marked as matched, which leaves it matchable no more.
     void DropMatchable(BoardPoint at);
+    // Undoes DropMatchable for a block that was matchable in `colour` as read.
+    void RestoreMatchable(BoardPoint at, BlockType colour);
     // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
     // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
     // position.
-    std::uint64_t LinedRow(std::int32_t y) const { return linedRows_[static_cast<std::size_t>(y)]; }
+    std::uint64_t LinedRow(std::int32_t y) const { return LinedRows()[y]; }
 
     // The rows themselves, for searches that test a whole board row at once: one bit per colour index
     // (colour - Red) with any block read, and bit x + kReach of row y of that colour, for y from -kReach to
     // the board's height + kReach - 1 (the rows beyond the board are empty).
     std::uint32_t UsedColours() const { return usedColours_; }
     std::uint64_t LineRow(std::int32_t colourIndex, std::int32_t y) const {
-        return lineRows_[RowIndex(colourIndex, y)];
+        return LineRows()[RowIndex(colourIndex, y)];
     }
     std::uint64_t MatchableRow(std::int32_t colourIndex, std::int32_t y) const {
-        return matchableRows_[RowIndex(colourIndex, y)];
+        return MatchableRows()[RowIndex(colourIndex, y)];
     }
 
 private:
@@ -53,16 +55,30 @@ private:
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }
     std::size_t CellIndex(BoardPoint at) const { return static_cast<std::size_t>(at.X + at.Y * sizeX_); }
-    MatchWindow WindowOf(const std::vector<std::uint64_t>& rows, BoardPoint at, BlockType colour) const;
+    MatchWindow WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const;
+    // The parts of storage_, in this order.
+    const std::uint64_t* LineRows() const { return storage_.data(); }
+    std::uint64_t* LineRows() { return storage_.data(); }
+    const std::uint64_t* MatchableRows() const { return storage_.data() + rowCount_; }
+    std::uint64_t* MatchableRows() { return storage_.data() + rowCount_; }
+    const std::uint64_t* LinedRows() const { return storage_.data() + 2 * rowCount_; }
+    std::uint64_t* LinedRows() { return storage_.data() + 2 * rowCount_; }
+    const std::uint8_t* MatchableColours() const {
+        return reinterpret_cast<const std::uint8_t*>(LinedRows() + sizeY_);
+    }
+    std::uint8_t* MatchableColours() { return reinterpret_cast<std::uint8_t*>(LinedRows() + sizeY_); }
 
     std::int32_t sizeX_ = -1;
     std::int32_t sizeY_ = -1;
-    std::int32_t rowsPerColour_ = 0;             // the board's rows and kReach empty rows above and below
-    std::uint32_t usedColours_ = 0;              // one bit per colour index with any bit set
-    std::vector<std::uint64_t> lineRows_;        // bit x + kReach of row y: the block at (x, y)
-    std::vector<std::uint64_t> matchableRows_;   // the same for matchable blocks
-    std::vector<std::uint8_t> matchableColour_;  // per position: colour index + 1, 0 when not matchable
-    std::vector<std::uint64_t> linedRows_;       // one per board row, all colours together
+    std::int32_t rowsPerColour_ = 0;  // the board's rows and kReach empty rows above and below
+    std::int32_t readY0_ = 0;         // the board rows the last read covered, the only ones holding bits
+    std::int32_t readY1_ = 0;
+    std::uint32_t usedColours_ = 0;  // one bit per colour index with any bit set
+    std::size_t rowCount_ = 0;       // rows per set: rowsPerColour_ for every colour
+    // One allocation for all of them: the line rows (bit x + kReach of row y: the block at (x, y)), the same
+    // for matchable blocks, the lined rows (one per board row, all colours together) and, as bytes, the
+    // matchable colour per position (colour index + 1, 0 when not matchable).
+    std::vector<std::uint64_t> storage_;
 };
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 #include "board/MatchFinder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "board/MatchShapeFactory.h"
 
@@ -14,6 +15,24 @@ bool HasMatchFlags(const BoardModel& board) {
 
 bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     return p.X >= x0 && p.X < x1 && p.Y >= y0 && p.Y < y1;
+}
+
+// The shapes in registration order, which is the priority order. Line2x2 is not registered: no rule of the
+// game makes squares.
+constexpr MatchShapeType kRegisteredShapes[] = {
+    MatchShapeType::Line2,       MatchShapeType::Line5, MatchShapeType::Cross5, MatchShapeType::Tree5,
+    MatchShapeType::RightAngle5, MatchShapeType::Line4, MatchShapeType::Line3};
+
+// A process holds few finders at once; more shape lists than this are not worth keeping.
+constexpr std::size_t kShelvedShapeLists = 4;
+
+// Shapes are fixed rules that only point at the board they are bound to, so a released finder leaves its
+// unbound list here and the next finder takes it instead of building every pattern again. Never
+// destroyed, so that a finder released while the process ends still finds it; like the record pools, it
+// is used from the game thread only.
+std::vector<std::vector<std::unique_ptr<MatchShape>>>& ShapeShelf() {
+    static auto* shelf = new std::vector<std::vector<std::unique_ptr<MatchShape>>>();
+    return *shelf;
 }
 }  // namespace
 
@@ -37,12 +56,15 @@ bool MatchFinder::Init(BoardModel* board, IngameSessionInfo* session) {
 }
 
 bool MatchFinder::RegisterShapes() {
+    auto& shelf = ShapeShelf();
+    if (shapes_.empty() && !shelf.empty()) {
+        shapes_ = std::move(shelf.back());
+        shelf.pop_back();
+        return true;
+    }
     MatchShapeFactory factory;
     factory.Init();
-    // Line2x2 is not registered: no rule of the game makes squares.
-    for (const MatchShapeType kind :
-         {MatchShapeType::Line2, MatchShapeType::Line5, MatchShapeType::Cross5, MatchShapeType::Tree5,
-          MatchShapeType::RightAngle5, MatchShapeType::Line4, MatchShapeType::Line3}) {
+    for (const MatchShapeType kind : kRegisteredShapes) {
         shapes_.push_back(factory.Create(kind));
     }
     factory.Release();
@@ -59,6 +81,11 @@ bool MatchFinder::BindShapes() {
 void MatchFinder::Release() {
     for (auto& shape : shapes_) {
         shape->Release();
+    }
+    // Only a list exactly as registered may stand in for a new one.
+    auto& shelf = ShapeShelf();
+    if (shapes_.size() == std::size(kRegisteredShapes) && shelf.size() < kShelvedShapeLists) {
+        shelf.push_back(std::move(shapes_));
     }
     shapes_.clear();
     // The records are dropped, not pooled: a released finder hands nothing back.
@@ -271,20 +298,6 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
         return false;
     }
     for (const auto& shape : shapes_) {
-        if (shape->GetShapeType() != MatchShapeType::Line2 &&
-            shape->FindPatternAt(at, cell->GetMatchType())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool MatchFinder::StandsInLine(BoardPoint at) const {
-    const BoardCell* cell = board_ != nullptr ? board_->GetCell(at.X, at.Y) : nullptr;
-    if (cell == nullptr) {
-        return false;
-    }
-    for (const auto& shape : shapes_) {
         if (shape->GetShapeType() == MatchShapeType::Line3) {
             return shape->FindPatternAt(at, cell->GetMatchType()) != nullptr;
         }
@@ -303,17 +316,19 @@ bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y
     return board_ != nullptr && windowSearch_.HasAnyPattern(*board_, shapes_, x0, x1, y0, y1);
 }
 
-void MatchFinder::MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                   std::vector<BoardPoint>& points) {
+void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+                                        std::int32_t y0, std::int32_t y1,
+                                        std::vector<BoardPoint>& points) const {
     if (board_ != nullptr) {
-        windowSearch_.MarkPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
+        ShapeWindowSearch::CollectPatternOrigins(rows, *board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 
-void MatchFinder::CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                         std::vector<BoardPoint>& points) {
+void MatchFinder::CollectNewPatternCells(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+                                         std::int32_t y0, std::int32_t y1,
+                                         std::vector<BoardPoint>& points) const {
     if (board_ != nullptr) {
-        windowSearch_.CollectNewPatternCells(*board_, shapes_, x0, x1, y0, y1, points);
+        ShapeWindowSearch::CollectNewPatternCells(rows, *board_, shapes_, x0, x1, y0, y1, points);
     }
 }
 

@@ -48,18 +48,18 @@ public:
     void RemoveGroupAt(std::int32_t index);
     const MatchGroupList& Groups() const { return groups_; }
 
+    // Whether a pattern of any shape but the pair stands at `at`. Every shape's pattern holds a line of three
+    // through its position, so the line of three alone answers.
     bool HasShapeAt(const BoardCell* cell, BoardPoint at) const;
-    // Whether the block at `at` stands in a line of three. Every shape's pattern holds such a line through
-    // its position, so a block outside every line stands in no pattern at all.
-    bool StandsInLine(BoardPoint at) const;
     // Whether a new block of the active area stands in a match.
     bool HasPendingMatch();
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
-    void MarkPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                          std::vector<BoardPoint>& points);
-    void CollectNewPatternCells(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                std::vector<BoardPoint>& points);
+    // From rows the caller has read from the board (ShapeWindowSearch).
+    void CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                               std::int32_t y1, std::vector<BoardPoint>& points) const;
+    void CollectNewPatternCells(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+                                std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points) const;
     BoardCell* PickMergeTargetCell(BoardPoint a, BoardPoint b, const std::vector<BoardCell*>* cells) const;
     void CollectPropNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
     void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;

@@ -35,8 +35,9 @@ public:
     }
 
     void Clear() {
-        for (auto& slot : ring_) {
-            slot.reset();
+        // Popped slots were emptied by the move, so only the queued ones hold records.
+        for (std::size_t i = 0; i < count_; ++i) {
+            ring_[(head_ + i) % ring_.size()].reset();
         }
         head_ = count_ = 0;
     }

@@ -185,6 +185,13 @@ void ShapeWindowSearch::ForEachStandingPattern(const BoardModel& board, const Sh
                                                std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                std::int32_t y1, Visit visit) {
     rows_.Read(board);
+    ForEachStandingPatternIn(rows_, board, shapes, x0, x1, y0, y1, visit);
+}
+
+template <typename Visit>
+void ShapeWindowSearch::ForEachStandingPatternIn(const MatchColourRows& rows, const BoardModel& board,
+                                                 const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                                                 std::int32_t y0, std::int32_t y1, Visit visit) {
     // Patterns stand only where the active area and the board are.
     x0 = std::max({x0, board.ActiveX0, 0});
     x1 = std::min({x1, board.ActiveX1, board.SizeX});
@@ -200,10 +207,10 @@ void ShapeWindowSearch::ForEachStandingPattern(const BoardModel& board, const Sh
             continue;
         }
         for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::uint64_t lined = rows_.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
+            for (std::uint64_t lined = rows.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
                 const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
-                const BlockType colour = rows_.MatchableColourAt(at);
-                if (colour != BlockType::None && shape->FindPatternIn(rows_.MatchableWindow(at, colour)) &&
+                const BlockType colour = rows.MatchableColourAt(at);
+                if (colour != BlockType::None && shape->FindPatternIn(rows.MatchableWindow(at, colour)) &&
                     !visit(at)) {
                     return;
                 }
@@ -222,15 +229,21 @@ bool ShapeWindowSearch::HasAnyPattern(const BoardModel& board, const ShapeList& 
     return found;
 }
 
-void ShapeWindowSearch::MarkPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
-                                         std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                         std::vector<BoardPoint>& points) {
-    ForEachStandingPattern(board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
-        board.GetCell(at.X, at.Y)->Matched = true;
-        rows_.DropMatchable(at);
+void ShapeWindowSearch::CollectPatternOrigins(MatchColourRows& rows, const BoardModel& board,
+                                              const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                                              std::int32_t y0, std::int32_t y1,
+                                              std::vector<BoardPoint>& points) {
+    const std::size_t first = points.size();
+    ForEachStandingPatternIn(rows, board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
+        rows.DropMatchable(at);
         points.push_back(at);
         return true;
     });
+    // Each block taken was matchable as read, and the board still holds it.
+    for (std::size_t i = first; i < points.size(); ++i) {
+        const BoardPoint at = points[i];
+        rows.RestoreMatchable(at, board.GetCell(at.X, at.Y)->GetMatchType());
+    }
 }
 
 bool ShapeWindowSearch::HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
@@ -243,10 +256,11 @@ bool ShapeWindowSearch::HasNewPattern(const BoardModel& board, const ShapeList& 
     return found;
 }
 
-void ShapeWindowSearch::CollectNewPatternCells(const BoardModel& board, const ShapeList& shapes,
-                                               std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                                               std::int32_t y1, std::vector<BoardPoint>& points) {
-    ForEachStandingPattern(board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
+void ShapeWindowSearch::CollectNewPatternCells(const MatchColourRows& rows, const BoardModel& board,
+                                               const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                                               std::int32_t y0, std::int32_t y1,
+                                               std::vector<BoardPoint>& points) {
+    ForEachStandingPatternIn(rows, board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
         if (board.GetCell(at.X, at.Y)->IsNewBlock) {
             points.push_back(at);
         }

@@ -34,16 +34,18 @@ public:
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                        std::int32_t y0, std::int32_t y1);
-    // Marks each block that a pattern stands at as matched, which leaves it out of the patterns looked for
-    // after it.
-    void MarkPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                          std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points);
-    // Whether such a pattern stands at a new block, and every such new block.
+    // Every block that a pattern stands at, as if each were marked as matched when found, which leaves it out
+    // of the patterns looked for after it. Works on rows the caller has read from the board and leaves them
+    // as they were; neither changes the board.
+    static void CollectPatternOrigins(MatchColourRows& rows, const BoardModel& board, const ShapeList& shapes,
+                                      std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                      std::vector<BoardPoint>& points);
+    // Whether such a pattern stands at a new block; and every such new block, from rows the caller has read.
     bool HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                        std::int32_t y0, std::int32_t y1);
-    void CollectNewPatternCells(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
-                                std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                std::vector<BoardPoint>& points);
+    static void CollectNewPatternCells(const MatchColourRows& rows, const BoardModel& board,
+                                       const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                                       std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points);
 
 private:
     struct SwapMove {
@@ -67,6 +69,11 @@ private:
     template <typename Visit>
     void ForEachStandingPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
                                 std::int32_t x1, std::int32_t y0, std::int32_t y1, Visit visit);
+    // The same over rows as read (or as visit keeps them).
+    template <typename Visit>
+    static void ForEachStandingPatternIn(const MatchColourRows& rows, const BoardModel& board,
+                                         const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
+                                         std::int32_t y0, std::int32_t y1, Visit visit);
 
     MatchColourRows rows_;
     std::vector<SwapMove> moves_;

@@ -82,20 +82,22 @@ bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
     if (board_->GetCell(a.X, a.Y) == nullptr || board_->GetCell(b.X, b.Y) == nullptr) {
         return false;
     }
+    rows_.Read(*board_);
     // Merges only mark blocks as matched, so a block in no line of three before them is in none after.
-    const bool aInLine = finder_->StandsInLine(a);
-    const bool bInLine = finder_->StandsInLine(b);
+    const auto inLine = [this](BoardPoint p) {
+        return (rows_.LinedRow(p.Y) >> (p.X + MatchWindow::kReach) & 1) != 0;
+    };
+    const bool aInLine = inLine(a);
+    const bool bInLine = inLine(b);
     std::int32_t made = 0;
     for (std::int32_t i = 0; i < finder_->ShapeCount() && (aInLine || bInLine); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
-        const BoardCell* ca = board_->GetCell(a.X, a.Y);
-        if (const MatchPattern* offsets = aInLine ? shape.FindPatternAt(a, ca->GetMatchType()) : nullptr) {
-            MakeMerge(shape, *offsets, a, a, b, ca->Level, false);
+        if (const MatchPattern* offsets = aInLine ? FindPatternAt(shape, a) : nullptr) {
+            MakeMerge(shape, *offsets, a, a, b, board_->GetCell(a.X, a.Y)->Level, false);
             ++made;
         }
-        const BoardCell* cb = board_->GetCell(b.X, b.Y);
-        if (const MatchPattern* offsets = bInLine ? shape.FindPatternAt(b, cb->GetMatchType()) : nullptr) {
-            MakeMerge(shape, *offsets, b, b, a, cb->Level, false);
+        if (const MatchPattern* offsets = bInLine ? FindPatternAt(shape, b) : nullptr) {
+            MakeMerge(shape, *offsets, b, b, a, board_->GetCell(b.X, b.Y)->Level, false);
             ++made;
         }
     }
@@ -108,15 +110,12 @@ bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
 bool MatchResolver::ResolveMovedMerges() {
     CollectMatchPoints();
     std::int32_t made = 0;
-    for (std::int32_t i = 0; i < finder_->ShapeCount(); ++i) {
+    for (std::int32_t i = 0; i < finder_->ShapeCount() && !matchPoints_.empty(); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
         for (const BoardPoint p : matchPoints_) {
-            const BoardCell* cell = board_->GetCell(p.X, p.Y);
-            if (cell == nullptr || !cell->IsMatchable()) {
-                continue;
-            }
-            if (const MatchPattern* offsets = shape.FindPatternAt(p, cell->GetMatchType())) {
-                MakeMerge(shape, *offsets, p, BoardPoint::None(), BoardPoint::None(), cell->Level, true);
+            if (const MatchPattern* offsets = FindPatternAt(shape, p)) {
+                MakeMerge(shape, *offsets, p, BoardPoint::None(), BoardPoint::None(),
+                          board_->GetCell(p.X, p.Y)->Level, true);
                 ++made;
             }
         }
@@ -127,12 +126,18 @@ bool MatchResolver::ResolveMovedMerges() {
     return made > 0;
 }
 
+const MatchPattern* MatchResolver::FindPatternAt(const MatchShape& shape, BoardPoint at) const {
+    // A block that is not matchable (or no longer, once merged) holds no pattern.
+    const BlockType colour = rows_.MatchableColourAt(at);
+    return colour == BlockType::None ? nullptr : shape.FindPatternIn(rows_.MatchableWindow(at, colour));
+}
+
 void MatchResolver::CollectMatchPoints() {
     board_->ClearMatchFlags();
     matchPoints_.clear();
-    finder_->MarkPatternCells(board_->ActiveX0, board_->ActiveX1, board_->ActiveY0, board_->ActiveY1,
-                              matchPoints_);
-    board_->ClearMatchFlags();
+    rows_.Read(*board_);
+    finder_->CollectPatternOrigins(rows_, board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
+                                   board_->ActiveY1, matchPoints_);
 }
 
 bool MatchResolver::CheckMatchPoints() {
@@ -183,6 +188,7 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
     }
     for (BoardCell* cell : cells) {
         cell->Matched = true;
+        rows_.DropMatchable(cell->Position);
         std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
         snapshot->SetSkipHit(makes);
         snapshot->SetCreateSpec(createSpec);
@@ -386,21 +392,21 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
 bool MatchResolver::FindBoardMerges() {
     board_->ClearMatchFlags();
     matchPoints_.clear();
-    finder_->CollectNewPatternCells(board_->ActiveX0, board_->ActiveX1, board_->ActiveY0, board_->ActiveY1,
-                                    matchPoints_);
-    board_->ClearMatchFlags();
+    rows_.Read(*board_);
+    finder_->CollectNewPatternCells(rows_, board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
+                                    board_->ActiveY1, matchPoints_);
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();
     }
     std::size_t used = 0;
-    for (std::int32_t i = 0; i < finder_->ShapeCount(); ++i) {
+    for (std::int32_t i = 0; i < finder_->ShapeCount() && !matchPoints_.empty(); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
         for (const BoardPoint p : matchPoints_) {
             const BoardCell* cell = board_->GetCell(p.X, p.Y);
-            if (cell == nullptr || !cell->IsNewBlock || !cell->IsMatchCandidate() || cell->FallPath.empty()) {
+            if (!cell->IsNewBlock || !cell->IsMatchCandidate() || cell->FallPath.empty()) {
                 continue;
             }
-            const MatchPattern* offsets = shape.FindPatternAt(p, cell->GetMatchType());
+            const MatchPattern* offsets = FindPatternAt(shape, p);
             if (offsets == nullptr) {
                 continue;
             }
@@ -416,13 +422,9 @@ bool MatchResolver::FindBoardMerges() {
             }
         }
     }
-    if (used > 0) {
-        board_->ClearMatchFlags();
-        if (gravity_ != nullptr) {
-            gravity_->RerollNewBlockMatches(shapeResults_, *finder_);
-        }
+    if (used > 0 && gravity_ != nullptr) {
+        gravity_->RerollNewBlockMatches(shapeResults_, *finder_);
     }
-    board_->ClearMatchFlags();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "board/BoardModel.h"
 #include "board/CellListPool.h"
 #include "board/IRandomSource.h"
+#include "board/MatchColourRows.h"
 #include "board/MatchFinder.h"
 #include "board/MatchShapeResult.h"
 #include "board/directs/IRenderManager.h"
@@ -94,6 +95,8 @@ private:
     T* Queue(std::unique_ptr<T> record);
 
     void ClearWorkLists();
+    // The first pattern of the shape standing at `at`, from rows_ as the pass has kept them.
+    const MatchPattern* FindPatternAt(const MatchShape& shape, BoardPoint at) const;
     void MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin, BoardPoint swapA,
                    BoardPoint swapB, std::int32_t level, bool countChain);
     void FlushPass();
@@ -120,6 +123,8 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     BoardRulesSettings defaultSettings_;
     CellListPool listPool_;
+    // The board as a pass reads it once, kept up to date as its merges mark blocks as matched.
+    MatchColourRows rows_;
     std::vector<std::unique_ptr<BlockSnapshot>> matchedSnapshots_;
     std::vector<PendingMake> makeRequests_;
     std::size_t makeCount_ = 0;

@@ -28,17 +28,35 @@
 
 namespace kx {
 
-IngameLogicController::IngameLogicController() = default;
+IngameLogicController::IngameLogicController()
+    : parts_(IngameStageParts::Take()),
+      session_(parts_->Session),
+      commandQueue_(parts_->CommandQueue),
+      random_(parts_->Random),
+      players_(parts_->Players),
+      board_(parts_->Board),
+      gravity_(parts_->Gravity),
+      finder_(parts_->Finder),
+      resolver_(parts_->Resolver),
+      headlessRenderManager_(parts_->HeadlessRender),
+      settings_(parts_->Settings),
+      analyticsEventLog_(parts_->AnalyticsEventLog),
+      inputSelection_(parts_->InputSelection),
+      inputActions_(parts_->InputActions),
+      autoPlayInput_(parts_->AutoPlayInput),
+      skills_(parts_->Skills) {}
 
 IngameLogicController::~IngameLogicController() {
     Release();
+    // The session still points into this controller's start parameters.
+    session_.Reset();
+    IngameStageParts::Shelve(std::move(parts_));
 }
 
 bool IngameLogicController::Initialize(IngameControllerServices services) {
     services_ = std::move(services);
-    if (services_.LocalTicks) {
-        random_ = IngameRandom(services_.LocalTicks);
-    }
+    // Parts taken from the shelf may hold an earlier controller's clock.
+    random_ = services_.LocalTicks ? IngameRandom(services_.LocalTicks) : IngameRandom();
     settings_ = IngameStageSettings::FromTables();
     commandQueue_.Reset();
     board_.Init();

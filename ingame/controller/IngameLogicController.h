@@ -16,6 +16,7 @@
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/controller/AnalyticsRulesEventLog.h"
 #include "ingame/controller/IngameControllerServices.h"
+#include "ingame/controller/IngameStageParts.h"
 #include "ingame/controller/InputActionAutoPlayInput.h"
 #include "ingame/input/IngameInputActionList.h"
 #include "ingame/input/IngameInputSelection.h"
@@ -124,22 +125,24 @@ private:
     IngameControllerServices services_;
     std::unique_ptr<StageStateMachine> machine_;
     std::optional<IngameStartParams> startParams_;
-    IngameSessionInfo session_;
-    IngameCommandQueue commandQueue_;
-    IngameRandom random_;
-    IngamePlayerManager players_;
-    BoardModel board_;
-    BoardGravity gravity_;
-    MatchFinder finder_;
-    MatchResolver resolver_;
-    HeadlessRenderManager headlessRenderManager_;
+    // Declared before the references into it, so that it is there when they are bound.
+    std::unique_ptr<IngameStageParts> parts_;
+    IngameSessionInfo& session_;
+    IngameCommandQueue& commandQueue_;
+    IngameRandom& random_;
+    IngamePlayerManager& players_;
+    BoardModel& board_;
+    BoardGravity& gravity_;
+    MatchFinder& finder_;
+    MatchResolver& resolver_;
+    HeadlessRenderManager& headlessRenderManager_;
     IRenderManager* render_ = &headlessRenderManager_;
-    IngameStageSettings settings_;
-    AnalyticsRulesEventLog analyticsEventLog_;
-    IngameInputSelection inputSelection_;
-    IngameInputActionList inputActions_;
-    InputActionAutoPlayInput autoPlayInput_{inputActions_};
-    SkillManager skills_;
+    IngameStageSettings& settings_;
+    AnalyticsRulesEventLog& analyticsEventLog_;
+    IngameInputSelection& inputSelection_;
+    IngameInputActionList& inputActions_;
+    InputActionAutoPlayInput& autoPlayInput_;
+    SkillManager& skills_;
     StartedCallback started_;
     engine::RoutineHandle fastForwardRoutine_;
     bool fastForwarding_ = false;

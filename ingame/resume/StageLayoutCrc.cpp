@@ -1,6 +1,8 @@
 #include "ingame/resume/StageLayoutCrc.h"
 
 #include <array>
+#include <cstddef>
+#include <span>
 
 #include "foundation/util/Crc32.h"
 #include "tables/records/StageRecords.h"
@@ -23,17 +25,26 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
         return 0;
     }
     Crc32::Accumulator crc;
+    // Ten bytes a block, handed over many blocks at a time: one call per block cost more than the sum.
+    constexpr std::size_t kBytesPerBlock = 10;
+    std::array<std::uint8_t, kBytesPerBlock * 64> bytes;
+    std::size_t filled = 0;
     for (const auto& row : stage->LayerData->BlockList) {
         if (row == nullptr) {
             continue;
         }
-        const std::array<std::uint8_t, 10> bytes{
-            AsByte(row->BlockType), AsByte(row->BlockTypeExt), AsByte(row->BlockPropType),
-            AsByte(row->HP),        AsByte(row->PropHP),       AsByte(row->Value01),
-            AsByte(row->Value02),   AsByte(row->Value03),      AsByte(row->X),
-            AsByte(row->Y)};
-        crc.Append(bytes);
+        if (filled == bytes.size()) {
+            crc.Append(bytes);
+            filled = 0;
+        }
+        for (const std::uint8_t byte :
+             {AsByte(row->BlockType), AsByte(row->BlockTypeExt), AsByte(row->BlockPropType), AsByte(row->HP),
+              AsByte(row->PropHP), AsByte(row->Value01), AsByte(row->Value02), AsByte(row->Value03),
+              AsByte(row->X), AsByte(row->Y)}) {
+            bytes[filled++] = byte;
+        }
     }
+    crc.Append(std::span<const std::uint8_t>(bytes.data(), filled));
     return crc.GetValue();
 }
 

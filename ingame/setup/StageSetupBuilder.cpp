@@ -118,6 +118,7 @@ StageCellEntry ToCellEntry(const KXBlockInfo& row) {
 void FillLayout(IngameStageSetup& setup, const KXLayerData& layer) {
     setup.SizeX = layer.SizeX;
     setup.SizeY = layer.SizeY;
+    setup.Cells.reserve(setup.Cells.size() + layer.BlockList.size());
     for (const auto& row : layer.BlockList) {
         if (row != nullptr && !StageSetupBuilder::IsNoneOrEmptyBlock(*row)) {
             setup.Cells.push_back(ToCellEntry(*row));

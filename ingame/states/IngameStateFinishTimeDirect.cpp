@@ -14,7 +14,8 @@
 namespace kx {
 
 bool IngameStateFinishTimeDirect::OnEnter(const IngameStateParam*) {
-    const GamePropertyValues defaults;
+    // Built once: the values hold lists, and the phase is entered at every stage's end.
+    static const GamePropertyValues defaults;
     const KXGamePropertyData* published = SingletonHelper<KXGamePropertyData>::Instance();
     const GamePropertyValues& values = published != nullptr ? *published : defaults;
     directDelay_ = values.m_DelayFinishTimeDirectTime;

@@ -127,6 +127,55 @@ TEST_F(BoardModelTest, SetupAgainRecyclesTheRecords) {
     EXPECT_TRUE(board.HasPortals);
 }
 
+// What a stage leaves in its records: a new block's flags and the links of portals and moving walks.
+void MarkAsPlayed(BoardModel& played) {
+    for (BoardCell* cell : played.Cells) {
+        cell->IsNewBlock = true;
+        cell->MarkMadeThisStep();
+        cell->MadeLastStep = 1;
+    }
+    for (CellLayout* layout : played.Layouts) {
+        layout->SetPortal(PortalRole::Src, {1, 1});
+        layout->SetMovingWalkLinks({0, 1}, {1, 0});
+    }
+}
+
+void ExpectNewRecords(const BoardModel& board) {
+    for (const BoardCell* cell : board.Cells) {
+        EXPECT_FALSE(cell->IsNewBlock) << cell->BlockId;
+        EXPECT_FALSE(cell->MadeThisStep) << cell->BlockId;
+        EXPECT_EQ(cell->MadeLastStep, 0) << cell->BlockId;
+        EXPECT_EQ(cell->BlockType, BlockType::Empty) << cell->BlockId;
+    }
+    for (const CellLayout* layout : board.Layouts) {
+        EXPECT_EQ(layout->Portal, PortalRole::None);
+        EXPECT_EQ(layout->PortalLink, BoardPoint::None());
+        EXPECT_EQ(layout->MovingWalkPrev, BoardPoint::None());
+        EXPECT_EQ(layout->MovingWalkNext, BoardPoint::None());
+    }
+}
+
+// A stage set up on the records of an earlier one, in the same board or from the shelf a board that went
+// left, starts from the same records as one on a new board, so a retried stage plays as its resume does.
+TEST_F(BoardModelTest, RecycledRecordsStartAsNewOnes) {
+    MarkAsPlayed(board);
+    board.Setup(9, 12, false);
+    ExpectNewRecords(board);
+
+    {
+        BoardModel played;
+        played.Setup(4, 4, false);
+        MarkAsPlayed(played);
+    }
+    const std::size_t shelved = BoardCellPool::ShelvedCount();
+    ASSERT_GE(shelved, 16u);
+    BoardModel next;
+    next.Setup(4, 4, false);
+    EXPECT_EQ(BoardCellPool::ShelvedCount(), shelved - 16);
+    EXPECT_EQ(next.CellPool.Size(), 16u);
+    ExpectNewRecords(next);
+}
+
 TEST_F(BoardModelTest, StageEntryCopiesKindsValuesAndSpawnEntry) {
     StageCellEntry tower;
     tower.BlockType = BlockType::Gimmick;

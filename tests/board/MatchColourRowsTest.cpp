@@ -101,5 +101,38 @@ TEST(MatchColourRowsTest, RowsReadOnceAnswerAsTheCellsWhileMergesMarkBlocks) {
     EXPECT_GT(merges, static_cast<std::int32_t>(kBoards) / 4);
 }
 
+// One set of rows read again after the board's blocks and its window of rows change: nothing of an earlier
+// read may show.
+TEST(MatchColourRowsTest, RowsReadAgainHoldOnlyWhatTheBoardNowHolds) {
+    BoardModel board;
+    MatchFinder finder;
+    MatchColourRows rows;
+    constexpr std::uint32_t kBoards = 500;
+    for (std::uint32_t seed = 1; seed <= kBoards; ++seed) {
+        Draw draw(seed);
+        FillAnyBoard(board, draw);
+        finder.Release();
+        finder.Init(&board, nullptr);
+        for (std::int32_t read = 0; read < 4; ++read) {
+            rows.Read(board);
+            ExpectEveryPositionAgrees(rows, board, finder,
+                                      "seed " + std::to_string(seed) + " read " + std::to_string(read));
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+            const std::int32_t start = draw.Below(board.SizeY);
+            board.SetActiveWindow(0, 0, start, 1 + draw.Below(board.SizeY + 2 - start));
+            for (BoardCell* cell : board.Cells) {
+                if (draw.OneIn(3)) {
+                    cell->SetBlock(draw.OneIn(4)
+                                       ? BlockType::Empty
+                                       : static_cast<BlockType>(ToInt(BlockType::Red) + draw.Below(3)),
+                                   GimmickType::Normal, PropType::None, 0, 0, 0, 0, 0);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kx

@@ -2,7 +2,9 @@
 
 #include "BoardBuilder.h"
 #include "BruteForce.h"
+#include "board/MatchColourRows.h"
 #include "board/MatchFinder.h"
+#include "board/MatchShapeFactory.h"
 
 namespace kx {
 namespace {
@@ -48,6 +50,37 @@ TEST_F(MatchFinderTest, RegistersSevenShapesInPriorityOrder) {
     EXPECT_EQ(finder.GetShape(7), nullptr);
     EXPECT_EQ(finder.GetShape(-1), nullptr);
     EXPECT_FALSE(finder.CanSwapMerge({0, 0}, {0, 0}));
+}
+
+// The shapes are fixed rules: a new finder takes the list a released one left, rebound to its own board, and
+// it holds the same patterns a newly built list would.
+TEST(MatchFinderShapes, ANewFinderTakesTheReleasedFindersShapesBoundToItsOwnBoard) {
+    BoardModel first;
+    testing::FillBoard(first, {"GYP", "YPG"});
+    BoardModel second;
+    testing::FillBoard(second, {"RRR", "GYP"});
+    std::vector<const MatchShape*> released;
+    {
+        MatchFinder finder;
+        finder.Init(&first, nullptr);
+        for (int i = 0; i < finder.ShapeCount(); ++i) {
+            released.push_back(finder.GetShape(i));
+        }
+        EXPECT_EQ(finder.GetShape(6)->FindPatternAt({0, 0}, BlockType::Red), nullptr);
+        finder.Release();
+    }
+    MatchFinder finder;
+    finder.Init(&second, nullptr);
+    ASSERT_EQ(finder.ShapeCount(), static_cast<std::int32_t>(released.size()));
+    const MatchShapeFactory factory;
+    for (int i = 0; i < finder.ShapeCount(); ++i) {
+        const MatchShape* shape = finder.GetShape(i);
+        EXPECT_EQ(shape, released[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(shape->Patterns(), factory.Create(shape->GetShapeType())->Patterns()) << i;
+    }
+    EXPECT_NE(finder.GetShape(6)->FindPatternAt({0, 0}, BlockType::Red), nullptr);
+    EXPECT_TRUE(finder.StandsInLine({1, 0}));
+    finder.Release();
 }
 
 TEST_F(MatchFinderTest, ABlockCanMoveIntoAnEmptyCell) {
@@ -147,15 +180,19 @@ TEST_F(MatchFinderTest, StandingLinesAndPendingMatches) {
     EXPECT_FALSE(finder.HasShapeAt(nullptr, {1, 0}));
 
     std::vector<BoardPoint> points;
-    finder.CollectNewPatternCells(0, 4, 0, 3, points);
+    MatchColourRows rows;
+    rows.Read(board);
+    finder.CollectNewPatternCells(rows, 0, 4, 0, 3, points);
     EXPECT_EQ(points, std::vector<BoardPoint>({{1, 0}}));
     EXPECT_FALSE(board.GetCell(1, 0)->Matched);
 
     points.clear();
-    finder.MarkPatternCells(0, 4, 0, 3, points);
-    // The first cell of the line takes it; the marked cell no longer matches for its neighbours.
+    finder.CollectPatternOrigins(rows, 0, 4, 0, 3, points);
+    // The first cell of the line takes it; a taken cell no longer matches for its neighbours. The board and
+    // the rows are left as they were.
     EXPECT_EQ(points, std::vector<BoardPoint>({{0, 0}}));
-    EXPECT_TRUE(board.GetCell(0, 0)->Matched);
+    EXPECT_FALSE(board.GetCell(0, 0)->Matched);
+    EXPECT_EQ(rows.MatchableColourAt({0, 0}), BlockType::Red);
 }
 
 TEST_F(MatchFinderTest, MergeTargetPrefersTheSwappedCellThenTheLatestArrival) {

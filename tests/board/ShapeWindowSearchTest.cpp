@@ -59,6 +59,20 @@ struct Flags {
     std::vector<char> saved;
 };
 
+// What the rows hold of each position: its matchable colour and whether its window shows it.
+std::vector<BlockType> MatchableColours(const BoardModel& board, const MatchColourRows& rows) {
+    std::vector<BlockType> colours;
+    for (std::int32_t y = 0; y < board.SizeY; ++y) {
+        for (std::int32_t x = 0; x < board.SizeX; ++x) {
+            const BlockType colour = rows.MatchableColourAt({x, y});
+            const bool shown = colour != BlockType::None &&
+                               rows.MatchableWindow({x, y}, colour).Holds(MatchWindow::Of({{0, 0}}));
+            colours.push_back(shown ? colour : BlockType::None);
+        }
+    }
+    return colours;
+}
+
 // The standing patterns the long way: every searching shape's FindPatternAt, position by position, marking
 // as it goes when `mark` is set.
 template <typename Keep>
@@ -171,6 +185,20 @@ TEST(ShapeWindowSearchTest, AgreesWithEachShapeCellByCellOnRandomBoards) {
             return;
         }
 
+        // HasShapeAt asks the line of three alone, for every shape but the pair.
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                const BoardCell* cell = board.GetCell(x, y);
+                bool any = false;
+                for (std::int32_t i = 0; i < finder.ShapeCount() && cell->IsMatchable(); ++i) {
+                    const MatchShape& shape = *finder.GetShape(i);
+                    any = any || (shape.GetShapeType() != MatchShapeType::Line2 &&
+                                  shape.FindPatternAt({x, y}, cell->GetMatchType()) != nullptr);
+                }
+                ASSERT_EQ(finder.HasShapeAt(cell, {x, y}), any) << "seed " << seed << " at " << x << "," << y;
+            }
+        }
+
         bool pending = false;
         for (std::int32_t y = board.ActiveY0; y < board.ActiveY1; ++y) {
             for (std::int32_t x = board.ActiveX0; x < board.ActiveX1; ++x) {
@@ -201,20 +229,23 @@ TEST(ShapeWindowSearchTest, AgreesWithEachShapeCellByCellOnRandomBoards) {
 
             const auto isNew = [](const BoardCell& cell) { return cell.IsNewBlock; };
             std::vector<BoardPoint> points;
-            finder.CollectNewPatternCells(r[0], r[1], r[2], r[3], points);
+            MatchColourRows rows;
+            rows.Read(board);
+            finder.CollectNewPatternCells(rows, r[0], r[1], r[2], r[3], points);
             ASSERT_EQ(points, StandingTheLongWay(board, finder, r[0], r[1], r[2], r[3], isNew, false))
                 << where;
 
             const auto isMatchable = [](const BoardCell& cell) { return cell.IsMatchable(); };
             const std::vector<BoardPoint> marked =
                 StandingTheLongWay(board, finder, r[0], r[1], r[2], r[3], isMatchable, true);
-            const std::vector<bool> markedFlags = flags.Matched();
             flags.Restore();
+            const std::vector<bool> unmarked = flags.Matched();
+            const std::vector<BlockType> colours = MatchableColours(board, rows);
             points.clear();
-            finder.MarkPatternCells(r[0], r[1], r[2], r[3], points);
+            finder.CollectPatternOrigins(rows, r[0], r[1], r[2], r[3], points);
             ASSERT_EQ(points, marked) << where;
-            ASSERT_EQ(flags.Matched(), markedFlags) << where;
-            flags.Restore();
+            ASSERT_EQ(flags.Matched(), unmarked) << where;
+            ASSERT_EQ(MatchableColours(board, rows), colours) << where;
         }
     }
     // The comparison means something only where patterns stand, of every shape that makes them.

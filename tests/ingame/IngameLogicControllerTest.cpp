@@ -335,6 +335,47 @@ TEST_F(IngameLogicControllerTest, ClockSeededStageNeverKeepsTheSeedZero) {
     }
 }
 
+// A controller that follows a released one takes its managers from the shelf: the same stage plays to the
+// same board, and nothing of the earlier controller's services (here its clock) is kept.
+TEST_F(IngameLogicControllerTest, AControllerAfterAReleasedOneTakesItsManagersAndPlaysTheStageAlike) {
+    std::vector<std::string> firstRows;
+    const BoardModel* firstBoard = nullptr;
+    int firstClockReads = 0;
+    {
+        IngameControllerServices services;
+        services.LocalTicks = [&firstClockReads] {
+            ++firstClockReads;
+            return std::int64_t{0x30000 + 9};
+        };
+        IngameLogicController first;
+        Start(first, std::move(services));
+        ASSERT_EQ(RunUntil(first, IngameState::InputIdle).back(), IngameState::InputIdle);
+        Swap(first);
+        ASSERT_EQ(RunUntil(first, IngameState::InputIdle).back(), IngameState::InputIdle);
+        firstRows = Rows(first.Board());
+        firstBoard = &first.Board();
+        first.Release();
+    }
+    ASSERT_GE(IngameStageParts::ShelvedCount(), 1u);
+    {
+        IngameLogicController second;
+        EXPECT_EQ(&second.Board(), firstBoard);
+        Start(second);
+        ASSERT_EQ(RunUntil(second, IngameState::InputIdle).back(), IngameState::InputIdle);
+        Swap(second);
+        ASSERT_EQ(RunUntil(second, IngameState::InputIdle).back(), IngameState::InputIdle);
+        EXPECT_EQ(Rows(second.Board()), firstRows);
+        EXPECT_EQ(second.CommandQueue().GetLoggedCount(), 1);
+    }
+    params.StageSetup.RandomSeed = 0;
+    IngameLogicController clockSeeded;
+    EXPECT_EQ(&clockSeeded.Board(), firstBoard);
+    const int readsBefore = firstClockReads;
+    Start(clockSeeded);
+    EXPECT_EQ(firstClockReads, readsBefore);
+    EXPECT_NE(clockSeeded.Random().Seed(), 0);
+}
+
 TEST_F(IngameLogicControllerTest, ResumeWhoseMoveFailsShowsTheErrorAndStopsTheReplay) {
     params.StartMode = StartMode::LoadLastStage;
     params.Commands.push_back(IngameCommand::Create(IngameCommandType::SwapBlock, 999999, 999998, 0));

@@ -5,6 +5,7 @@
 #include "app/core/GameConstants.h"
 #include "board/BoardModel.h"
 #include "foundation/env/AppEnvironment.h"
+#include "foundation/util/Crc32.h"
 #include "ingame/player/IIngamePlayerState.h"
 #include "ingame/resume/GameRecordCodec.h"
 #include "ingame/resume/StageLayoutCrc.h"
@@ -93,6 +94,34 @@ TEST_F(StageSetupBuilderTest, FieldRowConvertsTheStageLayout) {
     ASSERT_EQ(setup.Portals.size(), 1u);
     EXPECT_EQ(setup.Portals[0].SrcX, 1);
     EXPECT_EQ(setup.Portals[0].DestY, 7);
+}
+
+// Resume records store the layout's CRC: it stays the CRC-32 of ten bytes per block in list order (kind,
+// gimmick, prop, hit points, prop hit points, three values, position), also past many blocks and missing
+// rows.
+TEST_F(StageSetupBuilderTest, LayoutCrcCoversTenBytesPerBlockInListOrder) {
+    KXStageData& stage = tables_.AddStage(8, 9, 15);
+    auto& blocks = stage.LayerData->BlockList;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i]->BlockType = static_cast<BlockType>(1 + i % 5);
+        blocks[i]->HP = static_cast<std::int32_t>(i % 7);
+        blocks[i]->Value02 = static_cast<std::int32_t>(i % 11);
+    }
+    blocks[70].reset();
+    std::vector<std::uint8_t> bytes;
+    for (const auto& row : blocks) {
+        if (row != nullptr) {
+            for (const std::int32_t value :
+                 {static_cast<std::int32_t>(row->BlockType), static_cast<std::int32_t>(row->BlockTypeExt),
+                  static_cast<std::int32_t>(row->BlockPropType), row->HP, row->PropHP, row->Value01,
+                  row->Value02, row->Value03, row->X, row->Y}) {
+                bytes.push_back(static_cast<std::uint8_t>(value));
+            }
+        }
+    }
+    Crc32::Accumulator expected;
+    expected.Append(bytes);
+    EXPECT_EQ(StageLayoutCrc::Compute(&stage), expected.GetValue());
 }
 
 TEST_F(StageSetupBuilderTest, RoundsKeepTheirSpawnSupplyAndMissionRows) {
