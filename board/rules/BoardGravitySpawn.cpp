@@ -103,14 +103,12 @@ bool BoardGravity::RefillPass(std::int32_t turn) {
     const std::int32_t end = board_->SizeX;
     const std::int32_t top = std::max(board_->MinSupplyY, 0);
     for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
-        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->SizeX);
-        for (std::int32_t x = NextHoleColumn(0, end); x < end; x = NextHoleColumn(x + 1, end)) {
-            // Most positions of a column with a hole still hold a block: that answers before the layout.
-            if (board_->Cells[first + static_cast<std::size_t>(x)]->BlockType != BlockType::Empty ||
-                !IsEmptyFillable(x, y) || !IsSupplyPosition(x, y)) {
+        for (std::int32_t x = NextEmpty(y, 0, end); x < end; x = NextEmpty(y, x + 1, end)) {
+            if (!IsEmptyFillable(x, y) || !IsSupplyPosition(x, y)) {
                 continue;
             }
             BoardCell* cell = SpawnInto(x, y);
+            NoteEmpty({x, y}, board_->GetCell(x, y)->BlockType == BlockType::Empty);
             if (cell == nullptr) {
                 continue;
             }
