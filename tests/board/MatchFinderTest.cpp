@@ -79,7 +79,7 @@ TEST(MatchFinderShapes, ANewFinderTakesTheReleasedFindersShapesBoundToItsOwnBoar
         EXPECT_EQ(shape->Patterns(), factory.Create(shape->GetShapeType())->Patterns()) << i;
     }
     EXPECT_NE(finder.GetShape(6)->FindPatternAt({0, 0}, BlockType::Red), nullptr);
-    EXPECT_TRUE(finder.StandsInLine({1, 0}));
+    EXPECT_TRUE(finder.HasShapeAt(second.GetCell(1, 0), {1, 0}));
     finder.Release();
 }
 
