@@ -254,6 +254,7 @@ void BoardModel::SetAllSelectable(bool flag) {
 }
 
 bool BoardModel::StepMovingWalks() {
+    ++StepStateResets;  // the walks write fall paths of their own
     bool any = false;
     for (MovingWalkLine& line : MovingWalks) {
         any = line.Step() || any;
