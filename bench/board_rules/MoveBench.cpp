@@ -144,5 +144,22 @@ void BM_CompleteMove(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteMove)->Arg(0)->Arg(1);
 
+// The resolve pass that ends every settle: the board read for standing patterns, and none found. Against
+// BM_CopyBoard, in the same run.
+void BM_ResolveSettledBoard(benchmark::State& state) {
+    Stage stage(true);
+    for (int i = 0; i < 200; ++i) {
+        stage.PlayMove();
+    }
+    const long before = testsupport::AllocationCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(stage.resolver.ResolveMovedMerges());
+    }
+    state.counters["allocs_per_pass"] =
+        benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ResolveSettledBoard);
+
 }  // namespace
 }  // namespace kx::bench

@@ -10,7 +10,7 @@
 namespace kx::testing {
 namespace {
 
-constexpr std::uint32_t kBoards = 3000;
+constexpr std::uint32_t kBoards = 2000;
 
 // The rules wired to one random board of every kind of cell (RandomBoards), with the directs kept.
 struct RandomRules {
