@@ -199,9 +199,10 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
         }
         NoteStepped(*empty);
         empty->VisitTurn = turn;
-        // Most positions hold a block: that answers before the layout is looked up.
+        // Only an empty position that took nothing this turn takes a block here; the walks keep their
+        // NotFill positions and the refill fills the supply positions.
         if (empty->MoveTurn >= turn || empty->BlockType != BlockType::Empty ||
-            !IsEmptyFillable(here.X, here.Y) || IsSupplyPosition(here.X, here.Y)) {
+            layout->MovingWalk == MovingWalkType::NotFill || layout->Supply == SupplyType::Normal) {
             layout = next;
             continue;
         }
@@ -329,7 +330,7 @@ std::int32_t BoardGravity::ChainDistanceFrom(std::int32_t x, std::int32_t y, std
             }
             return entranceCell->PortalFrom == p ? -1 : result;
         }
-        if (IsSupplyPosition(p.X, p.Y)) {
+        if (layout->Supply == SupplyType::Normal) {
             return result;
         }
         ++result;
@@ -356,7 +357,7 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
             }
             ++blockedCount_;
         }
-        if (IsSupplyPosition(p.X, p.Y)) {
+        if (layout->Supply == SupplyType::Normal) {
             break;
         }
         layout = board_->GetUpstreamLayout(*layout);
