@@ -38,7 +38,7 @@ std::vector<std::vector<std::unique_ptr<MatchShape>>>& ShapeShelf() {
 
 MatchFinder::MatchFinder() {
     candidatePoints_.reserve(16);
-    rankOrder_.reserve(32);
+    candidates_.reserve(64);
     groups_.reserve(32);
     shapes_.reserve(16);
 }
@@ -91,6 +91,7 @@ void MatchFinder::Release() {
     // The records are dropped, not pooled: a released finder hands nothing back.
     groups_.clear();
     candidatePoints_.clear();
+    candidates_.clear();
     board_ = nullptr;
     session_ = nullptr;
 }
@@ -167,114 +168,91 @@ bool MatchFinder::CanSwapMerge(BoardPoint a, BoardPoint b) const {
     return false;
 }
 
-const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                                                         std::int32_t y1) {
+void MatchFinder::CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     candidatePoints_.clear();
-    if (board_ == nullptr) {
-        ReleaseGroups();
-        return groups_;
-    }
+    candidates_.clear();
     ReleaseGroups();
+    if (board_ == nullptr) {
+        return;
+    }
     if (HasMatchFlags(*board_)) {
         // The flags as they stand decide which blocks have a move, and only then are they cleared: the
         // blocks with any move first, so that the shapes are tried only where a swap matches at all. That
         // search clears every cell's match flags, and nothing after it sets one.
         lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
-        windowSearch_.CollectSwapGroups(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, groups_);
+        windowSearch_.CollectSwapCandidates(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, candidates_);
     } else {
         // The usual case: an earlier search has cleared them, and every move is found a row at a time.
-        windowSearch_.CollectSwapGroups(*board_, shapes_, x0, x1, y0, y1, groups_);
+        windowSearch_.CollectSwapCandidates(*board_, shapes_, x0, x1, y0, y1, candidates_);
     }
-    for (auto& group : groups_) {
-        CountMergeBlocks(*group);
+}
+
+void MatchFinder::RankCandidates() {
+    // Of the candidates of one swap, whichever end moves, only those with the most merge blocks and then
+    // the lowest shape stay, in list order: what ranking every pair of them against each other keeps. A
+    // swap is named by its upper or left end and whether it goes down or across.
+    const std::int32_t sizeX = board_->SizeX;
+    const auto swapIndex = [sizeX](const SwapCandidate& c) {
+        const BoardPoint first =
+            c.From.Y < c.To.Y || (c.From.Y == c.To.Y && c.From.X < c.To.X) ? c.From : c.To;
+        return static_cast<std::size_t>((first.X + first.Y * sizeX) * 2 + (c.From.X == c.To.X ? 1 : 0));
+    };
+    // Greater is better: more merge blocks first, then the lower shape.
+    const auto rank = [](const SwapCandidate& c) {
+        constexpr auto kShapes = static_cast<std::int32_t>(MatchShapeType::MaxCount);
+        return static_cast<std::int8_t>(c.MergeCount * kShapes +
+                                        (kShapes - 1 - static_cast<std::int32_t>(c.Shape)));
+    };
+    bestRanks_.resize(board_->Cells.size() * 2, -1);
+    for (const SwapCandidate& c : candidates_) {
+        std::int8_t& best = bestRanks_[swapIndex(c)];
+        best = std::max(best, rank(c));
     }
+    std::size_t kept = 0;
+    for (const SwapCandidate& c : candidates_) {
+        if (rank(c) == bestRanks_[swapIndex(c)]) {
+            candidates_[kept++] = c;
+        }
+    }
+    // Only the entries used are put back, so that the next search starts from a clean table.
+    for (std::size_t i = 0; i < kept; ++i) {
+        bestRanks_[swapIndex(candidates_[i])] = -1;
+    }
+    candidates_.resize(kept);
+}
+
+void MatchFinder::MakeGroups() {
+    for (const SwapCandidate& c : candidates_) {
+        std::unique_ptr<MatchGroup> group = MatchGroup::Take();
+        group->Set(
+            c.Shape,
+            c.MadeLevel ? std::optional(MatchShape::MakeMergeBlockSpec(*c.MadeLevel, 0)) : std::nullopt,
+            c.MergeCount, c.From, c.To, c.Offsets);
+        groups_.push_back(std::move(group));
+    }
+}
+
+const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                                         std::int32_t y1) {
+    CollectCandidates(x0, x1, y0, y1);
+    MakeGroups();
     return groups_;
-}
-
-void MatchFinder::CountMergeBlocks(MatchGroup& group) {
-    // Of the two cells with the greatest gimmick kind, the first is a gimmick whenever one cell is and the
-    // second whenever two are; matching cells carry at most a merge block, so the gimmicks counted up to two
-    // are the group's merge blocks.
-    const auto isMerge = [this](BoardPoint p) {
-        const BoardCell* cell = board_->GetCell(p.X, p.Y);
-        return cell != nullptr && cell->IsGimmick() ? 1 : 0;
-    };
-    std::int32_t merges = isMerge(group.From);
-    if (group.Offsets != nullptr) {
-        for (const BoardPoint offset : *group.Offsets) {
-            merges += isMerge(BoardPoint::Add(group.Anchor, offset));
-        }
-    }
-    group.MergeCount = std::min(merges, 2);
-}
-
-void MatchFinder::RankPair(MatchGroup& first, MatchGroup& other) {
-    if (first.MergeCount < other.MergeCount) {
-        first.Discarded = true;
-    } else if (other.MergeCount < first.MergeCount ||
-               (other.MergeCount == first.MergeCount &&
-                static_cast<int>(first.Shape) < static_cast<int>(other.Shape))) {
-        other.Discarded = true;
-    } else if (static_cast<int>(other.Shape) < static_cast<int>(first.Shape)) {
-        first.Discarded = true;
-    }
-}
-
-std::uint64_t MatchFinder::SwapKey(const MatchGroup& group) {
-    // Each position as row and column in 16 bits each, so that its number follows reading order; the
-    // earlier end of the swap first.
-    const auto packed = [](BoardPoint p) {
-        return std::uint64_t{static_cast<std::uint16_t>(p.Y + 0x8000)} << 16 |
-               static_cast<std::uint16_t>(p.X + 0x8000);
-    };
-    const std::uint64_t from = packed(group.From);
-    const std::uint64_t to = packed(group.To);
-    return from < to ? from << 32 | to : to << 32 | from;
-}
-
-void MatchFinder::RankGroups() {
-    // Only records of one swap are ranked against each other: the records are ordered by swap, keeping list
-    // order within a swap, and each swap's records are ranked on their own.
-    const std::size_t count = groups_.size();
-    rankOrder_.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        rankOrder_.push_back({SwapKey(*groups_[i]), i});
-    }
-    std::sort(rankOrder_.begin(), rankOrder_.end());
-    for (std::size_t start = 0, end = 0; start < count; start = end) {
-        for (end = start + 1; end < count && rankOrder_[end].first == rankOrder_[start].first; ++end) {
-        }
-        for (std::size_t j = start; j < end; ++j) {
-            MatchGroup& first = *groups_[rankOrder_[j].second];
-            if (first.Discarded) {
-                continue;
-            }
-            for (std::size_t k = j; k < end; ++k) {
-                MatchGroup& other = *groups_[rankOrder_[k].second];
-                if (!other.Discarded) {
-                    RankPair(first, other);
-                }
-            }
-        }
-    }
-    // Back to the pool from the last to the first, then the list closes up in one pass.
-    bool anyDiscarded = false;
-    for (std::size_t i = count; i-- > 0;) {
-        if (groups_[i]->Discarded) {
-            MatchGroup::Release(std::move(groups_[i]));
-            anyDiscarded = true;
-        }
-    }
-    if (anyDiscarded) {
-        std::erase(groups_, nullptr);
-    }
 }
 
 const MatchGroupList& MatchFinder::GetPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                     std::int32_t y1) {
-    CollectSwapCandidates(x0, x1, y0, y1);
-    RankGroups();
+    FindPossibleSwaps(x0, x1, y0, y1);
+    MakeGroups();
     return groups_;
+}
+
+const SwapCandidateList& MatchFinder::FindPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                                        std::int32_t y1) {
+    CollectCandidates(x0, x1, y0, y1);
+    if (!candidates_.empty()) {
+        RankCandidates();
+    }
+    return candidates_;
 }
 
 void MatchFinder::ReleaseGroups() {

@@ -9,6 +9,7 @@
 #include "board/LineMoveSearch.h"
 #include "board/MatchShape.h"
 #include "board/ShapeWindowSearch.h"
+#include "board/SwapCandidate.h"
 
 namespace kx {
 
@@ -42,6 +43,9 @@ public:
                                            std::int32_t y1);
     const MatchGroupList& CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                 std::int32_t y1);
+    // The answer of GetPossibleSwaps in plain records, without pooled groups; valid until the next search.
+    const SwapCandidateList& FindPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                               std::int32_t y1);
     bool CheckCell(const MatchShape& shape, std::int32_t x, std::int32_t y, std::int32_t x0, std::int32_t x1,
                    std::int32_t y0, std::int32_t y1, bool stopAtFirst);
     void ReleaseGroups();
@@ -65,18 +69,20 @@ public:
     void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
 
 private:
-    // Equal for two records of the same swap, whichever end moves.
-    static std::uint64_t SwapKey(const MatchGroup& group);
-    void CountMergeBlocks(MatchGroup& group);
-    static void RankPair(MatchGroup& first, MatchGroup& other);
-    void RankGroups();
+    // The unranked candidates into candidates_, after releasing the groups.
+    void CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    void RankCandidates();
+    // One pooled group per candidate, in order.
+    void MakeGroups();
     template <typename Keep>
     void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
 
     BoardModel* board_ = nullptr;
     IngameSessionInfo* session_ = nullptr;
     std::vector<BoardPoint> candidatePoints_;
-    std::vector<std::pair<std::uint64_t, std::size_t>> rankOrder_;  // swap key and list index
+    SwapCandidateList candidates_;
+    // Per swap (upper or left end, down or across): the best rank of its candidates while ranking, else -1.
+    std::vector<std::int8_t> bestRanks_;
     MatchGroupList groups_;
     std::vector<std::unique_ptr<MatchShape>> shapes_;
     LineMoveSearch lineMoves_;

@@ -7,6 +7,7 @@
 
 #include "board/BlockCreateSpec.h"
 #include "board/MatchShapeType.h"
+#include "board/SwapCandidate.h"
 #include "board/kinds/BoardPoint.h"
 
 namespace kx {
@@ -27,6 +28,10 @@ public:
     void Set(MatchShapeType shape, const std::optional<BlockCreateSpec>& createSpec, std::int32_t mergeCount,
              BoardPoint from, BoardPoint to, const MatchPattern* offsets);
     void AddMergeCount(std::int32_t delta) { MergeCount += delta; }
+    SwapCandidate AsCandidate() const {
+        return {Shape,     From, To, Offsets, CreateSpec ? std::optional(CreateSpec->Level) : std::nullopt,
+                MergeCount};
+    }
 
     static std::unique_ptr<MatchGroup> Take();
     // False for none.

@@ -145,24 +145,27 @@ const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) cons
     return nullptr;
 }
 
-bool MatchShape::SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
-                            MatchGroupList& groups) const {
-    bool any = false;
-    // In list order, as every pattern tried in turn would find them.
-    for (std::uint32_t candidates = patternsByAxialKey_[line.AxialKey()]; candidates != 0;
-         candidates &= candidates - 1) {
-        const auto i = static_cast<std::size_t>(std::countr_zero(candidates));
-        if (!line.Holds(windows_[i])) {
-            continue;
+void MatchShape::SwapTestIn(std::span<const SwapMove> moves, SwapCandidateList& candidates) const {
+    for (const SwapMove& move : moves) {
+        // In list order, as every pattern tried in turn would find them.
+        for (std::uint32_t fitting = patternsByAxialKey_[move.LineKey]; fitting != 0;
+             fitting &= fitting - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(fitting));
+            if (!move.Line.Holds(windows_[i])) {
+                continue;
+            }
+            // Filled in place: a record put together first and then copied would be read back before it
+            // is all written.
+            const MatchPattern& pattern = patterns_[i];
+            SwapCandidate& candidate = candidates.emplace_back();
+            candidate.Shape = shape_;
+            candidate.From = move.From;
+            candidate.To = move.To;
+            candidate.Offsets = &pattern;
+            candidate.MadeLevel =
+                MadeLevelForCount(move.Level, static_cast<std::int32_t>(pattern.size()) + 1);
         }
-        const MatchPattern& pattern = patterns_[i];
-        std::unique_ptr<MatchGroup> group = MatchGroup::Take();
-        group->Set(shape_, MergeBlockSpecForCount(movingLevel, static_cast<std::int32_t>(pattern.size()) + 1),
-                   0, from, to, &pattern);
-        groups.push_back(std::move(group));
-        any = true;
     }
-    return any;
 }
 
 BlockCreateSpec MatchShape::MakeMergeBlockSpec(std::int32_t level, std::int32_t increment) {
@@ -170,6 +173,13 @@ BlockCreateSpec MatchShape::MakeMergeBlockSpec(std::int32_t level, std::int32_t 
     createSpec.Set(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::None, 1,
                    MatchScan::AddMergeLevel(level, increment), 0, 0, 0);
     return createSpec;
+}
+
+std::optional<std::int32_t> MatchShape::MadeLevelForCount(std::int32_t level, std::int32_t count) {
+    if (count < 3) {
+        return std::nullopt;
+    }
+    return MatchScan::AddMergeLevel(level, count == 3 ? 1 : (count == 4 ? 2 : 3));
 }
 
 std::optional<BlockCreateSpec> MatchShape::MergeBlockSpecForCount(std::int32_t level, std::int32_t count) {

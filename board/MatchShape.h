@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "board/BlockCreateSpec.h"
@@ -12,6 +13,8 @@
 #include "board/MatchGroup.h"
 #include "board/MatchShapeType.h"
 #include "board/MatchWindow.h"
+#include "board/SwapCandidate.h"
+#include "board/SwapMove.h"
 #include "board/kinds/BoardPoint.h"
 
 namespace kx {
@@ -49,12 +52,15 @@ public:
     // at the position; `line` is the window around `to` of the blocks lending the moved block's colour,
     // without `from`. The caller has checked the blocks at the position, or at `from` and `to`.
     virtual const MatchPattern* FindPatternIn(const MatchWindow& matchable) const;
-    virtual bool SwapTestIn(const MatchWindow& line, BoardPoint to, BoardPoint from, std::int32_t movingLevel,
-                            MatchGroupList& groups) const;
+    // Appends, move by move, one candidate per pattern that the move completes (each move's Line is the
+    // `line` above), with no merge blocks counted.
+    virtual void SwapTestIn(std::span<const SwapMove> moves, SwapCandidateList& candidates) const;
 
     static BlockCreateSpec MakeMergeBlockSpec(std::int32_t level, std::int32_t increment);
     // None below three blocks; three, four and five or more blocks raise the level by 1, 2 and 3.
     static std::optional<BlockCreateSpec> MergeBlockSpecForCount(std::int32_t level, std::int32_t count);
+    // The level of the merge block that spec describes.
+    static std::optional<std::int32_t> MadeLevelForCount(std::int32_t level, std::int32_t count);
 
 protected:
     // Each kind appends its patterns; every kind's constructor calls it once.

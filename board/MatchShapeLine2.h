@@ -16,10 +16,7 @@ public:
         return false;
     }
     const MatchPattern* FindPatternIn(const MatchWindow&) const override { return nullptr; }
-    bool SwapTestIn(const MatchWindow&, BoardPoint, BoardPoint, std::int32_t,
-                    MatchGroupList&) const override {
-        return false;
-    }
+    void SwapTestIn(std::span<const SwapMove>, SwapCandidateList&) const override {}
 
 protected:
     void BuildPatterns() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 #include <utility>
 
 namespace kx {
@@ -31,6 +32,12 @@ bool HoldsLineOfThree(const MatchWindow& line) {
                        [&line](const MatchWindow& pattern) { return line.Holds(pattern); });
 }
 
+// Only blocks of a merge level's colour are merge blocks (any other colour's blocks carry no gimmick), so
+// only their matches count merge blocks.
+bool IsMergeColour(BlockType colour) {
+    return ToInt(colour) >= ToInt(BlockType::MatchMerge0) && ToInt(colour) <= ToInt(BlockType::MatchMerge20);
+}
+
 // Where a block may be moved from or onto, as the swap test asks of both ends.
 bool IsSwapEnd(const BoardModel& board, BoardPoint p) {
     return board.IsInActiveArea(p.X, p.Y) && TakesMoves(board.GetCellLayout(p.X, p.Y));
@@ -47,6 +54,7 @@ ShapeWindowSearch::ShapeWindowSearch() {
 void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers,
                                          std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     moves_.clear();
+    anyMergeMove_ = false;
     for (const BoardPoint from : movers) {
         const BoardCell* moving = board.GetCell(from.X, from.Y);
         if (moving == nullptr || !moving->IsEmptyOrMovable() || !moving->IsMatchable() ||
@@ -63,48 +71,79 @@ void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vec
             if (target == nullptr || !target->IsEmptyOrMovable() || !IsSwapEnd(board, to)) {
                 continue;
             }
-            MatchWindow line = rows_.LineWindow(to, colour);
-            // The moved block's old place is taken by whatever it swaps with.
-            line.Clear(BoardPoint::Subtract(from, to));
+            const MatchWindow line = MoveLine(from, to, colour);
             if (HoldsLineOfThree(line)) {
-                moves_.push_back({from, to, moving->Level, line});
+                AddSwapMove(from, to, moving->Level, colour, line);
             }
         }
     }
 }
 
-void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeList& shapes,
-                                          const std::vector<BoardPoint>& movers, std::int32_t x0,
-                                          std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                          MatchGroupList& groups) {
+void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                                              const std::vector<BoardPoint>& movers, std::int32_t x0,
+                                              std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                              SwapCandidateList& candidates) {
     if (movers.empty()) {
         return;
     }
     rows_.Read(board);
     CollectSwapMoves(board, movers, x0, x1, y0, y1);
-    AddSwapGroups(shapes, groups);
+    AddSwapCandidates(board, shapes, candidates);
 }
 
-void ShapeWindowSearch::CollectSwapGroups(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
-                                          std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                          MatchGroupList& groups) {
+void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                                              std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                              std::int32_t y1, SwapCandidateList& candidates) {
     rows_.Read(board);
     FindSwapMoves(board, x0, x1, y0, y1);
-    AddSwapGroups(shapes, groups);
+    AddSwapCandidates(board, shapes, candidates);
 }
 
-void ShapeWindowSearch::AddSwapGroups(const ShapeList& shapes, MatchGroupList& groups) const {
+void ShapeWindowSearch::AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                                          SwapCandidateList& candidates) const {
+    const std::size_t first = candidates.size();
     for (const auto& shape : shapes) {
-        for (const SwapMove& move : moves_) {
-            shape->SwapTestIn(move.Line, move.To, move.From, move.Level, groups);
+        shape->SwapTestIn(moves_, candidates);
+    }
+    if (!anyMergeMove_) {
+        return;
+    }
+    for (SwapCandidate& candidate : std::span(candidates).subspan(first)) {
+        if (IsMergeColour(board.GetCell(candidate.From.X, candidate.From.Y)->GetMatchType())) {
+            candidate.MergeCount = CountMergeBlocks(board, candidate);
         }
     }
 }
 
-void ShapeWindowSearch::AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to) {
-    MatchWindow line = rows_.LineWindow(to, rows_.MatchableColourAt(from));
+std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate) {
+    // Capped at two: more merge blocks than that rank no higher.
+    const auto isMerge = [&board](BoardPoint p) {
+        const BoardCell* cell = board.GetCell(p.X, p.Y);
+        return cell != nullptr && cell->IsGimmick() ? 1 : 0;
+    };
+    std::int32_t merges = isMerge(candidate.From);
+    for (const BoardPoint offset : *candidate.Offsets) {
+        merges += isMerge(BoardPoint::Add(candidate.To, offset));
+    }
+    return std::min(merges, 2);
+}
+
+MatchWindow ShapeWindowSearch::MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const {
+    MatchWindow line = rows_.LineWindow(to, colour);
+    // The moved block's old place is taken by whatever it swaps with.
     line.Clear(BoardPoint::Subtract(from, to));
-    moves_.push_back({from, to, board.GetCell(from.X, from.Y)->Level, line});
+    return line;
+}
+
+void ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour,
+                                    const MatchWindow& line) {
+    SwapMove& move = moves_.emplace_back();
+    move.From = from;
+    move.To = to;
+    move.Level = level;
+    move.Line = line;
+    move.LineKey = line.AxialKey();
+    anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
 }
 
 void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1,
@@ -112,24 +151,32 @@ void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, s
     const auto rows = static_cast<std::size_t>(board.SizeY + 2);
     swapFrom_.assign(rows, 0);
     swapOnto_.assign(rows, 0);
-    for (std::int32_t y = y0; y < y1; ++y) {
-        for (std::int32_t x = x0; x < x1; ++x) {
-            if (!IsSwapEnd(board, {x, y})) {
+    // The region lies on the board; only its part in the active area takes moves.
+    const std::int32_t ax0 = std::max(x0, board.ActiveX0);
+    const std::int32_t ax1 = std::min(x1, board.ActiveX1);
+    const std::size_t layoutCount = board.Layouts.size();
+    for (std::int32_t y = std::max(y0, board.ActiveY0); y < std::min(y1, board.ActiveY1); ++y) {
+        std::uint64_t from = 0;
+        std::uint64_t onto = 0;
+        for (std::int32_t x = ax0; x < ax1; ++x) {
+            const auto at = static_cast<std::size_t>(x + y * board.SizeX);
+            if (!TakesMoves(at < layoutCount ? board.Layouts[at] : nullptr)) {
                 continue;
             }
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
-            swapFrom_[static_cast<std::size_t>(y + 1)] |= bit;
-            const BoardCell* cell = board.GetCell(x, y);
-            if (cell != nullptr && cell->IsEmptyOrMovable()) {
-                swapOnto_[static_cast<std::size_t>(y + 1)] |= bit;
-            }
+            from |= bit;
+            const BoardCell* cell = board.Cells[at];
+            onto |= cell != nullptr && cell->IsEmptyOrMovable() ? bit : 0;
         }
+        swapFrom_[static_cast<std::size_t>(y + 1)] = from;
+        swapOnto_[static_cast<std::size_t>(y + 1)] = onto;
     }
 }
 
 void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, std::int32_t x1,
                                       std::int32_t y0, std::int32_t y1) {
     moves_.clear();
+    anyMergeMove_ = false;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, board.SizeX);
     y0 = std::max(y0, 0);
@@ -173,7 +220,9 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
                  {std::pair{down, BoardPoint{from.X, y + 1}}, std::pair{up, BoardPoint{from.X, y - 1}},
                   std::pair{right, BoardPoint{from.X + 1, y}}, std::pair{left, BoardPoint{from.X - 1, y}}}) {
                 if ((moves >> bit & 1) != 0) {
-                    AddSwapMove(board, from, to);
+                    const BlockType colour = rows_.MatchableColourAt(from);
+                    AddSwapMove(from, to, board.GetCell(from.X, from.Y)->Level, colour,
+                                MoveLine(from, to, colour));
                 }
             }
         }

@@ -7,6 +7,8 @@
 #include "board/BoardModel.h"
 #include "board/MatchColourRows.h"
 #include "board/MatchShape.h"
+#include "board/SwapCandidate.h"
+#include "board/SwapMove.h"
 
 namespace kx {
 
@@ -20,16 +22,17 @@ public:
 
     ShapeWindowSearch();
 
-    // One group per pattern that a block of `movers`, moved onto a neighbour inside the region, completes:
-    // shape by shape, then mover by mover, neighbour below, above, right and left. Reads the match flags as
-    // they stand.
-    void CollectSwapGroups(const BoardModel& board, const ShapeList& shapes,
-                           const std::vector<BoardPoint>& movers, std::int32_t x0, std::int32_t x1,
-                           std::int32_t y0, std::int32_t y1, MatchGroupList& groups);
+    // One candidate per pattern that a block of `movers`, moved onto a neighbour inside the region,
+    // completes: shape by shape, then mover by mover, neighbour below, above, right and left; with its merge
+    // blocks counted. Reads the match flags as they stand.
+    void CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                               const std::vector<BoardPoint>& movers, std::int32_t x0, std::int32_t x1,
+                               std::int32_t y0, std::int32_t y1, SwapCandidateList& candidates);
     // The same for every block of the region, found from the colour rows a whole board row at a time. Asks
     // that no cell's match flags are set: they would change which blocks have a move.
-    void CollectSwapGroups(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                           std::int32_t y0, std::int32_t y1, MatchGroupList& groups);
+    void CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                               std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                               SwapCandidateList& candidates);
 
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
@@ -48,13 +51,6 @@ public:
                                        std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points);
 
 private:
-    struct SwapMove {
-        BoardPoint From;
-        BoardPoint To;
-        std::int32_t Level = 0;
-        MatchWindow Line;
-    };
-
     void CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers, std::int32_t x0,
                           std::int32_t x1, std::int32_t y0, std::int32_t y1);
     // Every move of the region that lines up three, mover by mover in reading order.
@@ -62,8 +58,13 @@ private:
                        std::int32_t y1);
     void ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                       std::int32_t y1);
-    void AddSwapMove(const BoardModel& board, BoardPoint from, BoardPoint to);
-    void AddSwapGroups(const ShapeList& shapes, MatchGroupList& groups) const;
+    // The window of the blocks lending `colour` around `to`, once the block at `from` has moved there.
+    MatchWindow MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const;
+    void AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour,
+                     const MatchWindow& line);
+    void AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                           SwapCandidateList& candidates) const;
+    static std::int32_t CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate);
     // Calls visit(at) for every position of the region where a searching shape's pattern stands, until visit
     // answers false; reads the board first.
     template <typename Visit>
@@ -77,6 +78,7 @@ private:
 
     MatchColourRows rows_;
     std::vector<SwapMove> moves_;
+    bool anyMergeMove_ = false;  // a move of a merge block's colour is among them
     // Bit x + kReach of entry y + 1, for the region's positions that take moves: a block may be moved from
     // there, and one may be moved onto it.
     std::vector<std::uint64_t> swapFrom_;

@@ -202,12 +202,20 @@ void Finder_HasAnyPattern(benchmark::State& state) {
         [](Table& table) { benchmark::DoNotOptimize(table.finder.HasAnyPattern(0, kSize, 0, kSize)); });
 }
 
+// The same answer in plain records, as the auto-play takes it.
+void Finder_FindPossibleSwaps(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        benchmark::DoNotOptimize(table.finder.FindPossibleSwaps(0, kSize, 0, kSize).size());
+    });
+}
+
 void Finder_CanSwapMatch(benchmark::State& state) {
     Run(state,
         [](Table& table) { benchmark::DoNotOptimize(table.finder.CanSwapMatch(table.swapA, table.swapB)); });
 }
 
-// The auto-play's one decision: the ranked possible swaps, each scored by a trial swap, and the choice.
+// The auto-play's one decision: the ranked possible swaps, each scored as if tried on the board, and the
+// choice.
 void Advisor_ChooseMove(benchmark::State& state) {
     AITable aiTable;
     aiTable.BestYLowPosPoint = 10;
@@ -224,12 +232,11 @@ void Advisor_ChooseMove(benchmark::State& state) {
     }
     Run(state, [&](Table& table) {
         MoveEvaluator& evaluator = evaluators[&table];
-        const MatchGroupList& groups = table.finder.GetPossibleSwaps(0, kSize, 0, kSize);
-        if (!groups.empty()) {
-            evaluator.Evaluate(groups);
+        const SwapCandidateList& swaps = table.finder.FindPossibleSwaps(0, kSize, 0, kSize);
+        if (!swaps.empty()) {
+            evaluator.Evaluate(swaps);
             benchmark::DoNotOptimize(evaluator.PickBest());
         }
-        table.finder.ReleaseGroups();
     });
 }
 
@@ -240,6 +247,7 @@ BENCHMARK(BruteForce_FirstSwap)->Arg(0)->Arg(1);
 BENCHMARK(BruteForce_OneSwap)->Arg(0)->Arg(1);
 BENCHMARK(Finder_HasPossibleMove)->Arg(0)->Arg(1);
 BENCHMARK(Finder_GetPossibleSwaps)->Arg(0)->Arg(1);
+BENCHMARK(Finder_FindPossibleSwaps)->Arg(0)->Arg(1);
 BENCHMARK(Finder_CanSwapMatch)->Arg(0)->Arg(1);
 BENCHMARK(ShapeByShape_SwapCandidates)->Arg(0)->Arg(1);
 BENCHMARK(Finder_CollectSwapCandidates)->Arg(0)->Arg(1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/MatchShape.h"
+#include "board/SwapCandidate.h"
 #include "board/ai/AutoPlayContext.h"
 #include "board/ai/MoveEvaluator.h"
 
@@ -17,12 +17,12 @@ public:
     bool Init(const AutoPlayContext& context, MoveEvaluator* evaluator);
     void Release();
     // True when an input was queued.
-    bool Generate(const MatchGroupList& groups) { return OnGenerate(groups); }
+    bool Generate(const SwapCandidateList& swaps) { return OnGenerate(swaps); }
 
 protected:
     virtual bool OnInit() = 0;
     virtual void OnRelease() = 0;
-    virtual bool OnGenerate(const MatchGroupList& groups) = 0;
+    virtual bool OnGenerate(const SwapCandidateList& swaps) = 0;
 
     AutoPlayContext context_;
     MoveEvaluator* evaluator_ = nullptr;

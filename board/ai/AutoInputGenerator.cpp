@@ -2,18 +2,18 @@
 
 namespace kx {
 
-bool AutoInputGenerator::OnGenerate(const MatchGroupList& groups) {
+bool AutoInputGenerator::OnGenerate(const SwapCandidateList& swaps) {
     if (evaluator_ == nullptr || context_.Board == nullptr || context_.InputActions == nullptr) {
         return false;
     }
-    evaluator_->Evaluate(groups);
+    evaluator_->Evaluate(swaps);
     const std::optional<MoveTally> tally = evaluator_->PickBest();
     if (!tally) {
         return false;
     }
-    const MatchGroup& group = *tally->Group;
-    const BoardCell* from = context_.Board->GetCell(group.From.X, group.From.Y);
-    const BoardCell* to = context_.Board->GetCell(group.To.X, group.To.Y);
+    const SwapCandidate& move = tally->Move;
+    const BoardCell* from = context_.Board->GetCell(move.From.X, move.From.Y);
+    const BoardCell* to = context_.Board->GetCell(move.To.X, move.To.Y);
     if (from == nullptr || to == nullptr) {
         return false;
     }

@@ -9,7 +9,7 @@ class AutoInputGenerator final : public AutoInputBase {
 protected:
     bool OnInit() override { return true; }
     void OnRelease() override {}
-    bool OnGenerate(const MatchGroupList& groups) override;
+    bool OnGenerate(const SwapCandidateList& swaps) override;
 };
 
 }  // namespace kx

@@ -33,19 +33,18 @@ bool AutoPlayBlockAdvisor::OnStep() {
     if (finder == nullptr || board == nullptr) {
         return false;
     }
-    const MatchGroupList& groups =
-        finder->GetPossibleSwaps(board->ActiveX0, board->ActiveX1, board->ActiveY0, board->GetActiveBottom());
+    // The possible swaps as plain records: the choice needs no pooled groups, and the search leaves none.
+    const SwapCandidateList& swaps = finder->FindPossibleSwaps(board->ActiveX0, board->ActiveX1,
+                                                               board->ActiveY0, board->GetActiveBottom());
     bool queued = false;
-    if (!groups.empty()) {
+    if (!swaps.empty()) {
         for (auto& generator : generators_) {
-            if (generator->Generate(groups)) {
+            if (generator->Generate(swaps)) {
                 queued = true;
                 break;
             }
         }
     }
-    // Every record goes back to the pool before the turn goes on.
-    finder->ReleaseGroups();
     return queued;
 }
 

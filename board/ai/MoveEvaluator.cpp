@@ -1,22 +1,21 @@
 #include "board/ai/MoveEvaluator.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace kx {
 
 namespace {
 constexpr std::size_t kListCapacity = 64;
 constexpr std::int32_t kTieBreakRange = 256;
-static_assert(BoardModel::kMaxSizeX + 2 <= 64, "a hit row with its empty columns fits one word");
 }  // namespace
 
 MoveEvaluator::MoveEvaluator() {
+    candidates_.reserve(kListCapacity);
     matchedCells_.reserve(kListCapacity);
-    tallies_.reserve(kListCapacity);
+    totals_.reserve(kListCapacity);
     ranks_.reserve(kListCapacity);
-    hitRows_.reserve(BoardModel::kMaxSizeY + 2);
-    activeRows_.reserve(BoardModel::kMaxSizeY + 2);
+    // Enough for most boards; a larger one grows it once.
+    positionValues_.reserve(static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16));
 }
 
 bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, IRandomSource* random,
@@ -25,7 +24,8 @@ bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, I
     board_ = board;
     random_ = random;
     table_ = table != nullptr ? *table : AITable{};
-    tallies_.clear();
+    candidates_.clear();
+    groups_.clear();
     return true;
 }
 
@@ -33,168 +33,292 @@ void MoveEvaluator::Release() {
     session_ = nullptr;
     board_ = nullptr;
     random_ = nullptr;
-    tallies_.clear();
+    candidates_.clear();
+    groups_.clear();
 }
 
 void MoveEvaluator::Evaluate(const MatchGroupList& groups) {
-    tallies_.clear();
+    candidates_.clear();
+    groups_.clear();
     for (const auto& group : groups) {
         if (group) {
-            tallies_.emplace_back(group.get(), session_, table_.MissionAddBount);
+            candidates_.push_back(group->AsCandidate());
+            groups_.push_back(group.get());
         }
+    }
+    ScoreAll();
+}
+
+void MoveEvaluator::Evaluate(const SwapCandidateList& swaps) {
+    candidates_.assign(swaps.begin(), swaps.end());
+    groups_.clear();
+    ScoreAll();
+}
+
+void MoveEvaluator::ScoreAll() {
+    totals_.clear();
+    if (board_ == nullptr || candidates_.empty()) {
+        return;
+    }
+    ReadBoard();
+    for (const SwapCandidate& move : candidates_) {
+        totals_.push_back(QuickTotal(move));
     }
 }
 
 std::optional<MoveTally> MoveEvaluator::PickBest() {
-    if (tallies_.empty() || board_ == nullptr || random_ == nullptr) {
-        tallies_.clear();
+    if (candidates_.empty() || board_ == nullptr || random_ == nullptr) {
+        candidates_.clear();
+        groups_.clear();
         return std::nullopt;
     }
-    MarkHitPositions();
-    plainColourServes_.fill(-1);
-    for (MoveTally& tally : tallies_) {
-        ScoreCandidate(tally);
-    }
     AddLowestRowBonus();
+    std::size_t chosen = 0;
+    std::int32_t tieBreak = 0;
+    const bool ranked = candidates_.size() >= 2;
     std::size_t first = 0;
     std::size_t ties = 1;
-    if (tallies_.size() >= 2) {
+    if (ranked) {
         DrawTieBreaks();
         first = CountMisses();
         ties = RankTopTies(first);
     }
     // Drawn even for a single candidate, so the generator's sequence doesn't depend on the count.
     const auto draw = static_cast<std::uint32_t>(random_->Next());
-    const std::size_t chosenIndex = tallies_.size() >= 2 ? ranks_[first + draw % ties].Index : 0;
-    const MoveTally chosen = tallies_[chosenIndex];
-    tallies_.clear();
-    return chosen;
+    if (ranked) {
+        const Rank& rank = ranks_[first + draw % ties];
+        chosen = rank.Index;
+        tieBreak = rank.TieBreak;
+    }
+    // Only the chosen move's tally is worked out in full.
+    MoveTally tally = groups_.empty() ? MoveTally(candidates_[chosen], session_, table_.MissionAddBount)
+                                      : MoveTally(groups_[chosen], session_, table_.MissionAddBount);
+    ScoreCandidate(tally);
+    if (ranked) {
+        if (candidates_[chosen].To.Y == lowestRow_) {
+            tally.AddLowRowBonus(table_.BestYLowPosPoint);
+        }
+        tally.TieBreak = tieBreak;
+    }
+    candidates_.clear();
+    groups_.clear();
+    return tally;
 }
-
-namespace {
-// Whether ScoreHit adds anything for this cell, whatever the table's points.
-bool ScoresWhenHit(const BoardCell& cell) {
-    return (cell.GimmickType == GimmickType::G_Powerplant && cell.ShownLevel == 0) ||
-           (cell.GimmickType == GimmickType::G_TransmissionTower && cell.ShownLevel >= 1) ||
-           ((cell.HasBubbleOrIce() || cell.IsHpGimmick()) && cell.CanBeHit());
-}
-}  // namespace
 
 bool MoveEvaluator::IsOnBoard(BoardPoint p) const {
     return p.X >= 0 && p.Y >= 0 && p.X < board_->SizeX && p.Y < board_->SizeY;
 }
 
-void MoveEvaluator::MarkHitPositions() {
-    const auto rows = static_cast<std::size_t>(board_->SizeY + 2);
-    hitRows_.assign(rows, 0);
-    activeRows_.assign(rows, 0);
-    // Only the active area's cells score, so only they are read.
+void MoveEvaluator::ReadBoard() {
+    gimmickHitValues_.fill(kUnknown);
+    propHitValues_.fill(kUnknown);
+    plainBlockValues_.fill(kUnknown);
+    madeBlockValues_.fill(kUnknown);
+    const auto positions = static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2));
+    positionValues_.assign(positions, {0, kUnknown});
+    anyHitValue_ = false;
+    // Only the active area's cells score when hit, and matches stand only there.
     const std::int32_t x0 = std::max(board_->ActiveX0, 0);
     const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
     for (std::int32_t y = std::max(board_->ActiveY0, 0); y < std::min(board_->ActiveY1, board_->SizeY); ++y) {
         for (std::int32_t x = x0; x < x1; ++x) {
-            activeRows_[static_cast<std::size_t>(y + 1)] |= std::uint64_t{1} << (x + 1);
-            MarkHitBit({x, y});
+            const BoardCell& cell = *board_->Cells[static_cast<std::size_t>(x + y * board_->SizeX)];
+            const std::size_t at = ValueIndex({x, y});
+            const std::int64_t hit = CellHitValue(cell);
+            PositionValue& value = positionValues_[at];
+            value.Hit = hit;
+            anyHitValue_ = anyHitValue_ || hit != 0;
+            if (!IsColourBlockType(cell.BlockType)) {
+                value.Matched = 0;
+            } else if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None) {
+                value.Matched = PlainBlockValue(cell.BlockType);
+            }
         }
     }
 }
 
-void MoveEvaluator::MarkHitBit(BoardPoint p) {
-    const BoardCell* cell = board_->GetCell(p.X, p.Y);
-    if (cell != nullptr && ScoresWhenHit(*cell)) {
-        hitRows_[static_cast<std::size_t>(p.Y + 1)] |= std::uint64_t{1} << (p.X + 1);
+std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
+    const BoardPoint from = move.From;
+    const BoardPoint to = move.To;
+    if (!IsOnBoard(from) || !IsOnBoard(to)) {
+        // The trial swap of such a move is not one of two board positions: scored the long way.
+        MoveTally tally(move, session_, table_.MissionAddBount);
+        ScoreCandidate(tally);
+        return tally.GetTotal();
     }
+    std::int64_t total = move.MadeLevel ? MadeBlockValue(*move.MadeLevel) : 0;
+    // The swap exchanges what the cells at its two ends add when hit.
+    const bool fromActive = board_->IsInActiveArea(from.X, from.Y);
+    const bool toActive = board_->IsInActiveArea(to.X, to.Y);
+    const std::int64_t movingValue =
+        fromActive ? positionValues_[ValueIndex(from)].Hit : CellHitValue(*board_->GetCell(from.X, from.Y));
+    const std::int64_t partnerValue =
+        toActive ? positionValues_[ValueIndex(to)].Hit : CellHitValue(*board_->GetCell(to.X, to.Y));
+    const std::int64_t fromChange = fromActive ? partnerValue - movingValue : 0;
+    const std::int64_t toChange = toActive ? movingValue - partnerValue : 0;
+    const bool anyHit = anyHitValue_ || fromChange != 0 || toChange != 0;
+    // The matched cells before the swap; after it the moving block stands at `to`, its partner at `from`.
+    const auto addCell = [&](BoardPoint p) {
+        if (!IsOnBoard(p)) {
+            return;
+        }
+        total += MatchedValueAt(p);
+        if (anyHit) {
+            total += HitsAround(p == from ? to : (p == to ? from : p), from, to, fromChange, toChange);
+        }
+    };
+    addCell(from);
+    if (move.Offsets != nullptr) {
+        for (const BoardPoint offset : *move.Offsets) {
+            addCell(BoardPoint::Add(to, offset));
+        }
+    }
+    return total;
 }
 
-void MoveEvaluator::SwapHitBits(BoardPoint a, BoardPoint b) {
-    std::uint64_t& rowA = hitRows_[static_cast<std::size_t>(a.Y + 1)];
-    std::uint64_t& rowB = hitRows_[static_cast<std::size_t>(b.Y + 1)];
-    const std::uint64_t bitA = std::uint64_t{1} << (a.X + 1);
-    const std::uint64_t bitB = std::uint64_t{1} << (b.X + 1);
-    if (((rowA & bitA) != 0) != ((rowB & bitB) != 0)) {
-        rowA ^= bitA;
-        rowB ^= bitB;
+std::int64_t MoveEvaluator::MatchedValueAt(BoardPoint p) {
+    std::int64_t& value = positionValues_[ValueIndex(p)].Matched;
+    if (value == kUnknown) {
+        const BoardCell& cell = *board_->GetCell(p.X, p.Y);
+        value = IsColourBlockType(cell.BlockType) ? MatchedBlockValue(cell) : 0;
     }
+    return value;
+}
+
+std::int64_t MoveEvaluator::HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
+                                       std::int64_t toChange) const {
+    std::int64_t sum = 0;
+    for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
+                               BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
+        sum += positionValues_[ValueIndex(q)].Hit + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
+    }
+    return sum;
+}
+
+std::int64_t MoveEvaluator::CellHitValue(const BoardCell& cell) {
+    // As ScoreHit adds it; most cells are blocks without a prop, which add nothing.
+    if (ToInt(cell.GimmickType) <= ToInt(GimmickType::G_VezidErere) && cell.PropType == PropType::None) {
+        return 0;
+    }
+    // A power plant scores while it is still uncharged, a tower once it has power.
+    std::int64_t value = 0;
+    if (cell.GimmickType == GimmickType::G_Powerplant && cell.ShownLevel == 0) {
+        value += GimmickHitValue(GimmickType::G_Powerplant);
+    } else if (cell.GimmickType == GimmickType::G_TransmissionTower && cell.ShownLevel >= 1) {
+        value += GimmickHitValue(GimmickType::G_TransmissionTower);
+    }
+    if (!cell.CanBeHit()) {
+        return value;
+    }
+    if (cell.IsHpGimmick()) {
+        value += GimmickHitValue(cell.GimmickType);
+    }
+    if (cell.HasBubbleOrIce()) {
+        value += PropHitValue(cell.PropType);
+    }
+    return value;
+}
+
+std::int64_t MoveEvaluator::GimmickHitValue(GimmickType gimmick) {
+    std::int64_t& value = gimmickHitValues_[static_cast<std::size_t>(ToInt(gimmick))];
+    if (value == kUnknown) {
+        const std::int32_t points = table_.GimmickHitPoints(gimmick, PropType::None);
+        value =
+            points < 1
+                ? 0
+                : points + (MoveTally::ServesMission(session_, BlockType::None, gimmick, PropType::None, 0)
+                                ? table_.MissionAddBount
+                                : 0);
+    }
+    return value;
+}
+
+std::int64_t MoveEvaluator::PropHitValue(PropType prop) {
+    std::int64_t& value = propHitValues_[static_cast<std::size_t>(prop)];
+    if (value == kUnknown) {
+        const std::int32_t points = table_.GimmickHitPoints(GimmickType::None, prop);
+        value =
+            points < 1
+                ? 0
+                : points + (MoveTally::ServesMission(session_, BlockType::None, GimmickType::Normal, prop, 0)
+                                ? table_.MissionAddBount
+                                : 0);
+    }
+    return value;
+}
+
+std::int64_t MoveEvaluator::MatchedBlockValue(const BoardCell& cell) {
+    if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None) {
+        return PlainBlockValue(cell.BlockType);
+    }
+    return MoveTally::ServesMission(session_, cell.BlockType, cell.GimmickType, cell.PropType, 0)
+               ? table_.MissionAddBount
+               : 0;
+}
+
+std::int64_t MoveEvaluator::PlainBlockValue(BlockType colour) {
+    // Most matched blocks are plain: the session is asked once per colour.
+    std::int64_t& value = plainBlockValues_[static_cast<std::size_t>(ToInt(colour) - ToInt(BlockType::Red))];
+    if (value == kUnknown) {
+        value = MoveTally::ServesMission(session_, colour, GimmickType::Normal, PropType::None, 0)
+                    ? table_.MissionAddBount
+                    : 0;
+    }
+    return value;
+}
+
+std::int64_t MoveEvaluator::MadeBlockValue(std::int32_t level) {
+    const auto work = [this, level] {
+        const std::int64_t mission =
+            MoveTally::ServesMission(session_, BlockType::Gimmick, GimmickType::None, PropType::None, level)
+                ? table_.MissionAddBount
+                : 0;
+        return mission + (level >= 0 && level <= kMaxMergeLevel ? table_.MakeBlockPoints(level) : 0);
+    };
+    if (level < 0 || level > kMaxMergeLevel) {
+        return work();
+    }
+    std::int64_t& value = madeBlockValues_[static_cast<std::size_t>(level)];
+    if (value == kUnknown) {
+        value = work();
+    }
+    return value;
 }
 
 void MoveEvaluator::ScoreCandidate(MoveTally& tally) {
-    const MatchGroup& group = *tally.Group;
-    if (group.CreateSpec) {
-        const std::int32_t level = group.CreateSpec->Level;
-        tally.AddMadeBlock(level, table_.MakeBlockPoints(level));
+    const SwapCandidate& move = tally.Move;
+    if (move.MadeLevel) {
+        tally.AddMadeBlock(*move.MadeLevel, table_.MakeBlockPoints(*move.MadeLevel));
     }
     matchedCells_.clear();
-    matchedCells_.push_back(board_->GetCell(group.From.X, group.From.Y));
-    if (group.Offsets != nullptr) {
-        for (const BoardPoint offset : *group.Offsets) {
-            const BoardPoint p = BoardPoint::Add(group.Anchor, offset);
+    matchedCells_.push_back(board_->GetCell(move.From.X, move.From.Y));
+    if (move.Offsets != nullptr) {
+        for (const BoardPoint offset : *move.Offsets) {
+            const BoardPoint p = BoardPoint::Add(move.To, offset);
             matchedCells_.push_back(board_->GetCell(p.X, p.Y));
         }
     }
-    // The records keep their identity through the swap, so the list still names the match's blocks. The hit
-    // rows follow the board through the trial swap and back while both its ends lie on the board.
-    const bool swapped = board_->SwapCells(group.From.X, group.From.Y, group.To.X, group.To.Y);
-    const bool rowsFollow = swapped && IsOnBoard(group.From) && IsOnBoard(group.To);
-    if (rowsFollow) {
-        SwapHitBits(group.From, group.To);
-    }
+    // The records keep their identity through the swap, so the list still names the match's blocks.
+    const bool swapped = board_->SwapCells(move.From.X, move.From.Y, move.To.X, move.To.Y);
     for (const BoardCell* cell : matchedCells_) {
         if (cell == nullptr) {
             continue;
         }
-        ScoreAround(tally, cell->Position, rowsFollow || !swapped);
+        ScoreAround(tally, cell->Position);
         if (IsColourBlockType(cell->BlockType)) {
-            AddMatchedBlockBonus(tally, *cell);
+            tally.AddMissionBonus(cell->BlockType, cell->GimmickType, cell->PropType, 0);
         }
     }
     matchedCells_.clear();
     if (swapped) {
-        board_->SwapCells(group.From.X, group.From.Y, group.To.X, group.To.Y);
-    }
-    if (rowsFollow) {
-        SwapHitBits(group.From, group.To);
+        board_->SwapCells(move.From.X, move.From.Y, move.To.X, move.To.Y);
     }
 }
 
-void MoveEvaluator::AddMatchedBlockBonus(MoveTally& tally, const BoardCell& cell) {
-    if (cell.GimmickType != GimmickType::Normal || cell.PropType != PropType::None) {
-        tally.AddMissionBonus(cell.BlockType, cell.GimmickType, cell.PropType, 0);
-        return;
-    }
-    // Most matched blocks are plain: the session is asked once per colour, by a tally of its own.
-    std::int8_t& serves =
-        plainColourServes_[static_cast<std::size_t>(ToInt(cell.BlockType) - ToInt(BlockType::Red))];
-    if (serves < 0) {
-        MoveTally probe(tally.Group, tally.Session, 1);
-        probe.AddMissionBonus(cell.BlockType, GimmickType::Normal, PropType::None, 0);
-        serves = probe.MissionPoints != 0 ? 1 : 0;
-    }
-    if (serves != 0) {
-        tally.MissionPoints += tally.MissionAddBount;
-    }
-}
-
-void MoveEvaluator::ScoreAround(MoveTally& tally, BoardPoint p, bool hitRowsExact) const {
-    const BoardPoint around[] = {p, {p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
-    if (!hitRowsExact || !IsOnBoard(p)) {
-        // A swap reaching off the board moves cells the hit rows cannot follow.
-        for (const BoardPoint q : around) {
-            ScoreHit(tally, q);
-        }
-        return;
-    }
-    // Most matches have nothing to hit around them: five bits of the hit rows say so.
-    const auto row = [this](std::int32_t y) {
-        return hitRows_[static_cast<std::size_t>(y + 1)] & activeRows_[static_cast<std::size_t>(y + 1)];
-    };
-    const std::uint64_t across = row(p.Y) >> p.X;  // bits 0, 1, 2: left of p, p, right of p
-    const std::uint64_t column = std::uint64_t{1} << (p.X + 1);
-    const bool hits[] = {(across & 2) != 0, (across & 1) != 0, (across & 4) != 0,
-                         (row(p.Y - 1) & column) != 0, (row(p.Y + 1) & column) != 0};
-    for (std::size_t i = 0; i < std::size(around); ++i) {
-        if (hits[i]) {
-            ScoreHit(tally, around[i]);
-        }
+void MoveEvaluator::ScoreAround(MoveTally& tally, BoardPoint p) const {
+    for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
+                               BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
+        ScoreHit(tally, q);
     }
 }
 
@@ -226,27 +350,26 @@ void MoveEvaluator::ScoreHit(MoveTally& tally, BoardPoint q) const {
 }
 
 void MoveEvaluator::AddLowestRowBonus() {
-    if (tallies_.size() < 2) {
+    if (candidates_.size() < 2) {
         return;
     }
-    std::int32_t lowestRow = tallies_.front().Group->To.Y;
-    for (const MoveTally& tally : tallies_) {
-        lowestRow = std::max(lowestRow, tally.Group->To.Y);
+    lowestRow_ = candidates_.front().To.Y;
+    for (const SwapCandidate& move : candidates_) {
+        lowestRow_ = std::max(lowestRow_, move.To.Y);
     }
-    for (MoveTally& tally : tallies_) {
-        if (tally.Group->To.Y == lowestRow) {
-            tally.AddLowRowBonus(table_.BestYLowPosPoint);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        if (candidates_[i].To.Y == lowestRow_) {
+            totals_[i] += table_.BestYLowPosPoint;
         }
     }
 }
 
 void MoveEvaluator::DrawTieBreaks() {
     ranks_.clear();
-    for (std::size_t i = 0; i < tallies_.size(); ++i) {
-        MoveTally& tally = tallies_[i];
-        tally.TieBreak = random_->Range(0, kTieBreakRange);
-        const std::int64_t total = tally.GetTotal();
-        ranks_.push_back({total * kTieBreakRange + tally.TieBreak, total, static_cast<std::uint32_t>(i)});
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const std::int32_t tieBreak = random_->Range(0, kTieBreakRange);
+        ranks_.push_back(
+            {totals_[i] * kTieBreakRange + tieBreak, totals_[i], tieBreak, static_cast<std::uint32_t>(i)});
     }
 }
 
@@ -256,7 +379,7 @@ std::size_t MoveEvaluator::CountMisses() {
     }
     // Each miss drops the best ranked candidate that is left, as long as more than one is left.
     std::size_t misses = 0;
-    while (tallies_.size() - misses > 1 && !(random_->NextFloat(1.0f) > table_.MissRate)) {
+    while (candidates_.size() - misses > 1 && !(random_->NextFloat(1.0f) > table_.MissRate)) {
         ++misses;
     }
     return misses;

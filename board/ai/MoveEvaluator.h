@@ -1,20 +1,22 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "board/BoardModel.h"
 #include "board/IRandomSource.h"
 #include "board/MatchShape.h"
+#include "board/SwapCandidate.h"
 #include "board/ai/AITable.h"
 #include "board/ai/MoveTally.h"
 #include "board/rules/IBoardRulesSession.h"
 
 namespace kx {
 
-// Chooses the auto-play's move among the possible swaps: each candidate is tried on the board and undone,
-// scored from the AI table, ranked with a random tie-break, sometimes robbed of its best move by the miss
+// Chooses the auto-play's move among the possible swaps: each candidate is scored from the AI table as if it
+// were tried on the board, ranked with a random tie-break, sometimes robbed of its best move by the miss
 // rate, and the answer is drawn among the moves sharing the best remaining score. Draws only from the
 // stage's random source, in a fixed order.
 class MoveEvaluator {
@@ -26,44 +28,80 @@ public:
               const AITable* table);
     void Release();
 
+    // Scores the candidates, given as the finder's groups or as its plain records. The board is read as it
+    // stands and left as it is.
     void Evaluate(const MatchGroupList& groups);
-    // None when there is nothing to choose from. The tally's group stays valid until the finder releases
-    // its groups.
+    void Evaluate(const SwapCandidateList& swaps);
+    // The total a candidate of the last Evaluate ranks by, before the bonus for the lowest landing row;
+    // until PickBest.
+    std::int64_t Total(std::size_t index) const { return totals_[index]; }
+    // None when there is nothing to choose from. The tally's group (none for plain records) stays valid
+    // until the finder releases its groups.
     std::optional<MoveTally> PickBest();
 
 private:
-    // A tally's place in the ranking: greatest key first, list order among equal keys.
+    // A candidate's place in the ranking: greatest key first, list order among equal keys.
     struct Rank {
         std::int64_t Key = 0;
         std::int64_t Total = 0;
+        std::int32_t TieBreak = 0;
         std::uint32_t Index = 0;
     };
 
+    void ScoreAll();
+    // The total of the candidate's tally, worked out from the board as read by ReadBoard.
+    std::int64_t QuickTotal(const SwapCandidate& move);
+    void ReadBoard();
+    std::int64_t CellHitValue(const BoardCell& cell);
+    std::int64_t GimmickHitValue(GimmickType gimmick);
+    std::int64_t PropHitValue(PropType prop);
+    // What a matched block adds, for a cell that holds a colour block.
+    std::int64_t MatchedBlockValue(const BoardCell& cell);
+    std::int64_t PlainBlockValue(BlockType colour);
+    std::int64_t MatchedValueAt(BoardPoint p);
+    std::int64_t MadeBlockValue(std::int32_t level);
+    // What the cells at and around `p` add when hit, once the swap has exchanged the cells at `from` and
+    // `to`.
+    std::int64_t HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
+                            std::int64_t toChange) const;
     bool IsOnBoard(BoardPoint p) const;
-    void MarkHitPositions();
-    void MarkHitBit(BoardPoint p);
-    void SwapHitBits(BoardPoint a, BoardPoint b);
+    std::size_t ValueIndex(BoardPoint p) const {
+        return static_cast<std::size_t>((p.Y + 1) * (board_->SizeX + 2) + p.X + 1);
+    }
+
+    // The whole tally, by trying the move on the board and reading the cells around the match.
     void ScoreCandidate(MoveTally& tally);
-    // `hitRowsExact`: the hit rows say which of the five positions may score.
-    void ScoreAround(MoveTally& tally, BoardPoint p, bool hitRowsExact) const;
+    void ScoreAround(MoveTally& tally, BoardPoint p) const;
     void ScoreHit(MoveTally& tally, BoardPoint q) const;
-    void AddMatchedBlockBonus(MoveTally& tally, const BoardCell& cell);
     void AddLowestRowBonus();
     void DrawTieBreaks();
     std::size_t CountMisses();
     std::size_t RankTopTies(std::size_t misses);
 
+    SwapCandidateList candidates_;
+    std::vector<const MatchGroup*> groups_;  // per candidate when they came as groups, else empty
     std::vector<BoardCell*> matchedCells_;
-    std::vector<MoveTally> tallies_;
+    std::vector<std::int64_t> totals_;
     std::vector<Rank> ranks_;
-    // Bit x + 1 of entry y + 1 (an empty row and column around the board): the cell at (x, y) scores when a
-    // match is next to it, and (x, y) lies in the active area.
-    std::vector<std::uint64_t> hitRows_;
-    std::vector<std::uint64_t> activeRows_;
-    // Per colour of a plain matched block without a prop, during one choice: unknown (-1), serves no
-    // incomplete mission (0) or serves one (1). The missions do not change while the candidates are scored.
+    std::int32_t lowestRow_ = 0;  // of the landing rows, once there are two candidates or more
+    static constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::min();  // no sum of points
+    // Per position at entry (y + 1) * (SizeX + 2) + x + 1, with a ring of positions around the board: what
+    // hitting the cell there adds (0 outside the active area), and what matching its block adds (worked out
+    // when first asked where it is not a plain block of the active area).
+    struct PositionValue {
+        std::int64_t Hit = 0;
+        std::int64_t Matched = 0;
+    };
+    std::vector<PositionValue> positionValues_;
+    bool anyHitValue_ = false;
+    // Per evaluation, worked out when first asked: what hitting a gimmick or prop kind adds, what a matched
+    // plain block of a colour adds, what making a merge block of a level adds. The missions do not change
+    // while the candidates are scored.
     static constexpr std::int32_t kColourCount = ToInt(BlockType::MatchMerge20) - ToInt(BlockType::Red) + 1;
-    std::array<std::int8_t, kColourCount> plainColourServes_{};
+    std::array<std::int64_t, ToInt(GimmickType::G_End) + 1> gimmickHitValues_{};
+    std::array<std::int64_t, static_cast<std::size_t>(PropType::End) + 1> propHitValues_{};
+    std::array<std::int64_t, kColourCount> plainBlockValues_{};
+    std::array<std::int64_t, kMaxMergeLevel + 1> madeBlockValues_{};
     const IBoardRulesSession* session_ = nullptr;
     BoardModel* board_ = nullptr;
     IRandomSource* random_ = nullptr;

@@ -2,13 +2,24 @@
 
 namespace kx {
 
+MoveTally::MoveTally(const MatchGroup* group, const IBoardRulesSession* session, std::int32_t missionAddBount)
+    : Move(group != nullptr ? group->AsCandidate() : SwapCandidate{}),
+      Group(group),
+      Session(session),
+      MissionAddBount(missionAddBount) {}
+
+bool MoveTally::ServesMission(const IBoardRulesSession* session, BlockType blockType, GimmickType gimmickType,
+                              PropType propType, std::int32_t level) {
+    if (session == nullptr) {
+        return false;
+    }
+    const std::int32_t index = session->FindMissionIndex(blockType, gimmickType, propType, level);
+    return index >= 0 && !session->IsMissionComplete(index);
+}
+
 void MoveTally::AddMissionBonus(BlockType blockType, GimmickType gimmickType, PropType propType,
                                 std::int32_t level) {
-    if (Session == nullptr) {
-        return;
-    }
-    const std::int32_t index = Session->FindMissionIndex(blockType, gimmickType, propType, level);
-    if (index >= 0 && !Session->IsMissionComplete(index)) {
+    if (ServesMission(Session, blockType, gimmickType, propType, level)) {
         MissionPoints += MissionAddBount;
     }
 }

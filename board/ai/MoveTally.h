@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/MatchGroup.h"
+#include "board/SwapCandidate.h"
 #include "board/kinds/BlockKinds.h"
 #include "board/rules/IBoardRulesSession.h"
 
@@ -13,9 +14,12 @@ namespace kx {
 // incomplete mission of the current round.
 class MoveTally {
 public:
-    MoveTally(const MatchGroup* group, const IBoardRulesSession* session, std::int32_t missionAddBount)
-        : Group(group), Session(session), MissionAddBount(missionAddBount) {}
+    // A candidate given as one of the finder's groups, or as a plain record (then without a group).
+    MoveTally(const MatchGroup* group, const IBoardRulesSession* session, std::int32_t missionAddBount);
+    MoveTally(const SwapCandidate& move, const IBoardRulesSession* session, std::int32_t missionAddBount)
+        : Move(move), Group(nullptr), Session(session), MissionAddBount(missionAddBount) {}
 
+    SwapCandidate Move;
     const MatchGroup* Group;  // a record of the finder's groups, not owned
     const IBoardRulesSession* Session;
     std::int32_t MissionAddBount;
@@ -31,6 +35,9 @@ public:
     std::int32_t PowerplantPoints = 0;
     std::int32_t TransmissionTowerPoints = 0;
 
+    // Whether a block or hit of these kinds counts for an incomplete mission of the round.
+    static bool ServesMission(const IBoardRulesSession* session, BlockType blockType, GimmickType gimmickType,
+                              PropType propType, std::int32_t level);
     void AddMissionBonus(BlockType blockType, GimmickType gimmickType, PropType propType, std::int32_t level);
     void AddMadeBlock(std::int32_t level, std::int32_t points);
     void AddPropHit(PropType prop, std::int32_t points);

@@ -125,6 +125,18 @@ std::vector<GroupKey> TakeKeys(MatchGroupList& groups) {
     return keys;
 }
 
+std::vector<GroupKey> KeysOf(const SwapCandidateList& candidates) {
+    std::vector<GroupKey> keys;
+    for (const SwapCandidate& c : candidates) {
+        std::optional<BlockCreateSpec> created;
+        if (c.MadeLevel) {
+            created = MatchShape::MakeMergeBlockSpec(*c.MadeLevel, 0);
+        }
+        keys.push_back({c.Shape, c.From, c.To, c.Offsets, created});
+    }
+    return keys;
+}
+
 // Each shape asked position by position and swap by swap, once from the cells and once from the windows.
 void ExpectWindowsAnswerAsTheCells(const BoardModel& board, const MatchFinder& finder, std::uint32_t seed,
                                    std::map<MatchShapeType, std::int32_t>& found) {
@@ -156,8 +168,10 @@ void ExpectWindowsAnswerAsTheCells(const BoardModel& board, const MatchFinder& f
                     const std::vector<GroupKey> expectedGroups = TakeKeys(groups);
                     MatchWindow line = rows.LineWindow(to, cell->GetMatchType());
                     line.Clear(BoardPoint::Subtract(at, to));
-                    shape.SwapTestIn(line, to, at, cell->Level, groups);
-                    ASSERT_TRUE(TakeKeys(groups) == expectedGroups)
+                    const SwapMove move{at, to, cell->Level, line, line.AxialKey()};
+                    SwapCandidateList candidates;
+                    shape.SwapTestIn(std::span(&move, 1), candidates);
+                    ASSERT_TRUE(KeysOf(candidates) == expectedGroups)
                         << "seed " << seed << " shape " << i << " swap " << at.ToString() << " "
                         << to.ToString();
                 }

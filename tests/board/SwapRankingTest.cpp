@@ -29,6 +29,14 @@ std::vector<Ranked> Copy(const MatchGroupList& groups) {
     return copy;
 }
 
+std::vector<Ranked> Copy(const SwapCandidateList& candidates) {
+    std::vector<Ranked> copy;
+    for (const SwapCandidate& c : candidates) {
+        copy.push_back({c.Shape, c.From, c.To, c.Offsets, c.MergeCount});
+    }
+    return copy;
+}
+
 // Every record against every later one of the same swap, in list order: the most merge blocks win, then
 // the lower shape.
 std::vector<Ranked> RankEveryPair(std::vector<Ranked> groups) {
@@ -86,6 +94,42 @@ TEST(SwapRankingTest, KeepsWhatComparingEveryPairKeepsOnRandomBoards) {
         finder.ReleaseGroups();
     }
     // Swaps claimed by several shapes must be common for the comparison to mean anything.
+    EXPECT_GT(dropped, 1000);
+}
+
+// The plain records the auto-play takes, with stale match flags as drawn and once more without.
+TEST(SwapRankingTest, PlainRecordsKeepWhatComparingEveryPairKeepsOnRandomBoards) {
+    BoardModel board;
+    MatchFinder finder;
+    std::int32_t dropped = 0;
+    for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+        testing::Draw draw(seed);
+        testing::FillAnyBoard(board, draw);
+        finder.Release();
+        finder.Init(&board, nullptr);
+        for (const bool staleFlags : {true, false}) {
+            if (!staleFlags) {
+                board.ClearMatchFlags();
+            }
+            std::vector<char> flags;
+            for (const BoardCell* cell : board.Cells) {
+                flags.push_back(static_cast<char>(cell->Matched + 2 * cell->PropBroken));
+            }
+            const std::vector<Ranked> candidates = Copy(finder.CollectSwapCandidates(
+                board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom()));
+            finder.ReleaseGroups();
+            for (std::size_t i = 0; i < flags.size(); ++i) {
+                board.Cells[i]->Matched = (flags[i] & 1) != 0;
+                board.Cells[i]->PropBroken = (flags[i] & 2) != 0;
+            }
+            const std::vector<Ranked> expected = RankEveryPair(candidates);
+            dropped += static_cast<std::int32_t>(candidates.size() - expected.size());
+            ASSERT_TRUE(Copy(finder.FindPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0,
+                                                      board.GetActiveBottom())) == expected)
+                << "seed " << seed << (staleFlags ? " with stale flags" : "");
+            ASSERT_TRUE(finder.Groups().empty()) << "seed " << seed;
+        }
+    }
     EXPECT_GT(dropped, 1000);
 }
 

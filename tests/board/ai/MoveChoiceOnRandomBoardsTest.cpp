@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "AutoPlayFixture.h"
@@ -64,7 +66,6 @@ public:
         return tallies[draw % tallies.size()];
     }
 
-private:
     void Score(MoveTally& tally) {
         const MatchGroup& group = *tally.Group;
         if (group.CreateSpec) {
@@ -89,6 +90,7 @@ private:
         board_.SwapCells(group.From.X, group.From.Y, group.To.X, group.To.Y);
     }
 
+private:
     void Hit(MoveTally& tally, BoardPoint q) const {
         const BoardCell* cell = board_.GetCell(q.X, q.Y);
         if (!board_.IsInActiveArea(q.X, q.Y) || cell == nullptr) {
@@ -208,8 +210,18 @@ TEST(MoveChoiceOnRandomBoardsTest, ChoosesAsScoringAndSortingEveryCandidateInFul
         finder.Init(&board, nullptr);
         const AITable table = AnyTable(draw);
         const testing::FakeSession session = AnySession(draw);
-        const MatchGroupList& groups =
-            finder.GetPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom());
+        // The stale match flags as drawn decide which blocks have a move; both searches start from them.
+        std::vector<std::pair<bool, bool>> flags;
+        for (const BoardCell* cell : board.Cells) {
+            flags.emplace_back(cell->Matched, cell->PropBroken);
+        }
+        finder.GetPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom());
+        // Kept apart from the finder, whose next search releases its groups.
+        MatchGroupList groups;
+        for (const auto& group : finder.Groups()) {
+            groups.push_back(std::make_unique<MatchGroup>(*group));
+        }
+        finder.ReleaseGroups();
         const std::vector<BoardCell*> cells = board.Cells;
 
         CoarseRandom coarseLong(seed), coarseFast(seed);
@@ -225,9 +237,28 @@ TEST(MoveChoiceOnRandomBoardsTest, ChoosesAsScoringAndSortingEveryCandidateInFul
         ASSERT_EQ(actual.has_value(), expected.has_value()) << "seed " << seed;
         ASSERT_EQ(board.Cells, cells) << "seed " << seed;
         ASSERT_EQ(fastRandom.Next(), longRandom.Next()) << "seed " << seed << ": another number of draws";
+
+        // The same choice from the plain records the auto-play takes.
+        CoarseRandom coarseFlat(seed);
+        testing::SeededRandom seededFlat(seed);
+        IRandomSource& flatRandom = seed % 2 == 0 ? static_cast<IRandomSource&>(coarseFlat) : seededFlat;
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            std::tie(board.Cells[i]->Matched, board.Cells[i]->PropBroken) = flags[i];
+        }
+        const SwapCandidateList swaps =
+            finder.FindPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom());
+        evaluator.Init(&session, &board, &flatRandom, &table);
+        evaluator.Evaluate(swaps);
+        const std::optional<MoveTally> flat = evaluator.PickBest();
+        ASSERT_EQ(flat.has_value(), expected.has_value()) << "seed " << seed;
+        ASSERT_EQ(board.Cells, cells) << "seed " << seed;
         if (expected) {
             ASSERT_EQ(actual->Group, expected->Group) << "seed " << seed;
             ASSERT_EQ(Counters(*actual), Counters(*expected)) << "seed " << seed;
+            ASSERT_EQ(flat->Move.From, expected->Group->From) << "seed " << seed;
+            ASSERT_EQ(flat->Move.To, expected->Group->To) << "seed " << seed;
+            ASSERT_EQ(flat->Move.Offsets, expected->Group->Offsets) << "seed " << seed;
+            ASSERT_EQ(Counters(*flat), Counters(*expected)) << "seed " << seed;
             ++decisions;
             const std::int64_t hits = expected->BubblePoints + expected->IcePoints +
                                       expected->PresentBoxPoints + expected->BrickPoints +
@@ -235,12 +266,50 @@ TEST(MoveChoiceOnRandomBoardsTest, ChoosesAsScoringAndSortingEveryCandidateInFul
             scoredHits += hits != 0 ? 1 : 0;
             manyCandidates += groups.size() > 2 ? 1 : 0;
         }
-        finder.ReleaseGroups();
     }
     // The comparison means something only where moves are chosen among many and hits are scored.
     EXPECT_GT(decisions, 1000);
     EXPECT_GT(scoredHits, 100);
     EXPECT_GT(manyCandidates, 500);
+}
+
+// Each candidate's total against the tally of trying it on the board and reading every cell around it.
+TEST(MoveChoiceOnRandomBoardsTest, TotalsAreThoseOfTryingEachMoveOnTheBoard) {
+    BoardModel board;
+    MatchFinder finder;
+    MoveEvaluator evaluator;
+    testing::SeededRandom random;
+    std::int32_t totals = 0;
+    std::int32_t withHits = 0;
+    for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
+        Draw draw(seed);
+        testing::FillAnyBoard(board, draw);
+        for (BoardCell* cell : board.Cells) {
+            cell->ShownLevel = draw.Below(2);
+        }
+        finder.Release();
+        finder.Init(&board, nullptr);
+        const AITable table = AnyTable(draw);
+        const testing::FakeSession session = AnySession(draw);
+        // Every swap of the board, not only the window's, so that moves at its edges are scored too.
+        const MatchGroupList& groups = finder.GetPossibleSwaps(0, board.SizeX, 0, board.SizeY);
+        evaluator.Init(&session, &board, &random, &table);
+        evaluator.Evaluate(groups);
+        PickTheLongWay longWay(board, session, random, table);
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            MoveTally expected(groups[i].get(), &session, table.MissionAddBount);
+            longWay.Score(expected);
+            ASSERT_EQ(evaluator.Total(i), expected.GetTotal()) << "seed " << seed << " candidate " << i;
+            ++totals;
+            const std::int64_t hits = expected.BubblePoints + expected.IcePoints + expected.PresentBoxPoints +
+                                      expected.BrickPoints + expected.PowerplantPoints +
+                                      expected.TransmissionTowerPoints;
+            withHits += hits != 0 ? 1 : 0;
+        }
+        finder.ReleaseGroups();
+    }
+    EXPECT_GT(totals, 10000);
+    EXPECT_GT(withHits, 1000);
 }
 
 }  // namespace
