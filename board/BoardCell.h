@@ -19,7 +19,8 @@ public:
     BoardCell();
 
     // What every board-wide read asks of a cell (its match colour and whether it is matchable) comes first,
-    // so that a read touches one cache line per cell.
+    // so that a read touches one cache line per cell; the made flags, which every step-down ages in every
+    // cell, sit beside it.
     std::uint32_t BlockId = 0;
     kx::BlockType BlockType = kx::BlockType::Empty;
     kx::GimmickType GimmickType = kx::GimmickType::Normal;
@@ -31,18 +32,19 @@ public:
     bool IsStageBlock = false;
     bool PresentBoxTriggered = false;
     bool MissionCounted = false;
-    BoardPoint Position;
+    bool MadeThisStep = false;
     bool StepBlocked = false;
+    std::int32_t MadeLastStep = 0;
+    BoardPoint Position;
+    // The rest of the step state, which the fall loop reads and a step-down clears, side by side.
     bool WaitPending = false;
     bool WaitFlag = false;
-    std::int32_t WaitTurn = -1;
-    std::vector<FallPathSegment> FallPath;
-    std::int32_t MadeLastStep = 0;
-    bool MadeThisStep = false;
     bool Selectable = false;
-    BoardPoint PortalFrom = BoardPoint::None();
+    std::int32_t WaitTurn = -1;
     std::int32_t MoveTurn = -1;
     std::int32_t VisitTurn = -1;
+    BoardPoint PortalFrom = BoardPoint::None();
+    std::vector<FallPathSegment> FallPath;
     std::int32_t GimmickHp = 0;
     std::int32_t GimmickMaxHp = 0;
     std::int32_t ShownLevel = 0;

@@ -199,6 +199,19 @@ bool BoardModel::SwapCells(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
 }
 
 bool BoardModel::MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY) {
+    // Every fall moves a block this way: on the board both positions are known, so the records swap
+    // without working the positions out of the indexes again.
+    if (IsOnBoard(srcX, srcY) && IsOnBoard(dstX, dstY)) {
+        BoardCell*& source = Cells[IndexOf(srcX, srcY)];
+        BoardCell*& target = Cells[IndexOf(dstX, dstY)];
+        if (source->BlockType == BlockType::Empty || target->BlockType != BlockType::Empty) {
+            return false;
+        }
+        std::swap(source, target);
+        source->SetPosition(srcX, srcY);
+        target->SetPosition(dstX, dstY);
+        return true;
+    }
     const std::int64_t src = srcX + static_cast<std::int64_t>(srcY) * SizeX;
     const std::int64_t dst = dstX + static_cast<std::int64_t>(dstY) * SizeX;
     const BoardCell* source = GetCellByIndex(static_cast<std::int32_t>(src));
@@ -254,6 +267,7 @@ void BoardModel::SetAllSelectable(bool flag) {
 }
 
 bool BoardModel::StepMovingWalks() {
+    ++StepStateResets;  // the walks write fall paths of their own
     bool any = false;
     for (MovingWalkLine& line : MovingWalks) {
         any = line.Step() || any;

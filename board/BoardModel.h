@@ -108,8 +108,8 @@ public:
     bool ResetCell(BoardCell* cell);
 
     // Clears every cell's step state (fall paths, move, visit and wait turns, blocks, selection). Step state
-    // is written by the gravity, or by others after this reset or SetAllSelectable; both count in
-    // StepStateResets, so the gravity knows when it may clear only the cells it wrote itself.
+    // is written by the gravity, or by others after this reset, SetAllSelectable or StepMovingWalks; all
+    // three count in StepStateResets, so the gravity knows when it may clear only the cells it wrote.
     void ResetStepDownState();
     std::uint32_t StepStateResets = 0;
     void ClearMatchFlags();

@@ -114,28 +114,24 @@ void BoardGravity::ClearStepBlocked() {
 }
 
 // A step-down starts with the last one's step state cleared and then, in one pass over the cells, the made
-// flags aged, the columns with a hole found and, when asked, the new-block marks set.
+// flags aged, the empty positions found and, when asked, the new-block marks set.
 void BoardGravity::BeginStepDown(bool markNewBlocks) {
     ResetStepDownState();
-    holeColumns_ = 0;
-    const std::int32_t holeTop = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
     std::size_t index = 0;
     for (std::int32_t y = 0; y < board_->SizeY; ++y) {
+        const bool marksNew = markNewBlocks && y < board_->ActiveY1;
+        std::uint32_t empties = 0;
         for (std::int32_t x = 0; x < board_->SizeX; ++x) {
             BoardCell& cell = *board_->Cells[index++];
             cell.ClearMadeLastStep();
             cell.AgeMadeFlag();
             const bool empty = cell.BlockType == BlockType::Empty;
-            if (y >= board_->ActiveY1) {
-                continue;
-            }
-            if (markNewBlocks && x < board_->ActiveX1) {
+            empties |= static_cast<std::uint32_t>(empty) << x;
+            if (marksNew && x < board_->ActiveX1) {
                 cell.IsNewBlock = empty;
             }
-            if (empty && y >= holeTop) {
-                NoteLeft(x);
-            }
         }
+        emptyColumns_[static_cast<std::size_t>(y)] = empties;
     }
 }
 
@@ -173,14 +169,10 @@ bool BoardGravity::FallPass(std::int32_t turn) {
     const std::int32_t end = board_->ActiveX1;
     const std::int32_t top = std::max(board_->MinSupplyYWithPrev, 0);
     for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
-        const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->SizeX);
-        // A move may open a hole in a column to the right, so the next column is looked up after each one.
-        for (std::int32_t x = NextHoleColumn(0, end); x < end; x = NextHoleColumn(x + 1, end)) {
-            // A position that holds a block takes nothing. CellFall would note that the pass came by, but
-            // only an empty position's note is ever read.
-            if (board_->Cells[first + static_cast<std::size_t>(x)]->BlockType != BlockType::Empty) {
-                continue;
-            }
+        // A position that holds a block takes nothing: CellFall would note that the pass came by, but only
+        // an empty position's note is ever read. A move may empty a position further right in the row, so
+        // the next one is looked up after each.
+        for (std::int32_t x = NextEmpty(y, 0, end); x < end; x = NextEmpty(y, x + 1, end)) {
             moved = CellFall(turn, x, y, false, false) || moved;
         }
     }
@@ -207,9 +199,10 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
         }
         NoteStepped(*empty);
         empty->VisitTurn = turn;
-        // Most positions hold a block: that answers before the layout is looked up.
+        // Only an empty position that took nothing this turn takes a block here; the walks keep their
+        // NotFill positions and the refill fills the supply positions.
         if (empty->MoveTurn >= turn || empty->BlockType != BlockType::Empty ||
-            !IsEmptyFillable(here.X, here.Y) || IsSupplyPosition(here.X, here.Y)) {
+            layout->MovingWalk == MovingWalkType::NotFill || layout->Supply == SupplyType::Normal) {
             layout = next;
             continue;
         }
@@ -227,7 +220,7 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
                 if (!board_->MoveIntoEmpty(src.X, src.Y, here.X, here.Y)) {
                     return false;
                 }
-                NoteLeft(src.X);
+                NoteMoved(src, here);
                 NoteStepped(*source);
                 source->AddFallPathSegment(turn, src, here, sourceLayout->FallDir, layout->FallDir,
                                            empty->WaitFlag, empty->WaitTurn, throughPortal, PipeType::None);
@@ -294,7 +287,7 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
     if (!PortalGuard(empty, *source) || !board_->MoveIntoEmpty(n.X, n.Y, x, y)) {
         return;
     }
-    NoteLeft(n.X);
+    NoteMoved(n, {x, y});
     NoteStepped(*source);
     source->AddFallPathSegment(turn, n, {x, y}, sourceLayout->FallDir, dir, true, turn, false,
                                PipeType::None);
@@ -337,7 +330,7 @@ std::int32_t BoardGravity::ChainDistanceFrom(std::int32_t x, std::int32_t y, std
             }
             return entranceCell->PortalFrom == p ? -1 : result;
         }
-        if (IsSupplyPosition(p.X, p.Y)) {
+        if (layout->Supply == SupplyType::Normal) {
             return result;
         }
         ++result;
@@ -364,7 +357,7 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
             }
             ++blockedCount_;
         }
-        if (IsSupplyPosition(p.X, p.Y)) {
+        if (layout->Supply == SupplyType::Normal) {
             break;
         }
         layout = board_->GetUpstreamLayout(*layout);

@@ -104,13 +104,21 @@ private:
         steppedCount_ = 0;
         steppedListed_ = false;
     }
-    // The first column from `from` on that may hold a hole, or `end`.
-    std::int32_t NextHoleColumn(std::int32_t from, std::int32_t end) const {
-        const std::uint32_t rest = from < kMaxColumns ? holeColumns_ >> from : 0u;
+    // The first column from `from` on whose position in row y holds an empty cell, or `end`.
+    std::int32_t NextEmpty(std::int32_t y, std::int32_t from, std::int32_t end) const {
+        const std::uint32_t rest =
+            from < kMaxColumns ? emptyColumns_[static_cast<std::size_t>(y)] >> from : 0u;
         return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
     }
-    // A block left column x: a hole opened there.
-    void NoteLeft(std::int32_t x) { holeColumns_ |= 1u << x; }
+    void NoteEmpty(BoardPoint p, bool empty) {
+        std::uint32_t& row = emptyColumns_[static_cast<std::size_t>(p.Y)];
+        row = empty ? row | (1u << p.X) : row & ~(1u << p.X);
+    }
+    // A block moved from `from` into the empty position `to`: the empty cell now stands at `from`.
+    void NoteMoved(BoardPoint from, BoardPoint to) {
+        NoteEmpty(to, false);
+        NoteEmpty(from, true);
+    }
     std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
     void FillInitialBoard();
     bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
@@ -125,11 +133,11 @@ private:
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
 
-    // Only a column that holds an empty position can move or take a block, and a column gains one only when
-    // a block leaves it, so the passes visit these columns alone. A bit per column.
+    // Only an empty position can take a block, so the passes visit those alone: for each row, a bit per
+    // column that holds an empty cell, kept up through every move and spawn of a step-down.
     static constexpr std::int32_t kMaxColumns = 32;
     static_assert(BoardModel::kMaxSizeX <= kMaxColumns);
-    std::uint32_t holeColumns_ = 0;
+    std::array<std::uint32_t, BoardModel::kMaxSizeY> emptyColumns_{};
     // The cells a reserved chain blocked in this turn, so that only they are cleared after it; when more
     // were blocked than there is room for, every cell is cleared.
     std::array<BoardCell*, 64> blockedCells_{};

@@ -63,23 +63,19 @@ std::optional<BlockSpawnEntry> BoardGravity::PickFromRule(SpawnMode mode, std::i
     if (rule == nullptr || rule->Entries.empty() || random_ == nullptr) {
         return std::nullopt;
     }
-    candidates_.assign(rule->Entries.begin(), rule->Entries.end());
     float total = 0.0f;
-    for (const BlockSpawnEntry& entry : candidates_) {
+    for (const BlockSpawnEntry& entry : rule->Entries) {
         total += entry.Rate;
     }
     const float draw = random_->NextFloat(total);
-    std::optional<BlockSpawnEntry> picked;
     float sum = 0.0f;
-    for (const BlockSpawnEntry& entry : candidates_) {
+    for (const BlockSpawnEntry& entry : rule->Entries) {
         sum += entry.Rate;
         if (sum >= draw) {
-            picked = entry;
-            break;
+            return entry;
         }
     }
-    candidates_.clear();
-    return picked;
+    return std::nullopt;
 }
 
 BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
@@ -107,11 +103,12 @@ bool BoardGravity::RefillPass(std::int32_t turn) {
     const std::int32_t end = board_->SizeX;
     const std::int32_t top = std::max(board_->MinSupplyY, 0);
     for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
-        for (std::int32_t x = NextHoleColumn(0, end); x < end; x = NextHoleColumn(x + 1, end)) {
+        for (std::int32_t x = NextEmpty(y, 0, end); x < end; x = NextEmpty(y, x + 1, end)) {
             if (!IsEmptyFillable(x, y) || !IsSupplyPosition(x, y)) {
                 continue;
             }
             BoardCell* cell = SpawnInto(x, y);
+            NoteEmpty({x, y}, board_->GetCell(x, y)->BlockType == BlockType::Empty);
             if (cell == nullptr) {
                 continue;
             }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "RulesFixture.h"
 
 namespace kx::testing {
@@ -94,6 +97,37 @@ TEST(BoardGravity, EndlessStepDownStopsAtTheTurnLimitAndLogsOnce) {
     ASSERT_EQ(f.log.Events.size(), 1u);
     EXPECT_EQ(f.log.Events[0].first, "FullStepDownError");
     EXPECT_EQ(f.log.Events[0].second.at("FieldLevel"), "7");
+}
+
+// A step-down clears only the step state it wrote itself while nothing else wrote any; what the moving walks,
+// the selection and a writer after a reset leave is cleared by the next step-down all the same.
+TEST(BoardGravity, StepStateWrittenBesideTheGravityIsClearedByTheNextStepDown) {
+    const std::function<void(RulesFixture&)> writers[] = {
+        [](RulesFixture& f) { ASSERT_TRUE(f.board.StepMovingWalks()); },
+        [](RulesFixture& f) { f.board.SetAllSelectable(true); },
+        [](RulesFixture& f) {
+            f.board.ResetStepDownState();
+            f.At(1, 1).MoveTurn = 3;
+            f.At(1, 1).AddFallPathSegment(3, {1, 0}, {1, 1}, FulldownDirType::Top, FulldownDirType::Top,
+                                          false, 0, false, PipeType::None);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(writers); ++i) {
+        RulesFixture f({"RG", "YP"});
+        f.board.AddMovingWalk({{MovingWalkType::Fill, 0, 0},
+                               {MovingWalkType::Fill, 1, 0},
+                               {MovingWalkType::Fill, 1, 1},
+                               {MovingWalkType::Fill, 0, 1}});
+        f.board.InitMovingWalks();
+        EXPECT_FALSE(f.gravity.FullStepDown());
+        writers[i](f);
+        EXPECT_FALSE(f.gravity.FullStepDown()) << "writer " << i;
+        for (const BoardCell* cell : f.board.Cells) {
+            EXPECT_TRUE(cell->FallPath.empty()) << "writer " << i;
+            EXPECT_EQ(cell->MoveTurn, -1) << "writer " << i;
+            EXPECT_FALSE(cell->Selectable) << "writer " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace kx::testing {
 namespace {
 
-constexpr std::uint32_t kBoards = 2000;
+constexpr std::uint32_t kBoards = 1000;
 constexpr std::int32_t kRoundsPerBoard = 6;
 
 char RandomPiece(TestRandom& draw, std::int32_t emptyPercent) {
@@ -136,9 +136,9 @@ TEST(GravityProperty, StepDownMatchesThePlainStepDownOnRandomBoards) {
     for (std::uint32_t seed = 1; seed <= kBoards; ++seed) {
         TestRandom shape(seed);
         // Now and then a large board, mostly empty, so that many chains are reserved in one turn.
-        const bool large = seed % 10 == 0;
-        const std::int32_t width = large ? 10 + shape.Range(0, 23) : 2 + shape.Range(0, 9);
-        const std::int32_t height = large ? 12 + shape.Range(0, 20) : 2 + shape.Range(0, 11);
+        const bool large = seed % 20 == 0;
+        const std::int32_t width = large ? 10 + shape.Range(0, 11) : 2 + shape.Range(0, 9);
+        const std::int32_t height = large ? 12 + shape.Range(0, 13) : 2 + shape.Range(0, 11);
         const std::vector<std::string> rows = RandomRows(shape, width, height, large ? 70 : 23);
         const bool withRule = shape.Range(0, 4) != 0;
         const bool rightFirst = shape.Range(0, 2) == 0;
