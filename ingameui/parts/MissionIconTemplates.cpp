@@ -6,6 +6,7 @@
 #include "boardview/views/BlockViewArt.h"
 #include "engine/Node.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/UISprite.h"
 #include "ingameui/parts/KXUIIngameMissionIconObject.h"
 #include "ingameui/parts/MissionIconObjectFactory.h"
 
@@ -13,6 +14,7 @@ namespace kx {
 namespace {
 
 constexpr float kBlockObjectSize = 72;
+constexpr int kCheckSize = 30;
 
 void Build(engine::Node& root) {
     auto* icon = root.AddComponent<KXUIIngameMissionIconObject>();
@@ -30,8 +32,12 @@ void Build(engine::Node& root) {
     label->effectStyle = engine::ui::UILabel::Effect::Outline;
     label->SetOverflow(engine::ui::UILabel::Overflow::ResizeFreely);
     icon->m_CurrCountLabel = label;
-    icon->m_CheckSprite = BlockViewArt::AddSprite(root, "Check", IngameArtCatalog::kGimmickAtlas,
-                                                  "G_TransmissionTower01", 100, 28);
+    // The same tick the popups draw for a thing done, from the interface pictures.
+    auto* check = root.CreateChild("Check")->AddComponent<engine::ui::UISprite>();
+    check->spriteName = "chk_tick";
+    check->SetDepth(100);
+    check->SetDimensions(kCheckSize, kCheckSize);
+    icon->m_CheckSprite = check;
     icon->m_CheckSprite->GetTransform().SetLocalPosition({28, -26, 0});
     icon->m_CheckSprite->SetEnabled(false);
 }
