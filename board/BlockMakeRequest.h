@@ -4,6 +4,7 @@
 
 #include "board/BlockCreateSpec.h"
 #include "board/BlockSnapshot.h"
+#include "board/MatchShapeType.h"
 #include "board/kinds/BoardPoint.h"
 
 namespace kx {
@@ -24,6 +25,8 @@ public:
     void SetSpec(const BlockCreateSpec& createSpec) { spec_ = createSpec; }
     const std::vector<BoardPoint>& GetPoints() const { return points_; }
     void SetPoints(const std::vector<BoardPoint>& points) { points_ = points; }
+    // Room for the largest merge, so that reusing the request never allocates.
+    void ReservePoints() { points_.reserve(kMaxMergeCells); }
 
 private:
     BlockSnapshot* snapshot_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,5 +23,8 @@ enum class MatchShapeType : std::int32_t {
 
 // Offsets of the other blocks of a match from its landing cell; the landing cell itself is not listed.
 using MatchPattern = std::vector<BoardPoint>;
+
+// The landing cell and the four others of the largest shapes: the most cells one merge takes.
+constexpr std::size_t kMaxMergeCells = 5;
 
 }  // namespace kx

@@ -6,9 +6,12 @@ namespace {
 constexpr std::size_t kRequestCapacity = 32;
 }  // namespace
 
-// A request's point list keeps the room of its earlier uses, so only the first uses allocate.
+// Each request's point list has room for the largest merge from the start, so a request never allocates.
 DirectMakeSpecialBlockData::DirectMakeSpecialBlockData() {
     requests_.resize(kRequestCapacity);
+    for (BlockMakeRequest& request : requests_) {
+        request.ReservePoints();
+    }
     snapshots_.reserve(kRequestCapacity);
 }
 
@@ -16,7 +19,7 @@ void DirectMakeSpecialBlockData::AddRequest(std::unique_ptr<BlockSnapshot> snaps
                                             const BlockCreateSpec& createSpec,
                                             const std::vector<BoardPoint>& points) {
     if (count_ == requests_.size()) {
-        requests_.emplace_back();
+        requests_.emplace_back().ReservePoints();
     }
     requests_[count_++].Set(snapshot.get(), createSpec, points);
     snapshots_.push_back(std::move(snapshot));

@@ -12,6 +12,9 @@ MatchResolver::MatchResolver() {
     shuffleCells_.reserve(256);
     matchedSnapshots_.reserve(128);
     makeRequests_.resize(32);
+    for (PendingMake& make : makeRequests_) {
+        make.Points.reserve(kMaxMergeCells);
+    }
     shapeResults_.reserve(32);
     towerTargets_.reserve(16);
     chargedPowerPlants_.reserve(128);
@@ -169,7 +172,7 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         snapshot->SetGimmickType(createSpec->GimmickType);
         createSpec->SetBlockId(target->BlockId);
         if (makeCount_ == makeRequests_.size()) {
-            makeRequests_.emplace_back();
+            makeRequests_.emplace_back().Points.reserve(kMaxMergeCells);
         }
         PendingMake& make = makeRequests_[makeCount_++];
         make.Snapshot = std::move(snapshot);
