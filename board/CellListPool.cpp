@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/ProcessShelf.h"
+
 namespace kx {
 
 // Held by pointer so that a taken list stays where it is when the set grows.
@@ -16,12 +18,7 @@ struct CellListPool::ListSet {
 
 namespace {
 
-// Never destroyed, so that a pool released while the process ends still finds it. Like the record pools,
-// it is used from the game thread only.
-std::vector<std::unique_ptr<CellListPool::ListSet>>& Shelf() {
-    static auto* shelf = new std::vector<std::unique_ptr<CellListPool::ListSet>>();
-    return *shelf;
-}
+using ListSetShelf = ProcessShelf<std::unique_ptr<CellListPool::ListSet>>;
 
 template <typename T>
 void Append(std::vector<std::unique_ptr<std::vector<T>>>& lists) {
@@ -82,13 +79,8 @@ CellListPool::~CellListPool() {
 
 bool CellListPool::Init() {
     if (lists_ == nullptr) {
-        auto& shelf = Shelf();
-        if (shelf.empty()) {
-            lists_ = MakeSet();
-        } else {
-            lists_ = std::move(shelf.back());
-            shelf.pop_back();
-        }
+        auto kept = ListSetShelf::Take();
+        lists_ = kept ? std::move(*kept) : MakeSet();
     }
     snapshotTaken_ = cellTaken_ = 0;
     return true;
@@ -125,7 +117,7 @@ void CellListPool::Release() {
     if (lists_->CellLists.size() >= kListCount && lists_->SnapshotLists.size() >= kListCount) {
         Trim(lists_->SnapshotLists, lists_->SnapshotListsUsed);
         Trim(lists_->CellLists, lists_->CellListsUsed);
-        Shelf().push_back(std::move(lists_));
+        ListSetShelf::Put(std::move(lists_));
     }
     lists_.reset();
 }
@@ -139,7 +131,7 @@ std::size_t CellListPool::SnapshotListCount() const {
 }
 
 std::size_t CellListPool::ShelvedSetCount() {
-    return Shelf().size();
+    return ListSetShelf::Size();
 }
 
 }  // namespace kx

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/ProcessShelf.h"
+
 namespace kx {
 
 // The default policy of MarkedRecordPool: a released record keeps its contents until it is taken again.
@@ -25,12 +27,8 @@ public:
     MarkedRecordPool() { records_.reserve(kInitialCapacity); }
     ~MarkedRecordPool() {
         ReleaseAll();
-        auto& shelf = Shelf();
         for (auto& record : records_) {
-            if (shelf.size() >= kShelvedRecords) {
-                break;
-            }
-            shelf.push_back(std::move(record));
+            RecordShelf::Put(std::move(record), kShelvedRecords);
         }
     }
     MarkedRecordPool(const MarkedRecordPool&) = delete;
@@ -45,13 +43,8 @@ public:
                 return records_[nextFree_++].get();
             }
         }
-        auto& shelf = Shelf();
-        if (shelf.empty()) {
-            records_.push_back(std::make_unique<Record>());
-        } else {
-            records_.push_back(std::move(shelf.back()));
-            shelf.pop_back();
-        }
+        auto kept = RecordShelf::Take();
+        records_.push_back(kept ? std::move(*kept) : std::make_unique<Record>());
         nextFree_ = records_.size();
         (*records_.back()).*MarkerField = marker;
         return records_.back().get();
@@ -67,7 +60,7 @@ public:
 
     std::size_t Size() const { return records_.size(); }
     // The records waiting on the shelf of this record type.
-    static std::size_t ShelvedCount() { return Shelf().size(); }
+    static std::size_t ShelvedCount() { return RecordShelf::Size(); }
 
     // A few large boards' worth; more waiting records than this are not worth keeping.
     static constexpr std::size_t kShelvedRecords = 2048;
@@ -75,12 +68,7 @@ public:
 private:
     static constexpr std::size_t kInitialCapacity = 256;
 
-    // Never destroyed, so that a pool going while the process ends still finds it. Used from the game
-    // thread only, like the pools themselves.
-    static std::vector<std::unique_ptr<Record>>& Shelf() {
-        static auto* shelf = new std::vector<std::unique_ptr<Record>>();
-        return *shelf;
-    }
+    using RecordShelf = ProcessShelf<std::unique_ptr<Record>>;
 
     std::vector<std::unique_ptr<Record>> records_;
     std::size_t nextFree_ = 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "board/MatchShapeFactory.h"
+#include "board/ProcessShelf.h"
 
 namespace kx {
 
@@ -27,13 +28,8 @@ constexpr MatchShapeType kRegisteredShapes[] = {
 constexpr std::size_t kShelvedShapeLists = 4;
 
 // Shapes are fixed rules that only point at the board they are bound to, so a released finder leaves its
-// unbound list here and the next finder takes it instead of building every pattern again. Never
-// destroyed, so that a finder released while the process ends still finds it; like the record pools, it
-// is used from the game thread only.
-std::vector<std::vector<std::unique_ptr<MatchShape>>>& ShapeShelf() {
-    static auto* shelf = new std::vector<std::vector<std::unique_ptr<MatchShape>>>();
-    return *shelf;
-}
+// unbound list here and the next finder takes it instead of building every pattern again.
+using ShapeShelf = ProcessShelf<std::vector<std::unique_ptr<MatchShape>>>;
 }  // namespace
 
 MatchFinder::MatchFinder() {
@@ -56,11 +52,11 @@ bool MatchFinder::Init(BoardModel* board, IngameSessionInfo* session) {
 }
 
 bool MatchFinder::RegisterShapes() {
-    auto& shelf = ShapeShelf();
-    if (shapes_.empty() && !shelf.empty()) {
-        shapes_ = std::move(shelf.back());
-        shelf.pop_back();
-        return true;
+    if (shapes_.empty()) {
+        if (auto kept = ShapeShelf::Take()) {
+            shapes_ = std::move(*kept);
+            return true;
+        }
     }
     MatchShapeFactory factory;
     factory.Init();
@@ -83,9 +79,8 @@ void MatchFinder::Release() {
         shape->Release();
     }
     // Only a list exactly as registered may stand in for a new one.
-    auto& shelf = ShapeShelf();
-    if (shapes_.size() == std::size(kRegisteredShapes) && shelf.size() < kShelvedShapeLists) {
-        shelf.push_back(std::move(shapes_));
+    if (shapes_.size() == std::size(kRegisteredShapes)) {
+        ShapeShelf::Put(std::move(shapes_), kShelvedShapeLists);
     }
     shapes_.clear();
     // The records are dropped, not pooled: a released finder hands nothing back.

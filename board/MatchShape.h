@@ -59,7 +59,7 @@ public:
     static BlockCreateSpec MakeMergeBlockSpec(std::int32_t level, std::int32_t increment);
     // None below three blocks; three, four and five or more blocks raise the level by 1, 2 and 3.
     static std::optional<BlockCreateSpec> MergeBlockSpecForCount(std::int32_t level, std::int32_t count);
-    // The level of the merge block that spec describes.
+    // The level of the merge block MergeBlockSpecForCount would make, without building it.
     static std::optional<std::int32_t> MadeLevelForCount(std::int32_t level, std::int32_t count);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/ProcessShelf.h"
 #include "board/directs/DirectDataFactory.h"
 
 namespace kx {
@@ -24,11 +25,6 @@ ShelfSlots& Shelf() {
 }
 }  // namespace
 
-std::vector<DirectDataPool::Queues>& DirectDataPool::QueueShelf() {
-    static auto* shelf = new std::vector<Queues>();
-    return *shelf;
-}
-
 bool DirectDataPool::Init() {
     if (queues_) {
         for (auto& queue : *queues_) {
@@ -36,10 +32,8 @@ bool DirectDataPool::Init() {
         }
         return true;
     }
-    auto& shelf = QueueShelf();
-    if (!shelf.empty()) {
-        queues_.emplace(std::move(shelf.back()));
-        shelf.pop_back();
+    if (auto kept = ProcessShelf<Queues>::Take()) {
+        queues_.emplace(std::move(*kept));
         return true;
     }
     queues_.emplace();
@@ -95,9 +89,8 @@ void DirectDataPool::Release() {
         }
         (*queues_)[slot]->Clear();
     }
-    if (QueueShelf().size() < kShelvedQueueSets) {
-        QueueShelf().push_back(std::move(*queues_));
-    }
+    // Emptied queues, kept with their rings for the next pools.
+    ProcessShelf<Queues>::Put(std::move(*queues_), kShelvedQueueSets);
     queues_.reset();
 }
 

@@ -35,8 +35,6 @@ public:
 private:
     static constexpr std::size_t kQueueCapacity = 100;
     using Queues = std::array<std::optional<RecordQueue<DirectData>>, kDirectKindCount>;
-    // Emptied queues of released pools, kept with their rings for the next pools.
-    static std::vector<Queues>& QueueShelf();
 
     std::optional<Queues> queues_;
 };

@@ -1,6 +1,6 @@
 #include "ingame/controller/IngameStageParts.h"
 
-#include <vector>
+#include "board/ProcessShelf.h"
 
 namespace kx {
 
@@ -9,34 +9,25 @@ namespace {
 // A process holds one stage at a time, two while a test compares them; more are not worth keeping.
 constexpr std::size_t kShelvedParts = 2;
 
-// Never destroyed, so that a controller going while the process ends still finds it. Used from the game
-// thread only, like the record pools.
-std::vector<std::unique_ptr<IngameStageParts>>& Shelf() {
-    static auto* shelf = new std::vector<std::unique_ptr<IngameStageParts>>();
-    return *shelf;
-}
+using PartsShelf = ProcessShelf<std::unique_ptr<IngameStageParts>>;
 
 }  // namespace
 
 std::unique_ptr<IngameStageParts> IngameStageParts::Take() {
-    auto& shelf = Shelf();
-    if (shelf.empty()) {
-        return std::make_unique<IngameStageParts>();
+    if (auto kept = PartsShelf::Take()) {
+        return std::move(*kept);
     }
-    std::unique_ptr<IngameStageParts> parts = std::move(shelf.back());
-    shelf.pop_back();
-    return parts;
+    return std::make_unique<IngameStageParts>();
 }
 
 void IngameStageParts::Shelve(std::unique_ptr<IngameStageParts> parts) {
-    auto& shelf = Shelf();
-    if (parts != nullptr && shelf.size() < kShelvedParts) {
-        shelf.push_back(std::move(parts));
+    if (parts != nullptr) {
+        PartsShelf::Put(std::move(parts), kShelvedParts);
     }
 }
 
 std::size_t IngameStageParts::ShelvedCount() {
-    return Shelf().size();
+    return PartsShelf::Size();
 }
 
 }  // namespace kx
