@@ -8,11 +8,13 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/sdl/Screenshot.h"
+#include "engine/ui/sdl/SdlTextEvents.h"
 #include "engine/ui/sdl/SdlUiRenderer.h"
 
 namespace engine::ui::sdl {
 
 SdlWindow::~SdlWindow() {
+    StopFollowingTextFieldFocus();
     ui_.reset();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
@@ -50,6 +52,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     window->height_ = height;
     UIRoot::SetScreenSizeOverride(width, height);
     window->ui_ = std::make_unique<SdlUiRenderer>(window->renderer_);
+    FollowTextFieldFocus();
     return window;
 }
 
@@ -63,6 +66,9 @@ void SdlWindow::PumpEvents() {
     UICamera* camera = UICamera::GetMain();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (ForwardTextEvent(event)) {
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT:
                 Application::Quit();

@@ -1,6 +1,7 @@
 // The one-line text field: tapped through the UI camera, typed into through the keyboard's events (as the
-// window hands them over).
+// window hands them over, and through SDL's own event queue).
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/sdl/SdlWindow.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -186,6 +188,40 @@ TEST_F(TextFieldTest, AFieldThatGoesLetsGoOfTheFocus) {
     DestroyImmediate(&other->GetNode());
     EXPECT_EQ(TextInput::GetFocused(), nullptr) << "destroyed";
     EXPECT_FALSE(TextInput::Type("x"));
+}
+
+// The window's event pump, fed through SDL's own queue (offscreen, no display needed).
+TEST_F(TextFieldTest, TheWindowHandsSdlTypingToTheFocusedField) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    std::string error;
+    auto window = sdl::SdlWindow::Open("text field", 720, 1280, true, &error);
+    ASSERT_NE(window, nullptr) << error;
+    window->Attach(engine);
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no keyboard before a field is tapped";
+    Tap(0, 0);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); };
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "37", sizeof(text.text.text));
+    push(text);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    push(key);
+    SDL_strlcpy(text.text.text, "8", sizeof(text.text.text));
+    push(text);
+    key.key.keysym.sym = SDLK_RETURN;
+    push(key);
+    Step();
+
+    EXPECT_EQ(submitted, std::vector<std::string>{"38"});
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "the keyboard goes with the focus";
+    engine.SetInputHook({});
+    engine.SetRenderHook({});
+    window.reset();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
 }
 
 }  // namespace
