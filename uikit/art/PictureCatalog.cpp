@@ -89,6 +89,8 @@ PictureAtlas Screens() {
                 Button("Field_BtnAdsRemove", S::NoAds, kTeal),
                 Button("Field_BtnBuildingBoost", S::Rocket, kBlue),
                 Button("Field_BtnUpgrade", S::ArrowUp, kGreen),
+                // The tool build's test button, which opens the cheat popup.
+                Button("Field_BtnTest", S::Hammer, kGrey),
                 Button("Field_FreeBuilding", S::HousePlus, kGreen),
                 Icon("Field_GoldBoost", S::Bolt, kGold),
                 Wide("Field_StageNormal", S::None, kGreen),
