@@ -6,6 +6,8 @@
 #include "engine/Application.h"
 #include "engine/FrameRate.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/ServerRequestApi.h"
@@ -147,6 +149,52 @@ TEST_F(CheatPopupTest, StartLevelChecksTheTypedLevel) {
         PopupHelper::CloseAllPopups();
         Settle();
     }
+}
+
+// What a player types into a field, tapped first, and how the field is left.
+constexpr const char* kBackspace = "<backspace>";
+struct TypedCase {
+    const char* tab;
+    const char* field;
+    std::vector<std::string> typed;
+    bool enter;
+};
+
+TEST_F(CheatPopupTest, TheFieldsTakeTypingAfterATapAndEnterDoesWhatTheirButtonDoes) {
+    engine::FrameRate::SetTargetFrameRate(60);
+    KXPopup_Cheat* popup = Open();
+    // The stage field takes any text (the popup answers a non-number); the others only numbers.
+    const std::vector<TypedCase> cases = {
+        {"TabButton1", "Tab1/SelectStage", {"a", "bc"}, false},
+        {"TabButton3", "Tab3/FrameRate", {kBackspace, kBackspace, "4", "x", "5"}, true},
+        {"TabButton2", "Tab2/AdsVolume", {kBackspace, "0", ".", "5", "."}, true},
+    };
+    for (const TypedCase& c : cases) {
+        Tap(popup->GetNode().Find(c.tab));
+        engine::Node* field = popup->GetNode().Find(c.field);
+        Tap(field);
+        ASSERT_TRUE(field->GetComponent<engine::ui::UIInput>()->IsSelected()) << c.field;
+        for (const std::string& text : c.typed) {
+            if (text == kBackspace) {
+                engine::ui::TextInput::Press(engine::ui::TextKey::Backspace);
+            } else {
+                engine::ui::TextInput::Type(text);
+            }
+        }
+        if (c.enter) {
+            engine::ui::TextInput::Press(engine::ui::TextKey::Enter);
+        }
+    }
+    EXPECT_EQ(popup->m_lbSelectStage->GetText(), "abc");
+    EXPECT_EQ(popup->m_FrameRateLabel->GetText(), "45");
+    EXPECT_EQ(engine::FrameRate::GetTargetFrameRate(), 45) << "Enter in the frame-rate field sets it";
+    EXPECT_EQ(popup->m_AdsVolumeLabel->GetText(), "0.5");
+
+    Tap(popup->GetNode().Find("TabButton1"));
+    Tap(Button(*popup, "OnClickStartLevel"));
+    Settle();
+    EXPECT_EQ(ShownMessage(PopupKind::Common), "숫자를 입력해 주세요") << "the typed text is what starts";
+    engine::FrameRate::Reset();
 }
 
 TEST_F(CheatPopupTest, AdsVolumeIsClampedAndANonNumberChangesNothing) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIInput.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
 #include "popups/core/templates/PopupWidgets.h"
@@ -38,6 +40,20 @@ engine::Node* AddTab(engine::Node& root, KXPopup_Cheat& popup, int index, const 
     return tab;
 }
 
+// A text field: a box behind an input label that a tap selects for typing. The label's own box is the
+// collider, so the whole field takes the tap.
+engine::ui::UILabel* AddField(engine::Node& tab, const std::string& name, const std::string& text,
+                              const engine::ui::Rect& box, engine::ui::UIInput::Validation validation) {
+    W::AddSprite(tab, name + "Box", "Cheat_InputField", box, 3);
+    const engine::ui::Rect inner{box.x0 + 12, box.y0 + 6, box.x1 - 12, box.y1 - 6};
+    engine::ui::UILabel* label = W::AddLabel(tab, name, text, inner, 4, 30);
+    label->GetNode().AddComponent<engine::ui::BoxCollider>();
+    auto* input = label->GetNode().AddComponent<engine::ui::UIInput>();
+    input->label = label;
+    input->validation = validation;
+    return label;
+}
+
 void Build(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_Cheat>();
     W::SetUpRoot(root, *popup, kDepth);
@@ -53,7 +69,9 @@ void Build(engine::Node& root) {
             {"OnClickLogOut", "Log out"}});
     engine::Node* stages =
         AddTab(root, *popup, 1, {{"OnClickStartLevel", "Start level"}, {"OnClickStartRandom", "Random"}});
-    popup->m_lbSelectStage = W::AddLabel(*stages, "SelectStage", "", {-290, 100, 290, 160}, 4, 30);
+    // Any text: a level that is not a number is answered by the popup.
+    popup->m_lbSelectStage =
+        AddField(*stages, "SelectStage", "", {-200, 95, 200, 165}, engine::ui::UIInput::Validation::None);
     popup->m_PossibleStartLevelLabel = W::AddLabel(*stages, "PossibleLevels", "", {-290, 30, 290, 90}, 4, 26);
     engine::Node* ads = AddTab(root, *popup, 2,
                                {{"OnClickShowBanner", "Banner on"},
@@ -73,13 +91,15 @@ void Build(engine::Node& root) {
             popup->m_AdmobRewardButton = button;
         }
     }
-    popup->m_AdsVolumeLabel = W::AddLabel(*ads, "AdsVolume", "1", {-290, -180, 290, -120}, 4, 30);
+    popup->m_AdsVolumeLabel =
+        AddField(*ads, "AdsVolume", "1", {-200, -185, 200, -115}, engine::ui::UIInput::Validation::Float);
     engine::Node* frames = AddTab(root, *popup, 3,
                                   {{"OnClickChangeFrameRate", "Frame rate"},
                                    {"OnClickVSync00", "VSync 0"},
                                    {"OnClickVSync01", "VSync 1"},
                                    {"OnClickVSync02", "VSync 2"}});
-    popup->m_FrameRateLabel = W::AddLabel(*frames, "FrameRate", "", {-290, 60, 290, 120}, 4, 30);
+    popup->m_FrameRateLabel =
+        AddField(*frames, "FrameRate", "", {-200, 55, 200, 125}, engine::ui::UIInput::Validation::Integer);
     popup->m_ScreenSizeLabel = W::AddLabel(*frames, "ScreenSize", "", {-290, -480, 290, 0}, 4, 22);
 }
 

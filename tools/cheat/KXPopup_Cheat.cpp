@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "app/core/GameConstants.h"
 #include "app/core/flow/GameAppUtil.h"
@@ -15,6 +16,7 @@
 #include "engine/CloneMap.h"
 #include "engine/FrameRate.h"
 #include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIRoot.h"
 #include "field/main/KXUIFieldMain.h"
 #include "foundation/singleton/SingletonHelper.h"
@@ -94,6 +96,18 @@ bool KXPopup_Cheat::OnInitialize() {
         auto handler = button == nullptr ? handlers.end() : handlers.find(button->GetNode().GetName());
         if (handler != handlers.end()) {
             engine::ui::EventDelegate::Add(button->onClick, handler->first, handler->second);
+        }
+    }
+    // Enter in a field does what the button beside it does.
+    const std::vector<std::pair<engine::ui::UILabel*, std::function<void()>>> fields = {
+        {m_lbSelectStage.Get(), [this] { OnClickStartLevel(); }},
+        {m_AdsVolumeLabel.Get(), [this] { OnClickChangeAdsVolume(); }},
+        {m_FrameRateLabel.Get(), [this] { OnClickChangeFrameRate(); }},
+    };
+    for (const auto& [label, submit] : fields) {
+        auto* input = label == nullptr ? nullptr : label->GetNode().GetComponent<engine::ui::UIInput>();
+        if (input != nullptr) {
+            engine::ui::EventDelegate::Add(input->onSubmit, "Submit", submit);
         }
     }
     for (size_t i = 0; i < m_TabButtons.size() && i < m_Tabs.size(); ++i) {

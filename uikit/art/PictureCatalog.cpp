@@ -91,6 +91,8 @@ PictureAtlas Screens() {
                 Button("Field_BtnUpgrade", S::ArrowUp, kGreen),
                 // The tool build's test button, which opens the cheat popup.
                 Button("Field_BtnTest", S::Hammer, kGrey),
+                // Behind the text the cheat popup's fields take.
+                Panel("Cheat_InputField", kBalloon),
                 Button("Field_FreeBuilding", S::HousePlus, kGreen),
                 Icon("Field_GoldBoost", S::Bolt, kGold),
                 Wide("Field_StageNormal", S::None, kGreen),
