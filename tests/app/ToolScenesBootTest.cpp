@@ -1,56 +1,145 @@
-// A tool build starts straight in each of its tool scenes, through the same boot as the game.
+// A tool build starts straight in each of its tool scenes, through the same boot as the game, and each
+// shows what it is there for and is worked by taps on its own menu.
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "app/boot/BootFailure.h"
-#include "app/core/messages/LoadingSimulateDataMessage.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
 #include "app/core/scenes/SceneType.h"
 #include "app/loading/KXUILoading.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
-#include "foundation/messaging/MessagePost.h"
+#include "engine/ui/UILabel.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "popups/core/framework/KXPopupObject.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
+#include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/support/TempFolder.h"
 #include "tools/scenes/EditorPopupFramework.h"
+#include "tools/scenes/EditorUiRoot.h"
 #include "tools/scenes/LoadingEditorFramework.h"
+#include "tools/scenes/ToolSceneMenu.h"
 
 namespace kx {
 namespace {
 
-const SceneFramework* Current() {
-    const auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
+using engine::ui::testsupport::ScreenPicture;
+using testing::GameHarness;
+
+constexpr const char* kMenu = "UI Root/UIParent/ToolSceneMenu/";
+
+SceneFramework* Current() {
+    auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
     return manager != nullptr ? manager->CurrentFramework() : nullptr;
 }
 
-TEST(ToolScenesBootTest, EachToolSceneIsEnteredFromTheStart) {
-    for (const SceneType scene :
-         {SceneType::LoadingEditor, SceneType::ShopEditor, SceneType::AchievementEditor}) {
-        SCOPED_TRACE(static_cast<int>(scene));
-        kx::testsupport::TempFolder folder;
-        testing::GameHarness game(folder.Path());
+// The loading editor's line of what it shows.
+std::string Status() {
+    const auto* loading = dynamic_cast<LoadingEditorFramework*>(Current());
+    engine::Node* menu = loading != nullptr ? loading->Menu() : nullptr;
+    const engine::ui::UILabel* status = menu != nullptr ? ToolSceneMenu::Status(*menu) : nullptr;
+    return status != nullptr ? status->GetText() : "";
+}
+
+// The name of the view the loading screen shows: the root of its slot's one child.
+const engine::Node* ShownView() {
+    const KXUILoading* loading = KXUILoading::Get();
+    const engine::Node* slot = loading != nullptr ? loading->m_LoadingObjectParent.Get() : nullptr;
+    return loading != nullptr && loading->IsActive() && slot != nullptr && slot->GetChildCount() == 1
+               ? slot->GetChild(0)
+               : nullptr;
+}
+
+class ToolScenesBootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view message) {
+            if (level == engine::LogLevel::Error ||
+                message.find("no picture for") != std::string_view::npos) {
+                problems.emplace_back(message);
+            }
+        });
+    }
+    void TearDown() override { engine::Log::SetSink({}); }
+
+    // Started in the scene as `kxgame --tool-scene` starts it, up to the end of its loading.
+    void Start(GameHarness& game, SceneType scene) {
         game.UseToolMode(scene);
+        game.PaintPictures();
         game.Boot();
         ASSERT_TRUE(game.StepUntilScene(scene, 1200)) << BootFailure::Message();
-        game.Step(10);
-        if (const auto* editor = dynamic_cast<const EditorPopupFramework*>(Current())) {
-            EXPECT_NE(editor->UiRoot(), nullptr);
-            EXPECT_NE(editor->Popups(), nullptr);
-        }
-        if (dynamic_cast<const LoadingEditorFramework*>(Current()) != nullptr) {
-            auto message = std::make_shared<LoadingSimulateDataMessage>();
-            message->TemplatePath = "Prefab/UI/Loading/Castle";
-            MessagePost::Post(message);
-            game.Step(5);
-            ASSERT_TRUE(KXUILoading::Get()->IsActive()) << "the loading screen shows the simulated view";
-            const engine::Node* slot = KXUILoading::Get()->m_LoadingObjectParent.Get();
-            ASSERT_EQ(slot->GetChildCount(), 1u) << game.DescribeTree("UILoading");
-            EXPECT_NE(slot->GetChild(0)->Find("Picture"), nullptr);
-        }
+        auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
+        ASSERT_TRUE(game.StepUntil([manager] { return !manager->IsLoading(); }, 600));
+        game.Step(30);
+    }
+    void Shoot(const char* name) {
+        EXPECT_TRUE(ScreenPicture::Shoot(ScreenPicture::OutputFolder() / name));
+        EXPECT_TRUE(problems.empty()) << name << ": " << problems.front();
+    }
+
+    kx::testsupport::TempFolder folder;
+    std::vector<std::string> problems;
+};
+
+TEST_F(ToolScenesBootTest, TheLoadingEditorShowsTheFirstViewAndEachViewItsMenuNames) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(Start(game, SceneType::LoadingEditor));
+    auto* editor = dynamic_cast<LoadingEditorFramework*>(Current());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_GE(editor->Views().size(), 4u) << "a button for each view the loading table names";
+    ASSERT_NE(ShownView(), nullptr) << "the first view shows by itself" << game.DescribeTree("UI Root");
+    EXPECT_EQ(Status(), editor->Views().front());
+    Shoot("tool-loading-editor-first.png");
+
+    for (const std::string& view : {std::string("Castle"), std::string("Town")}) {
+        ASSERT_TRUE(game.Tap(kMenu + view)) << game.DescribeTree("UI Root/UIParent");
+        game.Step(5);
+        ASSERT_NE(ShownView(), nullptr) << view;
+        EXPECT_EQ(Status(), "Prefab/UI/Loading/" + view);
+        EXPECT_NE(ShownView()->Find("Picture"), nullptr) << view << " shows its picture";
+    }
+    Shoot("tool-loading-editor-town.png");
+    game.Quit();
+}
+
+struct EditorCase {
+    SceneType scene;
+    const char* button;
+    PopupKind popup;
+    const char* picture;
+};
+
+TEST_F(ToolScenesBootTest, TheShopAndAchievementEditorsShowTheirPopupAndOpenItAgainFromTheirMenu) {
+    const std::vector<EditorCase> cases = {
+        {SceneType::ShopEditor, "InAppShop", PopupKind::InAppShop, "tool-shop-editor.png"},
+        {SceneType::AchievementEditor, "Achievements", PopupKind::Achievement, "tool-achievement-editor.png"},
+    };
+    for (const EditorCase& c : cases) {
+        SCOPED_TRACE(c.picture);
+        kx::testsupport::TempFolder caseFolder;
+        GameHarness game(caseFolder.Path());
+        ASSERT_NO_FATAL_FAILURE(Start(game, c.scene));
+        auto* editor = dynamic_cast<EditorPopupFramework*>(Current());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->Popups(), nullptr);
+        ASSERT_TRUE(editor->Popups()->IsShown(c.popup)) << "the editor opens its popup by itself";
+        const KXPopupObject* popup = editor->Popups()->GetPopup(c.popup);
+        EXPECT_EQ(popup->GetNode().GetParent(), EditorUiRoot::Parent(editor->UiRoot()))
+            << "on the editor's own UI root";
+        Shoot(c.picture);
+
+        game.PressBack();
+        game.Step(30);
+        ASSERT_FALSE(editor->Popups()->IsShown(c.popup)) << "the back key closes it";
+        ASSERT_TRUE(game.Tap(kMenu + std::string(c.button))) << game.DescribeTree("UI Root");
+        game.Step(30);
+        EXPECT_TRUE(editor->Popups()->IsShown(c.popup)) << "its menu button opens it again";
         game.Quit();
+        problems.clear();
     }
 }
 

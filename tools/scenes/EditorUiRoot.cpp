@@ -2,6 +2,7 @@
 
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
+#include "uikit/screen/UIRootAccess.h"
 
 namespace kx {
 
@@ -15,6 +16,11 @@ engine::Node* EditorUiRoot::Create() {
 
 engine::Node* EditorUiRoot::Parent(engine::Node* root) {
     return root == nullptr ? nullptr : root->Find(kParentName);
+}
+
+engine::Node* EditorUiRoot::CurrentParent() {
+    engine::ui::UIRoot* root = UIRootAccess::GetToolkitRoot();
+    return root != nullptr ? Parent(&root->GetNode()) : nullptr;
 }
 
 }  // namespace kx

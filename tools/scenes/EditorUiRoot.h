@@ -13,6 +13,8 @@ struct EditorUiRoot {
 
     static engine::Node* Create();
     static engine::Node* Parent(engine::Node* root);
+    // The screens' parent of the game's current UI root; none while there is none.
+    static engine::Node* CurrentParent();
 };
 
 }  // namespace kx
