@@ -15,6 +15,8 @@ constexpr const char* kCaretName = "Caret";
 constexpr const char* kCaretText = "|";
 // The caret is shown for the first half of each second, from the last edit on.
 constexpr float kBlinkPeriod = 1.0f;
+// A little room between the last letter and the caret, so the two do not touch.
+constexpr float kCaretGapPerSize = 0.08f;
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -294,7 +296,8 @@ void UIInput::PlaceCaret() {
     } else if (text->alignment == UILabel::Alignment::Right) {
         start = box.x1 - lineWidth;
     }
-    caret->GetNode().GetTransform().SetLocalPosition({start + before, box.Center().y, 0});
+    caret->GetNode().GetTransform().SetLocalPosition(
+        {start + before + static_cast<float>(size) * kCaretGapPerSize, box.Center().y, 0});
     const float sinceEdit = Time::GetUnscaledTime() - blinkStart_;
     caret->GetNode().SetActive(std::fmod(sinceEdit, kBlinkPeriod) < kBlinkPeriod * 0.5f);
 }
