@@ -19,14 +19,18 @@ const char* LaunchHelp() {
            "is\n"
            "                      Saves/account.zsv there\n"
            "  --tool-mode         add the developer test button on the town map\n"
-           "  --tool-scene NAME   start a tool scene (LoadingEditor, ShopEditor or AchievementEditor)\n"
+           "  --tool-scene NAME   start a tool scene: LoadingEditor (the loading views), ShopEditor (the "
+           "in-app\n"
+           "                      shop) or AchievementEditor (the achievement list), each with its own "
+           "menu\n"
            "  --ui-demo           show the UI toolkit's sample screen instead of the game\n"
            "  --autoplay          play without a player: the auto-pilot answers popups and tutorial steps "
            "and\n"
            "                      the advisor plays every stage\n"
            "  --screenshot FILE   save the last frame as a PNG picture\n"
            "  --help, -h          show this help\n"
-           "In the window the mouse is the finger and Escape is the phone's back key.";
+           "In the window the mouse is the finger, Escape is the phone's back key and a tapped text field "
+           "takes the keyboard.";
 }
 
 const std::vector<std::string>& ToolSceneNames() {

@@ -39,6 +39,7 @@ public:
     engine::Ref<UIButton> m_AdmanagerInterButton;
     engine::Ref<UIButton> m_AdmobRewardButton;
     engine::Ref<UIButton> m_AdManagerRewardButton;
+    // The labels of the volume, frame-rate and stage text fields: what is typed is their text.
     engine::Ref<engine::ui::UILabel> m_AdsVolumeLabel;
     engine::Ref<engine::ui::UILabel> m_FrameRateLabel;
     engine::Ref<engine::ui::UILabel> m_ScreenSizeLabel;
