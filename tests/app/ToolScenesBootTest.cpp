@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "localserver/save/LocalSaveManager.h"
+#include "popups/achievement/KXUIAchievementItemObject.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
@@ -130,6 +135,12 @@ TEST_F(ToolScenesBootTest, TheShopAndAchievementEditorsShowTheirPopupAndOpenItAg
         const KXPopupObject* popup = editor->Popups()->GetPopup(c.popup);
         EXPECT_EQ(popup->GetNode().GetParent(), EditorUiRoot::Parent(editor->UiRoot()))
             << "on the editor's own UI root";
+        if (c.scene == SceneType::AchievementEditor) {
+            const auto* row = popup->GetNode().GetComponentInChildren<KXUIAchievementItemObject>();
+            ASSERT_NE(row, nullptr);
+            EXPECT_FALSE(row->m_DisplayLabel->GetText().empty()) << "the rows read the player's account";
+        }
+        EXPECT_EQ(ToolSceneMenu::Status(*editor->Menu())->GetText(), "") << "the new save reads";
         Shoot(c.picture);
 
         game.PressBack();
@@ -141,6 +152,24 @@ TEST_F(ToolScenesBootTest, TheShopAndAchievementEditorsShowTheirPopupAndOpenItAg
         game.Quit();
         problems.clear();
     }
+}
+
+TEST_F(ToolScenesBootTest, AnEditorOnASaveThatDoesNotReadKeepsItAsideAndSaysWhere) {
+    const std::filesystem::path saves = folder.Path() / "Saves";
+    std::filesystem::create_directories(saves);
+    { std::ofstream(saves / "account.zsv", std::ios::binary) << "not a save"; }
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(Start(game, SceneType::AchievementEditor));
+    auto* editor = dynamic_cast<EditorPopupFramework*>(Current());
+    ASSERT_NE(editor, nullptr);
+    const std::string status = ToolSceneMenu::Status(*editor->Menu())->GetText();
+    EXPECT_NE(status.find("kept as"), std::string::npos) << status;
+    ASSERT_FALSE(LocalSaveManager::Get().DamagedFiles().empty());
+    std::ifstream kept(LocalSaveManager::Get().DamagedFiles().front(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "not a save") << "the damaged save is kept as it was";
+    EXPECT_TRUE(editor->Popups()->IsShown(PopupKind::Achievement)) << "the editor goes on with a new account";
+    game.Quit();
 }
 
 }  // namespace

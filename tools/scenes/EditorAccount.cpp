@@ -15,17 +15,17 @@ engine::Routine EditorAccount::Load() {
     }
 }
 
-bool EditorAccount::SignIn() {
-    const LocalSaveManager& saves = LocalSaveManager::Get();
-    if (saves.IsLoadFailed() || !saves.DamagedFiles().empty()) {
-        return false;
-    }
-    if (saves.GetAccount().IsValidUserData()) {
+void EditorAccount::SignIn() {
+    if (LocalSaveManager::Get().GetAccount().IsValidUserData()) {
         ServerRequestApi::Login(nullptr);
     } else {
         ServerRequestApi::CreateAccount([](ServerPacket&) { ServerRequestApi::Login(nullptr); });
     }
-    return true;
+}
+
+std::string EditorAccount::Notice() {
+    const auto& damaged = LocalSaveManager::Get().DamagedFiles();
+    return damaged.empty() ? "" : "The save did not read: kept as " + damaged.front().filename().string();
 }
 
 }  // namespace kx

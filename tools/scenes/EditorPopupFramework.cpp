@@ -34,9 +34,9 @@ engine::Routine EditorPopupFramework::CreatePopupManager() {
 
 engine::Routine EditorPopupFramework::OnStartRoutine() {
     menu_ = ToolSceneMenu::Build(EditorUiRoot::Parent(uiRoot_.Get()), title_, kMenuDepth, entries_);
-    signedIn_ = EditorAccount::SignIn();
+    EditorAccount::SignIn();
     if (engine::ui::UILabel* status = ToolSceneMenu::Status(*menu_.Get())) {
-        status->SetText(signedIn_ ? "" : "The save cannot be read: shown without the player's account");
+        status->SetText(EditorAccount::Notice());
     }
     SetReady(true);
     co_await engine::WaitNextFrame{};

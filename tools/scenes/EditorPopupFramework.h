@@ -13,9 +13,10 @@
 namespace kx {
 
 // A tool scene with a UI root and a popup manager of its own, made by its first two load steps; the third
-// reads the player's account, which it signs in to when it starts. Its menu opens the popups it is there
-// to show, through its own popup manager; the first one opens once the scene has loaded.
-// The shop and achievement editors differ only by their scene name and their popups.
+// reads the player's account, which it signs in to when it starts (its menu says where a save that did
+// not read was kept). Its menu opens the popups it is there to show, through its own popup manager; the
+// first one opens once the scene has loaded. The shop and achievement editors differ only by their scene
+// name and their popups.
 class EditorPopupFramework : public SceneFramework {
 public:
     // Below the popups it opens.
@@ -27,7 +28,6 @@ public:
     engine::Node* UiRoot() const { return uiRoot_.Get(); }
     PopupManager* Popups() const { return popups_.get(); }
     engine::Node* Menu() const { return menu_.Get(); }
-    bool IsSignedIn() const { return signedIn_; }
 
 protected:
     void OnSceneSetup() override {}
@@ -49,7 +49,6 @@ private:
     std::unique_ptr<PopupManager> popups_;
     engine::Ref<engine::Node> menu_;
     bool firstOpened_ = false;
-    bool signedIn_ = false;
 };
 
 // The in-app shop, as the field's shop button opens it.
