@@ -118,6 +118,16 @@ TEST_F(CheatPopupTypingTest, TheTypedLevelIsTheStageThatStarts) {
     EXPECT_TRUE(ScreenPicture::Shoot(ScreenPicture::OutputFolder() / "tool-cheat-stage-field.png"));
     EXPECT_TRUE(missing.empty()) << "the cheat popup lacks: " << missing.front();
 
+    // The other tabs' fields, as they show before they are typed into.
+    for (const char* tab : {"TabButton2", "TabButton3"}) {
+        ASSERT_TRUE(game.Tap(std::string(kCheat) + tab));
+        game.Step(2);
+        EXPECT_TRUE(ScreenPicture::Shoot(ScreenPicture::OutputFolder() /
+                                         ("tool-cheat-" + std::string(tab) + ".png")));
+    }
+    ASSERT_TRUE(game.Tap(std::string(kCheat) + "TabButton1"));
+    EXPECT_EQ(input->GetValue(), std::to_string(kTypedLevel))
+        << "the typed level stays while other tabs show";
     ASSERT_TRUE(game.Tap(std::string(kCheat) + "Tab1/OnClickStartLevel"));
     ASSERT_TRUE(game.StepUntilScene(SceneType::InGame, 1200)) << game.DescribeTree("UI Root/PopupParent");
     ASSERT_TRUE(
