@@ -18,6 +18,10 @@
 #include "engine/ui/UILabel.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "platform/purchase/KXIAPManager.h"
+#include "platform/shop/KXPopup_InAppShop.h"
+#include "platform/shop/KXUIInAppShopItemList.h"
+#include "platform/shop/KXUIInAppShopItemObject.h"
 #include "popups/achievement/KXUIAchievementItemObject.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "popups/core/helper/PopupHelper.h"
@@ -152,6 +156,25 @@ TEST_F(ToolScenesBootTest, TheShopAndAchievementEditorsShowTheirPopupAndOpenItAg
         game.Quit();
         problems.clear();
     }
+}
+
+TEST_F(ToolScenesBootTest, AnOfferBoughtInTheShopEditorIsGrantedToThePlayersAccount) {
+    GameHarness game(folder.Path());
+    ASSERT_NO_FATAL_FAILURE(Start(game, SceneType::ShopEditor));
+    auto* editor = dynamic_cast<EditorPopupFramework*>(Current());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(game.StepUntil([] { return KXIAPManager::Instance()->IsInitialized(); }, 300));
+    game.Step(30);
+    const auto* shop = dynamic_cast<KXPopup_InAppShop*>(editor->Popups()->GetPopup(PopupKind::InAppShop));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->List()->Cells().empty());
+    const KXUIInAppShopItemObject* offer = shop->List()->Cells().front().Get();
+    const int64_t gold = LocalSaveManager::Get().GetAccount().UserData.Gold;
+    ASSERT_TRUE(game.TapNode(&offer->m_Button->GetNode()));
+    ASSERT_TRUE(
+        game.StepUntil([editor] { return editor->Popups()->IsShown(PopupKind::CashShopGetResult); }, 300));
+    EXPECT_GT(LocalSaveManager::Get().GetAccount().UserData.Gold, gold) << "the offer's gold is the player's";
+    game.Quit();
 }
 
 TEST_F(ToolScenesBootTest, AnEditorOnASaveThatDoesNotReadKeepsItAsideAndSaysWhere) {
