@@ -25,6 +25,8 @@ public:
     void SetPaused(int channel, bool paused) override;
     void SetVolume(int channel, float volume) override;
     bool IsPlaying(int channel) const override;
+    void SetAllPaused(bool paused) override { allPaused_ = paused; }
+    bool IsAllPaused() const { return allPaused_; }
     bool Decode(const std::string& file, AudioClip& clip, std::string* error) override;
 
     const std::vector<Played>& GetPlayed() const { return played_; }
@@ -39,6 +41,7 @@ private:
     std::vector<Played> played_;
     std::map<int, Channel> channels_;
     int next_ = 0;
+    bool allPaused_ = false;
 };
 
 }  // namespace engine::audio
