@@ -30,6 +30,8 @@ public:
     bool Decode(const std::string& file, AudioClip& clip, std::string* error) override;
 
     const std::vector<Played>& GetPlayed() const { return played_; }
+    // How many channels are playing now.
+    std::size_t SoundingCount() const;
     void ClearPlayed() { played_.clear(); }
 
 private:
