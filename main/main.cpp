@@ -22,6 +22,7 @@
 #include "engine/ui/sdl/FontMeasureScope.h"
 #include "engine/ui/sdl/RenderToPng.h"
 #include "localserver/save/CipherKeyTable.h"
+#include "main/AudioDevice.h"
 #include "main/DataFolderCheck.h"
 #include "main/DataFolderLock.h"
 #include "main/LaunchOptions.h"
@@ -123,6 +124,12 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestStop);
 
     engine::Engine engine;
+    // The window is heard from its first frame to its end; headless runs keep the null back end. Opened
+    // before anything loads, so every clip is decoded for the device.
+    std::optional<AudioDevice> audio;
+    if (!options.headless) {
+        audio.emplace();
+    }
     if (options.uiDemo) {
         engine::ui::BuildUiDemoScene();
     } else {

@@ -336,8 +336,8 @@ def loading_screens(c, level_count):
 
 # (sound id, name, type, clip folder, volume, loop)
 SOUNDS = [
-    (FIELD_BGM, "Field", "BGM", "BGM", 0.7, True), (INGAME_BGM, "Ingame", "BGM", "BGM", 0.7, True),
-    (DUMMY_BGM, "Quiet", "BGM", "BGM", 0.5, True),
+    (FIELD_BGM, "Field", "BGM", "BGM", 0.5, True), (INGAME_BGM, "Ingame", "BGM", "BGM", 0.5, True),
+    (DUMMY_BGM, "Quiet", "BGM", "BGM", 0.4, True),
     (2050, "Block_Drop01", "Effect"), (2818, "Block_Combo01", "Effect"), (5378, "Block_Combo02", "Effect"),
     (5634, "Block_Combo03", "Effect"), (5890, "Block_Combo04", "Effect"), (6146, "Block_Combo05", "Effect"),
     (387587, "Block_Combo06", "Effect"), (3330, "Block_MakeSpecialBlock", "Effect"),

@@ -25,6 +25,9 @@ public:
     virtual void SetPaused(int channel, bool paused) = 0;
     virtual void SetVolume(int channel, float volume) = 0;
     virtual bool IsPlaying(int channel) const = 0;
+    // Holds every sound while the application is away, and lets them go on when it is back; a channel that
+    // was paused on its own stays paused, and a sound started meanwhile waits too.
+    virtual void SetAllPaused(bool paused) = 0;
     // Decodes a clip file for this backend; false with `error` when it cannot.
     virtual bool Decode(const std::string& file, AudioClip& clip, std::string* error) = 0;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
+
 namespace engine::audio {
 
 namespace {
@@ -16,6 +18,11 @@ std::vector<AudioListener*>& Listeners() {
 
 void AudioListener::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioListener::SetPaused(bool paused) {
+    paused_ = paused;
+    AudioBackend::Get().SetAllPaused(paused);
 }
 
 AudioListener* AudioListener::GetMain() {

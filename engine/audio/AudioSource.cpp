@@ -83,12 +83,16 @@ void AudioSource::Awake() {
     }
 }
 
-void AudioSource::OnDisable() {
-    Stop();
+void AudioSource::StopOneShots() {
     for (int channel : oneShots_) {
         AudioBackend::Get().Stop(channel);
     }
     oneShots_.clear();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    StopOneShots();
 }
 
 void AudioSource::OnDestroy() {

@@ -31,6 +31,8 @@ public:
     void UnPause();
     bool IsPlaying() const;
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+    // Silences the one-shots that still sound; the source's own clip goes on.
+    void StopOneShots();
 
     void Awake() override;
     void OnDisable() override;

@@ -36,6 +36,14 @@ bool NullAudioBackend::IsPlaying(int channel) const {
     return it != channels_.end() && !it->second.paused && Time::GetTimePrecise() < it->second.endTime;
 }
 
+std::size_t NullAudioBackend::SoundingCount() const {
+    std::size_t count = 0;
+    for (const auto& [channel, state] : channels_) {
+        count += IsPlaying(channel) ? 1 : 0;
+    }
+    return count;
+}
+
 bool NullAudioBackend::Decode(const std::string& file, AudioClip& clip, std::string* error) {
     // The length is known for WAV files; other formats play with an unknown length.
     SDL_AudioSpec format;

@@ -25,9 +25,13 @@ public:
     void SetPaused(int channel, bool paused) override;
     void SetVolume(int channel, float volume) override;
     bool IsPlaying(int channel) const override;
+    void SetAllPaused(bool paused) override { allPaused_ = paused; }
+    bool IsAllPaused() const { return allPaused_; }
     bool Decode(const std::string& file, AudioClip& clip, std::string* error) override;
 
     const std::vector<Played>& GetPlayed() const { return played_; }
+    // How many channels are playing now.
+    std::size_t SoundingCount() const;
     void ClearPlayed() { played_.clear(); }
 
 private:
@@ -39,6 +43,7 @@ private:
     std::vector<Played> played_;
     std::map<int, Channel> channels_;
     int next_ = 0;
+    bool allPaused_ = false;
 };
 
 }  // namespace engine::audio

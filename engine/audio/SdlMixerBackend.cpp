@@ -45,20 +45,41 @@ int SdlMixerBackend::Play(const PlayRequest& request) {
     }
     const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
     if (channel >= 0) {
+        paused_.erase(channel);
         Mix_Volume(channel, MixerVolume(request.volume));
+        if (allPaused_) {
+            Mix_Pause(channel);
+        }
     }
     return channel;
 }
 
 void SdlMixerBackend::Stop(int channel) {
+    paused_.erase(channel);
     Mix_HaltChannel(channel);
 }
 
 void SdlMixerBackend::SetPaused(int channel, bool paused) {
     if (paused) {
+        paused_.insert(channel);
         Mix_Pause(channel);
     } else {
-        Mix_Resume(channel);
+        paused_.erase(channel);
+        if (!allPaused_) {
+            Mix_Resume(channel);
+        }
+    }
+}
+
+void SdlMixerBackend::SetAllPaused(bool paused) {
+    allPaused_ = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        return;
+    }
+    Mix_Resume(-1);
+    for (int channel : paused_) {
+        Mix_Pause(channel);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -19,10 +20,15 @@ public:
     void SetPaused(int channel, bool paused) override;
     void SetVolume(int channel, float volume) override;
     bool IsPlaying(int channel) const override;
+    void SetAllPaused(bool paused) override;
     bool Decode(const std::string& file, AudioClip& clip, std::string* error) override;
 
 private:
     SdlMixerBackend() = default;
+
+    // The channels paused on their own, which stay paused when the application comes back.
+    std::set<int> paused_;
+    bool allPaused_ = false;
 };
 
 }  // namespace engine::audio

@@ -239,6 +239,13 @@ void KXSoundManager::SetBGMMute(bool mute) {
     }
 }
 
+void KXSoundManager::SetUIMute(bool mute) {
+    uiMute_ = mute;
+    if (AudioSource* source = mute ? oneShot_.Get() : nullptr) {
+        source->StopOneShots();
+    }
+}
+
 engine::Transform* KXSoundManager::ListenerTransform() const {
     if (engine::Node* listener = listener_.Get()) {
         return &listener->GetTransform();

@@ -75,8 +75,8 @@ public:
     // Also silences the music that plays now.
     void SetBGMMute(bool mute);
     bool GetUIMute() const { return uiMute_; }
-    // Takes effect on one-shots started afterwards.
-    void SetUIMute(bool mute) { uiMute_ = mute; }
+    // Later one-shots play at volume 0; the ones that sound now stop at once.
+    void SetUIMute(bool mute);
     float MasterUIVolume() const { return uiMute_ ? 0.0f : 1.0f; }
 
     // The listener's transform; with the listener gone, the main UI camera's; none without either.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/sound/IngameSoundIdTable.h"
+#include "foundation/sound/clips/GameClips.h"
 #include "tables/TagDataLoader.h"
 #include "tables/TagStringTable.h"
 #include "tables/records/AchievementRecords.h"
@@ -287,6 +288,17 @@ void ContentCheck::CheckLoadingAndSounds() {
         if (sounds == nullptr || sounds->GetDataByUID(id) == nullptr) {
             problems_.push_back({FileOf("SoundCategory"), 1,
                                  "no sound row " + std::to_string(id) + ", which the game plays"});
+        }
+    }
+    if (sounds == nullptr) {
+        return;
+    }
+    // No clip is recorded: a row plays only what the clip maker makes.
+    for (const auto& [uid, row] : sounds->Datas) {
+        if (!clips::GameClips::Makes(row->SoundClip)) {
+            Report("SoundCategory", "SoundClip", "\"" + row->SoundClip + "\"",
+                   "sound row " + std::to_string(uid) + " names the clip \"" + row->SoundClip +
+                       "\", which no recipe of the clip maker makes");
         }
     }
 }

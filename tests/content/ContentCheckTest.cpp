@@ -144,6 +144,19 @@ TEST_F(ContentCheckTest, AMissingBuildingGradeOrSoundIsReported) {
               problems.end());
 }
 
+// No clip is recorded: a row whose clip the clip maker does not make would play nothing, so the build stops.
+TEST_F(ContentCheckTest, ASoundRowNamingAClipThatIsNotMadeIsReportedAtItsLine) {
+    const std::string sounds = ReadText(dir / "TagRoot_SoundCategory.txt");
+    const std::size_t destroy = sounds.find("{\"Sound/Effect/Block_Destroy\"}");
+    ASSERT_NE(destroy, std::string::npos);
+    const int line = BreakValue("TagRoot_SoundCategory.txt", "SoundClip", "\"Sound/Effect/Block_Destroyed\"",
+                                sounds.rfind("<SoundClip$", destroy));
+    EXPECT_EQ(Problems(),
+              std::vector<std::string>{"TagRoot_SoundCategory.txt:" + std::to_string(line) +
+                                       ": sound row 3842 names the clip \"Sound/Effect/"
+                                       "Block_Destroyed\", which no recipe of the clip maker makes"});
+}
+
 // A step that nothing reports holds its tutorial, and a stage that waits for the tutorial, until the player
 // finds the skip button.
 TEST_F(ContentCheckTest, ATutorialStepThatOnlyItsSkipButtonEndsIsReported) {

@@ -104,6 +104,24 @@ TEST_F(SoundPlayersTest, EffectsOptionSilencesOneShotsButNotMusic) {
     EXPECT_NEAR(manager->GetFrontSource()->GetVolume(), 0.8f, 1e-5);
 }
 
+// The switch is heard at once: effects that still ring stop, the music goes on.
+TEST_F(SoundPlayersTest, TurningTheEffectsOffStopsTheEffectsThatStillSound) {
+    AddPlayer<KXSoundBGMPlayer>(20)->Play();
+    manager->PlayUIOneShot("Sound/7", 0.5f);
+    AddPlayer<KXSoundEffectPlayer>(11)->Play();
+    auto* multi = AddPlayer<KXSoundMultiEffectPlayer>(0);
+    multi->Caching();
+    multi->SetSoundID(11);
+    multi->SetIsForcePlay(true);
+    multi->Play();
+    Step();
+    ASSERT_EQ(audio->SoundingCount(), 4u);
+    manager->SetUIMute(true);
+    Step();
+    EXPECT_EQ(audio->SoundingCount(), 1u);
+    EXPECT_TRUE(manager->GetFrontSource()->IsPlaying());
+}
+
 TEST_F(SoundPlayersTest, EffectPlayerUsesItsNodesSource) {
     auto* player = AddPlayer<KXSoundEffectPlayer>(11);
     ASSERT_NE(player->GetSource(), nullptr);

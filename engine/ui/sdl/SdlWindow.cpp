@@ -2,12 +2,10 @@
 
 #include <SDL.h>
 
-#include "engine/Application.h"
 #include "engine/Engine.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/sdl/Screenshot.h"
+#include "engine/ui/sdl/SdlEventPump.h"
 #include "engine/ui/sdl/SdlTextEvents.h"
 #include "engine/ui/sdl/SdlUiRenderer.h"
 
@@ -15,6 +13,7 @@ namespace engine::ui::sdl {
 
 SdlWindow::~SdlWindow() {
     StopFollowingTextFieldFocus();
+    events_.reset();
     ui_.reset();
     if (renderer_) {
         SDL_DestroyRenderer(renderer_);
@@ -57,59 +56,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
 }
 
 void SdlWindow::Attach(Engine& engine) {
+    events_ = std::make_unique<SdlEventPump>(engine, width_, height_);
     engine.SetInputHook([this] { PumpEvents(); });
     engine.SetRenderHook([this] { Render(); });
 }
 
 void SdlWindow::PumpEvents() {
-    Input::BeginFrame();
-    UICamera* camera = UICamera::GetMain();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (ForwardTextEvent(event)) {
-            continue;
-        }
-        switch (event.type) {
-            case SDL_QUIT:
-                Application::Quit();
-                break;
-            case SDL_KEYDOWN:
-                if (!event.key.repeat &&
-                    (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                    Input::PressBackKey();
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                Input::MoveMouse(static_cast<float>(event.motion.xrel),
-                                 -static_cast<float>(event.motion.yrel));
-                if (camera && event.motion.which != SDL_TOUCH_MOUSEID) {
-                    camera->ProcessMouseMove(
-                        {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (camera && event.button.which != SDL_TOUCH_MOUSEID &&
-                    event.button.button == SDL_BUTTON_LEFT) {
-                    camera->ProcessMouseButton(
-                        event.type == SDL_MOUSEBUTTONDOWN,
-                        {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                }
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                if (camera) {
-                    const auto phase = event.type == SDL_FINGERDOWN ? UICamera::TouchPhase::Began
-                                       : event.type == SDL_FINGERUP ? UICamera::TouchPhase::Ended
-                                                                    : UICamera::TouchPhase::Moved;
-                    camera->ProcessTouch(static_cast<int>(event.tfinger.fingerId), phase,
-                                         {event.tfinger.x * width_, event.tfinger.y * height_});
-                }
-                break;
-            default:
-                break;
-        }
+    if (events_) {
+        events_->Pump();
     }
 }
 

@@ -12,11 +12,11 @@ class Engine;
 
 namespace engine::ui::sdl {
 
+class SdlEventPump;
 class SdlUiRenderer;
 
-// The game's window: an SDL2 window and renderer that draw the UI every frame, and the frame's input:
-// touches and the mouse go to the main UI camera, Escape and Android's back key become the back key,
-// closing the window asks the application to quit.
+// The game's window: an SDL2 window and renderer that draw the UI every frame, and the frame's input
+// through its event pump (SdlEventPump), which also pauses the application while the window is away.
 class SdlWindow {
 public:
     ~SdlWindow();
@@ -41,6 +41,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlUiRenderer> ui_;
+    std::unique_ptr<SdlEventPump> events_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -27,4 +27,10 @@ void KXSoundEffectPlayer::PlayData(const RowPtr& row, float /*volumeScale*/) {
     PlayOneShotAt(source_.Get(), LoadClip(row->SoundClip), true, row->Volume, 1.0f, 1.0f, row->SoundType);
 }
 
+void KXSoundEffectPlayer::OnUpdatePlayer() {
+    if (engine::audio::AudioSource* source = MasterVolume() == 0.0f ? source_.Get() : nullptr) {
+        source->StopOneShots();
+    }
+}
+
 }  // namespace kx

@@ -16,6 +16,8 @@ protected:
     // Takes the node's audio source, adding one when there is none.
     void OnInitPlayer() override;
     void PlayData(const RowPtr& row, float volumeScale) override;
+    // With the effects switch off, what still sounds stops.
+    void OnUpdatePlayer() override;
 
 private:
     engine::Ref<engine::audio::AudioSource> source_;

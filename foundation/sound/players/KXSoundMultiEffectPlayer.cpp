@@ -35,6 +35,14 @@ void KXSoundMultiEffectPlayer::PlayData(const RowPtr& row, float /*volumeScale*/
 }
 
 void KXSoundMultiEffectPlayer::OnUpdatePlayer() {
+    // The effects switch turned off silences what still sounds too, not only what starts later.
+    if (MasterVolume() == 0.0f) {
+        for (const auto& source : playing_) {
+            if (engine::audio::AudioSource* playing = source.Get()) {
+                playing->Stop();
+            }
+        }
+    }
     RecycleOne();
     if (m_PlayButton[0]) {
         for (size_t i = 0; i < m_PlayButton.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "tests/app/support/GameHarness.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/sdl/SdlEventPump.h"
 #include "foundation/env/AppEnvironment.h"
 #include "foundation/resources/ResourceCache.h"
 #include "foundation/singleton/SingletonHelper.h"
@@ -160,7 +162,10 @@ void GameHarness::Boot() {
     engine::ui::UIRoot::SetScreenSizeOverride(screenWidth_, screenHeight_);
 
     engine_ = std::make_unique<engine::Engine>();
-    engine_->SetInputHook([] { engine::ui::Input::BeginFrame(); });
+    // The window's own event pump reads each frame's input, so leaving the window reaches the game the way
+    // it does on the desktop.
+    events_ = std::make_unique<engine::ui::sdl::SdlEventPump>(*engine_, screenWidth_, screenHeight_);
+    engine_->SetInputHook([this] { events_->Pump(); });
     backend_ = std::make_unique<engine::HeadlessBackend>(*engine_, 1.0 / 60.0);
     GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, toolMode_, "1.2.3"};
     settings.AutoPlay = autoPlay_;
@@ -182,6 +187,7 @@ void GameHarness::Quit() {
     engine_->Shutdown();
     screen_.reset();
     backend_.reset();
+    events_.reset();
     engine_.reset();
     engine::PlayerPrefs::Save();
     KXUIGlobalError::DestroyInstance();
@@ -195,6 +201,7 @@ void GameHarness::Kill() {
     // Without the engine's shutdown no component hears the quit; the scenes still go, as the process would.
     screen_.reset();
     backend_.reset();
+    events_.reset();
     engine_.reset();
     KXUIGlobalError::DestroyInstance();
     engine::ui::UIRoot::SetScreenSizeOverride(0, 0);
@@ -313,9 +320,15 @@ engine::Vec3 GameHarness::ScreenOf(engine::Vec3 world) const {
 }
 
 void GameHarness::Pause(bool paused) {
-    if (engine_) {
-        engine_->SendApplicationPause(paused);
-    }
+    SendWindowEvent(paused ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED);
+}
+
+void GameHarness::SendWindowEvent(std::uint8_t windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+    Step();
 }
 
 void GameHarness::PressBack() {

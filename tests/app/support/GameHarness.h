@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,9 @@
 
 namespace engine {
 class Node;
+}
+namespace engine::ui::sdl {
+class SdlEventPump;
 }
 
 namespace kx::testing {
@@ -110,8 +114,10 @@ public:
     // Where a world position is on the screen, in pixels from the top left.
     engine::Vec3 ScreenOf(engine::Vec3 world) const;
     void PressBack();
-    // The application goes to the background (true) or comes back.
+    // The window is minimised (true) or restored, as the window reports it; the next frame reads it.
     void Pause(bool paused);
+    // The window reports that event (SDL_WINDOWEVENT_HIDDEN, _FOCUS_LOST, ...) and a frame runs.
+    void SendWindowEvent(std::uint8_t windowEvent);
     // The active subtree under the node as indented names, for failure messages.
     std::string DescribeTree(const std::string& path) const;
 
@@ -138,6 +144,7 @@ private:
     bool paintPictures_ = false;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
+    std::unique_ptr<engine::ui::sdl::SdlEventPump> events_;
     std::unique_ptr<OffscreenScreen> screen_;
     std::vector<std::string> emptyTexts_;
 };
