@@ -88,7 +88,16 @@ void KXUIBlock::EnqueueCache() {
     UIBlockPool::Return(this);
 }
 
+void KXUIBlock::PlayVirtualPos(engine::Vec3 from, engine::Vec3 to, float delay, float duration) {
+    virtualTweens_.PlayPosition(from, to, delay, duration);
+}
+
+void KXUIBlock::PlayVirtualScale(engine::Vec3 from, engine::Vec3 to, float delay, float duration) {
+    virtualTweens_.PlayScale(from, to, delay, duration);
+}
+
 void KXUIBlock::Awake() {
+    virtualTweens_.Make(m_VirtualPositionTransform.Get());
     // Creation: the visible node moves under the objects root, and new objects go under their parent.
     if (m_VisibleTransform && m_BlockObjectRootTransform) {
         TransformUtil::AttachChild(&m_BlockObjectRootTransform->GetTransform(),
@@ -157,7 +166,7 @@ void KXUIBlock::ResetInfo() {
     objects_.DeactiveGrayModes();
     SetScale(1.0f);
     StopScaleTween();
-    ResetLocal(m_VirtualPositionTransform);
+    virtualTweens_.Reset();
     EndBounce();
     CalcOffsetPosition(GimmickType::Normal);
     if (engine::ui::Animation* anim = m_FakeBounceAnimHeightScale.Get()) {
@@ -279,6 +288,13 @@ float KXUIBlock::GetAlpha() const {
 }
 
 void KXUIBlock::LateUpdate() {
+    // A nudge shows on the block while it plays.
+    if (virtualTweens_.IsPositionPlaying()) {
+        virtualTweens_.ApplyPosition();
+    }
+    if (virtualTweens_.IsScalePlaying()) {
+        virtualTweens_.ApplyScale();
+    }
     // Widget alpha does not reach children in the toolkit, so the fade is handed to the block's sprites.
     const float alpha = GetAlpha();
     if (alpha != appliedAlpha_) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "boardview/actors/IBlockView.h"
+#include "boardview/views/BlockVirtualTweens.h"
 #include "boardview/views/UIBlockObjectSet.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
@@ -116,6 +117,16 @@ public:
     void UpdateBounce() override;
     void EndBounce() override;
 
+    // Additive nudges for effects (made at creation while the settings record is loaded): up to
+    // BlockVirtualTweens::kCount of each kind play at once, and the block shows their sum meanwhile.
+    void PlayVirtualPos(engine::Vec3 from, engine::Vec3 to, float delay, float duration);
+    void PlayVirtualScale(engine::Vec3 from, engine::Vec3 to, float delay, float duration);
+    void UpdateVirtualPos() { virtualTweens_.ApplyPosition(); }
+    void UpdateVirtualScale() { virtualTweens_.ApplyScale(); }
+    void ResetVirtualPos() { virtualTweens_.Reset(); }
+    bool IsExistDeactivePossibleVirtualTweenContainer() const { return virtualTweens_.HasIdle(); }
+    float GetBestVirtuslPosDuration() const { return virtualTweens_.LongestPositionTime(); }
+
     // Also offered.
     void PlayAlphaHideDirect(float duration, const engine::ui::AnimationCurve& curve);
     void ResetAlphaDirectInfo();
@@ -144,6 +155,7 @@ private:
     void ApplyAlpha(float alpha, bool shownOnly);
 
     mutable UIBlockObjectSet objects_;
+    BlockVirtualTweens virtualTweens_;
     std::vector<engine::ui::UISprite*> fadeSprites_;
     engine::Ref<engine::Node> parent_;
     IngameInputSelection* inputSelection_ = nullptr;

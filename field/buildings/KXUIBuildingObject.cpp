@@ -16,6 +16,7 @@
 #include "localserver/packets/LandPackets.h"
 #include "localserver/server/LandRules.h"
 #include "localserver/server/ServerRequestApi.h"
+#include "uikit/depth/KXUIWidgetDepthController.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx {
@@ -31,17 +32,19 @@ std::vector<KXUIBuildingObject*>& Objects() {
     return objects;
 }
 
-// Above the land's own ground, owned mark and buy group.
+// Depths above the land's base depth: over its ground, owned mark and buy group. The depth controller
+// moves them all together from these.
 constexpr int kPictureDepthOffset = 6;
 constexpr int kTargetDepthOffset = 3;
 constexpr int kIndicatorDepthOffset = 2;
 constexpr int kBadgeDepthOffset = kPictureDepthOffset + 4;
 constexpr float kPressAndHoldSeconds = 0.3f;
 
-UISprite* AddMark(Node& parent, const std::string& name, const std::string& sprite, int size) {
+UISprite* AddMark(Node& parent, const std::string& name, const std::string& sprite, int size, int depth) {
     auto* mark = parent.CreateChild(name)->AddComponent<UISprite>();
     mark->spriteName = sprite;
     mark->SetDimensions(size, size);
+    mark->SetDepth(depth);
     mark->SetEnabled(false);
     return mark;
 }
@@ -60,8 +63,10 @@ KXUIBuildingObject* KXUIBuildingObject::Build(Node& parent, int landSize) {
     object->m_DragColliderWidget = node->AddComponent<engine::ui::UIWidget>();
     object->m_DragColliderWidget->SetDimensions(landSize, landSize);
     object->m_DragCollider = node->AddComponent<engine::ui::BoxCollider>();
-    object->m_DragTargetSprite = AddMark(*node, "DragTarget", "Field_DragTarget", landSize);
-    object->m_BuildingIndicatorSprite = AddMark(*node, "Indicator", "Field_BuildingIndicator", landSize);
+    object->m_DragTargetSprite =
+        AddMark(*node, "DragTarget", "Field_DragTarget", landSize, kTargetDepthOffset);
+    object->m_BuildingIndicatorSprite =
+        AddMark(*node, "Indicator", "Field_BuildingIndicator", landSize, kIndicatorDepthOffset);
     object->m_TransferRoot = node->CreateChild("Transfer");
     object->m_twPos = object->m_TransferRoot->AddComponent<engine::ui::TweenPosition>();
     object->m_twPos->SetEnabled(false);
@@ -71,18 +76,23 @@ KXUIBuildingObject* KXUIBuildingObject::Build(Node& parent, int landSize) {
     object->m_twScale->duration = 0.25f;
     object->m_twScale->SetEnabled(false);
     object->m_BlockObjectParent = object->m_BlockScale->CreateChild("Picture");
-    object->m_Picture = BuildingPicture::Build(*object->m_BlockObjectParent, 0);
+    object->m_Picture = BuildingPicture::Build(*object->m_BlockObjectParent, kPictureDepthOffset);
     const float badgeY = BuildingPicture::kSize * 0.5f;
-    UISprite* goldGet = AddMark(*object->m_BlockObjectParent, "GoldGet", "Field_GoldGet", 56);
+    UISprite* goldGet =
+        AddMark(*object->m_BlockObjectParent, "GoldGet", "Field_GoldGet", 56, kBadgeDepthOffset);
     goldGet->SetEnabled(true);
     goldGet->GetTransform().SetLocalPosition({0, badgeY, 0});
     object->m_GoldGetGroup = &goldGet->GetNode();
-    UISprite* goldMax = AddMark(*object->m_BlockObjectParent, "GoldMax", "Field_GoldMax", 40);
+    UISprite* goldMax =
+        AddMark(*object->m_BlockObjectParent, "GoldMax", "Field_GoldMax", 40, kBadgeDepthOffset + 1);
     goldMax->SetEnabled(true);
     goldMax->GetTransform().SetLocalPosition({40, badgeY, 0});
     object->m_GoldMaxGroup = &goldMax->GetNode();
     object->SetActiveGoldGetUIGroup(false);
     object->SetActiveGoldMaxUIGroup(false);
+    // Every widget is in place: their depths are the bases the controller shifts from.
+    object->m_DepthController = node->AddComponent<KXUIWidgetDepthController>();
+    object->m_DepthController->CalcWidgetList();
     object->SetDepth(0);
     return object;
 }
@@ -138,14 +148,10 @@ void KXUIBuildingObject::SetActiveRoot(bool active) {
 void KXUIBuildingObject::SetDepth(int depth) {
     baseDepth_ = depth;
     ShiftPictureDepth(depth);
-    m_DragTargetSprite->SetDepth(depth + kTargetDepthOffset);
-    m_BuildingIndicatorSprite->SetDepth(depth + kIndicatorDepthOffset);
 }
 
 void KXUIBuildingObject::ShiftPictureDepth(int depth) {
-    m_Picture.SetDepth(depth + kPictureDepthOffset);
-    m_GoldGetGroup->GetComponent<UISprite>()->SetDepth(depth + kBadgeDepthOffset);
-    m_GoldMaxGroup->GetComponent<UISprite>()->SetDepth(depth + kBadgeDepthOffset + 1);
+    m_DepthController->ModDepth(depth);
 }
 
 void KXUIBuildingObject::SetScale(float scale) {

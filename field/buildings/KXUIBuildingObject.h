@@ -23,6 +23,8 @@ class UIWidget;
 
 namespace kx {
 
+class KXUIWidgetDepthController;
+
 // The building on one land cell, or its empty slot. A building on an owned land can be carried and put
 // down anywhere on the map; the nearest owned land decides whether the server is asked to move, swap or
 // merge, and a refused drop flies back to where it was picked up.
@@ -50,6 +52,9 @@ public:
     BuildingPicture m_Picture;
     engine::Node* m_GoldGetGroup = nullptr;
     engine::Node* m_GoldMaxGroup = nullptr;
+    // Shifts every widget of the object from its own depth: to the land's depth, and over the field
+    // while the building is carried.
+    KXUIWidgetDepthController* m_DepthController = nullptr;
 
     // A building slot of `landSize` units under the parent.
     static KXUIBuildingObject* Build(engine::Node& parent, int landSize);

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "field/main/KXUIFieldMain.h"
 #include "field/sound/SfxPost.h"
 #include "foundation/display/UIDisplayUtil.h"
@@ -15,6 +16,7 @@
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
 #include "localserver/state/UserProgressQuery.h"
+#include "uikit/screen/KXUIWidgetAnchorController.h"
 
 namespace kx {
 
@@ -26,6 +28,10 @@ using engine::ui::UISprite;
 namespace {
 
 constexpr int kPanelDepth = 50;
+// The bar is a strip hanging from the top edge of the screen, its centre 60 units below it as the
+// design (1280 units high, top edge at 640) draws it.
+constexpr int kStripHeight = 120;
+constexpr float kDesignTop = 640;
 
 UISprite* AddSprite(Node& parent, const std::string& name, const std::string& sprite, int size, int depth) {
     auto* widget = parent.CreateChild(name)->AddComponent<UISprite>();
@@ -58,12 +64,27 @@ int64_t PlayerMaterial() {
 
 }  // namespace
 
+// A screen taller than the design has its top edge above 640 units: the strip's top and bottom edges
+// are anchored to the UI root's top every frame, so the bar stays at the top of any screen.
+void KXUIGoodsInfo::AnchorToScreenTop(KXUIGoodsInfo& bar) {
+    Node& root = *bar.m_RootObject;
+    bar.m_AnchorWidget = root.AddComponent<engine::ui::UIWidget>();
+    bar.m_AnchorWidget->SetDimensions(720, kStripHeight);
+    bar.m_AnchorWidget->topAnchor.Set(nullptr, 1, 0);
+    bar.m_AnchorWidget->bottomAnchor.Set(nullptr, 1, -kStripHeight);
+    bar.m_AnchorController = root.AddComponent<KXUIWidgetAnchorController>();
+    bar.m_AnchorController->m_Widget = bar.m_AnchorWidget;
+    bar.m_AnchorController->m_FindTargetType = AnchorFindTargetType::Root;
+    bar.m_AnchorController->m_AnchorLinkType = AnchorLinkType::Column;
+}
+
 KXUIGoodsInfo* KXUIGoodsInfo::Create(Node* parent) {
     Node* root = parent ? parent->CreateChild("UIGoodsInfo") : Node::Create("UIGoodsInfo");
-    root->GetTransform().SetLocalPosition({0, 580, 0});
+    root->GetTransform().SetLocalPosition({0, kDesignTop - kStripHeight / 2.0f, 0});
     root->AddComponent<engine::ui::UIPanel>()->SetDepth(kPanelDepth);
     auto* bar = root->AddComponent<KXUIGoodsInfo>();
     bar->m_RootObject = root;
+    AnchorToScreenTop(*bar);
     bar->m_VisibleObject = root->CreateChild("Visible");
     bar->m_GoldGroup = bar->m_VisibleObject->CreateChild("GoldGroup");
     bar->m_GoldGroup->GetTransform().SetLocalPosition({-180, 0, 0});

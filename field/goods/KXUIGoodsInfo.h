@@ -16,9 +16,12 @@ class Node;
 namespace engine::ui {
 class TweenScale;
 class UILabel;
+class UIWidget;
 }  // namespace engine::ui
 
 namespace kx {
+
+class KXUIWidgetAnchorController;
 
 // The goods bar at the top of the screen: the player's gold and material. One bar lives for the whole
 // process; its static operations are the one way to show a gain (pieces fly from a point to the bar's
@@ -46,6 +49,9 @@ public:
     engine::Node* m_GoldIconTransform = nullptr;
     engine::Node* m_MaterialIconTransform = nullptr;
     engine::Node* m_GoldEffectParent = nullptr;
+    // The bar's own strip on its root node, kept at the screen's top by its anchor controller.
+    engine::ui::UIWidget* m_AnchorWidget = nullptr;
+    KXUIWidgetAnchorController* m_AnchorController = nullptr;
 
     // Builds the bar under the parent (none: a root node) and makes it the instance.
     static KXUIGoodsInfo* Create(engine::Node* parent = nullptr);
@@ -93,6 +99,8 @@ public:
 
 private:
     enum class Goods { Gold, Material };
+
+    static void AnchorToScreenTop(KXUIGoodsInfo& bar);
 
     void Apply(GoodsInfoType type);
     void ShowGroup(engine::Node* group, bool& shown, bool show);

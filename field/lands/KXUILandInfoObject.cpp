@@ -21,6 +21,7 @@
 #include "tables/records/ContentsRecords.h"
 #include "tables/records/ItemRecords.h"
 #include "uikit/buttons/UIButton.h"
+#include "uikit/depth/KXUIWidgetDepthController.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
 
 namespace kx {
@@ -75,6 +76,9 @@ KXUILandInfoObject* KXUILandInfoObject::CreateInstance(Node& parent) {
     // Outlined, so the price reads on the wooden sign.
     cell->m_BuyPriceLabel->effectStyle = engine::ui::UILabel::Effect::Outline;
     cell->m_BuyPriceLabel->effectColor = {0.25f, 0.15f, 0.08f, 1};
+    // The sign, its goods icons and the price keep their own layers as the land's depth moves them.
+    cell->m_BuyDepthController = cell->m_BuyGroup->AddComponent<KXUIWidgetDepthController>();
+    cell->m_BuyDepthController->CalcWidgetList();
     cell->m_BuildingObject = KXUIBuildingObject::Build(*node, size);
     cell->m_BuildingObject->SetTapHandler([cell] { cell->OnClickBuyLand(); });
     cell->m_GoldIncAnimObject = &AddSprite(*node, "GoldIncAnim", "Field_GoldInc", 48, 48, 8)->GetNode();
@@ -126,12 +130,7 @@ void KXUILandInfoObject::UpdateDepth() {
     m_BuildingObject->SetDepth(depth);
     m_LandSprite->SetDepth(depth);
     m_DontBuyGroup->GetComponent<UISprite>()->SetDepth(depth + 1);
-    for (size_t i = 0; i < m_BuyGroup->GetChildCount(); ++i) {
-        if (auto* sprite = m_BuyGroup->GetChild(i)->GetComponent<UISprite>()) {
-            sprite->SetDepth(depth + 2);
-        }
-    }
-    m_BuyPriceLabel->SetDepth(depth + 3);
+    m_BuyDepthController->ModDepth(depth);
 }
 
 void KXUILandInfoObject::SetLocalPosition(Vec3 position) {

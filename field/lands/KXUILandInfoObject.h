@@ -18,6 +18,7 @@ class UIWidget;
 namespace kx {
 
 class KXUIBuildingObject;
+class KXUIWidgetDepthController;
 class UIButton;
 
 // One land cell of the town map: owned, open for sale or hidden, the price of the next land, the
@@ -42,6 +43,7 @@ public:
     engine::Node* m_GoldPriceGroup = nullptr;
     engine::Node* m_MaterialPriceGroup = nullptr;
     engine::ui::UILabel* m_BuyPriceLabel = nullptr;
+    KXUIWidgetDepthController* m_BuyDepthController = nullptr;
     UIButton* m_Button = nullptr;
     engine::Node* m_GoldIncAnimObject = nullptr;
 

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "boardview/views/KXUIBlock.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "ingame/input/IIngameInputHandler.h"
 #include "ingame/input/IngameInputActionList.h"
 #include "ingame/input/IngameInputSelection.h"
+#include "tables/settings/KXGamePropertyData.h"
 #include "tests/boardview/views/ViewFixture.h"
 
 namespace kx::testing {
@@ -124,6 +126,72 @@ TEST_F(BlockViewTest, WithoutASelectionTheHandlersDoNothing) {
     actions.DispatchAll();
     EXPECT_TRUE(input.swaps.empty());
     EXPECT_EQ(input.others, 0);
+}
+
+// Views made while the game's settings record is loaded, as every view of a stage is.
+class BlockViewVirtualTweenTest : public BlockViewTest {
+protected:
+    void SetUp() override {
+        BlockViewTest::SetUp();
+        engine::Node* node = engine::Node::Create(KXGamePropertyData::InstanceName);
+        node->AddComponent<KXGamePropertyData>();
+        SingletonHelper<KXGamePropertyData>::AttachInstance(node, KXGamePropertyData::InstanceName);
+        ASSERT_NE(SingletonHelper<KXGamePropertyData>::Instance(), nullptr);
+    }
+    void TearDown() override {
+        SingletonHelper<KXGamePropertyData>::Destroy();
+        BlockViewTest::TearDown();
+    }
+    static engine::Vec3 VirtualPosition(const KXUIBlock& view) {
+        return view.m_VirtualPositionTransform->GetTransform().GetLocalPosition();
+    }
+};
+
+TEST_F(BlockViewVirtualTweenTest, NudgesAddUpOnTheBlockAndReturnToRestWhenDone) {
+    KXUIBlock* view = PlaceView(1, {});
+    const engine::Vec3 spriteAtRest = view->m_VisibleTransform->GetTransform().GetPosition();
+    view->PlayVirtualPos({0, 40, 0}, {0, 0, 0}, 0, 0.5f);
+    view->PlayVirtualPos({10, 0, 0}, {0, 0, 0}, 0, 0.5f);
+    view->PlayVirtualScale({0.5f, 0.5f, 0}, {0, 0, 0}, 0, 0.5f);
+    Step(2);
+    // Both nudges show at once, from where they start, on the block's picture.
+    const engine::Vec3 nudged = VirtualPosition(*view);
+    EXPECT_GT(nudged.x, 5.0f);
+    EXPECT_GT(nudged.y, 20.0f);
+    EXPECT_GT(view->m_VisibleTransform->GetTransform().GetPosition().y, spriteAtRest.y + 20.0f);
+    EXPECT_GT(view->m_VirtualPositionTransform->GetTransform().GetLocalScale().x, 1.2f);
+    EXPECT_GT(view->GetBestVirtuslPosDuration(), 0.0f);
+
+    Step(60);
+    EXPECT_EQ(VirtualPosition(*view), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(view->m_VirtualPositionTransform->GetTransform().GetLocalScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(view->GetBestVirtuslPosDuration(), 0.0f) << "the finished nudges are idle again";
+}
+
+TEST_F(BlockViewVirtualTweenTest, AtMostFourNudgesPlayAndAResetStopsThem) {
+    KXUIBlock* view = PlaceView(1, {});
+    for (int i = 0; i < 5; ++i) {
+        view->PlayVirtualPos({0, 10, 0}, {0, 10, 0}, 0, 1.0f);
+    }
+    Step(2);
+    EXPECT_NEAR(VirtualPosition(*view).y, 40.0f, 0.01f) << "the fifth nudge found no idle tween";
+    EXPECT_TRUE(view->IsExistDeactivePossibleVirtualTweenContainer()) << "the scale tweens are idle";
+
+    view->ResetInfo();
+    EXPECT_EQ(VirtualPosition(*view), (engine::Vec3{0, 0, 0}));
+    Step(2);
+    EXPECT_EQ(VirtualPosition(*view), (engine::Vec3{0, 0, 0})) << "nothing plays after the reset";
+    view->PlayVirtualPos({0, 10, 0}, {0, 10, 0}, 0, 1.0f);
+    Step(2);
+    EXPECT_NEAR(VirtualPosition(*view).y, 10.0f, 0.01f) << "the reset gave every tween back";
+}
+
+TEST_F(BlockViewTest, WithoutTheSettingsRecordAViewHasNoNudges) {
+    KXUIBlock* view = PlaceView(1, {});
+    EXPECT_FALSE(view->IsExistDeactivePossibleVirtualTweenContainer());
+    view->PlayVirtualPos({0, 10, 0}, {0, 10, 0}, 0, 1.0f);
+    Step(2);
+    EXPECT_EQ(view->m_VirtualPositionTransform->GetTransform().GetLocalPosition(), (engine::Vec3{0, 0, 0}));
 }
 
 }  // namespace
