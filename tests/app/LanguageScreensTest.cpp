@@ -1,7 +1,7 @@
 // Every language the settings offer, as a player who picks it meets it: the settings, the dated notice,
 // the question a language change asks, the field's own popups and a cleared stage's level result, drawn
-// with the real fonts. Each screen is saved as a picture ("language-<language>-<screen>.png") and each of
-// its labels must fit its place; the long languages are checked on the small screen too.
+// with the real fonts. Each screen is saved as a picture ("language-<language>-<width>-<screen>.png") and
+// each of its labels must fit its place; the long languages are checked on the small screen too.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FilePrefsStorage.h"
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/sdl/FontMeasureScope.h"
@@ -99,6 +100,15 @@ public:
                            PopupKind::SelectLanguageConfirm);
     }
 
+    // Filipino is not offered in the list: it is the language of a player who chose it in a build that
+    // offered it, as the stored settings keep it.
+    void KeepFilipinoAsTheChoice(const std::filesystem::path& folder) {
+        engine::FilePrefsStorage prefs(folder);
+        engine::PrefsValues values = prefs.Load();
+        values["VezidErereTranslate1"] = static_cast<int>(LanguageType::PHI);
+        ASSERT_TRUE(prefs.Save(values));
+    }
+
     // From the field, through the settings' language list; the game starts again in that language.
     void ChooseTheLanguage() {
         KXPopup_Setting* settings = OpenSettings();
@@ -144,8 +154,11 @@ public:
         Look("language-question");
         engine::Node* message = game_.Find(std::string(kPopups) + "/UIPopup_SelectLanguageConfirm/Message");
         ASSERT_NE(message, nullptr);
-        engine::ui::testsupport::glyphs::ExpectGlyphsDrawn(*message->GetComponent<engine::ui::UILabel>(),
-                                                           prefix_ + "glyphs", [this] { game_.Step(); });
+        // The glyph check reads the design-size picture.
+        if (screen_.width == 720) {
+            engine::ui::testsupport::glyphs::ExpectGlyphsDrawn(*message->GetComponent<engine::ui::UILabel>(),
+                                                               prefix_ + "glyphs", [this] { game_.Step(); });
+        }
         ASSERT_TRUE(game_.Tap(std::string(kPopups) + "/UIPopup_SelectLanguageConfirm/Cancel"));
         game_.Step(30);
         while (PopupHelper::IsAnyPopupOpen()) {
@@ -201,15 +214,24 @@ protected:
 TEST_P(LanguageScreensTest, EveryScreenReadsInTheLanguageAndEveryLabelFits) {
     const engine::ui::sdl::FontMeasureScope realFonts;
     LanguageScreens screens(GetParam(), folder.Path());
+    if (GetParam().language == LanguageType::PHI) {
+        ASSERT_NO_FATAL_FAILURE(screens.KeepFilipinoAsTheChoice(folder.Path()));
+    }
     screens.Game().Boot();
     ASSERT_TRUE(screens.Game().StepUntilScene(SceneType::InField));
     ASSERT_TRUE(FieldIsQuiet(screens.Game()));
-    if (GetParam().language != LanguageType::KOR) {
+    EXPECT_EQ(AppEnvironment::GetLanguage(),
+              GetParam().language == LanguageType::PHI ? LanguageType::PHI : LanguageType::KOR);
+    if (GetParam().language != LanguageType::KOR && GetParam().language != LanguageType::PHI) {
         ASSERT_NO_FATAL_FAILURE(screens.ChooseTheLanguage());
     }
     ASSERT_NO_FATAL_FAILURE(screens.LookAtTheSettings());
     ASSERT_NO_FATAL_FAILURE(screens.LookAtTheFieldPopups());
-    ASSERT_NO_FATAL_FAILURE(screens.LookAtTheLevelResult());
+    // A one-cell swipe on the small screen is shorter than the touch drag threshold, so the stage is
+    // played on the design-size screen only.
+    if (GetParam().width == 720) {
+        ASSERT_NO_FATAL_FAILURE(screens.LookAtTheLevelResult());
+    }
     EXPECT_TRUE(screens.Game().EmptyStringTexts().empty()) << screens.Game().EmptyStringTexts().front();
 }
 
