@@ -1,5 +1,6 @@
 // Every language the settings offer, as a player who picks it meets it: the settings, the dated notice,
-// the question a language change asks, the field's own popups and a cleared stage's level result, drawn
+// the question a language change asks, the field's own popups, the quit question, a stage's pause and a
+// cleared stage's level result, drawn
 // with the real fonts. Each screen is saved as a picture ("language-<language>-<width>-<screen>.png") and
 // each of its labels must fit its place; the long languages are checked on the small screen too.
 
@@ -190,8 +191,26 @@ public:
         }
     }
 
+    // The back key on the field asks whether to quit; a second one answers no.
+    void LookAtTheQuitQuestion() {
+        ASSERT_TRUE(FieldIsQuiet(game_));
+        game_.PressBack();
+        ASSERT_TRUE(game_.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Common); }, 120));
+        game_.Step(kOpeningFrames);
+        Look("quit-question");
+        game_.PressBack();
+        ASSERT_TRUE(game_.StepUntil([] { return !PopupHelper::IsAnyPopupOpen(); }, 120));
+    }
+
+    // The stage's pause (the back key), then on to the cleared stage's result.
     void LookAtTheLevelResult() {
         ASSERT_TRUE(testing::EnterTheNextStage(game_));
+        game_.PressBack();
+        ASSERT_TRUE(game_.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::IngamePause); }, 120));
+        game_.Step(kOpeningFrames);
+        Look("pause");
+        game_.PressBack();
+        ASSERT_TRUE(game_.StepUntil([] { return !PopupHelper::IsAnyPopupOpen(); }, 120));
         const auto resultShown = [] { return PopupHelper::IsPopupShown(PopupKind::LevelResult); };
         testing::PlayAsAPlayer(
             game_, [](int) {}, resultShown, 20000);
@@ -227,6 +246,7 @@ TEST_P(LanguageScreensTest, EveryScreenReadsInTheLanguageAndEveryLabelFits) {
     }
     ASSERT_NO_FATAL_FAILURE(screens.LookAtTheSettings());
     ASSERT_NO_FATAL_FAILURE(screens.LookAtTheFieldPopups());
+    ASSERT_NO_FATAL_FAILURE(screens.LookAtTheQuitQuestion());
     // A one-cell swipe on the small screen is shorter than the touch drag threshold, so the stage is
     // played on the design-size screen only.
     if (GetParam().width == 720) {
