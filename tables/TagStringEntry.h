@@ -26,18 +26,24 @@ private:
     TagStringMode m_Mode;
 };
 
-// The run-time entry: the text of the current language only.
+// The run-time entry: the text of the current language only, and whether the English text is empty too.
+// An empty text is a text only where the English one is empty as well (a date's day has no English
+// suffix); anywhere else it is a translation that is missing, and answers none.
 class TagStringEntrySingle : public TagStringEntry {
 public:
     TagStringEntrySingle() : TagStringEntry(TagStringMode::Single) {}
-    std::optional<std::string> GetText() const override { return m_Text; }
+    std::optional<std::string> GetText() const override {
+        return m_Text && m_Text->empty() && !m_KeyTextEmpty ? std::nullopt : m_Text;
+    }
     void SetText(const std::string& text) override { m_Text = text; }
     // Straight from the file's bytes, without a text in between.
     void AssignText(std::string_view text) { m_Text.emplace(text); }
+    void NoteKeyText(std::string_view keyText) { m_KeyTextEmpty = keyText.empty(); }
     void Clear() override { m_Text = std::string(); }
 
 private:
     std::optional<std::string> m_Text;
+    bool m_KeyTextEmpty = false;
 };
 
 // The editing entry: a text per language, in insertion order.

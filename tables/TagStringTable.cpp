@@ -215,8 +215,14 @@ bool TagStringTable::ReadBinary(ByteReader& reader) {
                 }
                 static_cast<TagStringEntryMulti&>(entry).SetTextFor(static_cast<LanguageType>(language),
                                                                     std::string(text));
-            } else if (language == static_cast<int32_t>(m_Language)) {
-                static_cast<TagStringEntrySingle&>(entry).AssignText(text);
+            } else {
+                auto& single = static_cast<TagStringEntrySingle&>(entry);
+                if (language == static_cast<int32_t>(m_Language)) {
+                    single.AssignText(text);
+                }
+                if (language == static_cast<int32_t>(KeyLanguage)) {
+                    single.NoteKeyText(text);
+                }
             }
         }
     }
@@ -334,8 +340,14 @@ bool TagStringTable::ParseText(const std::string& text, const std::string& fileN
             if (m_Editing) {
                 static_cast<TagStringEntryMulti&>(entry).SetTextFor(*language, value);
                 m_TextIds.emplace(value, current);
-            } else if (*language == m_Language) {
-                entry.SetText(value);
+            } else {
+                auto& single = static_cast<TagStringEntrySingle&>(entry);
+                if (*language == m_Language) {
+                    single.SetText(value);
+                }
+                if (*language == KeyLanguage) {
+                    single.NoteKeyText(value);
+                }
             }
             p = end + 1;
             while (p < text.size() &&

@@ -27,12 +27,16 @@ public:
     bool Init(LanguageType language, bool editing, uint8_t categoryByte);
     void Release();
 
-    // EmptyText for an id without entry; none for an entry without text in the current language.
+    // EmptyText for an id without entry; none for an entry without text in the current language (at run
+    // time also an empty text where the English one is not empty).
     std::optional<std::string> GetText(uint32_t uid) const override;
     TagStringEntry& GetOrAddEntry(uint32_t uid);
     bool Contains(uint32_t uid) const { return m_Index.count(uid) != 0; }
     int32_t Count() const { return static_cast<int32_t>(m_Entries.size()); }
     LanguageType GetLanguage() const { return m_Language; }
+    const std::vector<std::pair<uint32_t, std::unique_ptr<TagStringEntry>>>& Entries() const {
+        return m_Entries;
+    }
     void SetLanguage(LanguageType language);
     bool IsEditing() const { return m_Editing; }
 

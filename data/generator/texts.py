@@ -1,8 +1,8 @@
-"""The translation string table: English for every text, Korean as the second language. The languages
-without translations of their own carry the English texts, so a player whose device speaks one of them reads
-English rather than missing-text marks."""
+"""The translation string table: English and Korean written here beside each text, every other language
+read from its translation file (translations.py), checked against the English it was translated from."""
 
 from tagtext import LANGUAGES, string_table_text
+from translations import load_language
 
 # The category byte of the game's own text ids (the 24-bit index sits above it).
 TEXT_CATEGORY = 2
@@ -32,12 +32,17 @@ class Texts:
         return self.fixed(uid, english, korean)
 
     def text(self):
+        english = {uid: by_language["ENG"] for uid, by_language in self.entries.items()}
+        translated = {}
+        for language in LANGUAGES:
+            if language in ("ENG", "KOR"):
+                continue
+            translated[language] = load_language(language, english)
         rows = []
         for uid, by_language in sorted(self.entries.items()):
-            filled = {language: by_language.get(language, "") for language in LANGUAGES}
-            for language in LANGUAGES:
-                if language not in ("ENG", "KOR"):
-                    filled[language] = by_language["ENG"]
+            filled = {"ENG": by_language["ENG"], "KOR": by_language["KOR"]}
+            for language, texts in translated.items():
+                filled[language] = texts[uid]
             rows.append((uid, filled))
         return string_table_text(rows)
 
@@ -63,8 +68,9 @@ def add_fixed_texts(t):
     t.fixed(628738, "Notice", "알림")
     t.fixed(635906, "Notifications are on.", "알림을 켰습니다.")
     t.fixed(636162, "Notifications are off.", "알림을 껐습니다.")
-    t.fixed(634882, "-", "년")
-    t.fixed(635138, "-", "월")
+    # The date of a notice reads "2026 / 12 / 31" in English: the day needs no suffix.
+    t.fixed(634882, " /", "년")
+    t.fixed(635138, " /", "월")
     t.fixed(635394, "", "일")
     # Store and ads.
     t.fixed(511234, "The store could not be started. Please try again later.", "상점을 시작할 수 없습니다. 잠시 후 다시 시도해 주세요.")
@@ -93,6 +99,8 @@ def add_fixed_texts(t):
     t.fixed(1277442, "Skip", "건너뛰기")
     t.fixed(638722, "Best", "최고")
     t.fixed(663298, "Day {0}", "{0}일차")
+    # A building's level on its badge (field, level result, achievements).
+    t.fixed(1561602, "Lv {0}", "레벨 {0}")
     # The popups' captions (the game's own ids, category 2, index 4900 on; the code names them in
     # popups/core/templates/CaptionTexts.h).
     t.fixed(1254402, "Settings", "설정")

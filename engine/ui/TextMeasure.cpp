@@ -1,5 +1,7 @@
 #include "engine/ui/TextMeasure.h"
 
+#include <utility>
+
 namespace engine::ui {
 
 namespace {
@@ -28,6 +30,10 @@ float TextMeasure::Width(std::string_view text, const std::string& font, int siz
 
 void TextMeasure::SetMeasurer(Measurer measurer) {
     Current() = std::move(measurer);
+}
+
+TextMeasure::Measurer TextMeasure::ExchangeMeasurer(Measurer measurer) {
+    return std::exchange(Current(), std::move(measurer));
 }
 
 }  // namespace engine::ui

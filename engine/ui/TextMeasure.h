@@ -16,6 +16,8 @@ public:
     static float Width(std::string_view text, const std::string& font, int size);
     // An empty measurer restores the estimate.
     static void SetMeasurer(Measurer measurer);
+    // Sets the measurer and answers the one it replaces, for a scope that puts it back at its end.
+    static Measurer ExchangeMeasurer(Measurer measurer);
     static float Estimate(std::string_view text, int size);
 };
 

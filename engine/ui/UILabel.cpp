@@ -94,9 +94,11 @@ void UILabel::Process() const {
             break;
         }
         case Overflow::ShrinkContent:
+            // Smaller letters rather than a dropped line or a word cut in two.
             for (; finalSize_ >= 1; --finalSize_) {
                 layout_ = TextLayout::Build(text_, printFont, finalSize_, width, maxLineCount_, spacingY_);
-                if (finalSize_ == 1 || (layout_.height <= height && layout_.width <= width)) {
+                if (finalSize_ == 1 || (layout_.height <= height && layout_.width <= width &&
+                                        !layout_.clipped && !layout_.wordBroken)) {
                     break;
                 }
             }
@@ -137,6 +139,11 @@ std::string UILabel::GetProcessedText() const {
         joined += line;
     }
     return joined;
+}
+
+bool UILabel::PrintsWholeText() const {
+    Process();
+    return !layout_.clipped && !layout_.wordBroken;
 }
 
 void UILabel::MakePixelPerfect() {

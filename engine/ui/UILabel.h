@@ -13,7 +13,8 @@ namespace engine::ui {
 
 // Text in a font (resources path of a TrueType file; empty: the default font) at a size, with an
 // optional top-to-bottom gradient and a shadow or outline. How the text meets the widget's box:
-//   ShrinkContent  wraps at the width and shrinks the font until the text fits the box
+//   ShrinkContent  wraps at the width and shrinks the font until the whole text fits the box, no word
+//                  of a spaced script cut in two
 //   ClampContent   wraps at the width and drops the lines that do not fit the height
 //   ResizeFreely   no wrapping; the widget takes the printed size
 //   ResizeHeight   wraps at the width; the widget's height becomes the printed height
@@ -57,6 +58,8 @@ public:
     int GetFinalFontSize() const;
     // The printed lines joined by line breaks.
     std::string GetProcessedText() const;
+    // False when the printed lines leave a line out or cut a word of a spaced script in two.
+    bool PrintsWholeText() const;
 
     DrawKind GetDrawKind() const override { return DrawKind::Label; }
     void MakePixelPerfect() override;

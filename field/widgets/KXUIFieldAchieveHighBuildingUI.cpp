@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "field/buildings/BuildingPicture.h"
 #include "foundation/display/UIDisplayUtil.h"
+#include "foundation/text/LevelMarkText.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/state/UserProgressQuery.h"
 
@@ -45,7 +46,7 @@ void KXUIFieldAchieveHighBuildingUI::UpdateUI() {
     const VezidErereBlockType level = GameDataQuery::GradeToVezidErereBlock(grade);
     m_BuildingSprite->spriteName = BuildingPicture::SpriteNameOf(grade);
     m_BuildingSprite->MakePixelPerfect();
-    m_LevelLebel->SetText("lv " + std::to_string(GameDataQuery::GetVezidErereBlockLevel(level)));
+    m_LevelLebel->SetText(LevelMarkText::Of(GameDataQuery::GetVezidErereBlockLevel(level)));
 }
 
 }  // namespace kx

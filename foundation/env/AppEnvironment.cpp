@@ -21,10 +21,11 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Each language named as its own speakers name it in a language menu.
 constexpr std::array<std::string_view, 17> kDisplayNames = {
-    "한국어",       "English",  "日本語",           "簡體字",    "繁體字",     "Deutsch", "italiano",
-    "españa",       "français", "Bahasa Indonesia", "português", "tiếng Việt", "Türkçe",  "ภาษาไทย",
-    "русский язык", "हिन्दी",    "Filipino",
+    "한국어",  "English",  "日本語",           "简体中文",  "繁體中文",   "Deutsch", "Italiano",
+    "Español", "Français", "Bahasa Indonesia", "Português", "Tiếng Việt", "Türkçe",  "ภาษาไทย",
+    "Русский", "हिन्दी",    "Filipino",
 };
 
 constexpr std::array<std::string_view, 31> kEuRegions = {

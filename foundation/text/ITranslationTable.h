@@ -7,7 +7,8 @@
 namespace kx {
 
 // The translation texts by id in the current language, as the string table answers them: the
-// placeholder "[EmptyString]" for an id without an entry.
+// placeholder "[EmptyString]" for an id without an entry, none for an entry without a text in this
+// language, "" for a text written empty.
 class ITranslationTable {
 public:
     virtual ~ITranslationTable() = default;

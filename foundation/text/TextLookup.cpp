@@ -18,7 +18,9 @@ std::optional<std::string> TextLookup::GetText(uint32_t id) {
         return std::string();
     }
     std::optional<std::string> text = table->GetText(id);
-    if (text && !text->empty()) {
+    if (text) {
+        // An empty text was written so on purpose (the table converter refuses any other): it shows
+        // nothing, as an English date has no day suffix.
         return text;
     }
     return std::string(kEmptyPlaceholder) + " " + std::to_string(id);

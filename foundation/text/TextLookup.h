@@ -7,8 +7,9 @@
 namespace kx {
 
 // The text of a translation id in the current language, read through the translation source published
-// as SingletonHelper<ITranslationSource>. None while no tables are loaded; "" for id 0; a missing text
-// shows as "[EmptyString]", an empty one as "[EmptyString] " and the id.
+// as SingletonHelper<ITranslationSource>. None while no tables are loaded; "" for id 0 and for a text that
+// is empty in this language; an id without entry shows as "[EmptyString]", an entry that holds no text in
+// this language at all as "[EmptyString] " and the id.
 class TextLookup {
 public:
     static constexpr const char* kEmptyPlaceholder = "[EmptyString]";

@@ -32,8 +32,8 @@ constexpr int kShopResultDepth = kShopDepth + 10;
 // Backgrounds of the bundles, in the order of the game's bundle list.
 constexpr const char* kBundleBackgrounds[] = {"shop_cell_bundle", "shop_cell_once", "shop_cell_simple"};
 constexpr int kRewardIcons = 3;
-// The sticker rides over the offer's icon, left of its name, and shrinks a long word to fit.
-constexpr engine::ui::Rect kStickerBox{-276, 36, -164, 62};
+// The sticker rides over the offer's icon, left of its name, on two lines where its words are long.
+constexpr engine::ui::Rect kStickerBox{-278, 18, -162, 64};
 
 void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
     engine::Node* list = root.CreateChild("Rewards");

@@ -9,6 +9,7 @@
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/resources/ResourceCache.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/LevelMarkText.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "tables/records/AchievementRecords.h"
@@ -83,8 +84,7 @@ void KXUIAchievementItemObject::UpdateUI(uint32_t stepId) {
             SetIcon(m_BuildingIcon.Get(), building->IconAtlas, building->IconSprite);
         }
         if (auto* level = m_HighBuildingLevelLabel.Get()) {
-            level->SetText("lv " +
-                           std::to_string(static_cast<int>(GameDataQuery::GradeToVezidErereBlock(grade))));
+            level->SetText(LevelMarkText::Of(static_cast<int>(GameDataQuery::GradeToVezidErereBlock(grade))));
         }
     }
     SetActiveCompleteGroup(false);

@@ -19,6 +19,7 @@
 #include "tables/records/StageCategory.h"
 #include "tables/records/TableEnums.h"
 #include "tables/records/TutorialRecords.h"
+#include "tables/tool/TranslationCheck.h"
 
 namespace kx {
 
@@ -58,6 +59,11 @@ std::vector<ContentProblem> ContentCheck::Run() {
     CheckShopsAndRewards();
     CheckTutorials();
     CheckLoadingAndSounds();
+    if (const TagStringTable* texts = loader_.GetStringTable()) {
+        for (ContentProblem& problem : TranslationCheck::Run(*texts, lines_)) {
+            problems_.push_back(std::move(problem));
+        }
+    }
     return problems_;
 }
 

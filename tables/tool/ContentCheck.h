@@ -23,8 +23,8 @@ struct ContentProblem {
 // Checks that every id one table names in another exists: the stage of each field level and of each skill
 // demonstration, the skill of each item, the items of each reward drop, the drops of shops, daily rewards,
 // achievements and events, all twenty building grades, the texts that rows name, the sounds the game plays
-// and a step list for every tutorial whose steps a player can finish. Reads the categories of a loaded text
-// set.
+// and a step list for every tutorial whose steps a player can finish; and every translation against its
+// English text (TranslationCheck). Reads the categories of a loaded text set.
 class ContentCheck {
 public:
     ContentCheck(const TagDataLoader& loader, SourceLineIndex& lines) : loader_(loader), lines_(lines) {}

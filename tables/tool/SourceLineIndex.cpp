@@ -57,4 +57,22 @@ int SourceLineIndex::Find(const std::string& file, const std::string& member, co
     return 0;
 }
 
+int SourceLineIndex::FindText(const std::string& file, std::uint32_t uid, const std::string& language) {
+    const std::vector<std::string>& lines = Lines(file);
+    const std::string opening = std::to_string(uid) + ":{";
+    const std::string wanted = "\"" + language + "\":";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != opening) {
+            continue;
+        }
+        for (size_t j = i + 1; j < lines.size() && lines[j] != "}"; ++j) {
+            if (lines[j].rfind(wanted, 0) == 0) {
+                return static_cast<int>(j) + 1;
+            }
+        }
+        return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 }  // namespace kx

@@ -17,6 +17,9 @@ public:
     // The 1-based line of the first "{value}" of a member of that name in the file (the line after the
     // member's tag, or a line of its value list); 0 when there is none.
     int Find(const std::string& file, const std::string& member, const std::string& value);
+    // The 1-based line of a language's text of a string file's entry (its "uid:{" line when that language
+    // is not listed); 0 when the entry is not there.
+    int FindText(const std::string& file, std::uint32_t uid, const std::string& language);
 
 private:
     const std::vector<std::string>& Lines(const std::string& file);

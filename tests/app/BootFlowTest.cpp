@@ -123,9 +123,8 @@ TEST_F(BootFlowTest, OutsideKoreanAndTheEuNothingIsAsked) {
     EXPECT_TRUE(AnalyticsService::IsInitialized());
 }
 
-// The texts exist in English and Korean; a device speaking another language reads the English ones, never a
-// missing-text mark.
-TEST_F(BootFlowTest, ADeviceInALanguageWithoutTranslationsReadsTheEnglishTexts) {
+// A device speaking Japanese reads the Japanese texts, never a missing-text mark.
+TEST_F(BootFlowTest, ADeviceInJapaneseReadsTheJapaneseTexts) {
     FakeDeviceLocale japanese;
     japanese.telephoneRegion = "JP";
     japanese.deviceRegion = "JP";
@@ -138,7 +137,7 @@ TEST_F(BootFlowTest, ADeviceInALanguageWithoutTranslationsReadsTheEnglishTexts) 
     game.Step(120);
     EXPECT_EQ(AppEnvironment::GetLanguage(), LanguageType::JPN);
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
-    EXPECT_EQ(TextLookup::GetText(510722), "Notice");
+    EXPECT_EQ(TextLookup::GetText(510722), "お知らせ");
 }
 
 TEST_F(BootFlowTest, ADamagedSaveIsKeptAsideReportedAndTheBackupLoaded) {

@@ -388,7 +388,7 @@ TEST_F(GameServicesTest, AClearedStagesRewardIsTheContentTablesRewardOfThePlayer
     ASSERT_NE(result->GetData(), nullptr);
     // The building's part of the reward, over what a player without a building gets.
     EXPECT_EQ(result->GetData()->bonus, rewards[static_cast<std::size_t>(grade + 1)] - rewards[1]);
-    EXPECT_EQ(result->m_BuildingLevelLabel->GetText(), "lv " + std::to_string(grade + 1));
+    EXPECT_EQ(result->m_BuildingLevelLabel->GetText(), "레벨 " + std::to_string(grade + 1)) << "in Korean";
     EXPECT_EQ(LocalSaveManager::Get().GetAccount().UserData.Material - before, result->GetData()->total);
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
 }

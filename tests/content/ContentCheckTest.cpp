@@ -61,6 +61,18 @@ protected:
         return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(open), '\n')) + 1;
     }
 
+    // Rewrites one language's text of a string table entry; the line it stands on.
+    int SetTranslation(const std::string& uid, const std::string& language, const std::string& text) {
+        std::string all = ReadText(dir / "TagRoot_S.txt");
+        const std::size_t entry = all.find("\t" + uid + ":{");
+        EXPECT_NE(entry, std::string::npos) << uid;
+        const std::size_t open = all.find("\"" + language + "\":`", entry) + language.size() + 4;
+        const std::size_t close = all.find('`', open);
+        all.replace(open, close - open, text);
+        std::ofstream(dir / "TagRoot_S.txt", std::ios::binary) << all;
+        return static_cast<int>(std::count(all.begin(), all.begin() + static_cast<long>(open), '\n')) + 1;
+    }
+
     std::vector<std::string> Problems() {
         TableFileStore files(dir);
         TagDataLoader loader(files);
@@ -171,6 +183,58 @@ TEST_F(ContentCheckTest, ATutorialStepThatOnlyItsSkipButtonEndsIsReported) {
                                            "leave it by its skip button"})
             << kind;
     }
+}
+
+// A translation keeps its English text's placeholders and is empty only where the English is; each fault
+// names the text and the language, at its line of the string table.
+TEST_F(ContentCheckTest, ATranslationThatLosesAPlaceholderOrItsWordsIsReported) {
+    struct Case {
+        std::string uid;
+        std::string language;
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"653826", "DE", "Sammle Gold auf einmal!",
+         "text 653826 in DE has the placeholders none where the English \"Collect {0} gold at once!\" has "
+         "{0}"},
+        {"653826", "JPN", "{1}ゴールドを一気にゲット！",
+         "text 653826 in JPN has the placeholders {1} where the English \"Collect {0} gold at once!\" has "
+         "{0}"},
+        {"1254402", "RU", "", "text 1254402 in RU is empty where the English \"Settings\" is not"},
+        {"1254402", "KOR", "", "text 1254402 in KOR is empty where the English \"Settings\" is not"},
+        {"1254402", "TH", "ตั้งค่า\\n",
+         "text 1254402 in TH has the placeholders \\n where the English "
+         "\"Settings\" has none"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const int line = SetTranslation(c.uid, c.language, c.text);
+        EXPECT_EQ(Problems(),
+                  std::vector<std::string>{"TagRoot_S.txt:" + std::to_string(line) + ": " + c.message})
+            << c.uid << " " << c.language;
+    }
+}
+
+// A text that is empty in English (the day after a date) may stay empty in every language.
+TEST_F(ContentCheckTest, ATranslationMayBeEmptyWhereTheEnglishIs) {
+    SetTranslation("635394", "DE", "");
+    SetTranslation("635394", "JPN", "日");
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+// The build stops at a translation that lost its placeholder, naming the text and the language.
+TEST_F(ContentCheckTest, TheConverterRefusesATranslationThatLostItsPlaceholder) {
+    const int line = SetTranslation("653826", "FR", "Récupère l'or d'un coup !");
+    const std::filesystem::path assets = dir / "assets";
+    const std::filesystem::path errors = dir / "errors.txt";
+    const std::string command = std::string("\"") + KX_TABLE_CONVERTER + "\" \"" + dir.string() + "\" \"" +
+                                assets.string() + "\" 2> \"" + errors.string() + "\"";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadText(errors), "content error: TagRoot_S.txt:" + std::to_string(line) +
+                                    ": text 653826 in FR has the placeholders none where the English "
+                                    "\"Collect {0} gold at once!\" has {0}\n");
+    EXPECT_FALSE(std::filesystem::exists(assets / "Exteral Resources/Tag/Binary/TagRoot"));
 }
 
 }  // namespace

@@ -116,6 +116,11 @@ TEST_F(AppEnvironmentTest, DisplayNames) {
     EXPECT_EQ(AppEnvironment::GetLanguageDisplayName(static_cast<LanguageType>(99)), "한국어");
     EXPECT_EQ(AppEnvironment::GetLanguageDisplayName(LanguageType::ENG), "English");
     EXPECT_EQ(AppEnvironment::GetLanguageDisplayName(LanguageType::PHI), "Filipino");
+    // Every name as its own speakers write it.
+    EXPECT_EQ(AppEnvironment::GetLanguageDisplayName(LanguageType::ES), "Español");
+    EXPECT_EQ(AppEnvironment::GetLanguageDisplayName(LanguageType::ZH_HANS), "简体中文");
+    EXPECT_EQ(AppEnvironment::GetLanguageDisplayName(LanguageType::ZH_HANT), "繁體中文");
+    EXPECT_EQ(AppEnvironment::GetLanguageDisplayName(LanguageType::RU), "Русский");
 }
 
 struct RegionCase {

@@ -16,7 +16,7 @@ public:
         const auto found = texts.find(id);
         return found == texts.end() ? std::optional<std::string>("[EmptyString]") : found->second;
     }
-    std::map<uint32_t, std::string> texts;
+    std::map<uint32_t, std::optional<std::string>> texts;
 };
 
 class FakeSource : public ITranslationSource {
@@ -28,7 +28,7 @@ public:
 class TextLookupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        table.texts = {{506626, "No block"}, {634882, ""}};
+        table.texts = {{506626, "No block"}, {635394, ""}, {634882, std::nullopt}};
         SingletonHelper<ITranslationSource>::SetInstance(&source);
     }
     void TearDown() override { SingletonHelper<ITranslationSource>::ClearInstance(); }
@@ -49,7 +49,8 @@ TEST_F(TextLookupTest, TextsAndPlaceholders) {
     EXPECT_EQ(TextLookup::GetText(0), "");
     EXPECT_EQ(TextLookup::GetText(506626), "No block");
     EXPECT_EQ(TextLookup::GetText(42), "[EmptyString]");
-    EXPECT_EQ(TextLookup::GetText(634882), "[EmptyString] 634882");
+    EXPECT_EQ(TextLookup::GetText(634882), "[EmptyString] 634882") << "an entry without this language";
+    EXPECT_EQ(TextLookup::GetText(635394), "") << "a text written empty shows nothing";
 }
 
 }  // namespace

@@ -11,6 +11,33 @@ std::string Entry(uint32_t id, const std::string& kor, const std::string& eng) {
            "`\n\t\t}\n";
 }
 
+// A text written empty is a text where the English one is empty too (a date's day has no English suffix)
+// and a missing translation where it is not, in both file forms.
+TEST(TagStringTableTest, AnEmptyTextIsATextOnlyWhereTheEnglishIsEmptyToo) {
+    const std::string form =
+        "{\n\t{\n"
+        "\t\t257:{\n\t\t\t\"KOR\":`골드`\n\t\t\t\"ENG\":`Gold`\n\t\t\t\"DE\":``\n\t\t}\n"
+        "\t\t513:{\n\t\t\t\"KOR\":`일`\n\t\t\t\"ENG\":``\n\t\t\t\"DE\":``\n\t\t}\n"
+        "\t}\n}\n";
+    TagStringTable editing;
+    editing.Init(LanguageType::KOR, true, 0);
+    ASSERT_TRUE(editing.ParseText(form));
+    ByteWriter writer;
+    ASSERT_TRUE(editing.WriteBinary(writer));
+    for (const bool binary : {false, true}) {
+        TagStringTable table;
+        table.Init(LanguageType::DE, false, 0);
+        if (binary) {
+            ByteReader reader(writer.Bytes(), "TagRoot_S");
+            ASSERT_TRUE(table.ReadBinary(reader));
+        } else {
+            ASSERT_TRUE(table.ParseText(form));
+        }
+        EXPECT_EQ(table.GetText(257), std::nullopt) << "German has no word for gold: binary " << binary;
+        EXPECT_EQ(table.GetText(513), std::string()) << "nothing after the day: binary " << binary;
+    }
+}
+
 TEST(TagStringTableTest, OnlyTheCurrentLanguageIsKeptAtRunTime) {
     // One entry with a Korean and an English text.
     ByteWriter writer;

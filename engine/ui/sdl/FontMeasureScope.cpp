@@ -8,13 +8,14 @@
 namespace engine::ui::sdl {
 
 FontMeasureScope::FontMeasureScope() {
-    TextMeasure::SetMeasurer([this](std::string_view text, const std::string& font, int size) {
-        return fonts_.Measure(std::string(text), font, size);
-    });
+    previous_ =
+        TextMeasure::ExchangeMeasurer([this](std::string_view text, const std::string& font, int size) {
+            return fonts_.Measure(std::string(text), font, size);
+        });
 }
 
 FontMeasureScope::~FontMeasureScope() {
-    TextMeasure::SetMeasurer({});
+    TextMeasure::SetMeasurer(std::move(previous_));
 }
 
 }  // namespace engine::ui::sdl

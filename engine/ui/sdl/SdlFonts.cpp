@@ -151,6 +151,25 @@ std::vector<SdlFonts::Run> SdlFonts::Runs(const std::string& text, const std::st
     return runs;
 }
 
+std::string SdlFonts::Missing(const std::string& text, const std::string& path, int size) {
+    std::string missing;
+    TTF_Font* primary = Get(path, size);
+    const std::vector<TTF_Font*> fallbacks = Fallbacks(size);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto [code, next] = DecodeUtf8(text, at);
+        const bool control = code < 0x20;
+        bool provided = control || (primary && TTF_GlyphIsProvided32(primary, code));
+        for (std::size_t i = 0; !provided && i < fallbacks.size(); ++i) {
+            provided = TTF_GlyphIsProvided32(fallbacks[i], code);
+        }
+        if (!provided) {
+            missing.append(text, at, next - at);
+        }
+        at = next;
+    }
+    return missing;
+}
+
 float SdlFonts::Measure(const std::string& text, const std::string& path, int size) {
     const std::vector<Run> runs = Runs(text, path, size);
     if (runs.empty() && !text.empty()) {

@@ -25,6 +25,8 @@ public:
 
     // None when no font at all can be opened.
     TTF_Font* Get(const std::string& path, int size);
+    // The characters of `text` that neither the font nor any fallback has (they print as boxes), as UTF-8.
+    std::string Missing(const std::string& text, const std::string& path, int size);
     // Printed width of `text` in pixels at `size`; the estimate when no font is available.
     float Measure(const std::string& text, const std::string& path, int size);
     // The text in one colour, each run of characters in the first font that has them; none for empty

@@ -142,13 +142,15 @@ void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, 
 }  // namespace
 
 SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    TextMeasure::SetMeasurer([this](std::string_view text, const std::string& font, int size) {
-        return fonts_.Measure(std::string(text), font, size);
-    });
+    previousMeasure_ =
+        TextMeasure::ExchangeMeasurer([this](std::string_view text, const std::string& font, int size) {
+            return fonts_.Measure(std::string(text), font, size);
+        });
 }
 
 SdlUiRenderer::~SdlUiRenderer() {
-    TextMeasure::SetMeasurer({});
+    // A picture taken inside a real-font scope leaves that scope's measure in place.
+    TextMeasure::SetMeasurer(std::move(previousMeasure_));
     for (auto* cache : {&images_, &placeholders_, &grayImages_}) {
         for (auto& [key, texture] : *cache) {
             if (texture) {

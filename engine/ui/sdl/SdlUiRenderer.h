@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/sdl/SdlFonts.h"
 
@@ -48,6 +49,7 @@ private:
 
     SDL_Renderer* renderer_;
     SdlFonts fonts_;
+    TextMeasure::Measurer previousMeasure_;
     UIDrawList drawList_;
     std::map<std::string, SDL_Texture*> images_;
     std::map<std::string, SDL_Texture*> placeholders_;

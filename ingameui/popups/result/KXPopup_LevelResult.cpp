@@ -7,6 +7,7 @@
 #include "board/kinds/BlockKinds.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/LevelMarkText.h"
 #include "ingameui/popups/services/ILevelResultServices.h"
 #include "popups/core/framework/PopupButtonBinding.h"
 
@@ -104,7 +105,7 @@ engine::Routine KXPopup_LevelResult::BuildingBonus() {
         percent->Set(0);
     }
     if (engine::ui::UILabel* label = m_BuildingLevelLabel.Get()) {
-        label->SetText(kBuildingLevelPrefix + std::to_string(level));
+        label->SetText(LevelMarkText::Of(level));
     }
     co_await engine::WaitSeconds{m_ValueAnimationDelayTime};
     co_await engine::WaitEndOfFrame{};

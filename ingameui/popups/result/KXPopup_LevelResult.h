@@ -28,9 +28,6 @@ public:
         std::int32_t bonus = 0;
     };
 
-    // The best building's level is shown as "lv {0}".
-    static constexpr const char* kBuildingLevelPrefix = "lv ";
-
     // Template settings.
     float m_ValueAnimationDelayTime = 0.5f;
     engine::Ref<KXUISound> m_SoundUIPlayer;

@@ -15,8 +15,7 @@ void Collect(const engine::Node& node, const std::string& path, std::set<std::st
     const std::string here = path + "/" + node.GetName();
     if (const auto* label = node.GetComponent<engine::ui::UILabel>()) {
         static const std::regex word("[A-Za-z]{2,}");
-        static const std::regex levelMark("lv [0-9]+");
-        if (std::regex_search(label->GetText(), word) && !std::regex_match(label->GetText(), levelMark)) {
+        if (std::regex_search(label->GetText(), word)) {
             found.insert(here + ": " + label->GetText());
         }
     }

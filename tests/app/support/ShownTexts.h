@@ -8,8 +8,7 @@
 namespace kx::testing {
 
 // Every active label under the node at `path` whose text has an English word, with the label's path: a
-// player of another language should see none. A building's level mark ("lv 3") reads the same in every
-// language and is left out.
+// player of another language should see none.
 std::set<std::string> EnglishTextsUnder(const GameHarness& game, const std::string& path);
 
 }  // namespace kx::testing

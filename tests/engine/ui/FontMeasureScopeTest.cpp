@@ -7,6 +7,7 @@
 
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/sdl/FontMeasureScope.h"
+#include "engine/ui/sdl/RenderToPng.h"
 #include "engine/ui/sdl/SdlFonts.h"
 
 namespace engine::ui::testing {
@@ -24,6 +25,19 @@ TEST(FontMeasureScopeTest, TextIsMeasuredInTheRealFontWhileTheScopeLives) {
         EXPECT_FLOAT_EQ(TextMeasure::Width(text, "", 30), printed);
     }
     EXPECT_FLOAT_EQ(TextMeasure::Width(text, "", 30), estimate) << "the estimate is back";
+}
+
+// A picture taken inside the scope draws with a renderer of its own; the scope's measure outlives it.
+TEST(FontMeasureScopeTest, APictureTakenInsideTheScopeLeavesTheRealFontMeasure) {
+    const std::string text = "言語を変更しますか？";
+    sdl::SdlFonts fonts;
+    const float printed = fonts.Measure(text, "", 30);
+    ASSERT_NE(printed, TextMeasure::Estimate(text, 30));
+    const sdl::FontMeasureScope scope;
+    std::string error;
+    ASSERT_TRUE(sdl::RenderToPng((::testing::TempDir() + "font-measure-scope.png"), 72, 128, &error))
+        << error;
+    EXPECT_FLOAT_EQ(TextMeasure::Width(text, "", 30), printed);
 }
 
 }  // namespace

@@ -167,22 +167,32 @@ struct LabelCase {
     std::vector<std::string> lines;
     Vec2 printed;
     int finalSize;
+    int maxLines;
 };
 
 TEST_F(LayoutTest, LabelWrapsShrinksAndClamps) {
     // Headless text is 5 units per character at size 10.
     const LabelCase cases[] = {
-        {UILabel::Overflow::ResizeHeight, "aa bb cc", 30, 10, {"aa bb", "cc"}, {25, 20}, 10},
-        {UILabel::Overflow::ClampContent, "aa bb cc", 30, 10, {"aa bb"}, {25, 10}, 10},
-        {UILabel::Overflow::ResizeFreely, "aa bb\ncc", 1, 1, {"aa bb", "cc"}, {25, 20}, 10},
-        {UILabel::Overflow::ShrinkContent, "abcdefgh", 20, 10, {"abcdefgh"}, {20, 5}, 5},
-        {UILabel::Overflow::ResizeHeight, "abcdefgh", 20, 10, {"abcd", "efgh"}, {20, 20}, 10},
+        {UILabel::Overflow::ResizeHeight, "aa bb cc", 30, 10, {"aa bb", "cc"}, {25, 20}, 10, 0},
+        {UILabel::Overflow::ClampContent, "aa bb cc", 30, 10, {"aa bb"}, {25, 10}, 10, 0},
+        {UILabel::Overflow::ResizeFreely, "aa bb\ncc", 1, 1, {"aa bb", "cc"}, {25, 20}, 10, 0},
+        {UILabel::Overflow::ShrinkContent, "abcdefgh", 20, 10, {"abcdefgh"}, {20, 5}, 5, 0},
+        {UILabel::Overflow::ResizeHeight, "abcdefgh", 20, 10, {"abcd", "efgh"}, {20, 20}, 10, 0},
+        // Two lines have room, but a word is not cut in two while smaller letters keep it whole.
+        {UILabel::Overflow::ShrinkContent, "abcdefgh", 20, 40, {"abcdefgh"}, {20, 5}, 5, 0},
+        // A line limit shrinks the text rather than dropping its second line.
+        {UILabel::Overflow::ShrinkContent, "aa bb cc", 25, 40, {"aa bb cc"}, {24, 6}, 6, 1},
+        // Chinese and Japanese break between characters, but never before a closing mark.
+        {UILabel::Overflow::ResizeHeight, "あいう。えお", 15, 10, {"あい", "う。え", "お"}, {15, 30}, 10, 0},
+        // A Thai vowel sign stays with its letter: "กี" is one cluster.
+        {UILabel::Overflow::ResizeHeight, "กีกีกี", 15, 10, {"กี", "กี", "กี"}, {10, 30}, 10, 0},
     };
     for (const LabelCase& c : cases) {
         auto* label = root->CreateChild("Label")->AddComponent<UILabel>();
         label->SetFontSize(10);
         label->SetDimensions(c.width, c.height);
         label->SetOverflow(c.overflow);
+        label->SetMaxLineCount(c.maxLines);
         label->SetText(c.text);
         EXPECT_EQ(label->GetLines(), c.lines) << c.text;
         EXPECT_EQ(label->GetPrintedSize(), c.printed) << c.text;

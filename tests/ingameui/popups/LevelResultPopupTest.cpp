@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/LevelMarkText.h"
 #include "ingameui/popups/IngamePopupRequests.h"
 #include "ingameui/popups/result/KXPopup_LevelResult.h"
 #include "ingameui/popups/services/ILevelResultServices.h"
@@ -43,6 +44,7 @@ class LevelResultPopupTest : public IngamePopupFixture {
 protected:
     void SetUp() override {
         IngamePopupFixture::SetUp();
+        texts.overrides[LevelMarkText::kTextId] = "Lv {0}";
         SingletonHelper<ILevelResultServices>::SetInstance(&services);
     }
     void TearDown() override {
@@ -97,7 +99,7 @@ TEST_P(LevelResultShowTest, TheMaterialCountsUpByTheBuildingBonusAfterTheDelay) 
     }
     if (c.bonusShown) {
         EXPECT_EQ(Counter("PercentageGroup/Percent"), std::to_string(c.percentAtEnd));
-        EXPECT_EQ(LabelText(Part("PercentageGroup/Level")), "lv 3") << "the level of grade 2";
+        EXPECT_EQ(LabelText(Part("PercentageGroup/Level")), "Lv 3") << "the level of grade 2";
     }
 }
 
