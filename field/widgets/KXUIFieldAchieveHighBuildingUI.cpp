@@ -13,22 +13,36 @@
 
 namespace kx {
 
+namespace {
+
+constexpr int kCaptionWidth = 120;
+constexpr int kCaptionHeight = 30;
+constexpr int kCaptionFontSize = 26;
+
+// A caption right of the house, written from its left edge, readable over the town.
+engine::ui::UILabel* AddCaption(engine::Node& badge, const std::string& name, float y) {
+    engine::Node* node = badge.CreateChild(name);
+    node->GetTransform().SetLocalPosition({50 + kCaptionWidth * 0.5f, y, 0});
+    auto* label = node->AddComponent<engine::ui::UILabel>();
+    label->SetDimensions(kCaptionWidth, kCaptionHeight);
+    label->SetFontSize(kCaptionFontSize);
+    label->SetOverflow(engine::ui::UILabel::Overflow::ShrinkContent);
+    label->alignment = engine::ui::UILabel::Alignment::Left;
+    label->effectStyle = engine::ui::UILabel::Effect::Outline;
+    label->SetDepth(2);
+    return label;
+}
+
+}  // namespace
+
 KXUIFieldAchieveHighBuildingUI* KXUIFieldAchieveHighBuildingUI::Build(engine::Node& parent) {
     engine::Node* node = parent.CreateChild("AchieveHighBuilding");
     auto* badge = node->AddComponent<KXUIFieldAchieveHighBuildingUI>();
     badge->m_BuildingSprite = node->CreateChild("Building")->AddComponent<engine::ui::UISprite>();
     badge->m_BuildingSprite->SetDimensions(80, 80);
     badge->m_BuildingSprite->SetDepth(1);
-    engine::Node* label = node->CreateChild("Bonus");
-    label->GetTransform().SetLocalPosition({90, 15, 0});
-    badge->m_Label = label->AddComponent<engine::ui::UILabel>();
-    badge->m_Label->SetDimensions(120, 30);
-    badge->m_Label->SetDepth(2);
-    engine::Node* level = node->CreateChild("Level");
-    level->GetTransform().SetLocalPosition({90, -15, 0});
-    badge->m_LevelLebel = level->AddComponent<engine::ui::UILabel>();
-    badge->m_LevelLebel->SetDimensions(120, 30);
-    badge->m_LevelLebel->SetDepth(2);
+    badge->m_Label = AddCaption(*node, "Bonus", 15);
+    badge->m_LevelLebel = AddCaption(*node, "Level", -15);
     return badge;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/shop/KXPopup_AdsBuyInduce.h"
 #include "platform/shop/KXPopup_CashShopGetResult.h"
 #include "platform/shop/KXPopup_InAppShop.h"
+#include "platform/shop/KXUIConsumeShopItemObject.h"
 #include "platform/shop/KXUIGoldShopRewardItemObject.h"
 #include "popups/core/framework/KXPopupEvHandler.h"
 #include "popups/core/framework/PopupTemplateTable.h"
@@ -31,7 +32,8 @@ constexpr int kShopResultDepth = kShopDepth + 10;
 
 // Backgrounds of the bundles, in the order of the game's bundle list.
 constexpr const char* kBundleBackgrounds[] = {"shop_cell_bundle", "shop_cell_once", "shop_cell_simple"};
-constexpr int kRewardIcons = 3;
+// As many as the largest pack gives (the starter pack's five): three to a row, two rows when more show.
+constexpr int kRewardIcons = 5;
 // The sticker rides over the offer's icon, left of its name, and shrinks a long word to fit.
 constexpr engine::ui::Rect kStickerBox{-276, 36, -164, 62};
 
@@ -39,7 +41,7 @@ void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
     engine::Node* list = root.CreateChild("Rewards");
     for (int i = 0; i < kRewardIcons; ++i) {
         engine::Node* node = list->CreateChild("Reward" + std::to_string(i));
-        node->GetTransform().SetLocalPosition({-145.0f + 90.0f * static_cast<float>(i), -32, 0});
+        node->GetTransform().SetLocalPosition(KXUIInAppShopItemObject::RewardIconPosition(i, kRewardIcons));
         auto* reward = node->AddComponent<KXUIGoldShopRewardItemObject>();
         reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-18, -18, 18, 18}, 4);
         // Begins right of its icon and ends before the next one: a long count shrinks, never covers it.
@@ -136,7 +138,11 @@ KXUIInAppShopItemObject* AddResultCell(engine::Node& window, const char* name, c
     engine::Node* node = window.CreateChild(name);
     BuildCell(*node, background);
     node->SetActive(false);
-    return node->GetComponent<KXUIInAppShopItemObject>();
+    // What was bought, not a second offer: no price button.
+    auto* cell = node->GetComponent<KXUIInAppShopItemObject>();
+    cell->m_Button->GetNode().SetActive(false);
+    cell->m_PriceLabel->GetNode().SetActive(false);
+    return cell;
 }
 
 void BuildCashShopGetResult(engine::Node& root) {
@@ -164,6 +170,8 @@ void ShopTemplates::RegisterAll() {
     engine::TemplateRegistry::Register(KXUIInAppShopItemObject::kOncePath,
                                        [](engine::Node& root) { BuildCell(root, "shop_cell_once"); });
     engine::TemplateRegistry::Register(KXUIInAppShopItemList::kTemplatePath, &BuildList);
+    engine::TemplateRegistry::Register(KXUIConsumeShopItemObject::kTemplatePath,
+                                       &KXUIConsumeShopItemObject::BuildTemplate);
     PopupTemplateTable table;
     table.Initialize();
     engine::TemplateRegistry::Register(table.GetPath(PopupKind::InAppShop), &BuildPopup);

@@ -156,6 +156,25 @@ TEST_F(FieldScreenTest, ShopPurchaseFliesTheBuildingToItsLandAndRaisesThePrice) 
     EXPECT_EQ(Main().m_UILandInfo->GetDragLockerCount(), 0);
 }
 
+// A building made in the town once stayed at the top of its pulse, larger than the same grade loaded
+// from the save.
+TEST_F(FieldScreenTest, ABoughtBuildingPulsesAndEndsAtTheSizeOfTheSameGradeFromTheSave) {
+    SetLands({1, -1});
+    savedUser().Material = state().Material = 100;
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    TapNode(&ShopItem(1).GetNode());
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        largest = std::max(largest, BuildingOn(2).m_BlockScale->GetTransform().GetLocalScale().x);
+    }
+    ASSERT_EQ(BuildingOn(2).BuildingID(), BuildingOfGrade(1));
+    EXPECT_GT(largest, 1.0f) << "the new building pulses";
+    EXPECT_FLOAT_EQ(BuildingOn(2).m_BlockScale->GetTransform().GetLocalScale().x,
+                    BuildingOn(1).m_BlockScale->GetTransform().GetLocalScale().x);
+}
+
 TEST_F(FieldScreenTest, NoFreeLandForAPurchaseShowsTheNoSpaceToast) {
     SetLands({5});
     savedUser().Material = state().Material = 100;
