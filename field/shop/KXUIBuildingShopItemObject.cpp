@@ -11,6 +11,7 @@
 #include "foundation/text/TextLookup.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/state/UserProgressQuery.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "tables/records/ItemRecords.h"
 #include "tables/records/RewardDropRecords.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
@@ -106,7 +107,7 @@ void KXUIBuildingShopItemObject::SetFreeCount(int32_t count) {
 // copies; without one it shows the material price alone.
 void KXUIBuildingShopItemObject::ShowPriceAndCount() {
     const bool free = freeCount_ > 0;
-    m_PriceLabel->SetText(free ? TextLookup::GetText(FieldPopupText::kFreeText).value_or("")
+    m_PriceLabel->SetText(free ? TextLookup::GetText(CaptionTexts::kFree).value_or("")
                                : UIDisplayUtil::FormatNumber(price_));
     m_PriceLabel->GetTransform().SetLocalPosition({free ? 0 : kPriceShift, -70, 0});
     m_PriceLabel->SetDimensions(free ? kFreeWidth : kPriceWidth, 32);

@@ -15,19 +15,18 @@ namespace kx {
 
 namespace {
 
-constexpr int kCaptionWidth = 120;
-constexpr int kCaptionHeight = 30;
-constexpr int kCaptionFontSize = 26;
+constexpr int kCaptionWidth = 100;
+constexpr int kCaptionHeight = 26;
+constexpr int kCaptionFontSize = 24;
 
-// A caption right of the house, written from its left edge, readable over the town.
+// A caption under the house, in the side column beside the lands, readable over the town.
 engine::ui::UILabel* AddCaption(engine::Node& badge, const std::string& name, float y) {
     engine::Node* node = badge.CreateChild(name);
-    node->GetTransform().SetLocalPosition({50 + kCaptionWidth * 0.5f, y, 0});
+    node->GetTransform().SetLocalPosition({0, y, 0});
     auto* label = node->AddComponent<engine::ui::UILabel>();
     label->SetDimensions(kCaptionWidth, kCaptionHeight);
     label->SetFontSize(kCaptionFontSize);
     label->SetOverflow(engine::ui::UILabel::Overflow::ShrinkContent);
-    label->alignment = engine::ui::UILabel::Alignment::Left;
     label->effectStyle = engine::ui::UILabel::Effect::Outline;
     label->SetDepth(2);
     return label;
@@ -41,8 +40,8 @@ KXUIFieldAchieveHighBuildingUI* KXUIFieldAchieveHighBuildingUI::Build(engine::No
     badge->m_BuildingSprite = node->CreateChild("Building")->AddComponent<engine::ui::UISprite>();
     badge->m_BuildingSprite->SetDimensions(80, 80);
     badge->m_BuildingSprite->SetDepth(1);
-    badge->m_Label = AddCaption(*node, "Bonus", 15);
-    badge->m_LevelLebel = AddCaption(*node, "Level", -15);
+    badge->m_LevelLebel = AddCaption(*node, "Level", -54);
+    badge->m_Label = AddCaption(*node, "Bonus", -80);
     return badge;
 }
 

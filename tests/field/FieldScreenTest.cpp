@@ -9,6 +9,7 @@
 #include "field/links/FieldPlatform.h"
 #include "field/links/FieldPrompts.h"
 #include "field/links/IFieldTutorial.h"
+#include "field/popups/FieldPopupText.h"
 #include "field/popups/KXPopup_BuildingBoost.h"
 #include "field/popups/KXPopup_GoldBoost.h"
 #include "field/popups/KXPopup_ItemGetResult.h"
@@ -25,6 +26,7 @@
 #include "foundation/messaging/MessagePost.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "tests/field/FieldFixture.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
 
@@ -136,6 +138,45 @@ TEST_F(FieldScreenTest, AFreeCopyIsPlacedWithoutAnyMaterial) {
     const std::vector<int32_t> grades = SavedGrades();
     EXPECT_EQ(std::count_if(grades.begin(), grades.end(), [](int32_t grade) { return grade >= 0; }), 1)
         << "the free copy stands on a land";
+}
+
+// A card with a free copy once showed its material price and a bare count, though placing it costs nothing.
+TEST_F(FieldScreenTest, ACardWithAFreeCopyReadsFreeAndNamesItsCopies) {
+    SetLands({-1});
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    KXUIBuildingShopItemObject& card = ShopItem(0);
+    EXPECT_FALSE(card.m_CountLabel->GetNode().IsActiveSelf()) << "no copies, no count";
+    EXPECT_TRUE(card.m_PriceIcon->GetNode().IsActiveSelf());
+    const std::string price = card.m_PriceLabel->GetText();
+
+    card.SetFreeCount(2);
+    EXPECT_EQ(card.m_PriceLabel->GetText(), "text" + std::to_string(CaptionTexts::kFree));
+    EXPECT_FALSE(card.m_PriceIcon->GetNode().IsActiveSelf()) << "a free card shows no material";
+    EXPECT_TRUE(card.m_CountLabel->GetNode().IsActiveSelf());
+    EXPECT_EQ(card.m_CountLabel->GetText(), "text" + std::to_string(FieldPopupText::kFreeCountText));
+
+    card.SetFreeCount(0);
+    EXPECT_EQ(card.m_PriceLabel->GetText(), price);
+    EXPECT_TRUE(card.m_PriceIcon->GetNode().IsActiveSelf());
+}
+
+// The boost popup once showed a rocket and a button and never said what the ad gives.
+TEST_F(FieldScreenTest, TheBuildingBoostShowsAndNamesTheBuildingItGives) {
+    tables.contents.BuildingBoostRewardItemID = 403;
+    SetLands({-1});
+    EnterField();
+    FieldPrompts::ShowBuildingBoost([](engine::Vec3) {});
+    auto* popup = Shown<KXPopup_BuildingBoost>(PopupKind::BuildingBoost);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(KXPopup_BuildingBoost::RewardBuildingId(), BuildingOfGrade(2));
+    ASSERT_NE(popup->m_DescLabel.Get(), nullptr);
+    EXPECT_TRUE(popup->m_DescLabel->GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(popup->m_DescLabel->GetText(), "text" + std::to_string(FieldPopupText::kBuildingBoostText));
+    const engine::Node* level = popup->m_BuildingIcon->GetNode().Find("Building/Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetComponent<engine::ui::UILabel>()->GetText(), "3")
+        << "the picture of the level-3 building";
 }
 
 TEST_F(FieldScreenTest, ShopPurchaseFliesTheBuildingToItsLandAndRaisesThePrice) {
