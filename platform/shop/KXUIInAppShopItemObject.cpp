@@ -38,8 +38,8 @@ KXUIInAppShopItemObject* KXUIInAppShopItemObject::Create(const char* path, engin
 
 engine::Vec3 KXUIInAppShopItemObject::RewardIconPosition(int index, int shownCount) {
     constexpr int kPerRow = 3;
-    constexpr float kLeft = -145;
-    constexpr float kSpacing = 90;
+    constexpr float kLeft = -152;
+    constexpr float kSpacing = 96;
     if (shownCount <= kPerRow) {
         return {kLeft + kSpacing * static_cast<float>(index), -32, 0};
     }

@@ -43,11 +43,10 @@ void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
         engine::Node* node = list->CreateChild("Reward" + std::to_string(i));
         node->GetTransform().SetLocalPosition(KXUIInAppShopItemObject::RewardIconPosition(i, kRewardIcons));
         auto* reward = node->AddComponent<KXUIGoldShopRewardItemObject>();
-        reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-18, -18, 18, 18}, 4);
-        // Begins right of its icon and ends before the next one: a long count shrinks, never covers it.
-        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {20, -16, 70, 16}, 5, 20);
-        // One line: a long count ("10,000") shrinks rather than breaking at its separator.
-        reward->m_CountLabel->SetMaxLineCount(1);
+        reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-16, -16, 16, 16}, 4);
+        // Begins right of its icon and ends before the next one, wide enough for "10,000" on one line: a
+        // longer count shrinks, never covers the next icon.
+        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {18, -15, 80, 15}, 5, 20);
         reward->m_CountLabel->alignment = engine::ui::UILabel::Alignment::Left;
         node->SetActive(false);
         cell.m_GoldShopReawrdItemList.emplace_back(reward);
