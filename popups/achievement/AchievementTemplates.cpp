@@ -3,7 +3,6 @@
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "popups/achievement/KXPopup_Achievement.h"
@@ -27,11 +26,9 @@ engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, 
                     uint32_t captionText) {
     engine::Node* group = parent.CreateChild(name);
     W::AddSprite(*group, "Mark", sprite, {150, -40, 270, 40}, 4);
-    // Inside the mark's rounded ends, so a caption that wraps ("In progress") keeps off its rim; at most
-    // two lines, so a word too long for the mark shrinks the caption instead of breaking apart.
-    engine::ui::UILabel* label = W::AddLabel(*group, "Caption", caption, {156, -34, 264, 34}, 5, 24);
-    label->SetMaxLineCount(2);
-    W::Translate(label, captionText);
+    // Inside the mark's rounded ends, so a caption that wraps ("In progress") keeps off its rim; small
+    // enough that the longest word of a caption fits the mark's width whole.
+    W::Translate(W::AddLabel(*group, "Caption", caption, {156, -34, 264, 34}, 5, 21), captionText);
     return group;
 }
 
