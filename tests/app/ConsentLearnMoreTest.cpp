@@ -16,7 +16,9 @@
 namespace kx {
 namespace {
 
-TEST(ConsentLearnMoreTest, LearnMoreOpensThePrivacyPageAndTheConsentStays) {
+class ConsentLearnMoreTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ConsentLearnMoreTest, LearnMoreOpensThePrivacyPageAndTheConsentStays) {
     std::vector<std::string> opened;
     AppHostService::UseBrowserOpener([&opened](const std::string& url) {
         opened.push_back(url);
@@ -24,6 +26,7 @@ TEST(ConsentLearnMoreTest, LearnMoreOpensThePrivacyPageAndTheConsentStays) {
     });
     kx::testsupport::TempFolder folder;
     testing::GameHarness game(folder.Path(), testing::KoreanInGermany());
+    game.UseScreenSize(GetParam(), GetParam() * 16 / 9);
     game.Boot();
     ASSERT_TRUE(game.TickTheTerms()) << BootFailure::Message();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::GDPR); }, 600));
@@ -35,6 +38,9 @@ TEST(ConsentLearnMoreTest, LearnMoreOpensThePrivacyPageAndTheConsentStays) {
     EXPECT_EQ(opened, (std::vector<std::string>{GameConstants::PrivacyPolicyUrl}));
     EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::GDPR));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ConsentLearnMoreTest, ::testing::Values(360, 720),
+                         [](const auto& info) { return "Width" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace kx
