@@ -7,12 +7,14 @@
 
 #include "app/GameComposition.h"
 #include "app/boot/BootFailure.h"
+#include "app/common/AppHostService.h"
 #include "engine/Application.h"
 #include "engine/BuildSettings.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FilePrefsStorage.h"
 #include "engine/HeadlessBackend.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -158,6 +160,13 @@ int main(int argc, char** argv) {
             return BootError(std::string("cannot load the first scene ") +
                              kx::GameComposition::BootSceneName);
         }
+    }
+    if (options.headless) {
+        // No browser without a screen: the address is logged instead.
+        kx::AppHostService::UseBrowserOpener([](const std::string& url) {
+            engine::Log::Info("headless: the browser would open " + url);
+            return true;
+        });
     }
     const bool ran =
         options.headless

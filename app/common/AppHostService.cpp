@@ -59,6 +59,7 @@ void AppHostService::OpenUrl(const std::string& url) {
     }
     // The browser pauses and resumes the app: that return must not show an interstitial.
     AdsService::ResetInterstitialSkip();
+    engine::Log::Info("opening " + url + " in the browser");
     if (opener_) {
         opener_(url);
         return;

@@ -3,9 +3,9 @@
 
 #include "app/common/CommonFramework.h"
 #include "app/core/scenes/KXSceneFrameworkManager.h"
-#include "engine/Application.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "foundation/text/TextLookup.h"
+#include "localserver/core/AppEventInfo.h"
 #include "localserver/save/LocalSaveManager.h"
 #include "platform/core/AnalyticsService.h"
 #include "popups/core/dialogs/KXUIGlobalError.h"
@@ -19,10 +19,7 @@ constexpr uint32_t kPermissionText = 652290;
 constexpr uint32_t kDiskFullText = 652034;
 
 void LogSaveQuit(const std::string& event) {
-    AnalyticsService::LogEvent(
-        event, {{"Version", engine::Application::GetVersion()},
-                {"InstallerName", engine::Application::GetInstallerName()},
-                {"InstallMode", std::to_string(static_cast<int>(engine::Application::GetInstallMode()))}});
+    AnalyticsService::LogEvent(event, AppEventInfo::Base());
 }
 
 void ShowQuitError(uint32_t messageText) {

@@ -285,6 +285,12 @@ void AutoPilot::Update() {
     const bool busy =
         manager == nullptr || manager->IsLoading() || (locker != nullptr && locker->IsLocking());
     const SceneType scene = manager != nullptr ? manager->CurrentSceneType() : SceneType::None;
+    // The intro waits on its report of a damaged save until the player has read it.
+    const KXPopupObject* top = TopPopup();
+    if (scene == SceneType::Intro && top != nullptr && top->PopupType() == PopupKind::Error) {
+        AnswerPopup(engine::Time::GetUnscaledDeltaTime());
+        return;
+    }
     if (busy || (scene != SceneType::InField && scene != SceneType::InGame)) {
         popupSeconds_ = 0;
         idleSeconds_ = 0;

@@ -16,7 +16,7 @@ class KXTutorialSequenceData;
 // the operator's dialog, drags the guided swap, touches a block for the selected item, drags the focused
 // building onto its merge partner, taps the focused target, and waits while that target is not on the
 // screen; it never takes the skip button); the advisor plays only while no step is shown or the step waits
-// for the play itself.
+// for the play itself. In the intro it answers only the report of a damaged save.
 class AutoPilot : public engine::Cloneable<AutoPilot> {
 public:
     static constexpr const char* kNodeName = "AutoPilot";

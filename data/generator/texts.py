@@ -169,4 +169,7 @@ def add_fixed_texts(t):
     t.fixed(664834, "Your free buildings are ready to be placed.", "무료 건물이 모두 준비되었어요.")
     t.fixed(665090, "Your buildings are full of gold. Collect it!", "건물에 골드가 가득 찼어요. 받아 가세요!")
     t.fixed(665346, "It has been a while. Your town is waiting for you.", "오랜만이에요. 마을이 당신을 기다리고 있어요.")
+    # The town's shop cards and boost popup.
+    t.fixed((6400 << 8) | 2, "{0} free", "무료 {0}개")
+    t.fixed((6401 << 8) | 2, "Watch an ad to get a level {0} building for free.", "광고를 보면 {0}레벨 건물을 무료로 받아요.")
 

@@ -222,6 +222,7 @@ void UICamera::Move(Touch& touch, Vec2 screenPosition, bool isMouse) {
     if (!touch.dragStarted && touch.dragged && moved > (isMouse ? mouseDragThreshold : touchDragThreshold)) {
         touch.dragStarted = true;
         Notify(touch.dragged.Get(), [](UIEventHandler& h) { h.OnDragStart(); });
+        NotifyGlobal(dragStartListeners_, touch.dragged);
         Node* dragged = touch.dragged.Get();
         Notify(touch.current.Get(), [dragged](UIEventHandler& h) { h.OnDragOver(dragged); });
         touch.last = touch.current;
@@ -255,7 +256,7 @@ void UICamera::Release(Touch& touch, bool canceled, bool isMouse) {
         if (touch.clickable && touch.pressed && touch.pressed == touch.current) {
             const Ref<Node> clicked = touch.pressed;
             Notify(clicked.Get(), [](UIEventHandler& h) { h.OnClick(); });
-            NotifyGlobalClick(clicked);
+            NotifyGlobal(clickListeners_, clicked);
         } else if (touch.dragStarted && touch.current) {
             Notify(touch.current.Get(), [dragged](UIEventHandler& h) { h.OnDrop(dragged); });
         }
@@ -270,28 +271,38 @@ UICamera::ListenerId UICamera::AddGlobalClickListener(ClickListener listener) {
 }
 
 void UICamera::RemoveGlobalClickListener(ListenerId id) {
-    std::erase_if(clickListeners_, [id](const GlobalClickListener& entry) { return entry.id == id; });
+    std::erase_if(clickListeners_, [id](const GlobalListener& entry) { return entry.id == id; });
 }
 
-// After the node's own handlers, so a listener sees what the click opened; a node destroyed by them is
+UICamera::ListenerId UICamera::AddGlobalDragStartListener(DragStartListener listener) {
+    const ListenerId id = nextListenerId_++;
+    dragStartListeners_.push_back({id, std::move(listener)});
+    return id;
+}
+
+void UICamera::RemoveGlobalDragStartListener(ListenerId id) {
+    std::erase_if(dragStartListeners_, [id](const GlobalListener& entry) { return entry.id == id; });
+}
+
+// After the node's own handlers, so a listener sees what the event opened; a node destroyed by them is
 // reported to no one.
-void UICamera::NotifyGlobalClick(const Ref<Node>& clicked) {
+void UICamera::NotifyGlobal(std::vector<GlobalListener>& listeners, const Ref<Node>& node) {
     std::vector<ListenerId> ids;
-    ids.reserve(clickListeners_.size());
-    for (const GlobalClickListener& entry : clickListeners_) {
+    ids.reserve(listeners.size());
+    for (const GlobalListener& entry : listeners) {
         ids.push_back(entry.id);
     }
     for (ListenerId id : ids) {
-        Node* node = clicked.Get();
-        if (node == nullptr) {
+        Node* target = node.Get();
+        if (target == nullptr) {
             return;
         }
-        auto found = std::find_if(clickListeners_.begin(), clickListeners_.end(),
-                                  [id](const GlobalClickListener& entry) { return entry.id == id; });
-        if (found != clickListeners_.end()) {
+        auto found = std::find_if(listeners.begin(), listeners.end(),
+                                  [id](const GlobalListener& entry) { return entry.id == id; });
+        if (found != listeners.end()) {
             // A copy: the listener may remove itself while it runs.
-            const ClickListener listener = found->listener;
-            listener(*node);
+            const std::function<void(Node&)> listener = found->listener;
+            listener(*target);
         }
     }
 }

@@ -23,7 +23,8 @@ namespace engine::ui {
 //               to the pressed node; OnClick when released over it without moving past the click
 //               threshold, otherwise OnDrop to the node under the touch
 //   mouse move  with no button down, OnHover(false) / OnHover(true) as the pointer crosses nodes
-// Global click listeners hear every click of every camera, after the clicked node's own handlers.
+// Global click listeners hear every click of every camera, after the clicked node's own handlers; global
+// drag-start listeners hear every drag that starts, after the dragged node's OnDragStart.
 class UICamera : public Cloneable<UICamera> {
 public:
     enum class TouchPhase { Began, Moved, Ended, Canceled };
@@ -74,6 +75,10 @@ public:
     // called any more in that click, an added one from the next click on).
     static ListenerId AddGlobalClickListener(ClickListener listener);
     static void RemoveGlobalClickListener(ListenerId id);
+    using DragStartListener = std::function<void(Node& dragged)>;
+    // Called like the click listeners, with the node the drag started on.
+    static ListenerId AddGlobalDragStartListener(DragStartListener listener);
+    static void RemoveGlobalDragStartListener(ListenerId id);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -85,19 +90,19 @@ private:
     void Move(Touch& touch, Vec2 screenPosition, bool isMouse);
     void Release(Touch& touch, bool canceled, bool isMouse);
     Vec2 PixelsToUnits(Vec2 pixels) const;
-    static void NotifyGlobalClick(const Ref<Node>& clicked);
-
-    struct GlobalClickListener {
+    struct GlobalListener {
         ListenerId id;
-        ClickListener listener;
+        std::function<void(Node&)> listener;
     };
+    static void NotifyGlobal(std::vector<GlobalListener>& listeners, const Ref<Node>& node);
 
     std::map<int, Touch> touches_;
     Vec2 mousePosition_;
     static inline Ref<Node> hovered_;
     static inline Ref<Node> selected_;
     static inline const Touch* current_ = nullptr;
-    static inline std::vector<GlobalClickListener> clickListeners_;
+    static inline std::vector<GlobalListener> clickListeners_;
+    static inline std::vector<GlobalListener> dragStartListeners_;
     static inline ListenerId nextListenerId_ = 1;
 };
 

@@ -74,6 +74,9 @@ KXUIBuildingObject* KXUIBuildingObject::Build(Node& parent, int landSize) {
     object->m_BlockScale = object->m_BuildingRootGroup->CreateChild("Scale");
     object->m_twScale = object->m_BlockScale->AddComponent<engine::ui::TweenScale>();
     object->m_twScale->duration = 0.25f;
+    // A pulse: out to the tween's scale and back, so a building made or merged here ends at the size of
+    // every other building of its grade.
+    object->m_twScale->animationCurve = engine::ui::AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
     object->m_twScale->SetEnabled(false);
     object->m_BlockObjectParent = object->m_BlockScale->CreateChild("Picture");
     object->m_Picture = BuildingPicture::Build(*object->m_BlockObjectParent, kPictureDepthOffset);

@@ -63,9 +63,7 @@ void FieldPrompts::ShowBuildingBalloon(uint32_t buildingId, int32_t bestBuilding
 }
 
 void FieldPrompts::ShowMakeNewBuilding(uint32_t buildingItemId) {
-    auto data = std::make_shared<KXPopup_MakeNewBuilding::MakeNewBuildingData>();
-    data->buildingItemId = buildingItemId;
-    PopupHelper::OpenPopup(data);
+    PopupHelper::ShowMakeNewBuilding(buildingItemId, nullptr);
 }
 
 void FieldPrompts::ShowGoldBoost(Action onConfirm) {

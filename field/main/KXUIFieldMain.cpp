@@ -174,7 +174,8 @@ void KXUIFieldMain::BuildLayout() {
         m_TestButton = AddButton("Test", "Field_BtnTest", {-300, 260, 0}, [this] { OnClickTest(); });
     }
     m_AchieveHighBuildingUI = KXUIFieldAchieveHighBuildingUI::Build(root);
-    m_AchieveHighBuildingUI->GetTransform().SetLocalPosition({-280, 250, 0});
+    // In the left column under its buttons, clear of the lands, which would draw over its captions.
+    m_AchieveHighBuildingUI->GetTransform().SetLocalPosition({-300, 40, 0});
     m_BuildingShopGroup->SetActive(true);
     m_ShopItemList->Initialize(
         [this] { OnClickMakeAdsBuildingShopBuilding(); }, [this] { OnClickBuildingShopAds(); },

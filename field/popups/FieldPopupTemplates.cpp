@@ -1,6 +1,7 @@
 #include "field/popups/FieldPopupTemplates.h"
 
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/BoxCollider.h"
 #include "field/popups/KXPopup_BuildingBoost.h"
 #include "field/popups/KXPopup_FreeBuildingMakeCountUpgrade.h"
 #include "field/popups/KXPopup_GoldBoost.h"
@@ -75,6 +76,7 @@ void BuildBuildingBoost(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_BuildingBoost>();
     engine::Node* window = AddWindow(root, *popup, "Building boost", CaptionTexts::kBuildingBoost);
     popup->m_BuildingIcon = W::AddSprite(*window, "Icon", "Field_BtnBuildingBoost", kIcon, 2);
+    popup->m_DescLabel = W::AddLabel(*window, "Desc", "", kValue, 3, kTextSize);
     popup->m_AdsButton = W::TranslateCaption(
         W::AddButton(Buttons(*window), "Ads", "btn_ads", "Watch", L::kSingleButton, 4), CaptionTexts::kWatch);
     AddClose(*window, *popup);
@@ -144,7 +146,10 @@ void BuildAllInfo(engine::Node& root) {
     W::SetUpRoot(root, *popup, kWindowDepth);
     W::AddDim(root);
     engine::Node* window = root.CreateChild("Window");
-    W::AddSprite(*window, "Panel", "popup_panel", {-320, -560, 320, 560}, 1);
+    engine::ui::UISprite* panel = W::AddSprite(*window, "Panel", "popup_panel", {-320, -560, 320, 560}, 1);
+    // A touch on the panel keeps the popup open; one on the dim around it closes it.
+    panel->GetNode().AddComponent<engine::ui::BoxCollider>();
+    popup->m_BG = &panel->GetNode();
     W::Translate(W::AddLabel(*window, "Title", "Buildings", {-280, 460, 280, 540}, 3, kTitleSize),
                  CaptionTexts::kBuildings);
     for (int i = 0; i < KXPopup_IngameBuildingAllInfo::kTopLevel; ++i) {
@@ -159,8 +164,9 @@ void BuildAllInfo(engine::Node& root) {
         popup->m_BuildingInfoUIItemList.emplace_back(item);
     }
     window->CreateChild("Buttons");
-    W::AddPopupButton(*window->Find("Buttons"), *popup, KXPopupEvHandler::kClose, "Close", "btn_close", "X",
-                      {250, 480, 310, 540}, 4);
+    popup->m_CloseButton = &W::AddPopupButton(*window->Find("Buttons"), *popup, KXPopupEvHandler::kClose,
+                                              "Close", "btn_close", "X", {250, 480, 310, 540}, 4)
+                                ->GetNode();
 }
 
 KXUIRewardItemIcon* AddRewardIcon(engine::Node& parent, const std::string& name, const Rect& box) {

@@ -5,14 +5,17 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "field/buildings/BuildingPicture.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "uikit/buttons/UIButton.h"
 
 namespace kx {
 
-// Offers a building for a rewarded ad; once the ad was watched the data's callback runs with the
-// icon's world position (where the opener's effects may start), then the popup confirms.
+// Offers a building for a rewarded ad, showing it and saying so; once the ad was watched the data's
+// callback runs with the icon's world position (where the opener's effects may start), then the popup
+// confirms.
 class KXPopup_BuildingBoost : public engine::Cloneable<KXPopup_BuildingBoost, KXPopupObject> {
 public:
     class BuildingBoostData : public PopupData {
@@ -23,6 +26,11 @@ public:
 
     engine::Ref<engine::ui::UISprite> m_BuildingIcon;
     engine::Ref<UIButton> m_AdsButton;
+    // Says what the ad gives: the boost's building, drawn at m_BuildingIcon.
+    engine::Ref<engine::ui::UILabel> m_DescLabel;
+
+    // The building the boost gives (its reward's first item); 0 when the tables name none.
+    static uint32_t RewardBuildingId();
 
     void OnClickAds();
     void OnClickClose() { Close(false); }
@@ -37,6 +45,7 @@ protected:
 
 private:
     std::shared_ptr<BuildingBoostData> data_;
+    BuildingPicture picture_;
 };
 
 }  // namespace kx

@@ -21,7 +21,7 @@ bool KXPopup_IngameBuildingBalloon::OnInitialize() {
                       scale->GetTransform().GetLocalScale().y * static_cast<float>(last->GetIconHeight());
     }
     if (engine::Node* catcher = m_TouchCatcher.Get()) {
-        FieldButton::Attach(*catcher, 4096, [this] { OnClickClose(); });
+        FieldButton::Attach(*catcher, 4096, [this] { Close(true); });
     }
     return true;
 }
@@ -35,6 +35,9 @@ bool KXPopup_IngameBuildingBalloon::OnShow(PopupData&) {
     if (!data_) {
         return false;
     }
+    // Clicks mostly land on the touch catcher, which closes the balloon first; a drag, wherever it starts,
+    // closes it before it moves anything.
+    touches_.Subscribe([this](engine::Node&) { Close(true); }, [this](engine::Node&) { Close(true); });
     engine::Node* position = m_PosTransform.Get();
     engine::ui::UISprite* bubble = m_BGSprite.Get();
     if (position) {
@@ -80,11 +83,17 @@ bool KXPopup_IngameBuildingBalloon::OnShow(PopupData&) {
 }
 
 void KXPopup_IngameBuildingBalloon::OnHide() {
+    touches_.Unsubscribe();
     if (data_) {
         lastShownPosition_ = data_->worldPosition;
     }
     data_.reset();
     lastHideFrame_ = engine::Time::GetFrameCount();
+}
+
+void KXPopup_IngameBuildingBalloon::OnDestroy() {
+    touches_.Unsubscribe();
+    KXPopupObject::OnDestroy();
 }
 
 bool KXPopup_IngameBuildingBalloon::WasHiddenThisFrameAt(engine::Vec3 worldPosition) const {

@@ -7,13 +7,14 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/UISprite.h"
+#include "field/popups/GlobalTouchSubscription.h"
 #include "field/popups/KXUIBuildingInfoItemObject.h"
 #include "popups/core/framework/KXPopupObject.h"
 
 namespace kx {
 
 // A bubble over one building with the three levels that follow it; levels above the player's best
-// building are silhouettes. Any touch closes it at once.
+// building are silhouettes. Any touch and any drag that starts close it at once.
 class KXPopup_IngameBuildingBalloon : public engine::Cloneable<KXPopup_IngameBuildingBalloon, KXPopupObject> {
 public:
     class BuildingBalloonData : public PopupData {
@@ -44,12 +45,14 @@ protected:
     bool CanAcceptData(const PopupData* data) override;
     bool OnShow(PopupData& data) override;
     void OnHide() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<BuildingBalloonData> data_;
     float baseHeight_ = 350;
     int64_t lastHideFrame_ = -1;
     engine::Vec3 lastShownPosition_{};
+    GlobalTouchSubscription touches_;
 };
 
 }  // namespace kx

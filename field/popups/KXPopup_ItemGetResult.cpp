@@ -137,14 +137,38 @@ bool KXPopup_ItemListGetResult::OnShow(PopupData&) {
         }
     }
     const size_t count = std::min(data_->entries.size(), m_RewardItemIconList.size());
+    size_t shown = 0;
     for (size_t i = 0; i < count; ++i) {
         KXUIRewardItemIcon* icon = m_RewardItemIconList[i].Get();
         if (icon == nullptr || !KXPopup_ItemGetResult::SetIconFromEntry(*icon, data_->entries[i])) {
             break;
         }
         icon->SetActive(true);
+        ++shown;
     }
+    CentreShownIcons(shown);
     return true;
+}
+
+// The template lines the icons up from the left at a fixed pitch; the shown ones are centred in the window
+// at that pitch, so two rewards do not sit at one side.
+void KXPopup_ItemListGetResult::CentreShownIcons(size_t shown) {
+    if (shown == 0 || m_RewardItemIconList.size() < 2 || m_RewardItemIconList[0].Get() == nullptr ||
+        m_RewardItemIconList[1].Get() == nullptr) {
+        return;
+    }
+    if (!slotsRead_) {
+        slotsRead_ = true;
+        firstSlot_ = m_RewardItemIconList[0].Get()->GetTransform().GetLocalPosition();
+        pitch_ = m_RewardItemIconList[1].Get()->GetTransform().GetLocalPosition().x - firstSlot_.x;
+    }
+    const float middle = firstSlot_.x + pitch_ * static_cast<float>(m_RewardItemIconList.size() - 1) * 0.5f;
+    for (size_t i = 0; i < shown; ++i) {
+        if (KXUIRewardItemIcon* icon = m_RewardItemIconList[i].Get()) {
+            const float offset = static_cast<float>(i) - static_cast<float>(shown - 1) * 0.5f;
+            icon->GetTransform().SetLocalPosition({middle + pitch_ * offset, firstSlot_.y, firstSlot_.z});
+        }
+    }
 }
 
 void KXPopup_ItemListGetResult::OnHide() {

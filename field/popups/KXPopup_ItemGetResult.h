@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "field/popups/KXUIRewardItemIcon.h"
@@ -74,7 +75,13 @@ protected:
     bool OnBackKey() override { return data_ != nullptr; }
 
 private:
+    void CentreShownIcons(size_t shown);
+
     std::shared_ptr<ItemListGetResultData> data_;
+    // The first icon's place and the pitch of the template's icon row, read before any icon moves.
+    bool slotsRead_ = false;
+    engine::Vec3 firstSlot_{};
+    float pitch_ = 0;
 };
 
 }  // namespace kx

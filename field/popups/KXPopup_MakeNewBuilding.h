@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "field/buildings/BuildingPicture.h"
+#include "popups/core/data/RewardPopupData.h"
 #include "popups/core/framework/KXPopupObject.h"
 
 namespace kx {
@@ -13,11 +14,7 @@ namespace kx {
 // Announces a building level the player reached for the first time.
 class KXPopup_MakeNewBuilding : public engine::Cloneable<KXPopup_MakeNewBuilding, KXPopupObject> {
 public:
-    class MakeNewBuildingData : public PopupData {
-    public:
-        MakeNewBuildingData() : PopupData(PopupKind::MakeNewBuilding) {}
-        uint32_t buildingItemId = 0;
-    };
+    using MakeNewBuildingData = kx::MakeNewBuildingData;
 
     engine::Ref<engine::ui::UILabel> m_ItemNameLabel;
     engine::Ref<engine::ui::UILabel> m_ItemDescLabel;

@@ -12,23 +12,8 @@ namespace kx {
 
 bool KXPopup_UseGoldBoxQuestion::Show(int32_t boxesUsed, int32_t boxesAllowed, int32_t price,
                                       int64_t playerGold, std::function<void(bool)> onResult) {
-    auto data = std::make_shared<UseGoldBoxQuestionData>();
-    data->price = price;
-    data->playerGold = playerGold;
-    data->boxesUsed = boxesUsed;
-    data->boxesAllowed = boxesAllowed;
-    data->SetCallbacks(
-        [onResult](PopupData&) {
-            if (onResult) {
-                onResult(true);
-            }
-        },
-        [onResult](PopupData&) {
-            if (onResult) {
-                onResult(false);
-            }
-        });
-    return PopupHelper::OpenPopup(data);
+    return PopupHelper::ShowUseGoldBoxQuestion(boxesUsed, boxesAllowed, price, playerGold,
+                                               std::move(onResult));
 }
 
 bool KXPopup_UseGoldBoxQuestion::OnInitialize() {

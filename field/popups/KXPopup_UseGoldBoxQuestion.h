@@ -5,6 +5,7 @@
 
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "popups/core/data/RewardPopupData.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "uikit/buttons/UIButton.h"
 
@@ -13,14 +14,7 @@ namespace kx {
 // Asks during a stage whether to buy a gold box; confirming answers yes, closing answers no.
 class KXPopup_UseGoldBoxQuestion : public engine::Cloneable<KXPopup_UseGoldBoxQuestion, KXPopupObject> {
 public:
-    class UseGoldBoxQuestionData : public PopupData {
-    public:
-        UseGoldBoxQuestionData() : PopupData(PopupKind::UseGoldBoxQuestion) {}
-        int32_t price = 0;
-        int64_t playerGold = 0;
-        int32_t boxesUsed = 0;
-        int32_t boxesAllowed = 0;
-    };
+    using UseGoldBoxQuestionData = kx::UseGoldBoxQuestionData;
 
     engine::Ref<engine::ui::UILabel> m_NeedGoldLabel;
     engine::Ref<engine::ui::UILabel> m_CurrGoldLabel;

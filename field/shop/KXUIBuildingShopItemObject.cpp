@@ -5,10 +5,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "field/links/FieldPrompts.h"
+#include "field/popups/FieldPopupText.h"
 #include "foundation/display/UIDisplayUtil.h"
 #include "foundation/singleton/SingletonHelper.h"
+#include "foundation/text/TextLookup.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/state/UserProgressQuery.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "tables/records/ItemRecords.h"
 #include "tables/records/RewardDropRecords.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
@@ -20,6 +23,7 @@ namespace {
 constexpr int kPriceWidth = 96;
 constexpr int kPriceIconSize = 30;
 constexpr float kPriceShift = 16;
+constexpr int kFreeWidth = 140;
 
 engine::ui::UILabel* AddLabel(engine::Node& parent, const std::string& name, float y, int depth) {
     engine::Node* node = parent.CreateChild(name);
@@ -52,6 +56,7 @@ KXUIBuildingShopItemObject* KXUIBuildingShopItemObject::CreateSimple(engine::Nod
     item->m_PriceLabel->GetTransform().SetLocalPosition({kPriceShift, -70, 0});
     item->m_PriceLabel->SetDimensions(kPriceWidth, 32);
     auto* currency = node->CreateChild("PriceIcon")->AddComponent<engine::ui::UISprite>();
+    item->m_PriceIcon = currency;
     currency->spriteName = "Goods_Material";
     currency->SetDimensions(kPriceIconSize, kPriceIconSize);
     currency->SetDepth(2);
@@ -90,12 +95,29 @@ void KXUIBuildingShopItemObject::Set(uint32_t shopId, uint32_t shopItemId, uint3
 
 void KXUIBuildingShopItemObject::SetPrice(int32_t price) {
     price_ = price;
-    m_PriceLabel->SetText(UIDisplayUtil::FormatNumber(price));
+    ShowPriceAndCount();
 }
 
 void KXUIBuildingShopItemObject::SetFreeCount(int32_t count) {
     freeCount_ = count;
-    m_CountLabel->SetText(UIDisplayUtil::FormatNumber(count));
+    ShowPriceAndCount();
+}
+
+// A card with a free copy places it for nothing: it says so instead of showing a price, and names its
+// copies; without one it shows the material price alone.
+void KXUIBuildingShopItemObject::ShowPriceAndCount() {
+    const bool free = freeCount_ > 0;
+    m_PriceLabel->SetText(free ? TextLookup::GetText(CaptionTexts::kFree).value_or("")
+                               : UIDisplayUtil::FormatNumber(price_));
+    m_PriceLabel->GetTransform().SetLocalPosition({free ? 0 : kPriceShift, -70, 0});
+    m_PriceLabel->SetDimensions(free ? kFreeWidth : kPriceWidth, 32);
+    if (m_PriceIcon != nullptr) {
+        m_PriceIcon->GetNode().SetActive(!free);
+    }
+    m_CountLabel->GetNode().SetActive(free);
+    m_CountLabel->SetText(
+        free ? FieldPopupText::Format(FieldPopupText::kFreeCountText, UIDisplayUtil::FormatNumber(freeCount_))
+             : "");
 }
 
 void KXUIBuildingShopItemObject::OnClickEnter() {

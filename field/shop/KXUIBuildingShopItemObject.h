@@ -30,6 +30,8 @@ public:
     engine::ui::UISprite* m_IconSprite = nullptr;
     engine::ui::UILabel* m_CountLabel = nullptr;
     engine::ui::UILabel* m_PriceLabel = nullptr;
+    // The material mark beside the price; hidden while a free copy makes the card free.
+    engine::ui::UISprite* m_PriceIcon = nullptr;
     ClickHandler m_fnClick;
 
     static KXUIBuildingShopItemObject* CreateSimple(engine::Node& parent);
@@ -52,6 +54,8 @@ public:
     void OnDestroy() override { m_fnClick = nullptr; }
 
 private:
+    void ShowPriceAndCount();
+
     uint32_t shopId_ = 0;
     uint32_t shopItemId_ = 0;
     BuildingGradeType grade_ = BuildingGradeType::Building_001;

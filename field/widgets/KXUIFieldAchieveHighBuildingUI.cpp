@@ -14,22 +14,35 @@
 
 namespace kx {
 
+namespace {
+
+constexpr int kCaptionWidth = 100;
+constexpr int kCaptionHeight = 26;
+constexpr int kCaptionFontSize = 24;
+
+// A caption under the house, in the side column beside the lands, readable over the town.
+engine::ui::UILabel* AddCaption(engine::Node& badge, const std::string& name, float y) {
+    engine::Node* node = badge.CreateChild(name);
+    node->GetTransform().SetLocalPosition({0, y, 0});
+    auto* label = node->AddComponent<engine::ui::UILabel>();
+    label->SetDimensions(kCaptionWidth, kCaptionHeight);
+    label->SetFontSize(kCaptionFontSize);
+    label->SetOverflow(engine::ui::UILabel::Overflow::ShrinkContent);
+    label->effectStyle = engine::ui::UILabel::Effect::Outline;
+    label->SetDepth(2);
+    return label;
+}
+
+}  // namespace
+
 KXUIFieldAchieveHighBuildingUI* KXUIFieldAchieveHighBuildingUI::Build(engine::Node& parent) {
     engine::Node* node = parent.CreateChild("AchieveHighBuilding");
     auto* badge = node->AddComponent<KXUIFieldAchieveHighBuildingUI>();
     badge->m_BuildingSprite = node->CreateChild("Building")->AddComponent<engine::ui::UISprite>();
     badge->m_BuildingSprite->SetDimensions(80, 80);
     badge->m_BuildingSprite->SetDepth(1);
-    engine::Node* label = node->CreateChild("Bonus");
-    label->GetTransform().SetLocalPosition({90, 15, 0});
-    badge->m_Label = label->AddComponent<engine::ui::UILabel>();
-    badge->m_Label->SetDimensions(120, 30);
-    badge->m_Label->SetDepth(2);
-    engine::Node* level = node->CreateChild("Level");
-    level->GetTransform().SetLocalPosition({90, -15, 0});
-    badge->m_LevelLebel = level->AddComponent<engine::ui::UILabel>();
-    badge->m_LevelLebel->SetDimensions(120, 30);
-    badge->m_LevelLebel->SetDepth(2);
+    badge->m_LevelLebel = AddCaption(*node, "Level", -54);
+    badge->m_Label = AddCaption(*node, "Bonus", -80);
     return badge;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/shop/KXUIInAppShopItemObject.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/core/GameConstants.h"
 #include "engine/CloneMap.h"
@@ -33,6 +34,17 @@ KXUIInAppShopItemObject* KXUIInAppShopItemObject::Create(const char* path, engin
     }
     engine::Node* node = engine::Node::Instantiate(*prototype, parent);
     return node->GetComponent<KXUIInAppShopItemObject>();
+}
+
+engine::Vec3 KXUIInAppShopItemObject::RewardIconPosition(int index, int shownCount) {
+    constexpr int kPerRow = 3;
+    constexpr float kLeft = -152;
+    constexpr float kSpacing = 96;
+    if (shownCount <= kPerRow) {
+        return {kLeft + kSpacing * static_cast<float>(index), -32, 0};
+    }
+    const int row = index / kPerRow;
+    return {kLeft + kSpacing * static_cast<float>(index % kPerRow), row == 0 ? -10.0f : -46.0f, 0};
 }
 
 void KXUIInAppShopItemObject::Awake() {
@@ -113,6 +125,16 @@ void KXUIInAppShopItemObject::SetRewardItems(uint32_t rewardId) {
                                           ? UIDisplayUtil::FormatNumber(entry.MinCount)
                                           : std::to_string(entry.MinCount);
         icon->Set(item->IconAtlas, item->IconSprite, countText, entry.ItemRefUID, entry.MinCount);
+    }
+    std::vector<KXUIGoldShopRewardItemObject*> shown;
+    for (const auto& ref : m_GoldShopReawrdItemList) {
+        if (ref.Get() != nullptr && ref.Get()->GetNode().IsActiveSelf()) {
+            shown.push_back(ref.Get());
+        }
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->GetTransform().SetLocalPosition(
+            RewardIconPosition(static_cast<int>(i), static_cast<int>(shown.size())));
     }
 }
 

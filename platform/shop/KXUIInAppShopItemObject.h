@@ -6,6 +6,7 @@
 
 #include <vector>
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 #include "engine/ui/UILabel.h"
@@ -38,6 +39,9 @@ public:
 
     // A live cell from the template at `path` under `parent`; none when the template is missing.
     static KXUIInAppShopItemObject* Create(const char* path, engine::Node* parent);
+    // Where the reward icon at that index stands when the cell shows that many: one row of up to three,
+    // else two rows.
+    static engine::Vec3 RewardIconPosition(int index, int shownCount);
 
     void Set(const ItemData& data);
     void SetEventListener(ClickCallback callback) { m_fnClick = std::move(callback); }

@@ -31,7 +31,8 @@ constexpr int kShopResultDepth = kShopDepth + 10;
 
 // Backgrounds of the bundles, in the order of the game's bundle list.
 constexpr const char* kBundleBackgrounds[] = {"shop_cell_bundle", "shop_cell_once", "shop_cell_simple"};
-constexpr int kRewardIcons = 3;
+// As many as the largest pack gives (the starter pack's five): three to a row, two rows when more show.
+constexpr int kRewardIcons = 5;
 // The sticker rides over the offer's icon, left of its name, on two lines where its words are long.
 constexpr engine::ui::Rect kStickerBox{-278, 18, -162, 64};
 
@@ -39,11 +40,12 @@ void AddRewardItems(engine::Node& root, KXUIInAppShopItemObject& cell) {
     engine::Node* list = root.CreateChild("Rewards");
     for (int i = 0; i < kRewardIcons; ++i) {
         engine::Node* node = list->CreateChild("Reward" + std::to_string(i));
-        node->GetTransform().SetLocalPosition({-145.0f + 90.0f * static_cast<float>(i), -32, 0});
+        node->GetTransform().SetLocalPosition(KXUIInAppShopItemObject::RewardIconPosition(i, kRewardIcons));
         auto* reward = node->AddComponent<KXUIGoldShopRewardItemObject>();
-        reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-18, -18, 18, 18}, 4);
-        // Begins right of its icon and ends before the next one: a long count shrinks, never covers it.
-        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {20, -16, 70, 16}, 5, 20);
+        reward->m_IconSprite = W::AddSprite(*node, "Icon", "", {-16, -16, 16, 16}, 4);
+        // Begins right of its icon and ends before the next one, wide enough for "10,000" on one line: a
+        // longer count shrinks, never covers the next icon.
+        reward->m_CountLabel = W::AddLabel(*node, "Count", "", {18, -15, 80, 15}, 5, 20);
         reward->m_CountLabel->alignment = engine::ui::UILabel::Alignment::Left;
         node->SetActive(false);
         cell.m_GoldShopReawrdItemList.emplace_back(reward);
@@ -136,7 +138,11 @@ KXUIInAppShopItemObject* AddResultCell(engine::Node& window, const char* name, c
     engine::Node* node = window.CreateChild(name);
     BuildCell(*node, background);
     node->SetActive(false);
-    return node->GetComponent<KXUIInAppShopItemObject>();
+    // What was bought, not a second offer: no price button.
+    auto* cell = node->GetComponent<KXUIInAppShopItemObject>();
+    cell->m_Button->GetNode().SetActive(false);
+    cell->m_PriceLabel->GetNode().SetActive(false);
+    return cell;
 }
 
 void BuildCashShopGetResult(engine::Node& root) {

@@ -26,8 +26,9 @@ engine::Node* Group(engine::Node& parent, const char* name, const char* sprite, 
                     uint32_t captionText) {
     engine::Node* group = parent.CreateChild(name);
     W::AddSprite(*group, "Mark", sprite, {150, -40, 270, 40}, 4);
-    // Inside the mark's rounded ends, so a caption that wraps ("In progress") keeps off its rim.
-    W::Translate(W::AddLabel(*group, "Caption", caption, {162, -34, 258, 34}, 5, 24), captionText);
+    // Inside the mark's rounded ends, so a caption that wraps ("In progress") keeps off its rim; small
+    // enough that the longest word of a caption fits the mark's width whole.
+    W::Translate(W::AddLabel(*group, "Caption", caption, {156, -34, 264, 34}, 5, 20), captionText);
     return group;
 }
 

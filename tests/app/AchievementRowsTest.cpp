@@ -103,6 +103,12 @@ TEST_P(AchievementCaptionsTest, EveryRowShowsItsStateCaptionInsideItsMarkUncover
         EXPECT_LE(caption->GetPrintedSize().x, plate.Width() * 0.85f)
             << row->GetName() << ": \"" << caption->GetText() << "\" reaches the ends of its mark";
         EXPECT_LE(caption->GetPrintedSize().y, plate.Height() * 0.9f) << caption->GetText();
+        // Wrapped only between words: "In progress" once broke into "In / progres / s".
+        std::string joined;
+        for (const std::string& line : caption->GetLines()) {
+            joined += (joined.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, caption->GetText()) << "a word of \"" << caption->GetText() << "\" breaks apart";
         std::vector<const engine::ui::UIWidget*> inRow;
         CollectShown(*row, inRow);
         for (const engine::ui::UIWidget* other : inRow) {

@@ -16,6 +16,7 @@
 #include "engine/Node.h"
 #include "engine/ui/UILabel.h"
 #include "field/main/KXUIFieldMain.h"
+#include "field/popups/FieldPopupText.h"
 #include "field/shop/KXUIBuildingShopItemList.h"
 #include "field/shop/KXUIBuildingShopItemObject.h"
 #include "field/widgets/KXUIFieldBuildingBoost.h"
@@ -242,7 +243,8 @@ TEST_F(FieldOffersTest, TheBuildingBoostIsRefusedWhileItCoolsDownAndOnceReadyBri
     std::vector<std::string> countsAfter = countsBefore;
     for (size_t i = 0; i < main->m_ShopItemList->GetItems().size(); ++i) {
         if (main->m_ShopItemList->GetItems()[i]->ShopItemUID() == won->ShopItemUID) {
-            countsAfter[i] = std::to_string(won->FreeCount);
+            countsAfter[i] =
+                FieldPopupText::Format(FieldPopupText::kFreeCountText, std::to_string(won->FreeCount));
         }
     }
     EXPECT_NE(countsAfter, countsBefore) << "the won building is one of the shop's";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UISprite.h"
 #include "field/links/FieldPrompts.h"
 #include "field/links/IFieldTutorial.h"
 #include "field/popups/KXPopup_IngameBuildingAllInfo.h"
@@ -85,6 +86,51 @@ TEST_F(BalloonAndTutorialTest, AllBuildingsListShowsEveryLevelWithTheUnreachedOn
     EXPECT_FALSE(rows[2].Get()->IsSilhouette());
     EXPECT_TRUE(rows[3].Get()->IsSilhouette());
     EXPECT_EQ(rows[19].Get()->m_LevelLabel.Get()->GetText(), "20");
+}
+
+TEST_F(BalloonAndTutorialTest, ADragThatStartsAnywhereClosesTheBalloonAtOnce) {
+    SetLands({1, 2});
+    EnterField();
+    TapLand(1);
+    ASSERT_NE(Balloon(), nullptr);
+    Step();
+    const engine::ui::Vec2 from = ScreenOfLand(2);
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Began, from);
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Moved, {from.x + 80, from.y});
+    EXPECT_EQ(Balloon(), nullptr) << "closed as the drag starts, before it is released";
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Ended, {from.x + 80, from.y});
+}
+
+TEST_F(BalloonAndTutorialTest, AllBuildingsListClosesOnATouchOutsideItsPanelOrADragButNotOnItsPanel) {
+    EnterField();
+    auto open = [this] {
+        auto data = std::make_shared<KXPopup_IngameBuildingAllInfo::BuildingAllInfoData>();
+        data->bestBuildingLevel = 3;
+        EXPECT_TRUE(PopupHelper::OpenPopup(data));
+        Step(10);
+        return Shown<KXPopup_IngameBuildingAllInfo>(PopupKind::IngameBuildingAllInfo);
+    };
+    KXPopup_IngameBuildingAllInfo* popup = open();
+    ASSERT_NE(popup, nullptr);
+    TapNode(&popup->m_BuildingInfoUIItemList[5].Get()->GetNode());
+    TapNode(popup->m_BG.Get());
+    EXPECT_NE(Shown<KXPopup_IngameBuildingAllInfo>(PopupKind::IngameBuildingAllInfo), nullptr)
+        << "a row and the panel keep it open";
+
+    const engine::ui::Rect panel = popup->m_BG.Get()->GetComponent<engine::ui::UISprite>()->GetWorldCorners();
+    const engine::ui::Vec2 outside = ScreenOf({panel.x0 - 5, panel.y0 - 5, 0});
+    Tap(outside);
+    EXPECT_EQ(Shown<KXPopup_IngameBuildingAllInfo>(PopupKind::IngameBuildingAllInfo), nullptr)
+        << "a touch below the panel closes it at once";
+
+    ASSERT_NE(open(), nullptr);
+    const engine::ui::Vec2 row =
+        ScreenOf(popup->m_BuildingInfoUIItemList[5].Get()->GetTransform().GetPosition());
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Began, row);
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Moved, {row.x, row.y - 80});
+    EXPECT_EQ(Shown<KXPopup_IngameBuildingAllInfo>(PopupKind::IngameBuildingAllInfo), nullptr)
+        << "a drag closes it even on a row";
+    camera->ProcessTouch(0, engine::ui::UICamera::TouchPhase::Ended, {row.x, row.y - 80});
 }
 
 TEST_F(BalloonAndTutorialTest, ATutorialThatHoldsTheBalloonKeepsItClosed) {

@@ -9,6 +9,7 @@
 #include "field/links/FieldPlatform.h"
 #include "field/links/FieldPrompts.h"
 #include "field/links/IFieldTutorial.h"
+#include "field/popups/FieldPopupText.h"
 #include "field/popups/KXPopup_BuildingBoost.h"
 #include "field/popups/KXPopup_GoldBoost.h"
 #include "field/popups/KXPopup_ItemGetResult.h"
@@ -25,6 +26,7 @@
 #include "foundation/messaging/MessagePost.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "popups/core/helper/PopupHelper.h"
+#include "popups/core/templates/CaptionTexts.h"
 #include "tests/field/FieldFixture.h"
 #include "uikit/tutorial/KXTutorialFocusObject.h"
 
@@ -138,6 +140,45 @@ TEST_F(FieldScreenTest, AFreeCopyIsPlacedWithoutAnyMaterial) {
         << "the free copy stands on a land";
 }
 
+// A card with a free copy once showed its material price and a bare count, though placing it costs nothing.
+TEST_F(FieldScreenTest, ACardWithAFreeCopyReadsFreeAndNamesItsCopies) {
+    SetLands({-1});
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    KXUIBuildingShopItemObject& card = ShopItem(0);
+    EXPECT_FALSE(card.m_CountLabel->GetNode().IsActiveSelf()) << "no copies, no count";
+    EXPECT_TRUE(card.m_PriceIcon->GetNode().IsActiveSelf());
+    const std::string price = card.m_PriceLabel->GetText();
+
+    card.SetFreeCount(2);
+    EXPECT_EQ(card.m_PriceLabel->GetText(), "text" + std::to_string(CaptionTexts::kFree));
+    EXPECT_FALSE(card.m_PriceIcon->GetNode().IsActiveSelf()) << "a free card shows no material";
+    EXPECT_TRUE(card.m_CountLabel->GetNode().IsActiveSelf());
+    EXPECT_EQ(card.m_CountLabel->GetText(), "text" + std::to_string(FieldPopupText::kFreeCountText));
+
+    card.SetFreeCount(0);
+    EXPECT_EQ(card.m_PriceLabel->GetText(), price);
+    EXPECT_TRUE(card.m_PriceIcon->GetNode().IsActiveSelf());
+}
+
+// The boost popup once showed a rocket and a button and never said what the ad gives.
+TEST_F(FieldScreenTest, TheBuildingBoostShowsAndNamesTheBuildingItGives) {
+    tables.contents.BuildingBoostRewardItemID = 403;
+    SetLands({-1});
+    EnterField();
+    FieldPrompts::ShowBuildingBoost([](engine::Vec3) {});
+    auto* popup = Shown<KXPopup_BuildingBoost>(PopupKind::BuildingBoost);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(KXPopup_BuildingBoost::RewardBuildingId(), BuildingOfGrade(2));
+    ASSERT_NE(popup->m_DescLabel.Get(), nullptr);
+    EXPECT_TRUE(popup->m_DescLabel->GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(popup->m_DescLabel->GetText(), "text" + std::to_string(FieldPopupText::kBuildingBoostText));
+    const engine::Node* level = popup->m_BuildingIcon->GetNode().Find("Building/Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetComponent<engine::ui::UILabel>()->GetText(), "3")
+        << "the picture of the level-3 building";
+}
+
 TEST_F(FieldScreenTest, ShopPurchaseFliesTheBuildingToItsLandAndRaisesThePrice) {
     SetLands({-1});
     savedUser().Material = state().Material = 100;
@@ -154,6 +195,25 @@ TEST_F(FieldScreenTest, ShopPurchaseFliesTheBuildingToItsLandAndRaisesThePrice) 
     Step(6);
     EXPECT_EQ(BuildingOn(1).BuildingID(), BuildingOfGrade(1));
     EXPECT_EQ(Main().m_UILandInfo->GetDragLockerCount(), 0);
+}
+
+// A building made in the town once stayed at the top of its pulse, larger than the same grade loaded
+// from the save.
+TEST_F(FieldScreenTest, ABoughtBuildingPulsesAndEndsAtTheSizeOfTheSameGradeFromTheSave) {
+    SetLands({1, -1});
+    savedUser().Material = state().Material = 100;
+    EnterField();
+    TapNode(Button("OpenBuildingShop"));
+    TapNode(&ShopItem(1).GetNode());
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        largest = std::max(largest, BuildingOn(2).m_BlockScale->GetTransform().GetLocalScale().x);
+    }
+    ASSERT_EQ(BuildingOn(2).BuildingID(), BuildingOfGrade(1));
+    EXPECT_GT(largest, 1.0f) << "the new building pulses";
+    EXPECT_FLOAT_EQ(BuildingOn(2).m_BlockScale->GetTransform().GetLocalScale().x,
+                    BuildingOn(1).m_BlockScale->GetTransform().GetLocalScale().x);
 }
 
 TEST_F(FieldScreenTest, NoFreeLandForAPurchaseShowsTheNoSpaceToast) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "field/widgets/KXUIFieldAchieveHighBuildingUI.h"
 #include "localserver/packets/LandPackets.h"
 #include "tests/field/FieldFixture.h"
 
@@ -58,6 +59,29 @@ TEST_F(LandsAndBuildingsTest, ABuildingsLevelStandsInThePicturesCornerClearOfThe
         EXPECT_LE(text.y1, (house.y0 + house.y1) * 0.5f) << what << " keeps below the middle";
         EXPECT_LE(text.x1, house.x1) << what;
         EXPECT_GE(text.y0, house.y0) << what;
+    }
+}
+
+// The best-building badge's level and bonus once lay under the first land, which drew over them.
+TEST_F(LandsAndBuildingsTest, TheBestBuildingBadgesCaptionsStayClearOfEveryLandAndOnTheScreen) {
+    Lands({3, 3});
+    EnterField();
+    const KXUIFieldAchieveHighBuildingUI& badge = *Main().m_AchieveHighBuildingUI;
+    for (const engine::ui::UILabel* caption : {badge.m_Label, badge.m_LevelLebel}) {
+        const engine::ui::Rect box = caption->GetWorldCorners();
+        const engine::ui::Vec2 lowLeft = ScreenOf({box.x0, box.y0, 0});
+        const engine::ui::Vec2 highRight = ScreenOf({box.x1, box.y1, 0});
+        EXPECT_GE(lowLeft.x, 0) << caption->GetNode().GetName();
+        EXPECT_LE(highRight.x, 720) << caption->GetNode().GetName();
+        for (int32_t landId = 1; landId <= 20; ++landId) {
+            if (!Cell(landId).GetActive()) {
+                continue;
+            }
+            const engine::ui::Rect land = Cell(landId).m_LandSprite->GetWorldCorners();
+            const bool overlaps =
+                box.x0 < land.x1 && land.x0 < box.x1 && box.y0 < land.y1 && land.y0 < box.y1;
+            EXPECT_FALSE(overlaps) << caption->GetNode().GetName() << " lies under land " << landId;
+        }
     }
 }
 

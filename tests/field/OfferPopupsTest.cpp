@@ -3,6 +3,7 @@
 #include "field/links/FieldPlatform.h"
 #include "field/links/FieldPrompts.h"
 #include "field/popups/KXPopup_FreeBuildingMakeCountUpgrade.h"
+#include "field/popups/KXPopup_MakeNewBuilding.h"
 #include "field/popups/KXPopup_MaterialBoost.h"
 #include "field/popups/KXPopup_UseGoldBoxQuestion.h"
 #include "popups/core/helper/PopupHelper.h"
@@ -67,6 +68,34 @@ TEST_F(OfferPopupsTest, ClosingTheGoldBoxQuestionAnswersNo) {
     Shown<KXPopup_UseGoldBoxQuestion>(PopupKind::UseGoldBoxQuestion)->OnClickClose();
     Step(5);
     EXPECT_EQ(answers, (std::vector<bool>{false}));
+}
+
+// The popup helper's openers once sent records of their own that these popups refused.
+TEST_F(OfferPopupsTest, ThePopupHelpersOpenersShowTheRealPopupsAndAnswerTheirButtons) {
+    EnterField();
+    int done = 0;
+    ASSERT_TRUE(PopupHelper::ShowMakeNewBuilding(kBuilding001 + 4, [&done] { ++done; }));
+    auto* building = Shown<KXPopup_MakeNewBuilding>(PopupKind::MakeNewBuilding);
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(building->GetPicture(), nullptr);
+    EXPECT_EQ(building->GetPicture()->level->GetText(), "5");
+    Step(10);
+    TapNode(building->GetNode().Find("Window/Buttons/OK"));
+    Step(10);
+    EXPECT_EQ(done, 1);
+
+    state().Gold = 500;
+    std::vector<bool> answers;
+    ASSERT_TRUE(PopupHelper::ShowUseGoldBoxQuestion(1, 3, 100, 500,
+                                                    [&answers](bool bought) { answers.push_back(bought); }));
+    auto* question = Shown<KXPopup_UseGoldBoxQuestion>(PopupKind::UseGoldBoxQuestion);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->m_GoldBoxCountLabel.Get()->GetText(), "(2/3)");
+    EXPECT_EQ(question->m_CurrGoldLabel.Get()->GetText(), "500");
+    Step(10);
+    TapNode(&question->m_PlayButton.Get()->GetNode());
+    Step(10);
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
 }
 
 TEST_F(OfferPopupsTest, MaterialBoostConfirmsOnlyAfterAWatchedAd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/messages/SceneMessageKind.h"
@@ -163,6 +164,29 @@ TEST_F(RewardResultPopupsTest, TheListResultFillsIconsUpToTheFirstMissingItemAnd
     EXPECT_EQ(counter.count, 0) << "the list posts no refresh";
     for (const auto& icon : popup->m_RewardItemIconList) {
         EXPECT_EQ(icon->GetItemId(), 0u);
+    }
+}
+
+// Fewer rewards than icons once sat at the window's left.
+TEST_F(RewardResultPopupsTest, TheListResultCentresTheIconsItShows) {
+    for (const size_t count : {size_t{1}, size_t{2}, size_t{3}}) {
+        auto data = std::make_shared<KXPopup_ItemListGetResult::ItemListGetResultData>();
+        data->entries.assign(count, Entry(kGoldItem, 10));
+        PopupHelper::OpenPopup(data);
+        Step();
+        auto* popup = Shown<KXPopup_ItemListGetResult>(PopupKind::ItemListGetResult);
+        ASSERT_NE(popup, nullptr);
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const auto& icon : popup->m_RewardItemIconList) {
+            if (icon->GetNode().IsActiveSelf()) {
+                left = std::min(left, icon->GetTransform().GetLocalPosition().x);
+                right = std::max(right, icon->GetTransform().GetLocalPosition().x);
+            }
+        }
+        EXPECT_NEAR(left + right, 0, 0.01f) << count << " icons";
+        PopupHelper::CloseAllPopups();
+        Step(3);
     }
 }
 

@@ -66,6 +66,8 @@ void KXSceneFrameworkBaseManager::AddSubFramework(std::unique_ptr<SceneFramework
     if (!framework || IsExistSub(framework->GetSceneType())) {
         return;
     }
+    // Set before its initialise step, which hands the manager on as the host of routines (the mailer's).
+    framework->SetManager(this);
     subFrameworks_.push_back(std::move(framework));
     subFrameworks_.back()->Initialize(std::move(data));
 }

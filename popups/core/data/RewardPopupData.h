@@ -36,19 +36,20 @@ public:
     bool IsReceiveMode = false;
 };
 
+// The records of the new-building popup and the gold-box question, which live above this layer.
 class MakeNewBuildingData : public PopupData {
 public:
     MakeNewBuildingData() : PopupData(PopupKind::MakeNewBuilding) {}
-    uint32_t buildingId = 0;
+    uint32_t buildingItemId = 0;
 };
 
 class UseGoldBoxQuestionData : public PopupData {
 public:
     UseGoldBoxQuestionData() : PopupData(PopupKind::UseGoldBoxQuestion) {}
-    int32_t first = 0;
-    int32_t second = 0;
+    int32_t boxesUsed = 0;
+    int32_t boxesAllowed = 0;
     int32_t price = 0;
-    int64_t value = 0;
+    int64_t playerGold = 0;
 };
 
 }  // namespace kx

@@ -275,19 +275,19 @@ bool PopupHelper::ShowDailyRewardConfirmUI(int32_t dayIndex, bool receiveMode, A
 
 bool PopupHelper::ShowMakeNewBuilding(uint32_t buildingId, Action onDone) {
     auto data = std::make_shared<MakeNewBuildingData>();
-    data->buildingId = buildingId;
+    data->buildingItemId = buildingId;
     PopupData::Callback callback = Run(std::move(onDone));
     data->SetCallbacks(callback, callback);
     return OpenPopup(std::move(data));
 }
 
-bool PopupHelper::ShowUseGoldBoxQuestion(int32_t first, int32_t second, int32_t price, int64_t value,
-                                         ResultAction onResult) {
+bool PopupHelper::ShowUseGoldBoxQuestion(int32_t boxesUsed, int32_t boxesAllowed, int32_t price,
+                                         int64_t playerGold, ResultAction onResult) {
     auto data = std::make_shared<UseGoldBoxQuestionData>();
-    data->first = first;
-    data->second = second;
+    data->boxesUsed = boxesUsed;
+    data->boxesAllowed = boxesAllowed;
     data->price = price;
-    data->value = value;
+    data->playerGold = playerGold;
     if (onResult) {
         data->SetCallbacks([onResult](PopupData&) { onResult(true); },
                            [onResult](PopupData&) { onResult(false); });

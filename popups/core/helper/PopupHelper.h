@@ -102,8 +102,8 @@ public:
     static bool ShowDailyRewardConfirmUI(int32_t dayIndex, bool receiveMode, Action onResult);
     static bool ShowMakeNewBuilding(uint32_t buildingId, Action onDone);
     // onResult(true) on confirm, false on cancel.
-    static bool ShowUseGoldBoxQuestion(int32_t first, int32_t second, int32_t price, int64_t value,
-                                       ResultAction onResult);
+    static bool ShowUseGoldBoxQuestion(int32_t boxesUsed, int32_t boxesAllowed, int32_t price,
+                                       int64_t playerGold, ResultAction onResult);
 
     // The text of an id in the current language; empty while no tables are loaded.
     static std::string Text(uint32_t id);

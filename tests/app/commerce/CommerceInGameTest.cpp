@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,8 @@
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "platform/mail/SupportMailer.h"
+#include "platform/net/NetworkReachability.h"
 #include "platform/purchase/KXIAPManager.h"
 #include "platform/purchase/LocalStore.h"
 #include "platform/shop/KXPopup_InAppShop.h"
@@ -175,6 +182,46 @@ TEST_F(CommerceInGameTest, ABuyTapGrantsOnceAndAForgedReceiptGrantsNothing) {
     EXPECT_EQ(SavedGold(), granted);
     EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::Error)) << game.DescribeTree("UI Root/PopupParent");
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+}
+
+// The host's network, as the device reports it.
+struct OnlineNetwork : IReachabilitySource {
+    bool IsInternetReachable() const override { return true; }
+};
+
+// The mails written to the data folder's outbox (no mailbox is configured), in name order.
+std::vector<std::string> OutboxMails(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> mails;
+    const std::filesystem::path outbox = dataFolder / SupportMailer::kOutboxFolder;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(outbox, error)) {
+        if (entry.path().extension() == ".eml") {
+            std::ifstream file(entry.path(), std::ios::binary);
+            mails.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+    }
+    return mails;
+}
+
+TEST_F(CommerceInGameTest, APurchaseSendsItsSupportMailToTheOutbox) {
+    NetworkReachability::SetSource(std::make_shared<OnlineNetwork>());
+    ASSERT_NO_FATAL_FAILURE(BuyFromTheShop(kGoldOffer));
+    game.StepUntil(
+        [this] {
+            SupportMailer::WaitForSend();
+            return !OutboxMails(folder.Path()).empty();
+        },
+        300);
+    NetworkReachability::SetSource(nullptr);
+    const std::vector<std::string> mails = OutboxMails(folder.Path());
+    ASSERT_EQ(mails.size(), 1u) << "the purchase mail was dropped";
+    const std::string subject = "Tidal Forge Purchase Success";
+    std::string encoded(4 * ((subject.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                                       reinterpret_cast<const unsigned char*>(subject.data()),
+                                       static_cast<int>(subject.size()));
+    encoded.resize(static_cast<std::size_t>(length));
+    EXPECT_NE(mails.front().find("Subject: =?UTF-8?B?" + encoded + "?="), std::string::npos) << mails.front();
 }
 
 TEST_F(CommerceInGameTest, APurchaseCutOffByAQuitIsGrantedOnceAtTheNextStart) {

@@ -169,6 +169,7 @@ void GameHarness::Boot() {
     backend_ = std::make_unique<engine::HeadlessBackend>(*engine_, 1.0 / 60.0);
     GameBootSettings settings{textTables_ ? BuildMode::Debug : BuildMode::Release, toolMode_, "1.2.3"};
     settings.AutoPlay = autoPlay_;
+    settings.AutoPilot = autoPilot_;
     settings.StartScene = startScene_;
     if (drawFrames_ || paintPictures_) {
         settings.PictureFolder = dataFolder_ / "GeneratedArt";

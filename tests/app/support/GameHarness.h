@@ -72,6 +72,8 @@ public:
     void UseTextTables();
     // The auto-play advisor plays every stage instead of the player (the taps stay the test's).
     void UseAutoPlay() { autoPlay_ = true; }
+    // As `kxgame --autoplay`: the advisor plays the stages and the auto-pilot answers the screens.
+    void UseAutoPilot() { autoPlay_ = autoPilot_ = true; }
     // A developer build: tool mode on (with the text tables it reads), starting in the given scene.
     void UseToolMode(SceneType startScene = SceneType::Intro);
     // The pictures are painted at boot and every stepped frame is drawn by the software renderer, as in
@@ -136,6 +138,7 @@ private:
     std::vector<std::filesystem::path> roots_;
     bool textTables_ = false;
     bool autoPlay_ = false;
+    bool autoPilot_ = false;
     bool toolMode_ = false;
     SceneType startScene_ = SceneType::Intro;
     bool drawFrames_ = false;

@@ -22,6 +22,7 @@ protected:
     void TearDown() override {
         for (UICamera::ListenerId id : ids) {
             UICamera::RemoveGlobalClickListener(id);
+            UICamera::RemoveGlobalDragStartListener(id);
         }
     }
 
@@ -105,6 +106,17 @@ TEST_F(GlobalClickTest, ANodeDestroyedByItsOwnClickIsReportedToNoOne) {
     };
     Tap(-150);
     EXPECT_EQ(log, (std::vector<std::string>{"destroying Left"}));
+}
+
+TEST_F(GlobalClickTest, EveryDragThatStartsReachesTheDragStartListenersOnce) {
+    ids.push_back(UICamera::AddGlobalDragStartListener(
+        [this](Node& dragged) { log.push_back("drag:" + dragged.GetName()); }));
+    camera->ProcessTouch(0, UICamera::TouchPhase::Began, Screen(-150, 0));
+    camera->ProcessTouch(0, UICamera::TouchPhase::Moved, Screen(0, 0));
+    camera->ProcessTouch(0, UICamera::TouchPhase::Moved, Screen(150, 0));
+    camera->ProcessTouch(0, UICamera::TouchPhase::Ended, Screen(150, 0));
+    Tap(150);
+    EXPECT_EQ(log, (std::vector<std::string>{"drag:Left", "Right"})) << "a tap starts no drag";
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ TEST_F(CashShopGetResultTest, ThePurchaseShowsTheBoughtCellAndOkClosesItRunningT
         EXPECT_EQ(shown->ShopItemUID(), c.item);
         EXPECT_EQ(shown->m_DisplayLabel->GetText(), "Offer " + std::to_string(c.item));
         EXPECT_EQ(closeSteps.Count(), 0) << "the close step waits for the popup";
+        EXPECT_FALSE(shown->m_Button->GetNode().IsActiveInHierarchy()) << "the bought offer is no second buy";
+        EXPECT_FALSE(shown->m_PriceLabel->GetNode().IsActiveInHierarchy());
 
         engine::Node* ok = result->GetNode().Find("OK");
         ASSERT_NE(ok, nullptr);
@@ -170,6 +172,35 @@ TEST_F(CashShopGetResultTest, AnOfferShowsItsPictureItsBundleBackgroundAndWhatIt
     KXUIInAppShopItemObject* cell = ShopCell(802);
     EXPECT_EQ(cell->m_MainIconSprite->spriteName, "Shop_GoldPile");
     EXPECT_EQ(cell->m_GoldShopReawrdItemList[1]->m_IconSprite->spriteName, "Item_Potion");
+}
+
+// A pack once showed only three of its five rewards.
+TEST_F(CashShopGetResultTest, APackOfFiveShowsEveryRewardInTwoRowsInsideItsCell) {
+    auto* drop = dynamic_cast<KXRewardDropAssign*>(tables.drops.GetByID(1802));
+    ASSERT_NE(drop, nullptr);
+    while (drop->Datas.size() < 5) {
+        auto group = std::make_unique<KXRewardDropAssignItemGroup>();
+        auto entry = std::make_unique<KXRewardDropAssignItem>();
+        entry->ItemRefUID = test::kGoldItem;
+        entry->MinCount = entry->MaxCount = static_cast<int32_t>(10000 + drop->Datas.size());
+        group->Datas.push_back(std::move(entry));
+        drop->Datas.push_back(std::move(group));
+    }
+    KXUIInAppShopItemObject* cell = ShopCell(802);
+    ASSERT_NE(cell, nullptr);
+    std::vector<engine::Vec3> places;
+    for (const auto& reward : cell->m_GoldShopReawrdItemList) {
+        if (reward->GetNode().IsActiveSelf()) {
+            places.push_back(reward->GetTransform().GetLocalPosition());
+        }
+    }
+    ASSERT_EQ(places.size(), 5u);
+    EXPECT_GT(places[0].y, places[3].y) << "the last two in a second row";
+    for (const engine::Vec3& place : places) {
+        EXPECT_LT(place.x + 70, cell->m_Button->GetTransform().GetLocalPosition().x - 75)
+            << "clear of the buy button";
+        EXPECT_GT(place.y - 18, -65) << "inside the cell";
+    }
 }
 
 TEST_F(CashShopGetResultTest, TheOffersScrollInsideTheWindowAndStillBuyWhereTheyScrolledTo) {

@@ -98,7 +98,7 @@ TEST_F(PopupHelperResultsTest, TheGoldBoxQuestionAnswersYesOnConfirmAndNoOnCance
                                                         [&answers](bool yes) { answers.push_back(yes); }));
         const auto* question = Shown<UseGoldBoxQuestionData>(PopupKind::UseGoldBoxQuestion);
         ASSERT_NE(question, nullptr);
-        EXPECT_EQ(question->value, 4000000000LL);
+        EXPECT_EQ(question->playerGold, 4000000000LL);
         Settle();
         Tap(Find(manager->GetPopup(PopupKind::UseGoldBoxQuestion), button));
     }
