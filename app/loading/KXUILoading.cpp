@@ -11,7 +11,6 @@
 #include "foundation/resources/ResourceCache.h"
 #include "foundation/resources/ResourceLoader.h"
 #include "foundation/singleton/SingletonHelper.h"
-#include "foundation/text/TextLookup.h"
 #include "tables/records/LoadingRecords.h"
 
 namespace kx {
@@ -93,22 +92,8 @@ void KXUILoading::SetLoadingType(LoadingType type) {
         return;
     }
     const int pick = engine::Random::Range(0, static_cast<int>(group->LoadingDataList.size()));
-    const KXLoadingData& row = *group->LoadingDataList[static_cast<std::size_t>(pick)];
-    BuildLoadingView(ResourceCache::Load<engine::Node>(row.LoadingPrefab));
-    if (KXUILoadingObject* view = view_.Get()) {
-        view->ShowDescription(TipOf(*category, row));
-    }
-}
-
-// The row's own tip, else one of the table's default tips, in the current language.
-std::string KXUILoading::TipOf(const KXLoadingCategory& category, const KXLoadingData& row) {
-    uint32_t text = row.LoadingDescriptionUID;
-    if (text == 0 && !category.DefaultDescriptionList.empty()) {
-        const int pick = engine::Random::Range(0, static_cast<int>(category.DefaultDescriptionList.size()));
-        const auto& fallback = category.DefaultDescriptionList[static_cast<std::size_t>(pick)];
-        text = fallback != nullptr ? fallback->LoadingDescriptionUID : 0;
-    }
-    return text != 0 ? TextLookup::GetText(text).value_or("") : "";
+    BuildLoadingView(ResourceCache::Load<engine::Node>(
+        group->LoadingDataList[static_cast<std::size_t>(pick)]->LoadingPrefab));
 }
 
 void KXUILoading::BuildLoadingView(const engine::Node* prototype) {

@@ -12,9 +12,6 @@
 
 namespace kx {
 
-class KXLoadingCategory;
-class KXLoadingData;
-
 // The process-wide loading screen: a pre-loading group, a runtime-loading group and one exchangeable
 // view chosen by the loading type. While it is shown it consumes the back key.
 class KXUILoading : public engine::Cloneable<KXUILoading>, public ILoadingScreen, public InputEventHandler {
@@ -67,7 +64,6 @@ public:
 
 private:
     void BuildLoadingView(const engine::Node* prototype);
-    static std::string TipOf(const KXLoadingCategory& category, const KXLoadingData& row);
     void DestroyLoadingView();
 
     static inline engine::Ref<KXUILoading> instance_;

@@ -45,13 +45,6 @@ void KXUILoadingObject::HideLoadingProgress() {
     }
 }
 
-void KXUILoadingObject::ShowDescription(const std::string& text) {
-    if (engine::ui::UILabel* label = m_DescriptionLabel.Get()) {
-        label->SetText(text);
-        label->GetNode().SetActive(!text.empty());
-    }
-}
-
 KXCommonBG* KXUILoadingObject::GetCommonBG() const {
     const KXCommonBGLoader* loader = m_CommonBGLoader.Get();
     return loader != nullptr ? loader->GetCommonBG() : nullptr;
@@ -72,7 +65,6 @@ void KXUILoadingObject::RemapReferences(const engine::CloneMap& map) {
     m_Animation = map.Remap(m_Animation);
     m_LoadProgressBar = map.Remap(m_LoadProgressBar);
     m_VersionLabel = map.Remap(m_VersionLabel);
-    m_DescriptionLabel = map.Remap(m_DescriptionLabel);
     m_CommonBGLoader = map.Remap(m_CommonBGLoader);
 }
 

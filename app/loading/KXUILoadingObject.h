@@ -12,7 +12,7 @@
 namespace kx {
 
 // One exchangeable view of the loading screen: the picture, the show and hide clips, the progress bar,
-// the version label, the tip and the common background.
+// the version label and the common background.
 class KXUILoadingObject : public engine::Cloneable<KXUILoadingObject> {
 public:
     std::string m_ShowAnimationName;
@@ -21,8 +21,6 @@ public:
     engine::Ref<engine::ui::UIProgressBar> m_LoadProgressBar;
     engine::Ref<engine::ui::UILabel> m_VersionLabel;
     engine::Ref<KXCommonBGLoader> m_CommonBGLoader;
-    // The tip of the loading row; views without one show none.
-    engine::Ref<engine::ui::UILabel> m_DescriptionLabel;
 
     // Bar at 0 and hidden, version shown.
     void InitUI();
@@ -30,8 +28,6 @@ public:
     void SetLoadingProgress(float value);
     void ShowLoadingProgress();
     void HideLoadingProgress();
-    // Hidden for an empty text.
-    void ShowDescription(const std::string& text);
     bool PlayShowAnimation() { return Play(m_ShowAnimationName); }
     bool PlayHideAnimation() { return Play(m_HideAnimationName); }
     float GetShowAnimationDuration() const { return Length(m_ShowAnimationName); }

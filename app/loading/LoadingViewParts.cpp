@@ -64,20 +64,4 @@ void LoadingViewParts::AddVersionLabel(engine::Node& root, KXUILoadingObject& vi
     view.m_VersionLabel = engine::Ref<engine::ui::UILabel>(label);
 }
 
-void LoadingViewParts::AddDescriptionLabel(engine::Node& root, KXUILoadingObject& view) {
-    engine::Node* tip = root.CreateChild("Description");
-    tip->GetTransform().SetLocalPosition({0.0f, -330.0f, 0.0f});
-    auto* label = tip->AddComponent<engine::ui::UILabel>();
-    label->SetDimensions(560, 110);
-    label->SetFontSize(28);
-    // Room between wrapped lines, so one line's descenders keep off the next one's capitals.
-    label->SetSpacingY(6);
-    label->SetMaxLineCount(3);
-    label->SetOverflow(engine::ui::UILabel::Overflow::ShrinkContent);
-    label->effectStyle = engine::ui::UILabel::Effect::Outline;
-    label->SetDepth(2);
-    tip->SetActive(false);
-    view.m_DescriptionLabel = engine::Ref<engine::ui::UILabel>(label);
-}
-
 }  // namespace kx

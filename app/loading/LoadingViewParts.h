@@ -18,8 +18,6 @@ struct LoadingViewParts {
     static void AddCommonBG(engine::Node& root, KXUILoadingObject& view);
     static void AddProgressBar(engine::Node& root, KXUILoadingObject& view);
     static void AddVersionLabel(engine::Node& root, KXUILoadingObject& view);
-    // The tip line between the picture and the bar.
-    static void AddDescriptionLabel(engine::Node& root, KXUILoadingObject& view);
 };
 
 }  // namespace kx

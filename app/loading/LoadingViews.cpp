@@ -24,7 +24,6 @@ void BuildSceneryView(engine::Node& root, const std::string& place) {
     sprite->SetDimensions(600, 600);
     sprite->SetDepth(1);
     picture->GetTransform().SetLocalPosition({0.0f, 120.0f, 0.0f});
-    LoadingViewParts::AddDescriptionLabel(root, *view);
     LoadingViewParts::AddProgressBar(root, *view);
     LoadingViewParts::AddVersionLabel(root, *view);
 }
