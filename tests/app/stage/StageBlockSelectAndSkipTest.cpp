@@ -162,6 +162,11 @@ TEST_F(StageFinishTimeSkipTest, AfterAClearTheSkipButtonShowsOnlyAfterItsDelayAn
     EXPECT_GE(shownAfter, 3.0f - 1.0f / 60);
     EXPECT_LT(shownAfter, 3.0f + 2.0f / 60);
     ASSERT_EQ(State(), IngameState::FinishTimeDirect);
+    // The button says what it does almost at once: its caption has faded in within half a second.
+    Run(30);
+    EXPECT_FLOAT_EQ(skip.m_Label->GetAlpha(), 1.0f);
+    EXPECT_FALSE(skip.m_Label->GetText().empty());
+    ASSERT_EQ(State(), IngameState::FinishTimeDirect);
 
     Tap(&skip.m_Button->GetNode());
     EXPECT_FALSE(skip.GetNode().IsActiveSelf()) << "the skip hides its button";

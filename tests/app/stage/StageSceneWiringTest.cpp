@@ -75,6 +75,27 @@ TEST_F(StageSceneWiringTest, AClearedStageShowsTheLevelResultWhoseExitLeavesForT
     EXPECT_EQ(Shown(PopupKind::LevelResult), nullptr);
 }
 
+// Retry on the result of a random-mode stage plays that same stage again, not one the server would pick.
+TEST_F(StageSceneWiringTest, RetryOnARandomStagesResultPlaysTheSameStageAgain) {
+    UseStage(3110, kOneMoveToRed, 3);
+    const std::int32_t other = AddStageOnNextLevel(3111, kStuck, {{BlockType::Red, 99}}, false);
+    const std::vector<std::int32_t> randomLevels = GameConstants::RandomModeLevels;
+    GameConstants::RandomModeLevels = {other};
+    params.StageKind = StageKind::NormalRandom;
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Drag(1, 0, 1, 1);
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::LevelResult) != nullptr; }));
+    Run(60);
+    Tap(Find(PopupKind::LevelResult, "Window/Buttons/Retry"));
+    const bool restarted = RunUntil([this] { return scene->GetRestartCount() == 1; });
+    GameConstants::RandomModeLevels = randomLevels;
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(scene->StartParams()->FieldLevel, params.FieldLevel);
+    EXPECT_EQ(scene->StartParams()->StageKind, StageKind::NormalRandom);
+    EXPECT_EQ(fieldEnters, 0);
+}
+
 TEST_F(StageSceneWiringTest, AStuckBoardOffersTheGoldBoxAndARefusalEndsTheStage) {
     UseStage(3103, kStuck, 99, false);
     EnterWired();
