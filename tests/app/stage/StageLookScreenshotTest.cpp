@@ -245,5 +245,42 @@ TEST_F(StageLookScreenshotTest, BlocksFallingInFromAboveShowOnlyOverTheBoardsCel
         << "the landed block shows over the cells";
 }
 
+// A cut corner of the board stays the dark hole it is while the blocks below it fall and the refill
+// comes in past it: no block is drawn over it.
+TEST_F(StageLookScreenshotTest, BlocksFallingPastACutCornerAreNeverDrawnOverIt) {
+    // The top left cell is cut; swapping (1,1) with (1,2) clears the second row, and the refill of the
+    // first column falls in past the cut corner.
+    UseStage(3622, {".GYP", "RGRP", "PRGY", "GYPS"}, {{BlockType::Sky, 99}});
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Run(10);
+    const ScreenPicture before = ScreenPicture::Shoot(folder / "cut-corner-before-refill.png");
+    ASSERT_TRUE(before);
+    const engine::Vec3 corner = CellCentre(0, 0);
+    // The hole reads as one dark square: its middle as its edge next to the frame.
+    EXPECT_LT(Distance(before.At(corner.x, corner.y), before.At(corner.x - 37, corner.y + 37)), 0.02f);
+    Drag(1, 1, 1, 2);
+    float worst = 0;
+    int worstFrame = -1;
+    for (int frame = 0; frame < 150; ++frame) {
+        Run(1);
+        const ScreenPicture mid = ScreenPicture::Shoot(folder / "cut-corner-mid-refill.png");
+        ASSERT_TRUE(mid);
+        for (float dx : {-24.0f, 0.0f, 24.0f}) {
+            for (float dy : {-24.0f, 0.0f, 24.0f}) {
+                const float change =
+                    Distance(mid.At(corner.x + dx, corner.y + dy), before.At(corner.x + dx, corner.y + dy));
+                if (change > worst) {
+                    worst = change;
+                    worstFrame = frame;
+                }
+            }
+        }
+    }
+    EXPECT_LT(worst, 0.02f) << "a block is drawn over the cut corner " << worstFrame
+                            << " frames after the swap";
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+}
+
 }  // namespace
 }  // namespace kx::testing
