@@ -9,6 +9,7 @@
 #include "boardview/art/IngameArtPalette.h"
 #include "boardview/views/KXUIBlock.h"
 #include "engine/Node.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/effects/UIEffectPool.h"
@@ -280,6 +281,22 @@ TEST_F(StageLookScreenshotTest, BlocksFallingPastACutCornerAreNeverDrawnOverIt) 
     EXPECT_LT(worst, 0.02f) << "a block is drawn over the cut corner " << worstFrame
                             << " frames after the swap";
     ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+}
+
+// The gold box offer of a stuck board, drawn: what the box does, the price and the player's gold each by
+// its name and the gold icon, the boxes left, and the button that buys and goes on.
+TEST_F(StageLookScreenshotTest, TheGoldBoxOfferNamesItsNumbers) {
+    UseStage(3623, {"....", "....", "....", "RGPY"}, {{BlockType::Red, 99}}, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    ASSERT_TRUE(ScreenPicture::Shoot(folder / "gold-box-offer.png"));
+    for (const char* caption : {"Window/Offer", "Window/Price/Caption", "Window/Gold/Caption",
+                                "Window/Count/Caption", "Window/Buttons/Use/Play/Caption"}) {
+        const engine::Node* node = Find(PopupKind::UseGoldBoxQuestion, caption);
+        ASSERT_NE(node, nullptr) << caption;
+        EXPECT_FALSE(node->GetComponent<engine::ui::UILabel>()->GetText().empty()) << caption;
+    }
 }
 
 }  // namespace

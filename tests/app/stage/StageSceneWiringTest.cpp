@@ -221,6 +221,27 @@ TEST_F(StageSceneGoldBoxTest, ABoughtGoldBoxOpensTheChoiceOfTheGamesBoxSkills) {
     EXPECT_EQ(State(), IngameState::InputIdle) << "the stage waits for the choice";
 }
 
+// Without the gold for it the offer says so and its button is greyed: a tap on it neither buys nor drops a
+// toast over the offer; the close button declines.
+TEST_F(StageSceneGoldBoxTest, ABoxTheGoldDoesNotPayForIsGreyedWithTheReason) {
+    contents.IngameUseSkillBuyPriceList = {static_cast<std::int32_t>(UserProgressQuery::GetGold()) + 100};
+    UseStage(3106, kStuck, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    auto* question = dynamic_cast<KXPopup_UseGoldBoxQuestion*>(Shown(PopupKind::UseGoldBoxQuestion));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->m_NotEnoughCoinGroup->IsActiveInHierarchy());
+    EXPECT_FALSE(question->m_PlayButton->GetIsEnabled());
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Use/Play"));
+    Run(10);
+    EXPECT_NE(Shown(PopupKind::UseGoldBoxQuestion), nullptr);
+    EXPECT_EQ(Shown(PopupKind::CommonAutoHide), nullptr) << "a toast over the offer";
+    EXPECT_EQ(Shown(PopupKind::SkillSelect), nullptr);
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Close"));
+    ASSERT_TRUE(RunUntil([this] { return State() != IngameState::InputIdle; }));
+}
+
 // The auto-pilot answers the stuck board as the box advice says, by taps: a box its gold pays for is bought
 // and the first skill offered taken; one it cannot pay for is declined, which ends the stage.
 TEST_F(StageSceneGoldBoxTest, ThePilotBuysTheGoldBoxItsGoldPaysForAndTakesTheFirstSkill) {

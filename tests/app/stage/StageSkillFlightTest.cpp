@@ -31,6 +31,9 @@
 #include "ingameui/parts/KXUIActorObject.h"
 #include "ingameui/parts/KXUIIngameRewardInfo.h"
 #include "ingameui/parts/KXUIItemObject.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillEffectBase.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTarget.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTargetCurve.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "tables/records/ContentsRecords.h"
@@ -117,6 +120,28 @@ protected:
         camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Began, Screen(at));
         camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, Screen(at));
     }
+    // A flight's mark past its first fifth and before its landing: how clearly it reads over the board.
+    void NoteFlightMark(const KXUIEffect& effect) {
+        const engine::ui::UIWidget* mark = nullptr;
+        if (const auto* straight = dynamic_cast<const KXUIEffect_SkillMoveTargetBase*>(&effect)) {
+            mark = straight->m_AlphaWidget.Get();
+        } else if (const auto* curved = dynamic_cast<const KXUIEffect_SkillMoveTargetCurveBase*>(&effect)) {
+            mark = curved->m_AlphaWidget.Get();
+        }
+        const auto* skill = dynamic_cast<const KXUIEffect_SkillEffectBase*>(&effect);
+        const float seconds = skill != nullptr ? skill->GetDuration() : 0;
+        const float done = seconds > 0 ? effect.GetElapsedTime() / seconds : 0;
+        if (mark == nullptr || done < 0.2f || done > 0.9f) {
+            return;
+        }
+        const engine::ui::Rect box = mark->GetWorldCorners();
+        faintestFlight = std::min(faintestFlight, mark->GetAlpha());
+        smallestFlight = std::min(smallestFlight, std::min(box.x1 - box.x0, box.y1 - box.y0));
+    }
+
+    float faintestFlight = 1;
+    float smallestFlight = 1000;
+
     // Every effect that shows on the screen's effect layer, by kind, until the move was played and the
     // stage waits for input again with no effect left showing.
     std::map<EffectKind, std::set<const KXUIEffect*>> WatchEffectsUntilIdle(std::int32_t movesBefore,
@@ -133,6 +158,7 @@ protected:
                 if (effect != nullptr && child->IsActiveSelf()) {
                     seen[effect->GetKind()].insert(effect);
                     anyShowing = true;
+                    NoteFlightMark(*effect);
                     // The stage screen half way through the skill's flight, to look at.
                     if (effect->GetKind() == shotKind && !shot && effect->GetElapsedTime() > 0.2f) {
                         shot = true;
@@ -247,6 +273,9 @@ TEST_F(StageSkillFlightTest, EachSkillStepFliesOrPlaysOneEffectOfItsKindThatEnds
         }
         EXPECT_EQ(State(), IngameState::InputIdle);
     }
+    // The flights read over the board: fully seen soon after they leave, and no smaller than a block.
+    EXPECT_GE(faintestFlight, 0.95f);
+    EXPECT_GE(smallestFlight, static_cast<float>(scene->MainScreen()->GetUICellSizeY()));
 }
 
 // P G P R / G P Y S / R Y S G / Y S G Y: swapping (1,0) with (1,1) lines up three purples.
