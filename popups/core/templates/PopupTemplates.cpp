@@ -30,7 +30,7 @@ using W = PopupWidgets;
 constexpr int kWindowDepth = 100;
 constexpr int kErrorDepth = 150;
 constexpr int kToastDepth = 300;
-constexpr engine::ui::Color kToastBackdrop{0.08f, 0.09f, 0.12f, 0.88f};
+constexpr engine::ui::Color kToastBackdrop{0.08f, 0.09f, 0.12f, 0.94f};
 // Above every popup, below the input locker's overlay.
 constexpr int kGlobalErrorSortingOrder = 9;
 constexpr int kTitleSize = 44;

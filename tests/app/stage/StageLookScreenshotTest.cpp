@@ -15,6 +15,7 @@
 #include "ingameui/effects/UIEffectPool.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "popups/core/framework/KXPopupObject.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "tables/records/StageCategory.h"
 #include "tests/app/stage/ShownStageBanner.h"
 #include "tests/app/stage/StageSceneFixture.h"
@@ -297,6 +298,22 @@ TEST_F(StageLookScreenshotTest, TheGoldBoxOfferNamesItsNumbers) {
         ASSERT_NE(node, nullptr) << caption;
         EXPECT_FALSE(node->GetComponent<engine::ui::UILabel>()->GetText().empty()) << caption;
     }
+}
+
+// A toast over the board reads on its own dark plate, not on the blocks under it.
+TEST_F(StageLookScreenshotTest, AToastOverTheBoardSitsOnItsOwnPlate) {
+    UseStage(3624, kThreeReds, {{BlockType::Sky, 99}});
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    const engine::Vec3 middle = CellCentre(1, 1);
+    ASSERT_TRUE(PopupHelper::ShowCommonPopupAutoHide("There is no free land for a new building.",
+                                                     {middle.x, middle.y, 0}, true));
+    Run(40);
+    const ScreenPicture shot = ScreenPicture::Shoot(folder / "toast-over-board.png");
+    ASSERT_TRUE(shot);
+    // Beside the words, inside the plate: dark, whatever block is under it.
+    const Color plate = shot.At(middle.x, middle.y + 30);
+    EXPECT_LT(plate.r + plate.g + plate.b, 0.6f);
 }
 
 }  // namespace
