@@ -29,6 +29,7 @@
 #include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
+#include "ingameui/parts/KXUIBlockSelectInfo.h"
 #include "ingameui/parts/KXUIIngameRewardInfo.h"
 #include "ingameui/parts/KXUIItemObject.h"
 #include "ingameui/popups/skilleffects/KXUIEffect_SkillEffectBase.h"
@@ -37,6 +38,7 @@
 #include "localserver/rules/LocalUserDataRules.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "tables/records/ContentsRecords.h"
+#include "tables/records/StageCategory.h"
 #include "tests/app/stage/StageSceneFixture.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingame/support/ItemTableFixture.h"
@@ -335,6 +337,62 @@ TEST_F(StageSkillFlightTest, EveryIdleBlockShimmersNowAndThen) {
         Run(1);
     }
     EXPECT_EQ(flashed.size(), 16u);
+}
+
+// The item that upgrades a merge block greys every colour block while it waits for its target: a grey
+// block does not shimmer, and once the item is put back no block keeps a white sheen.
+TEST_F(StageSkillFlightTest, AGreyBlockNeitherShimmersNorKeepsAWhiteSheenOnceTheItemIsPutBack) {
+    constexpr std::uint32_t kUid = 3305;
+    const std::int32_t level = AddStageOnNextLevel(kUid, kBoard, {{BlockType::Red, 99}});
+    for (auto& cell :
+         SingletonHelper<KXStageCategory>::Instance()->GetStageByUID(kUid)->LayerData->BlockList) {
+        if (cell->X == 3 && cell->Y == 3) {
+            cell->BlockType = BlockType::Gimmick;
+            cell->BlockTypeExt = GimmickType::G_VezidErere;
+            cell->Value01 = 1;
+        }
+    }
+    params = IngameStartParams{};
+    params.FieldLevel = level;
+    params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+    ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, kUid));
+    BringItem(kHammer, 9405, SkillEffectType::BlockChangeUpgradeOnce);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    KXUIItemObject* icon = scene->MainScreen()->GetUIActorObject()->FindItemIcon(kHammer);
+    ASSERT_NE(icon, nullptr);
+    Tap(&icon->GetNode());
+    ASSERT_TRUE(scene->Controller()->Session().IsBlockSelectMode);
+
+    int greyed = 0;
+    float brightest = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        greyed = 0;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const KXUIBlockObject_Normal* block = NormalObjectAt(x, y);
+                if (block != nullptr && !block->m_VirtualLight->IsPlaying()) {
+                    ++greyed;
+                    brightest = std::max(brightest, block->m_VirtualLight->m_TargetWidget->GetAlpha());
+                }
+            }
+        }
+        Run(1);
+    }
+    EXPECT_EQ(greyed, 15) << "every colour block is grey";
+    EXPECT_EQ(brightest, 0.0f) << "a grey block's sheen shows";
+
+    Tap(scene->MainScreen()->m_BlockSelectInfo->m_ItemCancelBtn.Get());
+    ASSERT_FALSE(scene->Controller()->Session().IsBlockSelectMode);
+    Run(1);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            if (const KXUIBlockObject_Normal* block = NormalObjectAt(x, y)) {
+                EXPECT_TRUE(block->m_VirtualLight->IsPlaying());
+                EXPECT_EQ(block->m_VirtualLight->m_TargetWidget->GetAlpha(), 0.0f) << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace
