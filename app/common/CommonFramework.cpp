@@ -41,6 +41,7 @@
 #include "ingame/skills/presentation/KXSkillPropertyData.h"
 #include "ingameui/effects/KXUIGlobalTextureLight.h"
 #include "ingameui/effects/UIEffectPool.h"
+#include "ingameui/main/KXUIIngameMain.h"
 #include "localserver/options/OptionStore.h"
 #include "localserver/prefs/GdprConsentPrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
@@ -227,6 +228,9 @@ void CommonFramework::OnRelease() {
     MatchGroup::ClearPool();
     BlockSnapshot::ClearPool();
     UIBlockPool::Release();
+    if (KXUIIngameMain* stageScreen = KXUIIngameMain::Get()) {
+        stageScreen->Release();
+    }
     UIEffectPool::Shutdown();
     KXUIGoodsInfo::Release();
     KXUIFieldMain::FreeInstance();

@@ -40,6 +40,7 @@ void PostRestart(std::int32_t level, StageKind kind) {
         fields != nullptr ? fields->GetFieldByLevel(FieldListKind::Normal, level) : nullptr;
     std::optional<IngameStartParams> params = StageSetupBuilder::BuildFromFieldData(row, kind);
     auto message = std::make_shared<StartStageImmediateMessage>();
+    message->ReuseBoardObjects = true;
     // Without parameters the scene leaves for the field, as after the end of a stage.
     if (params) {
         message->StartParams = std::move(*params);
@@ -176,15 +177,18 @@ void StageEndFlow::ShowInterstitialIfDue(Action continuation) {
 }
 
 void StageEndFlow::RestartStage(StageKind kind) {
+    // A retry plays the stage that just ended again, cleared or not, in random mode too: the level asked
+    // for is the one played, never 0 (which would let the server pick another).
+    const IngameStartParams* played = scene_ != nullptr ? scene_->StartParams() : nullptr;
     if (kind == StageKind::NormalRandom) {
-        ServerRequestApi::EnterNormalRandomStage(0, [](ServerPacket& response) {
-            const auto* answer = dynamic_cast<const EnterNormalRandomStageResponse*>(&response);
-            PostRestart(answer != nullptr && response.IsSuccess ? answer->Level : 0, StageKind::NormalRandom);
-        });
+        ServerRequestApi::EnterNormalRandomStage(
+            played != nullptr ? played->FieldLevel : 0, [](ServerPacket& response) {
+                const auto* answer = dynamic_cast<const EnterNormalRandomStageResponse*>(&response);
+                PostRestart(answer != nullptr && response.IsSuccess ? answer->Level : 0,
+                            StageKind::NormalRandom);
+            });
         return;
     }
-    // A retry plays the stage that just ended again, cleared or not.
-    const IngameStartParams* played = scene_ != nullptr ? scene_->StartParams() : nullptr;
     const std::int32_t level =
         played != nullptr ? played->FieldLevel : UserProgressQuery::GetNextStageLevel();
     ServerRequestApi::EnterNormalStage(level, [](ServerPacket& response) {

@@ -4,11 +4,14 @@
 
 #include <utility>
 
+#include "field/goods/KXUIGoodsInfo.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "localserver/packets/PacketTypes.h"
 #include "localserver/state/UserAccountData.h"
 #include "localserver/state/UserDataStore.h"
+#include "localserver/state/UserProgressQuery.h"
 #include "platform/ads/AdsService.h"
+#include "platform/shop/CashShopController.h"
 
 namespace kx {
 
@@ -27,6 +30,14 @@ void FillStagePlatformHooks(IngameSceneHooks& hooks) {
                 fieldLevel);
         }
     };
+    hooks.setUpGoodsBar = [] {
+        KXUIGoodsInfo::InitGoodsInfoType(GoodsInfoType::AllHide);
+        KXUIGoodsInfo::InitGoldUI(UserProgressQuery::GetGold());
+        UserDataStore* store = UserDataStore::Instance();
+        const UserAccountData* account = store != nullptr ? store->GetSection<UserAccountData>() : nullptr;
+        KXUIGoodsInfo::InitMaterial(account != nullptr ? account->GetMaterial() : 0);
+    };
+    hooks.cacheShop = [] { CashShopController::Cache(); };
     hooks.boughtItemCounts = [](const std::any& reward) -> std::optional<std::array<std::int32_t, 3>> {
         const auto* granted = std::any_cast<GrantedRewardInfo>(&reward);
         if (granted == nullptr) {

@@ -10,7 +10,7 @@
 namespace kx {
 
 // The type objects one cell or corner view holds, at most one per kind; made on first show, kept hidden
-// afterwards and destroyed on Clear.
+// afterwards and destroyed on Clear (or only hidden, for a set-up that reuses them).
 template <class Object, class Kind>
 class CellTypeObjectList {
 public:
@@ -77,6 +77,15 @@ public:
             }
         }
         objects_.clear();
+    }
+
+    void HideAll() {
+        for (const auto& object : objects_) {
+            if (Object* typeObject = object.Get()) {
+                typeObject->ReturnHighDepthParts();
+                typeObject->SetActive(false);
+            }
+        }
     }
 
     int Count() const {

@@ -124,6 +124,7 @@ KXUIBoard* CellViewTemplates::BuildBoard(engine::Node& root) {
     engine::ui::UIPanel* blocks = Panel(*pivot, "BlockPanel");
     board->m_BlockPanel = blocks;
     board->m_BlockParent = blocks->GetNode().CreateChild("Blocks");
+    board->m_HoleCoverPanel = Panel(*pivot, "HoleCoverPanel");
 
     engine::ui::UIPanel* high = Panel(*pivot, "HighDepthPanel");
     board->m_HighDepthBlockPanel = high;

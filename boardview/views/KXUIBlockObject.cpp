@@ -8,6 +8,7 @@
 #include "foundation/nodes/TransformUtil.h"
 #include "uikit/depth/KXUIWidgetDepthController.h"
 #include "uikit/view/SpriteGrayScale.h"
+#include "uikit/view/UIGemVirtualLightController.h"
 
 namespace kx {
 
@@ -42,9 +43,23 @@ void KXUIBlockObject::ResetInfo() {
     OnResetInfo();
 }
 
+namespace {
+
+// The flashes that replay the shimmer sit beside the light.
+UIGemVirtualLightController* ShimmerOf(UIGemVirtualLight& light) {
+    return light.GetNode().GetComponent<UIGemVirtualLightController>();
+}
+
+}  // namespace
+
 void KXUIBlockObject::ActiveGrayMode() {
     if (UIGemVirtualLight* light = m_VirtualLight.Get()) {
         light->Stop();
+        // A grey block does not shimmer: the flash stops and goes back to its see-through start, so the
+        // sheen neither flashes now nor stays white once the grey ends.
+        if (UIGemVirtualLightController* shimmer = ShimmerOf(*light)) {
+            shimmer->Stop();
+        }
     }
     OnActiveGrayMode();
 }
@@ -52,6 +67,9 @@ void KXUIBlockObject::ActiveGrayMode() {
 void KXUIBlockObject::DeactiveGrayMode() {
     if (UIGemVirtualLight* light = m_VirtualLight.Get()) {
         light->Play();
+        if (UIGemVirtualLightController* shimmer = ShimmerOf(*light)) {
+            shimmer->Play();
+        }
     }
     OnDeactiveGrayMode();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "board/BoardModel.h"
@@ -57,6 +58,8 @@ void KXUIBoard::Awake() {
     cells_.reserve(kInitialCapacity);
     corners_.reserve(kInitialCapacity);
     decorations_.reserve(kInitialCapacity);
+    holeCentres_.reserve(kInitialCapacity);
+    holeCovers_.Bind(m_HoleCoverPanel.Get(), m_CellDecoBG.Get(), m_CellBG.Get());
     if (engine::Node* group = m_TutorialFocusBlockLockerGroup.Get()) {
         NodeUtil::SetActive(*group, false);
     }
@@ -72,6 +75,7 @@ bool KXUIBoard::Initialize(BoardCoordMapper* mapper, BoardModel* board) {
 void KXUIBoard::Clear() {
     mapper_ = nullptr;
     board_ = nullptr;
+    holeCovers_.Hide();
     for (const auto& cell : cells_) {
         if (cell) {
             cell->Clear();
@@ -146,6 +150,7 @@ void KXUIBoard::SetBoardInfo(BoardModel& board) {
     UpdateCellActive(0, 0);
     UpdateCellBGColor();
     ClipBlocksToCells();
+    CoverHoles();
     if (engine::Node* group = m_TutorialFocusBlockLockerGroup.Get()) {
         NodeUtil::SetActive(*group, false);
     }
@@ -430,6 +435,28 @@ void KXUIBoard::ClipBlocksToCells() {
     }
 }
 
+void KXUIBoard::CoverHoles() {
+    // Inside the frame's lines, which stay seen around the hole.
+    constexpr float kFrameLineInset = 4;
+    holeCentres_.clear();
+    for (int y = 0; y < sizeY_; ++y) {
+        for (int x = 0; x < sizeX_; ++x) {
+            const KXUICellObject* cell = cells_[static_cast<std::size_t>(x + y * sizeX_)].Get();
+            if (cell != nullptr && !cell->IsShow && mapper_ != nullptr) {
+                holeCentres_.push_back(mapper_->CellToLocal(static_cast<float>(x), static_cast<float>(y)));
+            }
+        }
+    }
+    holeCovers_.Show(holeCentres_, static_cast<float>(UICellSizeX()), static_cast<float>(UICellSizeY()),
+                     kFrameLineInset);
+}
+
+int KXUIBoard::TutorialPanelDepth() const {
+    const engine::ui::TweenAlpha* fade = m_twToturialPanelAlpha.Get();
+    const auto* panel = fade != nullptr ? fade->GetNode().GetComponent<engine::ui::UIPanel>() : nullptr;
+    return panel != nullptr ? panel->GetDepth() : std::numeric_limits<int>::max();
+}
+
 void KXUIBoard::UpdateCellBGColor() {
     if (engine::ui::UISprite* background = m_CellBG.Get()) {
         background->SetColor(BoardViewTuning().m_CellBGColor);
@@ -444,6 +471,8 @@ void KXUIBoard::SetBlockPenelDepth(int depth) {
     if (engine::ui::UIPanel* panel = m_HighDepthBlockPanel.Get()) {
         panel->SetDepth(extraHighDepth_ + blockPanelDepth_ + 2);
     }
+    // Raised with the blocks above the tutorial's dimming, the holes would show undimmed: they stay hidden.
+    holeCovers_.SetDepth(blockPanelDepth_ + 1, TutorialPanelDepth());
     if (engine::ui::UIPanel* panel = m_CellExPanel.Get()) {
         panel->SetDepth(blockPanelDepth_ - 2);
     }
@@ -674,8 +703,8 @@ void KXUIBoard::RemapReferences(const engine::CloneMap& map) {
           &m_TutorialFocusBlockBottom, &m_CellBG, &m_CellDecoBG}) {
         *sprite = map.Remap(*sprite);
     }
-    for (engine::Ref<engine::ui::UIPanel>* panel :
-         {&m_BlockPanel, &m_HighDepthBlockPanel, &m_CellPanel, &m_CellDecoPanel, &m_CellExPanel}) {
+    for (engine::Ref<engine::ui::UIPanel>* panel : {&m_BlockPanel, &m_HighDepthBlockPanel, &m_CellPanel,
+                                                    &m_CellDecoPanel, &m_CellExPanel, &m_HoleCoverPanel}) {
         *panel = map.Remap(*panel);
     }
     for (auto& panel : m_StaticPanelList) {

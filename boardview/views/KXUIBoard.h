@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "board/kinds/BoardPoint.h"
 #include "boardview/render/IUIBoard.h"
+#include "boardview/views/BoardHoleCovers.h"
 #include "boardview/views/KXUICellDecorateObject.h"
 #include "boardview/views/KXUICellObject.h"
 #include "boardview/views/KXUICellObjectEx.h"
@@ -53,6 +55,8 @@ public:
     engine::Ref<engine::ui::UIPanel> m_CellPanel;
     engine::Ref<engine::ui::UIPanel> m_CellDecoPanel;
     engine::Ref<engine::ui::UIPanel> m_CellExPanel;
+    // Over the blocks: the cut cells drawn again (`BoardHoleCovers`).
+    engine::Ref<engine::ui::UIPanel> m_HoleCoverPanel;
     engine::Ref<engine::Node> m_CellLowDetphParent;
     engine::Ref<engine::Node> m_CellGrid;
     engine::Ref<engine::Node> m_CellExGrid;
@@ -70,6 +74,11 @@ public:
     void Clear();
     void Release();
     void SetBoardInfo(BoardModel& board);
+    // The screen's background picture behind the board, which the cut cells show through its background.
+    void SetHoleBackdrop(std::function<const engine::ui::UISprite*()> backdrop) {
+        holeCovers_.SetBackdrop(std::move(backdrop));
+    }
+    int GetHoleCoverCount() const { return holeCovers_.Count(); }
 
     void SetBlockPenelDepth(int depth);
     void SetSortingOrder(int order);
@@ -122,11 +131,14 @@ public:
     void PlayIndicatorDirect(bool moveGravity) override;
 
     void Awake() override;
+    void LateUpdate() override { holeCovers_.Refresh(); }
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
-    // The block panel shows its blocks only over the board's cells.
+    // The block panel shows its blocks only over the board's cells, and never over a cut cell.
     void ClipBlocksToCells();
+    void CoverHoles();
+    int TutorialPanelDepth() const;
     void ShowMovingWalks();
     void ShowIndicators(BoardModel& board);
     void ShowPortals(BoardModel& board);
@@ -146,6 +158,8 @@ private:
     std::deque<engine::Ref<KXUICellObjectEx>> idleCorners_;
     std::vector<engine::Ref<KXUICellDecorateObject>> decorations_;
     std::deque<engine::Ref<KXUICellDecorateObject>> idleDecorations_;
+    BoardHoleCovers holeCovers_;
+    std::vector<engine::Vec3> holeCentres_;
 };
 
 }  // namespace kx

@@ -1,11 +1,13 @@
 #include "boardview/views/KXUICellObject.h"
 
+#include "boardview/blocks/KXBlockPropertyData.h"
 #include "boardview/views/BlockViewArt.h"
 #include "boardview/views/UICellTypeObjectFactory.h"
 #include "engine/CloneMap.h"
 #include "foundation/nodes/NodeUtil.h"
 #include "foundation/nodes/TransformUtil.h"
 #include "foundation/resources/ResourceCache.h"
+#include "foundation/singleton/SingletonHelper.h"
 
 namespace kx {
 
@@ -33,6 +35,12 @@ bool KXUICellObject::Initialize(const std::string& atlasPath, const std::string&
 }
 
 void KXUICellObject::Clear() {
+    // While a restart sets the same board up again the objects are kept hidden for it.
+    const KXBlockPropertyData* property = SingletonHelper<KXBlockPropertyData>::Instance();
+    if (property != nullptr && property->GetUIBlockObjectCache()) {
+        typeObjects_.HideAll();
+        return;
+    }
     typeObjects_.Clear();
 }
 

@@ -162,6 +162,13 @@ def add_fixed_texts(t):
     t.fixed(1268738, "Retry", "다시 하기")
     t.fixed(1268994, "Exit", "나가기")
     t.fixed(1269250, "Bonus", "보너스")
+    # The gold box offer and the level result's building bonus.
+    t.fixed(1587202, "Buy a gold box and pick a skill to keep playing.", "골드 상자를 사서 스킬을 고르고 계속 플레이하세요.")
+    t.fixed(1587458, "Price", "가격")
+    t.fixed(1587714, "Your gold", "보유 골드")
+    t.fixed(1587970, "Boxes left", "남은 상자")
+    t.fixed(1588226, "Buy and go on", "구매하고 계속")
+    t.fixed(1588482, "Best building bonus", "최고 건물 보너스")
     # Local pushes.
     t.fixed(664066, "Good morning! A new day of puzzles is waiting in your town.", "좋은 아침! 마을에서 새로운 퍼즐이 기다리고 있어요.")
     t.fixed(664322, "Good morning! Your daily reward is ready.", "좋은 아침! 오늘의 보상이 준비되었어요.")

@@ -30,6 +30,8 @@ using engine::ui::Rect;
 constexpr int kWindowDepth = 100;
 constexpr int kTitleSize = 44;
 constexpr int kTextSize = 32;
+constexpr int kOfferTextSize = 28;
+constexpr engine::ui::Color kNotEnoughColour{1.0f, 0.45f, 0.40f, 1};
 constexpr Rect kIcon{-70, -10, 70, 130};
 constexpr Rect kValue{-260, -110, 260, -30};
 constexpr Rect kPriceIcon{-74, -94, -26, -46};
@@ -224,19 +226,43 @@ void BuildMaterialBoost(engine::Node& root) {
     AddClose(*window, *popup);
 }
 
+// One line of the gold box offer: the gold icon (or none), what the number is, and the number.
+engine::ui::UILabel* AddOfferRow(engine::Node& window, const std::string& name, float top, bool goldIcon,
+                                 const std::string& caption, uint32_t captionText) {
+    engine::Node* row = window.CreateChild(name);
+    if (goldIcon) {
+        W::AddSprite(*row, "Icon", "icon_gold", {-250, top - 47, -206, top - 3}, 3);
+    }
+    engine::ui::UILabel* what = W::Translate(
+        W::AddLabel(*row, "Caption", caption, {-196, top - 50, 60, top}, 3, kOfferTextSize), captionText);
+    what->alignment = engine::ui::UILabel::Alignment::Left;
+    engine::ui::UILabel* value = W::AddLabel(*row, "Value", "", {60, top - 50, 250, top}, 3, kOfferTextSize);
+    value->alignment = engine::ui::UILabel::Alignment::Right;
+    return value;
+}
+
+// The offer when the stage is about to be lost: what the box does, its price and the player's gold, the
+// boxes left, and a button that says it buys and goes on (greyed, with the reason, without the gold).
 void BuildUseGoldBoxQuestion(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_UseGoldBoxQuestion>();
     engine::Node* window = AddWindow(root, *popup, "Gold box", CaptionTexts::kGoldBox);
-    popup->m_NeedGoldLabel = W::AddLabel(*window, "NeedGold", "", {-260, 60, 0, 120}, 3, kTextSize);
-    popup->m_CurrGoldLabel = W::AddLabel(*window, "CurrGold", "", {0, 60, 260, 120}, 3, kTextSize);
-    popup->m_GoldBoxCountLabel = W::AddLabel(*window, "Count", "", {-260, -10, 260, 50}, 3, kTextSize);
+    W::Translate(W::AddLabel(*window, "Offer", "Buy a gold box and pick a skill to keep playing.",
+                             {-270, 78, 270, 146}, 3, kOfferTextSize),
+                 CaptionTexts::kGoldBoxOffer);
+    popup->m_NeedGoldLabel = AddOfferRow(*window, "Price", 70, true, "Price", CaptionTexts::kPrice);
+    popup->m_CurrGoldLabel = AddOfferRow(*window, "Gold", 10, true, "Your gold", CaptionTexts::kYourGold);
+    popup->m_GoldBoxCountLabel =
+        AddOfferRow(*window, "Count", -50, false, "Boxes left", CaptionTexts::kBoxesLeft);
     engine::Node* use = Buttons(*window).CreateChild("Use");
     popup->m_UseGoldBoxGroup = use;
     popup->m_PlayButton = W::TranslateCaption(
-        W::AddButton(*use, "Play", "btn_yes", "Buy", L::kSingleButton, 4), CaptionTexts::kBuy);
+        W::AddButton(*use, "Play", "btn_yes", "Buy and go on", {-170, -230, 170, -140}, 4),
+        CaptionTexts::kBuyAndGoOn);
     engine::Node* notEnough = window->CreateChild("NotEnough");
-    W::Translate(W::AddLabel(*notEnough, "Text", "Not enough gold", kValue, 3, 28),
-                 CaptionTexts::kNotEnoughGold);
+    engine::ui::UILabel* reason = W::Translate(
+        W::AddLabel(*notEnough, "Text", "Not enough gold", {-260, -138, 260, -104}, 3, kOfferTextSize - 2),
+        CaptionTexts::kNotEnoughGold);
+    reason->SetColor(kNotEnoughColour);
     popup->m_NotEnoughCoinGroup = notEnough;
     AddClose(*window, *popup);
 }

@@ -43,8 +43,13 @@ bool KXPopup_UseGoldBoxQuestion::OnShow(PopupData&) {
     if (auto* group = m_UseGoldBoxGroup.Get()) {
         group->SetActive(data_->boxesUsed < data_->boxesAllowed);
     }
+    const bool affordable = UserProgressQuery::GetGold() >= data_->price;
     if (auto* group = m_NotEnoughCoinGroup.Get()) {
-        group->SetActive(UserProgressQuery::GetGold() < data_->price);
+        group->SetActive(!affordable);
+    }
+    // Without the gold the button is greyed: the line above it says why, and the close button declines.
+    if (UIButton* button = m_PlayButton.Get()) {
+        button->SetIsEnabled(affordable);
     }
     return true;
 }

@@ -19,7 +19,9 @@
 #include "field/scene/FieldSceneController.h"
 #include "field/scene/FieldSceneEnterData.h"
 #include "field/scene/FieldSceneLinks.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "foundation/time/TimeHelper.h"
+#include "ingameui/effects/KXUIGlobalTextureLight.h"
 #include "localserver/rules/GameDataQuery.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/server/ServerRequestApi.h"
@@ -107,6 +109,9 @@ engine::Routine FieldFramework::OnStartRoutine() {
         main->PlayShowAnimation();
     }
     KXUIGoodsInfo::PlayShowAnimationAll();
+    if (KXUIGlobalTextureLight* light = SingletonHelper<KXUIGlobalTextureLight>::Instance()) {
+        light->StopAndPlay();
+    }
     co_await engine::WaitEndOfFrame{};
 }
 

@@ -9,13 +9,18 @@
 #include "engine/Random.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/Time.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "foundation/nodes/TransformUtil.h"
 #include "foundation/resources/TemplateLoader.h"
 
 namespace kx {
 namespace {
 constexpr float kSweepLength = 0.8f;
-}
+// Over the field's and the stage's screens and their goods bar, under their effects, the loading screen
+// and the popups.
+constexpr int kLightPanelDepth = 55;
+}  // namespace
 
 KXUIGlobalTextureLight* KXUIGlobalTextureLight::CreateInstance() {
     return TemplateLoader::Load<KXUIGlobalTextureLight>(TemplatePath);
@@ -23,6 +28,10 @@ KXUIGlobalTextureLight* KXUIGlobalTextureLight::CreateInstance() {
 
 void KXUIGlobalTextureLight::RegisterTemplate() {
     engine::TemplateRegistry::Register(TemplatePath, [](engine::Node& root) {
+        // Its own root and panel: the letter box it sits in has neither, and the sweep is laid out in the
+        // screens' design size.
+        root.AddComponent<engine::ui::UIRoot>();
+        root.AddComponent<engine::ui::UIPanel>()->SetDepth(kLightPanelDepth);
         auto* light = root.AddComponent<KXUIGlobalTextureLight>();
         auto* texture = root.CreateChild("Sweep")->AddComponent<engine::ui::UITexture>();
         texture->texturePath = "fx_light_sweep";

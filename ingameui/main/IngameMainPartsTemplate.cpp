@@ -43,6 +43,7 @@ UIButton* AddCancelButton(engine::Node& parent, const char* name) {
 }
 
 constexpr float kTopBarButtonHalf = 34;
+constexpr float kSkipFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -78,7 +79,10 @@ void IngameMainPartsTemplate::AddSkipButton(engine::Node& parent, KXUIIngameMain
     label->GetNode().AddComponent<KXUITextTranslation>()->SetTranslationUID(kSkipTextId);
     skip->m_Button = button;
     skip->m_Label = label;
-    skip->m_LabelTweens = {engine::Ref<engine::ui::TweenAlpha>(AddFadeIn(label->GetNode(), 0.3f))};
+    // The button's box fades in with its caption, so it never shows blank while the caption comes.
+    skip->m_LabelTweens = {
+        engine::Ref<engine::ui::TweenAlpha>(AddFadeIn(label->GetNode(), kSkipFadeSeconds)),
+        engine::Ref<engine::ui::TweenAlpha>(AddFadeIn(button->GetNode(), kSkipFadeSeconds))};
     node->SetActive(false);
     screen.m_FinishTimeSkipBtn = skip;
 }

@@ -54,6 +54,10 @@ KXUIIngameMain* KXUIIngameMain::Get() {
 void KXUIIngameMain::Awake() {
     Instance() = this;
     BindButtons();
+    // The board's cut cells show the stage's background through the board's own.
+    if (KXUIBoard* board = m_UIBoard.Get()) {
+        board->SetHoleBackdrop([this] { return GetCommonBGPicture(); });
+    }
     SetBlockPenelDepth(m_LowBlockPanelDepth);
     ResetRewardInfo();
 }

@@ -154,6 +154,8 @@ public:
     void SetCommonBGColor(const engine::ui::Color& color);
     // The first common background's colour; white with alpha 0 without one.
     engine::ui::Color GetCommonBGColor() const;
+    // The picture the common background draws, none before its loader has made it.
+    const engine::ui::UISprite* GetCommonBGPicture() const;
     // The scene entry from the field: the fading backgrounds go from the loading screen's colour (the
     // field colour of the game settings when it has alpha 0 or less) to the stage's colour.
     void PlayBGFieldToIngameDirect(const engine::ui::Color& loadingColor);

@@ -33,6 +33,16 @@ engine::ui::Color KXUIIngameMain::GetCommonBGColor() const {
     return background != nullptr ? background->GetBGColor() : engine::ui::Color{1.0f, 1.0f, 1.0f, 0.0f};
 }
 
+const engine::ui::UISprite* KXUIIngameMain::GetCommonBGPicture() const {
+    const KXCommonBGLoader* first =
+        m_CommonBGLoaderList.empty() ? nullptr : m_CommonBGLoaderList.front().Get();
+    const KXCommonBG* background = first != nullptr ? first->GetCommonBG() : nullptr;
+    if (background == nullptr || background->m_BGContainer.empty() || !background->m_BGContainer.front()) {
+        return nullptr;
+    }
+    return background->m_BGContainer.front()->GetNode().GetComponent<engine::ui::UISprite>();
+}
+
 void KXUIIngameMain::PlayBGFieldToIngameDirect(const engine::ui::Color& loadingColor) {
     const GamePropertyValues& settings = BoardViewTuning();
     const engine::ui::Color from = loadingColor.a > 0 ? loadingColor : settings.m_FieldBGColor;

@@ -122,6 +122,12 @@ void SceneInGame::OnAddLoadFunctions(LoadFunctionList& loads) {
         return OneEndOfFrame();
     });
     loads.Add([this](const LoadArguments&) {
+        if (hooks_.setUpGoodsBar) {
+            hooks_.setUpGoodsBar();
+        }
+        return OneEndOfFrame();
+    });
+    loads.Add([this](const LoadArguments&) {
         FinishLoad();
         return OneEndOfFrame();
     });
@@ -213,6 +219,9 @@ void SceneInGame::FinishLoad() {
 engine::Routine SceneInGame::OnStartRoutine() {
     if (KXInputHelper* helper = SingletonHelper<KXInputHelper>::Instance()) {
         helper->AddLast(this);
+    }
+    if (hooks_.cacheShop) {
+        hooks_.cacheShop();
     }
     if (KXUIGlobalTextureLight* light = SingletonHelper<KXUIGlobalTextureLight>::Instance()) {
         light->StopAndPlay();
@@ -413,12 +422,20 @@ void SceneInGame::OnStartStageImmediate(const BusMessage& message) {
         resumeStore_->ClearStageInfo();
         resumeStore_->SetLastStage(startParams_->FieldLevel);
     }
+    // A restart of the same board keeps the cell views' type objects for the new set-up.
+    KXBlockPropertyData* property = SingletonHelper<KXBlockPropertyData>::Instance();
+    if (property != nullptr && restart->ReuseBoardObjects) {
+        property->SetUIBlockObjectCache(true);
+    }
     if (++restartCount_ >= kRestartsPerUnload) {
         restartCount_ = 0;
         engine::Resources::UnloadUnused();
     }
     StartStage();
     BeginPlay();
+    if (property != nullptr) {
+        property->SetUIBlockObjectCache(false);
+    }
     if (controller_) {
         controller_->TickFrame();
     }

@@ -59,6 +59,11 @@ struct IngameSceneHooks {
     // The counts of the first, second and third consumable item that a granted purchase added; none when
     // the message carries no reward.
     std::function<std::optional<std::array<std::int32_t, 3>>(const std::any& reward)> boughtItemCounts;
+    // The goods bar made ready for the stage: all hidden, the player's gold and material shown without
+    // counting up; none: the bar is left as it is.
+    std::function<void()> setUpGoodsBar;
+    // The shop's offers built ahead of time, so a shop opened from the stage opens at once.
+    std::function<void()> cacheShop;
 };
 
 // The framework of the in-game scene: makes the sound system and the in-game screen, owns the board

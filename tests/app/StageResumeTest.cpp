@@ -8,12 +8,14 @@
 
 #include "engine/FilePrefsStorage.h"
 #include "engine/PlayerPrefs.h"
+#include "field/goods/KXUIGoodsInfo.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/resume/GameRecordCodec.h"
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
 #include "localserver/prefs/StageInfoEntry.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "platform/shop/CashShopController.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/StageRun.h"
@@ -130,6 +132,12 @@ TEST_F(CutOffStageTest, ANormalQuitInsideAStageBootsBackIntoTheSameStageExactly)
     // The player goes on from there: the next move is the player's, not a replayed one.
     EXPECT_FALSE(stage->IsReplaying());
     EXPECT_TRUE(game.EmptyStringTexts().empty()) << game.EmptyStringTexts().front();
+    // The stage came back without the field: it set up the goods bar and the shop itself.
+    ASSERT_NE(KXUIGoodsInfo::Get(), nullptr);
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetGoodsInfoType(), GoodsInfoType::AllHide);
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetShownGold(), SavedAccount().gold);
+    EXPECT_EQ(KXUIGoodsInfo::Get()->GetShownMaterial(), SavedAccount().material);
+    EXPECT_TRUE(CashShopController::IsInitialized()) << "the shop a stage opens is not ready";
 }
 
 // A record that cannot be read, or whose moves no longer play on its board, costs the stage and nothing

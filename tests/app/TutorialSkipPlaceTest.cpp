@@ -11,6 +11,8 @@
 #include "engine/Node.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/UIWidget.h"
+#include "ingameui/main/KXUIIngameMain.h"
+#include "ingameui/parts/KXUIBlockSelectInfo.h"
 #include "popups/tutorial/run/TutorialManager.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
@@ -97,6 +99,19 @@ TEST_P(TutorialSkipPlaceTest, OnTheFirstStageItLeavesTheTopBarTheMissionsAndTheW
         << testing::ShownTutorialStep();
     const std::string top = "UI Root/IngameParent/UIIngameMain/NotBGGroup/";
     ExpectSkipClearOf(game, {top + "TopAnim/TopBar", top + "MissionArea", kDialog});
+    // The strip that explains a picked item ("Breaks the block you touch.") shows over the top bar in an
+    // item's tutorial step: the skip button stays clear of it too.
+    const KXUIIngameMain* screen = KXUIIngameMain::Get();
+    ASSERT_NE(screen, nullptr);
+    const Rect skip = game.Find(kSkip)->GetComponent<engine::ui::UIWidget>()->GetWorldCorners();
+    const KXUIBlockSelectInfo& info = *screen->m_BlockSelectInfo;
+    for (const engine::ui::UIWidget* part :
+         {static_cast<const engine::ui::UIWidget*>(info.m_ItemExplainLabel.Get()),
+          static_cast<const engine::ui::UIWidget*>(info.m_ItemNameLabel.Get())}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(Overlap(skip, part->GetWorldCorners()))
+            << "the skip button covers " << part->GetNode().GetName();
+    }
     ExpectTheSkipEndsTheTutorial(game);
 }
 

@@ -44,6 +44,17 @@ TEST_P(GoldBoxQuestionTest, ShowsTheBoxesLeftAndBuysOnlyWithEnoughGold) {
     EXPECT_EQ(popup->m_GoldBoxCountLabel.Get()->GetText(), c.countText);
     EXPECT_EQ(popup->m_UseGoldBoxGroup.Get()->IsActiveSelf(), c.useShown);
     EXPECT_EQ(popup->m_NotEnoughCoinGroup.Get()->IsActiveSelf(), c.notEnoughShown);
+    // The offer says which number is which, and the button is greyed without the gold.
+    EXPECT_EQ(popup->m_NeedGoldLabel.Get()->GetText(), "100");
+    EXPECT_EQ(popup->m_CurrGoldLabel.Get()->GetText(), std::to_string(c.gold));
+    for (const char* row : {"Window/Price", "Window/Gold", "Window/Count"}) {
+        const engine::Node* caption = popup->GetNode().Find(std::string(row) + "/Caption");
+        ASSERT_NE(caption, nullptr) << row;
+        EXPECT_FALSE(caption->GetComponent<engine::ui::UILabel>()->GetText().empty()) << row;
+    }
+    EXPECT_NE(popup->GetNode().Find("Window/Price/Icon"), nullptr);
+    EXPECT_NE(popup->GetNode().Find("Window/Gold/Icon"), nullptr);
+    EXPECT_EQ(popup->m_PlayButton->GetIsEnabled(), !c.notEnoughShown);
 
     popup->OnClickPlay();
     Step();

@@ -18,6 +18,7 @@ constexpr Color kOrange{0.98f, 0.58f, 0.18f, 1};
 constexpr Color kPurple{0.58f, 0.36f, 0.86f, 1};
 constexpr Color kGold{0.98f, 0.78f, 0.18f, 1};
 constexpr Color kTeal{0.18f, 0.66f, 0.70f, 1};
+constexpr Color kSkillFlight{0.55f, 0.95f, 1.0f, 1};
 constexpr Color kGrey{0.55f, 0.57f, 0.62f, 1};
 constexpr Color kSlate{0.36f, 0.45f, 0.60f, 1};
 constexpr Color kCream{0.98f, 0.94f, 0.84f, 1};
@@ -249,8 +250,9 @@ PictureAtlas Effects() {
                 Icon("fx_warning", S::Exclamation, kRed),
                 Effect("fx_win_flourish", K::Confetti, kWhite),
                 Effect("fx_light_sweep", K::Glow, kWhite),
-                Effect("fx_skill_flight", K::Sparkle, kTeal),
-                Effect("fx_skill_flight_curve", K::Trail, kTeal),
+                // A skill's flights read over any block: a bright core in a light colour no block has.
+                Effect("fx_skill_flight", K::Burst, kSkillFlight),
+                Effect("fx_skill_flight_curve", K::Trail, kSkillFlight),
                 Effect("fx_skill_normal", K::Burst, kTeal),
             }};
 }

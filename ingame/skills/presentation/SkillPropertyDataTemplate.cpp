@@ -28,6 +28,12 @@ KXSkillDirectSequenceData FlightStep(SkillDirectActionType action, float duratio
     info.m_SrcTargetType = SkillDirectTargetType::SkillIconCenter;
     info.m_DestTargetType = SkillDirectTargetType::Block01;
     info.m_MoveMinTime = minTime;
+    // The mark reads over the board for the whole flight: it is seen at full size and strength soon
+    // after it leaves the icon, rather than growing and fading in all the way.
+    info.m_AlphaAnim = engine::ui::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 0.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    info.m_ScaleAnim = engine::ui::AnimationCurve(
+        {{0.0f, 0.6f, 0.0f, 0.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     return step;
 }
 

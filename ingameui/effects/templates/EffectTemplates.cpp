@@ -47,6 +47,13 @@ constexpr int kBannerPanelDepth = 85;
 constexpr engine::ui::Color kHardMarkColour{1.0f, 0.86f, 0.2f, 1.0f};
 // Picture widths per second.
 constexpr float kBannerDriftSpeed = 0.25f;
+// A skill's flight mark, larger than a block (the board's cells are 80 wide) so that it reads over them.
+constexpr int kSkillFlightSize = 120;
+constexpr int kSkillTrailLength = 180;
+// The ribbon's body, inside its notched ends.
+constexpr int kBannerShineWidth = 460;
+constexpr int kBannerShineHeight = 180;
+constexpr float kBannerShineAlpha = 0.4f;
 
 template <class T>
 T* Root(Node& root, int panelDepth = kEffectPanelDepth) {
@@ -223,10 +230,14 @@ void BuildStageStart(Node& root) {
          {std::tuple{&effect->m_NormalModeBG, "NormalModeBG", "stage_start_bg_normal"},
           std::tuple{&effect->m_HardModeBG, "HardModeBG", "stage_start_bg_hard"}}) {
         UISprite* background = Sprite(root, name, picture, 640, 300);
-        // The banner's picture drifts sideways while it shows.
+        // The ribbon stands still (its notched ends do not tile); a soft light drifts across its body,
+        // seamless because the light's picture is clear at both sides.
+        UISprite* shine = Sprite(background->GetNode(), "Shine", "fx_light_sweep", kBannerShineWidth,
+                                 kBannerShineHeight, 2);
+        shine->SetAlpha(kBannerShineAlpha);
         auto material = std::make_shared<engine::ui::Material>();
-        engine::ui::UIWidgetMaterial::Set(*background, material);
-        auto* drift = background->GetNode().AddComponent<KXUvAnimation>();
+        engine::ui::UIWidgetMaterial::Set(*shine, material);
+        auto* drift = shine->GetNode().AddComponent<KXUvAnimation>();
         drift->m_fScrollSpeedX = kBannerDriftSpeed;
         drift->SetMaterial(material);
         *slot = &background->GetNode();
@@ -402,7 +413,7 @@ void BuildSkillMoveTarget(Node& root) {
     Node* scale = rotation->CreateChild("Scale");
     effect->m_ScaleTransform = scale;
     effect->m_SkillDirectObjectParent = scale;
-    effect->m_AlphaWidget = Sprite(*scale, "Mark", "fx_skill_flight", 84, 84);
+    effect->m_AlphaWidget = Sprite(*scale, "Mark", "fx_skill_flight", kSkillFlightSize, kSkillFlightSize);
 }
 
 void BuildSkillMoveTargetCurve(Node& root) {
@@ -414,7 +425,8 @@ void BuildSkillMoveTargetCurve(Node& root) {
     Node* rotation = animScale->CreateChild("Rotation");
     effect->m_RotationTransform = rotation;
     effect->m_SkillDirectObjectParent = rotation;
-    effect->m_AlphaWidget = Sprite(*rotation, "Mark", "fx_skill_flight_curve", 84, 84);
+    effect->m_AlphaWidget =
+        Sprite(*rotation, "Mark", "fx_skill_flight_curve", kSkillTrailLength, kSkillFlightSize);
 }
 
 void BuildSkillNormal(Node& root) {

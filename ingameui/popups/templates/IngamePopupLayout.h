@@ -32,9 +32,11 @@ struct IngamePopupLayout {
     static constexpr Rect kMaterialLabel{-200, 100, 200, 180};
     // The crystal that says the counted reward is material, left of the number.
     static constexpr Rect kMaterialIcon{-130, 110, -70, 170};
-    static constexpr Rect kBuildingSprite{-220, -60, -100, 60};
-    static constexpr Rect kBuildingLevel{-80, 0, 100, 60};
-    static constexpr Rect kBonusPercent{-80, -60, 240, 0};
+    // The building bonus: what it is, then one line of the building's merge level and the bonus it adds.
+    static constexpr Rect kBuildingCaption{-280, 30, 280, 80};
+    static constexpr Rect kBuildingSprite{-210, -60, -130, 20};
+    static constexpr Rect kBuildingLevel{-120, -60, 10, 20};
+    static constexpr Rect kBonusPercent{10, -60, 220, 20};
     static constexpr Rect kRetryButton{-280, -400, -20, -300};
     static constexpr Rect kExitButton{20, -400, 280, -300};
     static constexpr Rect kAdsButton{-200, -260, 200, -160};

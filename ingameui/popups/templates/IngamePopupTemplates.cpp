@@ -31,6 +31,7 @@ using W = PopupWidgets;
 
 constexpr int kTitleSize = 44;
 constexpr int kTextSize = 32;
+constexpr engine::ui::Color kBonusColour{1.0f, 0.85f, 0.3f, 1};
 
 struct Window {
     engine::Node* window = nullptr;
@@ -104,9 +105,19 @@ void BuildLevelResult(engine::Node& root) {
     popup->m_ValueAnimation = AddCounter(*parts.window, "Material", L::kMaterialLabel);
     engine::Node* percentage = parts.window->CreateChild("PercentageGroup");
     popup->m_PercentageGroup = percentage;
+    W::Translate(
+        W::AddLabel(*percentage, "Caption", "Best building bonus", L::kBuildingCaption, 3, kTextSize),
+        CaptionTexts::kBestBuildingBonus);
     popup->m_FieldBuildingSprite = W::AddSprite(*percentage, "Building", "", L::kBuildingSprite, 3);
-    popup->m_BuildingLevelLabel = W::AddLabel(*percentage, "Level", "", L::kBuildingLevel, 3, kTextSize);
-    popup->m_FieldBuildingPercentageLabel = AddCounter(*percentage, "Percent", L::kBonusPercent);
+    engine::ui::UILabel* level = W::AddLabel(*percentage, "Level", "", L::kBuildingLevel, 3, kTextSize);
+    level->alignment = engine::ui::UILabel::Alignment::Left;
+    popup->m_BuildingLevelLabel = level;
+    // "+18%": the bonus reads as what it adds.
+    KXValueAnimation* percent = AddCounter(*percentage, "Percent", L::kBonusPercent);
+    percent->m_ValueType = ValueType::Percentage;
+    percent->m_Label->alignment = engine::ui::UILabel::Alignment::Left;
+    percent->m_Label->SetColor(kBonusColour);
+    popup->m_FieldBuildingPercentageLabel = percent;
     popup->m_RetryButton = W::TranslateCaption(
         W::AddButton(*parts.buttons, "Retry", "btn_yes", "Retry", L::kRetryButton, 4), CaptionTexts::kRetry);
     popup->m_ExitButton = W::TranslateCaption(

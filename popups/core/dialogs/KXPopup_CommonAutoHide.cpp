@@ -8,6 +8,8 @@ KXPopup_CommonAutoHide::KXPopup_CommonAutoHide(const KXPopup_CommonAutoHide& oth
     : Cloneable(other),
       m_PositionTransform(other.m_PositionTransform),
       m_ContextLabel(other.m_ContextLabel),
+      m_Backdrop(other.m_Backdrop),
+      m_BackdropPadding(other.m_BackdropPadding),
       m_ShowTweenDuration(other.m_ShowTweenDuration),
       m_HideTweenDuration(other.m_HideTweenDuration),
       m_DelayHideTime(other.m_DelayHideTime) {}
@@ -22,8 +24,12 @@ bool KXPopup_CommonAutoHide::OnShow(PopupData&) {
         return false;
     }
     if (auto* label = m_ContextLabel.Get()) {
-        label->SetAlpha(0);
         label->SetText(data_->message);
+        if (auto* backdrop = m_Backdrop.Get()) {
+            const engine::ui::Vec2 printed = label->GetPrintedSize();
+            backdrop->SetDimensions(static_cast<int>(printed.x) + 2 * m_BackdropPadding,
+                                    static_cast<int>(printed.y) + m_BackdropPadding);
+        }
     }
     if (engine::Node* holder = m_PositionTransform.Get()) {
         holder->GetTransform().SetLocalPosition(data_->position);
@@ -54,6 +60,7 @@ void KXPopup_CommonAutoHide::RemapReferences(const engine::CloneMap& map) {
     KXPopupObject::RemapReferences(map);
     m_PositionTransform = map.Remap(m_PositionTransform);
     m_ContextLabel = map.Remap(m_ContextLabel);
+    m_Backdrop = map.Remap(m_Backdrop);
 }
 
 }  // namespace kx

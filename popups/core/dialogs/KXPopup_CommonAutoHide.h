@@ -24,6 +24,9 @@ public:
     // Template settings.
     engine::Ref<engine::Node> m_PositionTransform;
     engine::Ref<engine::ui::UILabel> m_ContextLabel;
+    // The dark plate behind the message, fitted to the printed text so it reads over any screen.
+    engine::Ref<engine::ui::UIWidget> m_Backdrop;
+    int m_BackdropPadding = 24;
     float m_ShowTweenDuration = 0.5f;
     float m_HideTweenDuration = 3.0f;
     float m_DelayHideTime = 1.5f;

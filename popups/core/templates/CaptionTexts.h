@@ -67,6 +67,12 @@ struct CaptionTexts {
     static constexpr uint32_t kRetry = 1268738;              // "Retry"
     static constexpr uint32_t kExit = 1268994;               // "Exit"
     static constexpr uint32_t kBonus = 1269250;              // "Bonus"
+    static constexpr uint32_t kGoldBoxOffer = 1587202;  // "Buy a gold box and pick a skill to keep playing."
+    static constexpr uint32_t kPrice = 1587458;         // "Price"
+    static constexpr uint32_t kYourGold = 1587714;      // "Your gold"
+    static constexpr uint32_t kBoxesLeft = 1587970;     // "Boxes left"
+    static constexpr uint32_t kBuyAndGoOn = 1588226;    // "Buy and go on"
+    static constexpr uint32_t kBestBuildingBonus = 1588482;  // "Best building bonus"
 };
 
 }  // namespace kx

@@ -30,6 +30,7 @@ using W = PopupWidgets;
 constexpr int kWindowDepth = 100;
 constexpr int kErrorDepth = 150;
 constexpr int kToastDepth = 300;
+constexpr engine::ui::Color kToastBackdrop{0.08f, 0.09f, 0.12f, 0.94f};
 // Above every popup, below the input locker's overlay.
 constexpr int kGlobalErrorSortingOrder = 9;
 constexpr int kTitleSize = 44;
@@ -97,21 +98,25 @@ void BuildError(engine::Node& root) {
                         CaptionTexts::kOk);
 }
 
-// The toast has no window: a label with an outline that fades by itself.
+// The toast has no window: a message on a dark plate of its own, so it reads over whatever is beneath;
+// the two fade in and out together with the toast's panel.
 void BuildAutoHide(engine::Node& root) {
     auto* popup = root.AddComponent<KXPopup_CommonAutoHide>();
     root.AddComponent<engine::ui::UIPanel>()->SetDepth(kToastDepth);
-    engine::Node* holder = root.CreateChild("Position");
-    engine::ui::UILabel* label = W::AddLabel(*holder, "Message", "", L::kToastLabel, 1, kMessageSize);
-    label->effectStyle = engine::ui::UILabel::Effect::Outline;
-    auto* fade = label->GetNode().AddComponent<engine::ui::TweenAlpha>();
+    auto* fade = root.AddComponent<engine::ui::TweenAlpha>();
     fade->from = 0;
     fade->to = 1;
     fade->duration = popup->m_ShowTweenDuration;
     fade->SetEnabled(false);
-    popup->m_TweenTargetObject = &label->GetNode();
+    engine::Node* holder = root.CreateChild("Position");
+    engine::ui::UISprite* backdrop = W::AddSprite(*holder, "Backdrop", "popup_panel", L::kToastLabel, 0);
+    backdrop->SetColor(kToastBackdrop);
+    engine::ui::UILabel* label = W::AddLabel(*holder, "Message", "", L::kToastLabel, 1, kMessageSize);
+    label->effectStyle = engine::ui::UILabel::Effect::Outline;
+    popup->m_TweenTargetObject = &root;
     popup->m_PositionTransform = holder;
     popup->m_ContextLabel = label;
+    popup->m_Backdrop = backdrop;
 }
 
 void AddTick(engine::Node& parent, const std::string& name, const engine::ui::Rect& box, UIButton** button,

@@ -36,10 +36,12 @@ constexpr float kBalloonWidth = 480;
 // The words keep inside the balloon's body, clear of its rounded ends and of the tail on its left.
 constexpr float kDialogTextWidth = 400;
 constexpr float kDialogTextCentreX = 12;
-// The skip button sits under the left of the top bar: clear of the field's goods bar and side buttons, of
-// the stage's score box, mission icons and round, and of the operator's dialog at either anchor.
-constexpr float kSkipCentreX = -160;
-constexpr float kSkipCentreY = 503;
+// The skip button sits under the left of the top bar, right of the stage's field and restart buttons and
+// below the item's explanation strip that an item step shows over the top bar: clear of the field's goods
+// bar and side buttons, of the stage's score box, mission icons and round, and of the operator's dialog at
+// either anchor.
+constexpr float kSkipCentreX = -110;
+constexpr float kSkipCentreY = 452;
 
 engine::ui::UIPanel* AddPanel(engine::Node& node, int sortingOrder, int depth) {
     auto* panel = node.AddComponent<engine::ui::UIPanel>();

@@ -162,6 +162,19 @@ TEST_F(StageFinishTimeSkipTest, AfterAClearTheSkipButtonShowsOnlyAfterItsDelayAn
     EXPECT_GE(shownAfter, 3.0f - 1.0f / 60);
     EXPECT_LT(shownAfter, 3.0f + 2.0f / 60);
     ASSERT_EQ(State(), IngameState::FinishTimeDirect);
+    // The button says what it does as soon as it shows: its box fades in with its caption, never blank,
+    // and both are there within half a second.
+    const auto* box = skip.m_Button->GetNode().GetComponent<engine::ui::UIWidget>();
+    ASSERT_NE(box, nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_LE(box->GetAlpha(), skip.m_Label->GetAlpha() + 0.01f)
+            << "a blank box " << frame << " frames in";
+        Run(1);
+    }
+    EXPECT_FLOAT_EQ(skip.m_Label->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(box->GetAlpha(), 1.0f);
+    EXPECT_FALSE(skip.m_Label->GetText().empty());
+    ASSERT_EQ(State(), IngameState::FinishTimeDirect);
 
     Tap(&skip.m_Button->GetNode());
     EXPECT_FALSE(skip.GetNode().IsActiveSelf()) << "the skip hides its button";

@@ -9,11 +9,13 @@
 #include "boardview/art/IngameArtPalette.h"
 #include "boardview/views/KXUIBlock.h"
 #include "engine/Node.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ingameui/effects/StageStartEffect.h"
 #include "ingameui/effects/UIEffectPool.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "popups/core/framework/KXPopupObject.h"
+#include "popups/core/helper/PopupHelper.h"
 #include "tables/records/StageCategory.h"
 #include "tests/app/stage/ShownStageBanner.h"
 #include "tests/app/stage/StageSceneFixture.h"
@@ -243,6 +245,75 @@ TEST_F(StageLookScreenshotTest, BlocksFallingInFromAboveShowOnlyOverTheBoardsCel
     const engine::Vec3 refilled = CellCentre(1, 0);
     EXPECT_GT(Distance(after.At(refilled.x - 20, refilled.y), before.At(refilled.x - 20, topEdge + 30)), 0.1f)
         << "the landed block shows over the cells";
+}
+
+// A cut corner of the board stays the dark hole it is while the blocks below it fall and the refill
+// comes in past it: no block is drawn over it.
+TEST_F(StageLookScreenshotTest, BlocksFallingPastACutCornerAreNeverDrawnOverIt) {
+    // The top left cell is cut; swapping (1,1) with (1,2) clears the second row, and the refill of the
+    // first column falls in past the cut corner.
+    UseStage(3622, {".GYP", "RGRP", "PRGY", "GYPS"}, {{BlockType::Sky, 99}});
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Run(10);
+    const ScreenPicture before = ScreenPicture::Shoot(folder / "cut-corner-before-refill.png");
+    ASSERT_TRUE(before);
+    const engine::Vec3 corner = CellCentre(0, 0);
+    // The hole reads as one dark square: its middle as its edge next to the frame.
+    EXPECT_LT(Distance(before.At(corner.x, corner.y), before.At(corner.x - 37, corner.y + 37)), 0.02f);
+    Drag(1, 1, 1, 2);
+    float worst = 0;
+    int worstFrame = -1;
+    for (int frame = 0; frame < 150; ++frame) {
+        Run(1);
+        const ScreenPicture mid = ScreenPicture::Shoot(folder / "cut-corner-mid-refill.png");
+        ASSERT_TRUE(mid);
+        for (float dx : {-24.0f, 0.0f, 24.0f}) {
+            for (float dy : {-24.0f, 0.0f, 24.0f}) {
+                const float change =
+                    Distance(mid.At(corner.x + dx, corner.y + dy), before.At(corner.x + dx, corner.y + dy));
+                if (change > worst) {
+                    worst = change;
+                    worstFrame = frame;
+                }
+            }
+        }
+    }
+    EXPECT_LT(worst, 0.02f) << "a block is drawn over the cut corner " << worstFrame
+                            << " frames after the swap";
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+}
+
+// The gold box offer of a stuck board, drawn: what the box does, the price and the player's gold each by
+// its name and the gold icon, the boxes left, and the button that buys and goes on.
+TEST_F(StageLookScreenshotTest, TheGoldBoxOfferNamesItsNumbers) {
+    UseStage(3623, {"....", "....", "....", "RGPY"}, {{BlockType::Red, 99}}, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    ASSERT_TRUE(ScreenPicture::Shoot(folder / "gold-box-offer.png"));
+    for (const char* caption : {"Window/Offer", "Window/Price/Caption", "Window/Gold/Caption",
+                                "Window/Count/Caption", "Window/Buttons/Use/Play/Caption"}) {
+        const engine::Node* node = Find(PopupKind::UseGoldBoxQuestion, caption);
+        ASSERT_NE(node, nullptr) << caption;
+        EXPECT_FALSE(node->GetComponent<engine::ui::UILabel>()->GetText().empty()) << caption;
+    }
+}
+
+// A toast over the board reads on its own dark plate, not on the blocks under it.
+TEST_F(StageLookScreenshotTest, AToastOverTheBoardSitsOnItsOwnPlate) {
+    UseStage(3624, kThreeReds, {{BlockType::Sky, 99}});
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    const engine::Vec3 middle = CellCentre(1, 1);
+    ASSERT_TRUE(PopupHelper::ShowCommonPopupAutoHide("There is no free land for a new building.",
+                                                     {middle.x, middle.y, 0}, true));
+    Run(40);
+    const ScreenPicture shot = ScreenPicture::Shoot(folder / "toast-over-board.png");
+    ASSERT_TRUE(shot);
+    // Beside the words, inside the plate: dark, whatever block is under it.
+    const Color plate = shot.At(middle.x, middle.y + 30);
+    EXPECT_LT(plate.r + plate.g + plate.b, 0.6f);
 }
 
 }  // namespace

@@ -75,6 +75,27 @@ TEST_F(StageSceneWiringTest, AClearedStageShowsTheLevelResultWhoseExitLeavesForT
     EXPECT_EQ(Shown(PopupKind::LevelResult), nullptr);
 }
 
+// Retry on the result of a random-mode stage plays that same stage again, not one the server would pick.
+TEST_F(StageSceneWiringTest, RetryOnARandomStagesResultPlaysTheSameStageAgain) {
+    UseStage(3110, kOneMoveToRed, 3);
+    const std::int32_t other = AddStageOnNextLevel(3111, kStuck, {{BlockType::Red, 99}}, false);
+    const std::vector<std::int32_t> randomLevels = GameConstants::RandomModeLevels;
+    GameConstants::RandomModeLevels = {other};
+    params.StageKind = StageKind::NormalRandom;
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    Drag(1, 0, 1, 1);
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::LevelResult) != nullptr; }));
+    Run(60);
+    Tap(Find(PopupKind::LevelResult, "Window/Buttons/Retry"));
+    const bool restarted = RunUntil([this] { return scene->GetRestartCount() == 1; });
+    GameConstants::RandomModeLevels = randomLevels;
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(scene->StartParams()->FieldLevel, params.FieldLevel);
+    EXPECT_EQ(scene->StartParams()->StageKind, StageKind::NormalRandom);
+    EXPECT_EQ(fieldEnters, 0);
+}
+
 TEST_F(StageSceneWiringTest, AStuckBoardOffersTheGoldBoxAndARefusalEndsTheStage) {
     UseStage(3103, kStuck, 99, false);
     EnterWired();
@@ -198,6 +219,27 @@ TEST_F(StageSceneGoldBoxTest, ABoughtGoldBoxOpensTheChoiceOfTheGamesBoxSkills) {
     EXPECT_EQ(scene->Controller()->Session().SkillIds,
               (std::vector<std::uint32_t>{kFirstSkill, kSecondSkill}));
     EXPECT_EQ(State(), IngameState::InputIdle) << "the stage waits for the choice";
+}
+
+// Without the gold for it the offer says so and its button is greyed: a tap on it neither buys nor drops a
+// toast over the offer; the close button declines.
+TEST_F(StageSceneGoldBoxTest, ABoxTheGoldDoesNotPayForIsGreyedWithTheReason) {
+    contents.IngameUseSkillBuyPriceList = {static_cast<std::int32_t>(UserProgressQuery::GetGold()) + 100};
+    UseStage(3106, kStuck, 99, false);
+    EnterWired();
+    ASSERT_TRUE(RunUntil([this] { return Shown(PopupKind::UseGoldBoxQuestion) != nullptr; }));
+    Run(30);
+    auto* question = dynamic_cast<KXPopup_UseGoldBoxQuestion*>(Shown(PopupKind::UseGoldBoxQuestion));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->m_NotEnoughCoinGroup->IsActiveInHierarchy());
+    EXPECT_FALSE(question->m_PlayButton->GetIsEnabled());
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Use/Play"));
+    Run(10);
+    EXPECT_NE(Shown(PopupKind::UseGoldBoxQuestion), nullptr);
+    EXPECT_EQ(Shown(PopupKind::CommonAutoHide), nullptr) << "a toast over the offer";
+    EXPECT_EQ(Shown(PopupKind::SkillSelect), nullptr);
+    Tap(Find(PopupKind::UseGoldBoxQuestion, "Window/Buttons/Close"));
+    ASSERT_TRUE(RunUntil([this] { return State() != IngameState::InputIdle; }));
 }
 
 // The auto-pilot answers the stuck board as the box advice says, by taps: a box its gold pays for is bought

@@ -29,11 +29,16 @@
 #include "ingameui/effects/templates/EffectTemplates.h"
 #include "ingameui/main/KXUIIngameMain.h"
 #include "ingameui/parts/KXUIActorObject.h"
+#include "ingameui/parts/KXUIBlockSelectInfo.h"
 #include "ingameui/parts/KXUIIngameRewardInfo.h"
 #include "ingameui/parts/KXUIItemObject.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillEffectBase.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTarget.h"
+#include "ingameui/popups/skilleffects/KXUIEffect_SkillMoveTargetCurve.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "popups/core/framework/KXPopupObject.h"
 #include "tables/records/ContentsRecords.h"
+#include "tables/records/StageCategory.h"
 #include "tests/app/stage/StageSceneFixture.h"
 #include "tests/engine/ui/support/ScreenPicture.h"
 #include "tests/ingame/support/ItemTableFixture.h"
@@ -117,6 +122,28 @@ protected:
         camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Began, Screen(at));
         camera->ProcessTouch(1, engine::ui::UICamera::TouchPhase::Ended, Screen(at));
     }
+    // A flight's mark past its first fifth and before its landing: how clearly it reads over the board.
+    void NoteFlightMark(const KXUIEffect& effect) {
+        const engine::ui::UIWidget* mark = nullptr;
+        if (const auto* straight = dynamic_cast<const KXUIEffect_SkillMoveTargetBase*>(&effect)) {
+            mark = straight->m_AlphaWidget.Get();
+        } else if (const auto* curved = dynamic_cast<const KXUIEffect_SkillMoveTargetCurveBase*>(&effect)) {
+            mark = curved->m_AlphaWidget.Get();
+        }
+        const auto* skill = dynamic_cast<const KXUIEffect_SkillEffectBase*>(&effect);
+        const float seconds = skill != nullptr ? skill->GetDuration() : 0;
+        const float done = seconds > 0 ? effect.GetElapsedTime() / seconds : 0;
+        if (mark == nullptr || done < 0.2f || done > 0.9f) {
+            return;
+        }
+        const engine::ui::Rect box = mark->GetWorldCorners();
+        faintestFlight = std::min(faintestFlight, mark->GetAlpha());
+        smallestFlight = std::min(smallestFlight, std::min(box.x1 - box.x0, box.y1 - box.y0));
+    }
+
+    float faintestFlight = 1;
+    float smallestFlight = 1000;
+
     // Every effect that shows on the screen's effect layer, by kind, until the move was played and the
     // stage waits for input again with no effect left showing.
     std::map<EffectKind, std::set<const KXUIEffect*>> WatchEffectsUntilIdle(std::int32_t movesBefore,
@@ -133,6 +160,7 @@ protected:
                 if (effect != nullptr && child->IsActiveSelf()) {
                     seen[effect->GetKind()].insert(effect);
                     anyShowing = true;
+                    NoteFlightMark(*effect);
                     // The stage screen half way through the skill's flight, to look at.
                     if (effect->GetKind() == shotKind && !shot && effect->GetElapsedTime() > 0.2f) {
                         shot = true;
@@ -247,6 +275,9 @@ TEST_F(StageSkillFlightTest, EachSkillStepFliesOrPlaysOneEffectOfItsKindThatEnds
         }
         EXPECT_EQ(State(), IngameState::InputIdle);
     }
+    // The flights read over the board: fully seen soon after they leave, and no smaller than a block.
+    EXPECT_GE(faintestFlight, 0.95f);
+    EXPECT_GE(smallestFlight, static_cast<float>(scene->MainScreen()->GetUICellSizeY()));
 }
 
 // P G P R / G P Y S / R Y S G / Y S G Y: swapping (1,0) with (1,1) lines up three purples.
@@ -306,6 +337,62 @@ TEST_F(StageSkillFlightTest, EveryIdleBlockShimmersNowAndThen) {
         Run(1);
     }
     EXPECT_EQ(flashed.size(), 16u);
+}
+
+// The item that upgrades a merge block greys every colour block while it waits for its target: a grey
+// block does not shimmer, and once the item is put back no block keeps a white sheen.
+TEST_F(StageSkillFlightTest, AGreyBlockNeitherShimmersNorKeepsAWhiteSheenOnceTheItemIsPutBack) {
+    constexpr std::uint32_t kUid = 3305;
+    const std::int32_t level = AddStageOnNextLevel(kUid, kBoard, {{BlockType::Red, 99}});
+    for (auto& cell :
+         SingletonHelper<KXStageCategory>::Instance()->GetStageByUID(kUid)->LayerData->BlockList) {
+        if (cell->X == 3 && cell->Y == 3) {
+            cell->BlockType = BlockType::Gimmick;
+            cell->BlockTypeExt = GimmickType::G_VezidErere;
+            cell->Value01 = 1;
+        }
+    }
+    params = IngameStartParams{};
+    params.FieldLevel = level;
+    params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+    ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, kUid));
+    BringItem(kHammer, 9405, SkillEffectType::BlockChangeUpgradeOnce);
+    EnterWired();
+    ASSERT_TRUE(RunUntilIdleIn(IngameState::InputIdle));
+    KXUIItemObject* icon = scene->MainScreen()->GetUIActorObject()->FindItemIcon(kHammer);
+    ASSERT_NE(icon, nullptr);
+    Tap(&icon->GetNode());
+    ASSERT_TRUE(scene->Controller()->Session().IsBlockSelectMode);
+
+    int greyed = 0;
+    float brightest = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        greyed = 0;
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const KXUIBlockObject_Normal* block = NormalObjectAt(x, y);
+                if (block != nullptr && !block->m_VirtualLight->IsPlaying()) {
+                    ++greyed;
+                    brightest = std::max(brightest, block->m_VirtualLight->m_TargetWidget->GetAlpha());
+                }
+            }
+        }
+        Run(1);
+    }
+    EXPECT_EQ(greyed, 15) << "every colour block is grey";
+    EXPECT_EQ(brightest, 0.0f) << "a grey block's sheen shows";
+
+    Tap(scene->MainScreen()->m_BlockSelectInfo->m_ItemCancelBtn.Get());
+    ASSERT_FALSE(scene->Controller()->Session().IsBlockSelectMode);
+    Run(1);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            if (const KXUIBlockObject_Normal* block = NormalObjectAt(x, y)) {
+                EXPECT_TRUE(block->m_VirtualLight->IsPlaying());
+                EXPECT_EQ(block->m_VirtualLight->m_TargetWidget->GetAlpha(), 0.0f) << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

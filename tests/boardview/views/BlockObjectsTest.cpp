@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -135,6 +136,29 @@ TEST_F(BlockObjectsTest, GrayModeDrawsTheBlockInGreyscaleAndStopsItsShimmerUntil
     EXPECT_EQ(material(block->m_BlockSprite), nullptr) << "its own material back";
     EXPECT_EQ(material(merge->m_Sprite), nullptr);
     EXPECT_TRUE(light.IsPlaying());
+}
+
+// The sheen of a grey block stays see-through for as long as the grey lasts, and is still see-through
+// when the grey ends (an item picked, then put back), until its next flash.
+TEST_F(BlockObjectsTest, AGreyBlocksSheenNeitherFlashesNorStaysWhiteAfterTheGrey) {
+    UIBlockObjectSet& set = view->Objects();
+    auto* block = dynamic_cast<KXUIBlockObject_Normal*>(set.ShowObject(BlockObjectType::Normal, true));
+    ASSERT_NE(block, nullptr);
+    const engine::ui::UIWidget& sheen = *block->m_VirtualLight->m_TargetWidget;
+    constexpr int kTenSeconds = 600;
+    for (int greyAfter : {0, 200}) {
+        Step(greyAfter);
+        set.ActiveGrayModes();
+        float brightest = 0;
+        for (int frame = 0; frame < kTenSeconds; ++frame) {
+            Step();
+            brightest = std::max(brightest, sheen.GetAlpha());
+        }
+        EXPECT_EQ(brightest, 0.0f) << "grey after " << greyAfter << " frames";
+        set.DeactiveGrayModes();
+        Step();
+        EXPECT_EQ(sheen.GetAlpha(), 0.0f) << "grey after " << greyAfter << " frames";
+    }
 }
 
 TEST_F(BlockObjectsTest, EveryPictureOfATemplateIsInItsAtlas) {

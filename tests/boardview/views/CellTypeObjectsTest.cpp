@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "boardview/blocks/KXBlockPropertyData.h"
 #include "boardview/views/KXUIBoard.h"
 #include "boardview/views/KXUICellObject.h"
 #include "boardview/views/KXUICellTypeObjects.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "tests/boardview/views/ViewFixture.h"
 
 namespace kx::testing {
@@ -36,6 +38,24 @@ TEST_F(CellTypeObjectsTest, ACellHoldsOneObjectPerKindUntilItIsInitialisedAgain)
     EXPECT_EQ(cell->GetTypeObjectCount(), 0);
     cell->DecCellHP();
     EXPECT_EQ(cell->GetCellHP(), -1);
+}
+
+// While a restart sets the same board up again (the block property data's cache switch on), a cell keeps
+// its objects hidden for the new set-up instead of making them again.
+TEST_F(CellTypeObjectsTest, ARestartOfTheSameBoardKeepsTheCellsObjectsHidden) {
+    KXBlockPropertyData& property = *root->AddComponent<KXBlockPropertyData>();
+    SingletonHelper<KXBlockPropertyData>::SetInstance(&property);
+    KXUICellTypeObject* indicator = cell->ShowCellTypeObjectType(CellTypeObjectType::Indicator);
+    ASSERT_NE(indicator, nullptr);
+    property.SetUIBlockObjectCache(true);
+    cell->Initialize(KXUIBoard::kCellAtlas, KXUIBoard::kCellSprite);
+    EXPECT_EQ(cell->GetTypeObjectCount(), 1);
+    EXPECT_FALSE(cell->IsShowCellTypeObjectType(CellTypeObjectType::Indicator));
+    EXPECT_EQ(cell->ShowCellTypeObjectType(CellTypeObjectType::Indicator), indicator) << "the same object";
+    property.SetUIBlockObjectCache(false);
+    cell->Initialize(KXUIBoard::kCellAtlas, KXUIBoard::kCellSprite);
+    EXPECT_EQ(cell->GetTypeObjectCount(), 0);
+    SingletonHelper<KXBlockPropertyData>::SetInstance(nullptr);
 }
 
 TEST_F(CellTypeObjectsTest, ArrowsTurnAndFlipByTheirEdgeKind) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UIWidget.h"
 #include "foundation/text/LevelMarkText.h"
 #include "ingameui/popups/IngamePopupRequests.h"
 #include "ingameui/popups/result/KXPopup_LevelResult.h"
@@ -98,8 +99,21 @@ TEST_P(LevelResultShowTest, TheMaterialCountsUpByTheBuildingBonusAfterTheDelay) 
         EXPECT_EQ(Counter("Material"), std::to_string(c.materialAtEnd));
     }
     if (c.bonusShown) {
-        EXPECT_EQ(Counter("PercentageGroup/Percent"), std::to_string(c.percentAtEnd));
+        // The bonus reads as what the best building adds: "+30%", under its caption.
+        EXPECT_EQ(Counter("PercentageGroup/Percent"), "+" + std::to_string(c.percentAtEnd) + "%");
         EXPECT_EQ(LabelText(Part("PercentageGroup/Level")), "Lv 3") << "the level of grade 2";
+        EXPECT_FALSE(LabelText(Part("PercentageGroup/Caption")).empty());
+        // The building's level picture, its level and the bonus stand side by side on one line.
+        const engine::ui::Rect picture =
+            Part("PercentageGroup/Building")->GetComponent<engine::ui::UIWidget>()->GetWorldCorners();
+        const engine::ui::Rect level =
+            Part("PercentageGroup/Level")->GetComponent<engine::ui::UIWidget>()->GetWorldCorners();
+        const engine::ui::Rect percent =
+            Part("PercentageGroup/Percent")->GetComponent<engine::ui::UIWidget>()->GetWorldCorners();
+        EXPECT_LE(picture.x1, level.x0);
+        EXPECT_LE(level.x1, percent.x0);
+        EXPECT_LT(picture.y0, level.y1);
+        EXPECT_GT(picture.y1, level.y0);
     }
 }
 

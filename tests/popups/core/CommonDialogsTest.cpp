@@ -5,6 +5,7 @@
 
 #include "app/core/input/InputLockerTemplate.h"
 #include "app/core/input/KXInputLocker.h"
+#include "engine/ui/UIPanel.h"
 #include "foundation/time/TimeHelper.h"
 #include "popups/core/dialogs/KXPopup_Common.h"
 #include "popups/core/dialogs/KXPopup_CommonAutoHide.h"
@@ -161,6 +162,32 @@ TEST_F(CommonDialogsTest, AToastHidesByItselfAndAForcedOneStartsItsTimingAgain) 
     Step(8);
     EXPECT_FALSE(PopupHelper::IsPopupShown(PopupKind::CommonAutoHide));
     EXPECT_EQ(PopupHelper::GetOpenPopupCount(), 0);
+}
+
+// A toast reads over whatever is under it: its message sits on a dark plate of its own, fitted to the
+// printed text, and both fade in together.
+TEST_F(CommonDialogsTest, AToastsMessageSitsOnAPlateOfItsOwn) {
+    for (const char* message : {"OK", "There is no free land for a new building."}) {
+        ASSERT_TRUE(PopupHelper::ShowCommonPopupAutoHide(message, {0, 0, 0}, true));
+        // Past its half-second fade-in, before it hides.
+        Step(6);
+        KXPopupObject* toast = Shown(PopupKind::CommonAutoHide);
+        ASSERT_NE(toast, nullptr);
+        const auto* label = Find(toast, "Position/Message")->GetComponent<engine::ui::UILabel>();
+        const engine::Node* plateNode = Find(toast, "Position/Backdrop");
+        ASSERT_NE(plateNode, nullptr) << message;
+        const auto* plate = plateNode->GetComponent<engine::ui::UIWidget>();
+        EXPECT_EQ(plate->GetPanel(), label->GetPanel());
+        EXPECT_LT(plate->GetDepth(), label->GetDepth());
+        EXPECT_GT(plate->GetColor().a, 0.8f);
+        EXPECT_LT(plate->GetColor().r + plate->GetColor().g + plate->GetColor().b, 0.6f) << "a dark plate";
+        EXPECT_FLOAT_EQ(label->GetAlpha(), 1.0f);
+        EXPECT_FLOAT_EQ(label->GetPanel()->GetAlpha(), 1.0f) << "faded in";
+        const engine::ui::Vec2 printed = label->GetPrintedSize();
+        EXPECT_GT(plate->GetWidth(), printed.x) << message;
+        EXPECT_GT(plate->GetHeight(), printed.y) << message;
+        EXPECT_LT(plate->GetWidth(), printed.x + 100) << "fitted to " << message;
+    }
 }
 
 TEST_F(CommonDialogsTest, AToastNeverTakesTheBackKey) {
