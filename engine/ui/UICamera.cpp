@@ -218,7 +218,7 @@ void UICamera::Move(Touch& touch, Vec2 screenPosition, bool isMouse) {
     touch.delta = delta;
     touch.totalDelta = touch.totalDelta + delta;
     touch.current = Raycast(screenPosition);
-    const float moved = Length(touch.totalDelta);
+    const float moved = isMouse ? Length(touch.totalDelta) : Length(PixelsToUnits(touch.totalDelta));
     if (!touch.dragStarted && touch.dragged && moved > (isMouse ? mouseDragThreshold : touchDragThreshold)) {
         touch.dragStarted = true;
         Notify(touch.dragged.Get(), [](UIEventHandler& h) { h.OnDragStart(); });

@@ -44,7 +44,8 @@ public:
 
     // Colliders on layers outside the mask are not hit (bit n: layer n).
     std::uint32_t eventReceiverMask = 0xffffffffu;
-    // In screen pixels.
+    // The mouse's in screen pixels; a finger's in UI units, so a swipe of one cell is a drag on a small
+    // screen as on a large one.
     float mouseDragThreshold = 4;
     float mouseClickThreshold = 10;
     float touchDragThreshold = 40;
