@@ -72,8 +72,13 @@ std::filesystem::path FilePrefsStorage::TempPath() const {
 
 PrefsValues FilePrefsStorage::Load() {
     std::error_code ignored;
-    // A temporary file left by a crash mid-save is never the newest whole copy.
-    std::filesystem::remove(TempPath(), ignored);
+    // A temporary file left by a crash mid-save is never the newest whole copy; the folder is this
+    // game's alone, so any writer's temporary file is a leftover.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+        if (IsAtomicTempOf(entry.path(), file_)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 
     PrefsValues values;
     if (!std::filesystem::exists(file_)) {
