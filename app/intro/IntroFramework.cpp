@@ -274,6 +274,11 @@ void IntroFramework::OnLoginResponse(const ServerPacket&) {
                                      ? fields->GetFieldByLevel(FieldListKind::Normal, lastLevel)
                                      : nullptr;
         const auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
+        if (entry != nullptr && entry->IsUnreadable()) {
+            engine::Log::Warning("intro: the stored stage record cannot be read");
+            DropDamagedStageRecord(lastLevel);
+            return;
+        }
         if (row != nullptr && entry != nullptr && row->Level == entry->GetData().FieldLevel &&
             !entry->GetData().ExecuteCommandBytes.empty()) {
             ResumeLastStage(row->Level, entry->GetData().ExecuteCommandBytes);

@@ -10,8 +10,6 @@
 #include "app/boot/BootFailure.h"
 #include "app/stage/AutoPilot.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/ui/UILabel.h"
 #include "localserver/save/AccountJson.h"
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/LocalSaveManager.h"
@@ -42,26 +40,6 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 }
 
 using testing::EnglishInTheUs;
-
-// Every label's text below the node, a line each.
-std::string ShownTexts(const GameHarness& game, const std::string& path) {
-    std::string text;
-    std::vector<engine::Node*> open = {game.Find(path)};
-    while (!open.empty()) {
-        engine::Node* node = open.back();
-        open.pop_back();
-        if (node == nullptr) {
-            continue;
-        }
-        if (const auto* label = node->GetComponent<engine::ui::UILabel>()) {
-            text += label->GetText() + "\n";
-        }
-        for (std::size_t i = 0; i < node->GetChildCount(); ++i) {
-            open.push_back(node->GetChild(i));
-        }
-    }
-    return text;
-}
 
 class LogCapture {
 public:
@@ -235,7 +213,7 @@ TEST_F(SaveIntegrityTest, AFlipInTheUserIdIsToldToThePlayerAndTheAccountComesBac
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Error); }, 600))
         << BootFailure::Message();
     EXPECT_TRUE(log.Contains(MainPath().string(), "checksum")) << "the log does not name the damaged file";
-    const std::string shown = ShownTexts(game, "UI Root/PopupParent/UIPopup_Error");
+    const std::string shown = game.ShownTexts("UI Root/PopupParent/UIPopup_Error");
     EXPECT_NE(shown.find("The last good copy, saved on "), std::string::npos) << shown;
     EXPECT_EQ(shown.find("could not be loaded"), std::string::npos) << shown;
     game.Step(60);
@@ -276,7 +254,7 @@ TEST_F(SaveIntegrityTest, DamageToBothFilesSaysANewGameStarted) {
     game.Boot();
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Error); }, 600))
         << BootFailure::Message();
-    const std::string shown = ShownTexts(game, "UI Root/PopupParent/UIPopup_Error");
+    const std::string shown = game.ShownTexts("UI Root/PopupParent/UIPopup_Error");
     EXPECT_NE(shown.find("a new game has started"), std::string::npos) << shown;
     game.Step(60);
     ASSERT_TRUE(game.Tap(kErrorOk));
