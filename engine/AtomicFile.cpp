@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
@@ -84,8 +85,14 @@ bool WriteTemp(const std::filesystem::path& temp, std::string_view contents, std
 
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path) {
     std::filesystem::path temp = path;
-    temp += ".tmp";
+    temp += ".tmp-" + std::to_string(::getpid());
     return temp;
+}
+
+bool IsAtomicTempOf(const std::filesystem::path& candidate, const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp";
+    const std::string name = candidate.filename().string();
+    return candidate.parent_path() == path.parent_path() && name.compare(0, prefix.size(), prefix) == 0;
 }
 
 void SetAtomicWriteObserver(AtomicWriteObserver next) {

@@ -13,15 +13,18 @@ struct AtomicWriteOptions {
 };
 
 // Replaces `path` with `contents` so that a reader or a crash sees either the old file whole or the new
-// one whole: the bytes go to `path` + ".tmp" in the same folder, are flushed to the disk and renamed
-// over `path`. False with `error` filled (naming the file and the cause, "Disk full" when out of space)
-// when any step failed; the old file is then still whole, at `path` or, past the first rename, as the
+// one whole: the bytes go to a temporary file of this writer in the same folder, are flushed to the disk and
+// renamed over `path`. False with `error` filled (naming the file and the cause, "Disk full" when out of
+// space) when any step failed; the old file is then still whole, at `path` or, past the first rename, as the
 // backup.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view contents, std::string* error,
                          const AtomicWriteOptions& options = {});
 
-// The temporary file `WriteFileAtomically` uses for `path`.
+// The temporary file `WriteFileAtomically` uses for `path` in this process: `path` + ".tmp-" and the
+// process id, so two processes writing the same file never write into each other's temporary file.
 std::filesystem::path AtomicTempPath(const std::filesystem::path& path);
+// True when `candidate` is a temporary file of `path` left by any writer (a crash mid-write).
+bool IsAtomicTempOf(const std::filesystem::path& candidate, const std::filesystem::path& path);
 
 // The moments of a write that a crash test wants to see: after the flushed temporary file exists, after
 // the old file became the backup (only the backup and the temporary file exist then), and after the

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -61,6 +63,50 @@ void ReadSection(const json& root, const char* section, const std::filesystem::p
     }
 }
 
+// The checked form: "KXP1 <CRC-32 of the body, 8 hex digits>\n" and the JSON body. Any changed byte fails
+// the check. A file that starts with the JSON itself is the unchecked form of older builds.
+constexpr std::string_view kMark = "KXP1 ";
+constexpr std::size_t kHeaderSize = kMark.size() + 9;
+
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", value);
+    return text;
+}
+
+std::string CheckedHeader(std::string_view body) {
+    return std::string(kMark) + Hex(Crc32(body)) + "\n";
+}
+
+// The JSON text of a file in either form; throws when the checked form fails its check.
+std::string_view CheckedBody(std::string_view text) {
+    if (text.substr(0, kMark.size()) != kMark) {
+        return text;
+    }
+    if (text.size() < kHeaderSize || text[kHeaderSize - 1] != '\n') {
+        throw std::runtime_error("the check header is cut");
+    }
+    const std::string_view body = text.substr(kHeaderSize);
+    const std::string stored(text.substr(kMark.size(), 8));
+    const std::string computed = Hex(Crc32(body));
+    if (stored != computed) {
+        throw std::runtime_error("checksum mismatch (stored " + stored + ", contents " + computed +
+                                 "): the file was changed or damaged");
+    }
+    return body;
+}
+
 }  // namespace
 
 FilePrefsStorage::FilePrefsStorage(std::filesystem::path folder)
@@ -70,35 +116,66 @@ std::filesystem::path FilePrefsStorage::TempPath() const {
     return AtomicTempPath(file_);
 }
 
+std::filesystem::path FilePrefsStorage::BackupPath() const {
+    std::filesystem::path backup = file_;
+    backup += ".bak";
+    return backup;
+}
+
 PrefsValues FilePrefsStorage::Load() {
     std::error_code ignored;
-    // A temporary file left by a crash mid-save is never the newest whole copy.
-    std::filesystem::remove(TempPath(), ignored);
+    // A temporary file left by a crash mid-save is never the newest whole copy; the folder is this
+    // game's alone, so any writer's temporary file is a leftover.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ignored)) {
+        if (IsAtomicTempOf(entry.path(), file_)) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 
     PrefsValues values;
+    std::string fault;
     if (!std::filesystem::exists(file_)) {
+        // A crash between the two renames of a save leaves only the last good copy.
+        if (std::filesystem::exists(BackupPath()) && ReadFile(BackupPath(), values, fault)) {
+            return values;
+        }
+        return {};
+    }
+    if (ReadFile(file_, values, fault)) {
         return values;
     }
-    std::ifstream in(file_, std::ios::binary);
+    MoveAside(fault);
+    values.clear();
+    std::string backupFault;
+    if (std::filesystem::exists(BackupPath()) && ReadFile(BackupPath(), values, backupFault)) {
+        Log::Warning("PlayerPrefs: loaded the last good copy " + BackupPath().string());
+        return values;
+    }
+    return {};
+}
+
+bool FilePrefsStorage::ReadFile(const std::filesystem::path& path, PrefsValues& values, std::string& fault) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        MoveAside("it cannot be opened");
-        return values;
+        fault = "it cannot be opened";
+        return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
     try {
-        json root = json::parse(text.str());
+        json root = json::parse(CheckedBody(text));
         if (!root.is_object()) {
             throw std::runtime_error("the top level is not an object");
         }
-        ReadSection<int>(root, "int", file_, values);
-        ReadSection<float>(root, "float", file_, values);
-        ReadSection<std::string>(root, "string", file_, values);
+        ReadSection<int>(root, "int", path, values);
+        ReadSection<float>(root, "float", path, values);
+        ReadSection<std::string>(root, "string", path, values);
     } catch (const std::exception& e) {
-        MoveAside(e.what());
-        return {};
+        fault = e.what();
+        return false;
     }
-    return values;
+    return true;
 }
 
 void FilePrefsStorage::MoveAside(const std::string& reason) {
@@ -117,7 +194,7 @@ void FilePrefsStorage::MoveAside(const std::string& reason) {
         return;
     }
     Log::Warning("PlayerPrefs: " + file_.string() + " is damaged (" + reason + "); moved to " +
-                 aside.string() + ", starting with empty settings");
+                 aside.string());
 }
 
 bool FilePrefsStorage::Save(const PrefsValues& values) {
@@ -138,7 +215,8 @@ bool FilePrefsStorage::Save(const PrefsValues& values) {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
     std::string error;
-    if (!WriteFileAtomically(file_, root.dump(2, ' ', false, json::error_handler_t::replace), &error)) {
+    const std::string body = root.dump(2, ' ', false, json::error_handler_t::replace);
+    if (!WriteFileAtomically(file_, CheckedHeader(body) + body, &error, {BackupPath()})) {
         Log::Error("PlayerPrefs: not saved, " + error);
         return false;
     }

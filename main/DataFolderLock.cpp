@@ -14,8 +14,7 @@ DataFolderLock::~DataFolderLock() {
 }
 
 bool DataFolderLock::Acquire(const std::filesystem::path& folder, std::string& error) {
-    const std::filesystem::path file = folder / kFileName;
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot lock the data folder " + folder.string() + ": " + std::strerror(errno);
         return false;

@@ -3,14 +3,12 @@
 #include <filesystem>
 #include <string>
 
-// Holds the data folder for one running game. Two games on one folder would write the same temporary
-// files and overwrite each other's saves, so a second game is refused while the first runs. The lock
-// is the system's (an exclusive flock on a file in the folder): it goes with the process however it
+// Holds the data folder for one running game. Two games on one folder would overwrite each other's saves,
+// so a second game is refused while the first runs. The lock is the system's, an exclusive flock on the
+// folder itself: no file in it can be deleted to release it, and it goes with the process however it
 // ends, even killed, so a crash never leaves the folder held.
 class DataFolderLock {
 public:
-    static constexpr const char* kFileName = "kxgame.lock";
-
     DataFolderLock() = default;
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;

@@ -1,12 +1,16 @@
 #include "app/intro/IntroFramework.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include "app/boot/BootFailure.h"
 #include "app/common/CommonFramework.h"
 #include "app/core/input/KXInputHelper.h"
 #include "app/loading/KXUILoading.h"
 #include "app/ui/KXResourceCacheInitializer.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "field/goods/KXUIGoodsInfo.h"
 #include "foundation/env/AppEnvironment.h"
@@ -50,6 +54,20 @@ engine::Routine WaitUntilSet(std::shared_ptr<bool> flag) {
 
 std::string Text(uint32_t id) {
     return TextLookup::GetText(id).value_or("");
+}
+
+// "2026-12-31 08:47" in the player's time zone.
+std::string LocalDateTime(std::filesystem::file_time_type time) {
+    const auto utc =
+        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(time));
+    const auto local = utc + engine::Clock::Current().UtcOffset();
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(local)};
+    const std::chrono::hh_mm_ss clock{local - std::chrono::floor<std::chrono::days>(local)};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
+    return text;
 }
 
 }  // namespace
@@ -192,15 +210,32 @@ engine::Routine IntroFramework::CheckEUGDPR() {
 
 engine::Routine IntroFramework::CheckDataFile() {
     const LocalSaveManager& saves = LocalSaveManager::Get();
-    if (!saves.IsLoadFailed() && saves.DamagedFiles().empty()) {
+    // A copy restored from the other one in the same file lost nothing, so the player is not troubled.
+    if (!saves.IsLoadFailed() && (saves.DamagedFiles().empty() || saves.IsCopyRepaired())) {
         co_return;
     }
     auto done = std::make_shared<bool>(false);
-    if (!PopupHelper::ShowErrorPopup(Text(kDataErrorTitleText), Text(kDataErrorMessageText),
+    if (!PopupHelper::ShowErrorPopup(Text(kDataErrorTitleText), DamagedSaveMessage(saves),
                                      [done] { *done = true; })) {
         co_return;
     }
     co_await WaitUntilSet(done);
+}
+
+std::string IntroFramework::DamagedSaveMessage(const LocalSaveManager& saves) {
+    if (!saves.IsRecoveredFromBackup() && !saves.GetAccount().IsValidUserData()) {
+        return Text(kNewGameStartedText);
+    }
+    const std::optional<std::filesystem::file_time_type> savedAt = saves.BackupSavedAt();
+    if (!saves.IsRecoveredFromBackup() || !savedAt) {
+        return Text(kLastGoodCopyLoadedText);
+    }
+    std::string text = Text(kLastGoodCopyLoadedAtText);
+    const std::string::size_type slot = text.find("{0}");
+    if (slot != std::string::npos) {
+        text.replace(slot, 3, LocalDateTime(*savedAt));
+    }
+    return text;
 }
 
 void IntroFramework::LoginOrCreateAccount() {
@@ -239,6 +274,11 @@ void IntroFramework::OnLoginResponse(const ServerPacket&) {
                                      ? fields->GetFieldByLevel(FieldListKind::Normal, lastLevel)
                                      : nullptr;
         const auto* entry = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
+        if (entry != nullptr && entry->IsUnreadable()) {
+            engine::Log::Warning("intro: the stored stage record cannot be read");
+            DropDamagedStageRecord(lastLevel);
+            return;
+        }
         if (row != nullptr && entry != nullptr && row->Level == entry->GetData().FieldLevel &&
             !entry->GetData().ExecuteCommandBytes.empty()) {
             ResumeLastStage(row->Level, entry->GetData().ExecuteCommandBytes);
@@ -292,7 +332,7 @@ void IntroFramework::DropDamagedStageRecord(int32_t fieldLevel) {
             GoToField();
         }
     };
-    if (!PopupHelper::ShowDataErrorPopup(toField)) {
+    if (!PopupHelper::ShowErrorPopup(Text(kDataErrorTitleText), Text(kStageNotResumedText), toField)) {
         toField();
     }
 }

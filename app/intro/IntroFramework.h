@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "app/core/flow/IIntroLogin.h"
 #include "app/core/input/InputEventHandler.h"
 #include "app/core/scenes/SceneFramework.h"
 
 namespace kx {
+
+class LocalSaveManager;
 
 class ServerPacket;
 
@@ -20,7 +23,11 @@ class IntroFramework : public SceneFramework, public InputEventHandler, public I
 public:
     static constexpr const char* kSceneName = "05.Scene_Intro";
     static constexpr uint32_t kDataErrorTitleText = 510722;
-    static constexpr uint32_t kDataErrorMessageText = 568322;
+    // The damage popup says what came back: the last good copy (with its time when known), or nothing.
+    static constexpr uint32_t kLastGoodCopyLoadedAtText = 1689602;
+    static constexpr uint32_t kNewGameStartedText = 1689858;
+    static constexpr uint32_t kLastGoodCopyLoadedText = 1690370;
+    static constexpr uint32_t kStageNotResumedText = 1690114;
 
     IntroFramework();
 
@@ -46,6 +53,7 @@ private:
     engine::Routine CheckTerms();
     engine::Routine CheckEUGDPR();
     engine::Routine CheckDataFile();
+    static std::string DamagedSaveMessage(const LocalSaveManager& saves);
     void SendLogin();
     void SendCreateAccount();
     void OnLoginResponse(const ServerPacket& response);

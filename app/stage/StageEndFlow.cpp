@@ -21,6 +21,7 @@
 #include "ingameui/popups/IngamePopupRequests.h"
 #include "ingameui/scene/SceneInGame.h"
 #include "localserver/packets/StagePackets.h"
+#include "localserver/save/LocalSaveManager.h"
 #include "localserver/server/ServerRequestApi.h"
 #include "localserver/state/UserProgressQuery.h"
 #include "platform/ads/AdsService.h"
@@ -102,6 +103,13 @@ void StageEndFlow::RecordWon(std::int32_t material) {
     }
 }
 
+void StageEndFlow::SaveTheEnd() {
+    // On the disk before the caller lets the stage's resume record go, so no moment loses the clear.
+    if (!LocalSaveManager::Get().SaveNow()) {
+        engine::Log::Error("stage: the stage's end could not be saved");
+    }
+}
+
 void StageEndFlow::EndNormalStage(std::int32_t fieldLevel, std::int32_t turnsUsed,
                                   std::int32_t rewardMaterial, bool cleared, Callback callback) {
     ServerRequestApi::EndNormalStage(
@@ -109,6 +117,7 @@ void StageEndFlow::EndNormalStage(std::int32_t fieldLevel, std::int32_t turnsUse
         [this, fieldLevel, turnsUsed, cleared, callback = std::move(callback)](ServerPacket& response) {
             const auto* answer = dynamic_cast<const EndNormalStageResponse*>(&response);
             const std::int32_t earned = answer != nullptr && response.IsSuccess ? answer->EarnMaterial : 0;
+            SaveTheEnd();
             RecordWon(earned);
             engine::Log::Info(
                 StageOutcomeLine("stage " + std::to_string(fieldLevel), cleared, turnsUsed, earned));
@@ -124,6 +133,7 @@ void StageEndFlow::EndNormalRandomStage(std::int32_t rewardMaterial, bool cleare
         rewardMaterial, cleared,
         [this, rewardMaterial, cleared, callback = std::move(callback)](ServerPacket& response) {
             const std::int32_t earned = response.IsSuccess ? rewardMaterial : 0;
+            SaveTheEnd();
             RecordWon(earned);
             engine::Log::Info(StageOutcomeLine("random stage", cleared, TurnsUsed(), earned));
             if (callback) {

@@ -44,6 +44,7 @@ public:
 
 private:
     void RecordWon(std::int32_t material);
+    static void SaveTheEnd();
     std::int32_t TurnsUsed() const;
     static engine::Routine AtEndOfFrame(Action action);
 

@@ -182,7 +182,7 @@ def field_stages():
     s.append(StageSpec("Portal bricks", with_cells(PORTAL8, {(x, 7): "K1" for x in range(1, 8, 2)}),
                        one_round(9, ("gimmick", "G_Brick", 4)), colours="RGPY", portals=PORTAL8_LINKS))
     s.append(StageSpec("Portal ice", with_cells(PORTAL8, {(x, 7): "?i" for x in range(8)}),
-                       one_round(9, ("prop", "Ice", 8), ("colour", "Y", 20)), colours="RGPY",
+                       one_round(9, ("prop", "Ice", 8), ("colour", "Y", 16)), colours="RGPY",
                        portals=PORTAL8_LINKS))
     s.append(StageSpec("Portal bubbles", with_cells(PORTAL8, {(x, 2): "?b" for x in range(1, 7)}),
                        one_round(9, ("prop", "Bubble", 6), ("colour", "G", 25)), colours="RGPY",
@@ -230,7 +230,7 @@ def field_stages():
     s.append(StageSpec("Crossroads", with_cells(SHELF9, {(0, 8): "?b", (8, 8): "?b", (4, 8): "K2"}),
                        one_round(9, ("prop", "Bubble", 2), ("gimmick", "G_Brick", 1), ("colour", "P", 35)), colours="RGPY"))
     s.append(StageSpec("Workshop", with_cells(DIAMOND9, {(4, 4): "E.", (3, 8): "M2", (5, 8): "M2"}),
-                       one_round(9, ("merge", 3, 1), ("colour", "Y", 35)), walks=[ring(3, 2, 5, 3)]))
+                       one_round(9, ("merge", 3, 1), ("colour", "Y", 30)), walks=[ring(3, 2, 5, 3)]))
     s.append(StageSpec("Old town", with_cells(PORTAL8, {(0, 8): "X1", (7, 8): "X1", (3, 7): "?I", (4, 7): "?I"}),
                        one_round(9, ("prop", "Ice", 2), ("colour", "G", 20)), colours="RGPY",
                        portals=PORTAL8_LINKS))

@@ -27,12 +27,24 @@
 #include "tables/records/FieldRecords.h"
 
 namespace kx {
+namespace {
+
+// A seed of its own for the advisor, fixed by the stage's seed (so auto-play stays repeatable) and never 0,
+// which would draw from the clock.
+std::int32_t AdvisorSeed(std::int32_t stageSeed) {
+    const std::uint32_t mixed = (static_cast<std::uint32_t>(stageSeed) * 2654435761u) ^ 0x5bd1e995u;
+    const auto seed = static_cast<std::int32_t>(mixed & 0x7fffffffu);
+    return seed != 0 ? seed : 1;
+}
+
+}  // namespace
 
 IngameLogicController::IngameLogicController()
     : parts_(IngameStageParts::Take()),
       session_(parts_->Session),
       commandQueue_(parts_->CommandQueue),
       random_(parts_->Random),
+      advisorRandom_(parts_->AdvisorRandom),
       players_(parts_->Players),
       board_(parts_->Board),
       gravity_(parts_->Gravity),
@@ -118,6 +130,7 @@ void IngameLogicController::SeedRandom() {
     if (random_.Seed() == 0) {
         random_.Init(kFallbackSeed);
     }
+    advisorRandom_.Init(AdvisorSeed(random_.Seed()));
 }
 
 void IngameLogicController::BuildStateMachine() {
@@ -198,7 +211,7 @@ void IngameLogicController::SetupPlayers() {
     AutoPlayContext context;
     context.Session = &session_;
     context.Board = &board_;
-    context.Random = &random_;
+    context.Random = &advisorRandom_;
     context.Finder = &finder_;
     context.InputActions = &autoPlayInput_;
     const AITable table = AITableReader::FromCategory(SingletonHelper<KXAICategory>::Instance());
@@ -579,6 +592,7 @@ void IngameLogicController::Release() {
     skills_.Release();
     gravity_.Release();
     random_.Release();
+    advisorRandom_.Release();
     startParams_.reset();
     finder_.Release();
     resolver_.Release();

@@ -130,6 +130,7 @@ private:
     IngameSessionInfo& session_;
     IngameCommandQueue& commandQueue_;
     IngameRandom& random_;
+    IngameRandom& advisorRandom_;
     IngamePlayerManager& players_;
     BoardModel& board_;
     BoardGravity& gravity_;

@@ -27,6 +27,9 @@ struct IngameStageParts {
     IngameSessionInfo Session;
     IngameCommandQueue CommandQueue;
     IngameRandom Random;
+    // The auto-play advisor's own draws, seeded from the stage's seed: a replay, which has no advisor,
+    // must draw from the stage's source exactly as the live stage did.
+    IngameRandom AdvisorRandom;
     IngamePlayerManager Players;
     BoardModel Board;
     BoardGravity Gravity;

@@ -5,8 +5,8 @@
 
 namespace kx {
 
-// The stage-end requests to the local game server. The answer comes through the callback; the result
-// flow goes on whatever the answer, so the callback carries none.
+// The stage-end requests to the local game server. The answer comes through the callback once what the
+// stage earned is saved; the result flow goes on whatever the answer, so the callback carries none.
 class IStageEndRequests {
 public:
     using Callback = std::function<void()>;

@@ -8,7 +8,8 @@
 namespace kx {
 
 bool IngameStateEndGame::OnEnter(const IngameStateParam*) {
-    Refs().Machine->ClearSavedStage();
+    // The resume record stays until the stage's end is granted and saved (the result state clears it):
+    // a game killed in between plays the end again instead of losing the clear.
     subStep_ = SubStep::ProcessSingle;
     return true;
 }

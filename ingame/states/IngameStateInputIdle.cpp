@@ -278,8 +278,10 @@ void IngameStateInputIdle::SrcSelectSwapBlock(std::uint32_t blockId) {
     lastWarningTime_ = TimeHelper::GetTime();
 }
 
+// Replays a recorded command whoever plays now: a stage cut off under auto-play resumes as a hand-played
+// one does.
 bool IngameStateInputIdle::ExecuteCommand(const IngameCommand* command) {
-    if (command == nullptr || IsPlayerAutoPlay()) {
+    if (command == nullptr) {
         return false;
     }
     bool done = false;

@@ -89,6 +89,8 @@ void IngameStateResultGame::SendStageEnd() {
 }
 
 void IngameStateResultGame::OnStageEndAnswered(bool cleared, std::int32_t rewardMaterial) {
+    // The end is granted and on the disk now, so the record that would play it again goes.
+    Refs().Machine->ClearSavedStage();
     if (flow_ == nullptr) {
         return;
     }

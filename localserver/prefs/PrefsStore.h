@@ -34,8 +34,13 @@ public:
 
     // The stored record; a new zeroed value when the key is absent, its text empty or not the record.
     template <class T>
-    static T GetObject(const std::string& key) {
+    // The record under the key, its default when there is none or it cannot be read (then `unreadable`,
+    // when given, is set).
+    static T GetObject(const std::string& key, bool* unreadable = nullptr) {
         T record{};
+        if (unreadable != nullptr) {
+            *unreadable = false;
+        }
         std::string text = GetString(key);
         if (text.empty()) {
             return record;
@@ -46,6 +51,9 @@ public:
             engine::Log::Warning("stored setting " + key + " is not a valid record (" + error.what() +
                                  "); its default is used");
             record = T{};
+            if (unreadable != nullptr) {
+                *unreadable = true;
+            }
         }
         return record;
     }

@@ -26,11 +26,12 @@ void FromJson(const nlohmann::json& json, StageInfoEntry::Data& data) {
 }
 
 bool StageInfoEntry::Load() {
-    data_ = PrefsStore::GetObject<Data>(GetPrefsKey());
+    data_ = PrefsStore::GetObject<Data>(GetPrefsKey(), &unreadable_);
     return true;
 }
 
 void StageInfoEntry::Save() {
+    unreadable_ = false;
     PrefsStore::SetObject(GetPrefsKey(), data_);
     PrefsStore::Save();
 }

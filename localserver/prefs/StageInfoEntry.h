@@ -24,6 +24,9 @@ public:
     void Reset() override;
 
     const Data& GetData() const { return data_; }
+    // The stored record was there but could not be read (it reads as none): the player is told that the
+    // stage could not be resumed. Cleared by the next save.
+    bool IsUnreadable() const { return unreadable_; }
     void SetStageInfo(int32_t fieldLevel, std::vector<uint8_t> executeCommandBytes) {
         data_.FieldLevel = fieldLevel;
         data_.ExecuteCommandBytes = std::move(executeCommandBytes);
@@ -31,6 +34,7 @@ public:
 
 private:
     Data data_;
+    bool unreadable_ = false;
 };
 
 nlohmann::json ToJson(const StageInfoEntry::Data& data);

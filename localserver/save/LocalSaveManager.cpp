@@ -78,7 +78,7 @@ std::vector<uint8_t> LocalSaveManager::EncodeAccount(const KXLocalData_Account& 
                                                      int32_t scrambleKey) {
     // Built in place: header room, the text, scrambled where it stands, then the header.
     std::vector<uint8_t> file;
-    file.reserve(kTypicalFileSize);
+    file.reserve(2 * kTypicalFileSize + SaveFileFrame::kHeaderSize + SaveFileFrame::kTrailerSize);
     SaveFileFrame::Begin(file);
     AccountJson::AppendTo(account, file);
     if (scrambleKey != 0) {
@@ -90,10 +90,18 @@ std::vector<uint8_t> LocalSaveManager::EncodeAccount(const KXLocalData_Account& 
 
 KXLocalData_Account LocalSaveManager::DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey,
                                                     bool* isChecked) {
-    SaveFileFrame::Unwrapped file = SaveFileFrame::Unwrap(bytes);
+    SaveFileFrame::Form form;
+    KXLocalData_Account account = DecodeAccount(std::move(bytes), scrambleKey, form);
     if (isChecked != nullptr) {
-        *isChecked = file.isChecked;
+        *isChecked = form.isChecked;
     }
+    return account;
+}
+
+KXLocalData_Account LocalSaveManager::DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey,
+                                                    SaveFileFrame::Form& form) {
+    SaveFileFrame::Unwrapped file = SaveFileFrame::Unwrap(bytes);
+    form = file.form;
     if (scrambleKey != 0) {
         SaveDataCipher::Scramble(file.body, scrambleKey);
     }
@@ -116,8 +124,11 @@ void LocalSaveManager::Load() {
         }
         // The damaged files are aside, so this writes over nothing of the player's.
         WriteAccountFile();
-    } else if (isUncheckedFileLoaded_) {
-        // Written at once in the checked form, so this file is never trusted unchecked again.
+    } else if (isCopyRepaired_) {
+        // The damaged file is aside, so the write keeps the older backup for damage to both copies.
+        WriteAccountFile();
+    } else if (isOlderFormLoaded_) {
+        // Written at once in the two-copy form, so this file is never trusted unchecked again.
         WriteAccountFile();
     }
     loadDoneCount_ = loadStepCount_;
@@ -132,7 +143,9 @@ void LocalSaveManager::LoadInnerStep() {
     account_.Reset();
     isReadBlocked_ = false;
     isRecoveredFromBackup_ = false;
-    isUncheckedFileLoaded_ = false;
+    isOlderFormLoaded_ = false;
+    isCopyRepaired_ = false;
+    backupSavedAt_.reset();
     damagedFiles_.clear();
     loadFailureText_.clear();
 
@@ -145,6 +158,7 @@ void LocalSaveManager::LoadInnerStep() {
         ReadOutcome backup = ReadAccountFile(store.BackupPath(), store.ReadBackup());
         if (backup == ReadOutcome::Loaded) {
             isRecoveredFromBackup_ = true;
+            backupSavedAt_ = store.BackupSavedAt();
             CheckClock();
         }
     }
@@ -172,9 +186,12 @@ LocalSaveManager::ReadOutcome LocalSaveManager::ReadAccountFile(const std::files
     }
     // Every failure to read the bytes as an account, of whatever kind, is a damaged file.
     try {
-        bool isChecked = false;
-        account_ = DecodeAccount(std::move(read.bytes), CipherKeyTable::GetSaveScrambleKey(), &isChecked);
-        isUncheckedFileLoaded_ = !isChecked;
+        SaveFileFrame::Form form;
+        account_ = DecodeAccount(std::move(read.bytes), CipherKeyTable::GetSaveScrambleKey(), form);
+        isOlderFormLoaded_ = !form.isCurrent;
+        if (form.isCopyDamaged) {
+            RepairFromTheOtherCopy(path, form.copyFault);
+        }
         return ReadOutcome::Loaded;
     } catch (const AccountFormatError& error) {
         return TakeAsDamaged(path, "FormatException", error.what());
@@ -212,6 +229,24 @@ LocalSaveManager::ReadOutcome LocalSaveManager::TakeAsDamaged(const std::filesys
     return ReadOutcome::Damaged;
 }
 
+void LocalSaveManager::RepairFromTheOtherCopy(const std::filesystem::path& path, const std::string& fault) {
+    std::string text = path.string() + ": " + fault + "; read from the other copy";
+    try {
+        damagedFiles_.push_back(Store().MoveAside(path));
+        text += " (kept as " + damagedFiles_.back().filename().string() + ")";
+        isCopyRepaired_ = true;
+    } catch (const SaveWriteError& moveError) {
+        // Nothing is lost while the file stays: the next start reads the whole copy again.
+        text += std::string("; ") + moveError.what();
+    }
+    engine::Log::Warning("save: " + text);
+    AnalyticsParameters parameters = AppEventInfo::Base();
+    parameters["Permission"] = AppEventInfo::Permission();
+    parameters["Exception"] = "RepairedCopy";
+    parameters["Message"] = text;
+    AnalyticsService::LogEvent(AnalyticsEventNames::dev_LoadLocalDataError, parameters);
+}
+
 void LocalSaveManager::CheckClock() {
     int64_t lastLogin = account_.OnlyClientData.LastLoginGlobalUtcNowTimeSec;
     if (lastLogin != 0 && TimeHelper::GetUtcNowSeconds() < lastLogin) {
@@ -229,10 +264,18 @@ bool LocalSaveManager::WriteAccountFile() {
         return false;
     }
     std::vector<uint8_t> bytes;
+    const int32_t key = CipherKeyTable::GetSaveScrambleKey();
     try {
-        bytes = EncodeAccount(account_, CipherKeyTable::GetSaveScrambleKey());
+        bytes = EncodeAccount(account_, key);
     } catch (const std::exception& error) {
         ReportSaveError("SerializationException", error.what());
+        return false;
+    }
+    // A file the next start would refuse must never replace the last good one.
+    if (std::string refused = RefusalOf(bytes, key); !refused.empty()) {
+        ReportSaveError("SerializationException",
+                        SaveFilePath().string() + " not written, the reader would refuse it: " + refused);
+        isSaveFailed_ = true;
         return false;
     }
     try {
@@ -243,6 +286,15 @@ bool LocalSaveManager::WriteAccountFile() {
     } catch (const SaveWriteError& error) {
         ReportSaveError("Exception", error.what());
         return false;
+    }
+}
+
+std::string LocalSaveManager::RefusalOf(const std::vector<uint8_t>& bytes, int32_t scrambleKey) {
+    try {
+        (void)DecodeAccount(bytes, scrambleKey);
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Routine.h"
 #include "localserver/save/KXLocalData_Account.h"
+#include "localserver/save/SaveFileFrame.h"
 #include "localserver/save/SaveFileStore.h"
 
 namespace kx {
@@ -63,6 +64,10 @@ public:
     bool IsReadBlocked() const { return isReadBlocked_; }
     // The load took the account from the backup file.
     bool IsRecoveredFromBackup() const { return isRecoveredFromBackup_; }
+    // When the backup that the load took was written (the file's time); none when unknown.
+    std::optional<std::filesystem::file_time_type> BackupSavedAt() const { return backupSavedAt_; }
+    // One copy of the save file was damaged and the account came whole from the other.
+    bool IsCopyRepaired() const { return isCopyRepaired_; }
     // Damaged files that the last load moved aside.
     const std::vector<std::filesystem::path>& DamagedFiles() const { return damagedFiles_; }
     // What was wrong with the damaged file, naming it; empty when nothing was.
@@ -77,12 +82,15 @@ public:
     std::filesystem::path SaveFolderPath() const;
     std::filesystem::path SaveFilePath() const;
 
-    // The account as the file's bytes (JSON, then scrambled when the key is not 0, in the checked frame of
-    // SaveFileFrame), and back; `isChecked` tells whether the file carried its checksum.
+    // The account as the file's bytes (JSON, then scrambled when the key is not 0, in the two-copy frame
+    // of SaveFileFrame), and back; `isChecked` tells whether the file carried its checksum, `form` what
+    // else the reader found.
     static std::vector<uint8_t> EncodeAccount(const KXLocalData_Account& account, int32_t scrambleKey);
     // Throws AccountFormatError, and nothing else.
     static KXLocalData_Account DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey,
                                              bool* isChecked = nullptr);
+    static KXLocalData_Account DecodeAccount(std::vector<uint8_t> bytes, int32_t scrambleKey,
+                                             SaveFileFrame::Form& form);
 
 private:
     enum class ReadOutcome { Loaded, NoAccount, Damaged, IoError };
@@ -95,6 +103,11 @@ private:
     ReadOutcome TakeAsDamaged(const std::filesystem::path& path, const std::string& kind,
                               const std::string& reason);
     void LoadInnerStep();
+    // Moves the file with one damaged copy aside, so that the account read from the other copy is written
+    // again without replacing the older backup.
+    void RepairFromTheOtherCopy(const std::filesystem::path& path, const std::string& fault);
+    // Why the reader would refuse these bytes; empty when it reads them.
+    static std::string RefusalOf(const std::vector<uint8_t>& bytes, int32_t scrambleKey);
     bool WriteAccountFile();
     void CheckClock();
     void ReportSaveError(const std::string& kind, const std::string& message);
@@ -110,7 +123,9 @@ private:
     bool isErrorReported_ = false;
     bool isReadBlocked_ = false;
     bool isRecoveredFromBackup_ = false;
-    bool isUncheckedFileLoaded_ = false;
+    bool isOlderFormLoaded_ = false;
+    bool isCopyRepaired_ = false;
+    std::optional<std::filesystem::file_time_type> backupSavedAt_;
     std::vector<std::filesystem::path> damagedFiles_;
     std::string loadFailureText_;
     int32_t loadStepCount_ = 0;

@@ -43,6 +43,16 @@ std::filesystem::path SaveFileStore::BackupPath() const {
     return mainPath_.string() + ".bak";
 }
 
+std::optional<std::filesystem::file_time_type> SaveFileStore::BackupSavedAt() const {
+    std::error_code ec;
+    // A rename keeps the file's time, so this is when that save was written.
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(BackupPath(), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return time;
+}
+
 std::filesystem::path SaveFileStore::TempPath() const {
     return engine::AtomicTempPath(mainPath_);
 }

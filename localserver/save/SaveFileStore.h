@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     SaveFileRead ReadMain() const { return Read(mainPath_); }
     SaveFileRead ReadBackup() const { return Read(BackupPath()); }
     static SaveFileRead Read(const std::filesystem::path& path);
+    // When the backup was written; none when it cannot be told.
+    std::optional<std::filesystem::file_time_type> BackupSavedAt() const;
 
     // Throws SaveWriteError; the main and backup files are untouched when it does.
     void Write(const std::vector<uint8_t>& bytes) const;

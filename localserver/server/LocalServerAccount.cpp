@@ -6,6 +6,7 @@
 #include "localserver/packets/AccountPackets.h"
 #include "localserver/rules/LocalUserDataRules.h"
 #include "localserver/save/LocalSaveManager.h"
+#include "localserver/save/StoredNumberBounds.h"
 #include "localserver/server/LocalServer.h"
 #include "localserver/server/SavedLandFilter.h"
 #include "tables/records/ContentsRecords.h"
@@ -105,10 +106,13 @@ void LocalServer::HandleCheatKey(const CheatKeyRequest& request, const ServerCal
     KXLocalUserData& user = LocalSaveManager::Get().GetAccount().UserData;
     CheatKeyResponse response;
     response.CheatKind = request.CheatKind;
+    // Not counted as earned, but held within the stored bound like every grant: the reader refuses a
+    // save past it.
     if (request.CheatKind == CheatKeyKind::Gold) {
-        user.Gold += 10000;
+        user.Gold = StoredNumberBounds::AddClamped(user.Gold, 10000, StoredNumberBounds::kMaxAmount);
     } else if (request.CheatKind == CheatKeyKind::Material) {
-        user.Material += 1000000;
+        user.Material =
+            StoredNumberBounds::AddClamped(user.Material, 1000000, StoredNumberBounds::kMaxAmount);
     }
     response.Gold = user.Gold;
     response.Material = user.Material;

@@ -100,9 +100,16 @@ protected:
     std::filesystem::path MainPath() const { return folder.Path() / "Saves" / "account.zsv"; }
     std::filesystem::path BackupPath() const { return MainPath().string() + ".bak"; }
 
-    // Where the text's `needle` sits in the file.
+    // The length of each of the file's two copies of the account.
+    size_t CopyLength() const {
+        return (saved.size() - SaveFileFrame::kHeaderSize - SaveFileFrame::kTrailerSize) / 2;
+    }
+
+    // Where the text's `needle` sits in the file's first copy.
     size_t FileOffsetOf(const std::string& needle) const {
-        std::vector<uint8_t> body(saved.begin() + SaveFileFrame::kHeaderSize, saved.end());
+        std::vector<uint8_t> body(
+            saved.begin() + SaveFileFrame::kHeaderSize,
+            saved.begin() + static_cast<std::ptrdiff_t>(SaveFileFrame::kHeaderSize + CopyLength()));
         SaveDataCipher::Scramble(body, scrambleKey);
         const std::string text(body.begin(), body.end());
         const size_t at = text.find(needle);
@@ -116,69 +123,88 @@ protected:
     int32_t scrambleKey = 0;
 };
 
-TEST_F(SaveIntegrityTest, EverySingleBitFlipOfAPlayedSaveIsRefused) {
+// No flip may load as a different account, and since the file holds the account twice, none loses it.
+TEST_F(SaveIntegrityTest, EverySingleBitFlipOfAPlayedSaveGivesThePlayedAccountBack) {
     ASSERT_EQ(LocalSaveManager::DecodeAccount(saved, scrambleKey), played);
-    size_t accepted = 0;
-    std::string firstAccepted;
+    size_t lost = 0;
+    std::string firstLost;
     for (size_t i = 0; i < saved.size(); ++i) {
         for (int bit = 0; bit < 8; ++bit) {
             std::vector<uint8_t> flipped = saved;
             flipped[i] ^= static_cast<uint8_t>(1u << bit);
+            bool same = false;
             try {
-                LocalSaveManager::DecodeAccount(std::move(flipped), scrambleKey);
-                if (accepted++ == 0) {
-                    firstAccepted = "byte " + std::to_string(i) + " bit " + std::to_string(bit);
-                }
+                same = LocalSaveManager::DecodeAccount(std::move(flipped), scrambleKey) == played;
             } catch (const AccountFormatError&) {
+            }
+            if (!same && lost++ == 0) {
+                firstLost = "byte " + std::to_string(i) + " bit " + std::to_string(bit);
             }
         }
     }
-    EXPECT_EQ(accepted, 0u) << "of " << saved.size() * 8 << " flips, first " << firstAccepted;
+    EXPECT_EQ(lost, 0u) << "of " << saved.size() * 8 << " flips, first " << firstLost;
 }
 
 // Flips across the whole file, in the header and in the members the issue names, through the whole
 // load (each writes the files, so a share of the bytes stands for all; the decoder above sees every
-// one): each takes the damaged-file path and the backup's account, the played one, comes back.
-TEST_F(SaveIntegrityTest, FlippedBytesLoadTheBackupAndKeepTheDamagedCopy) {
+// one). A flip in one copy comes back from the other, the last save whole; the same flip in both copies
+// takes the damaged-file path and the backup's account, the played one, comes back.
+TEST_F(SaveIntegrityTest, FlippedBytesLoadTheOtherCopyOrTheBackupAndKeepTheDamagedCopy) {
     CipherKeyTable::Configure({{CipherKeyTable::kScrambleKeySetting, std::to_string(scrambleKey)}});
     LocalSaveManager manager;
     manager.Init(folder.Path());
+    const size_t length = CopyLength();
     std::set<size_t> bytes;
-    for (size_t i = 0; i < saved.size(); i += 23) {
-        bytes.insert(i);
-    }
-    for (size_t i = 0; i < SaveFileFrame::kHeaderSize; ++i) {
-        bytes.insert(i);
+    for (size_t i = 0; i < length; i += 23) {
+        bytes.insert(SaveFileFrame::kHeaderSize + i);
     }
     for (const char* member :
          {"\"UserData\"", "\"UserID\"", "\"LandDataList\"", "\"BestNormalClearLevel\""}) {
         const size_t at = FileOffsetOf(member);
-        for (size_t i = at; i < at + 24 && i < saved.size(); ++i) {
+        for (size_t i = at; i < at + 24 && i < SaveFileFrame::kHeaderSize + length; ++i) {
             bytes.insert(i);
         }
     }
-    bytes.insert(saved.size() - 1);
-    for (const size_t i : bytes) {
-        std::vector<uint8_t> flipped = saved;
-        flipped[i] ^= 1;
-        WriteBytes(MainPath(), flipped);
-        WriteBytes(BackupPath(), saved);
-        manager.ResetData();
-        manager.Load();
-        ASSERT_TRUE(manager.IsLoadFailed()) << "byte " << i;
-        ASSERT_TRUE(manager.IsRecoveredFromBackup()) << "byte " << i;
-        ASSERT_EQ(manager.GetAccount(), played) << "byte " << i;
-        ASSERT_EQ(manager.DamagedFiles().size(), 1u) << "byte " << i;
-        ASSERT_EQ(ReadBytes(manager.DamagedFiles()[0]), flipped) << "byte " << i;
-        std::filesystem::remove(manager.DamagedFiles()[0]);
+    bytes.insert(SaveFileFrame::kHeaderSize + length - 1);
+    // Each flip in the first copy or the header, alone, then with its twin in the second copy or the
+    // trailer.
+    const auto twin = [&](size_t i) {
+        return i < SaveFileFrame::kHeaderSize ? saved.size() - 1 - i : i + length;
+    };
+    for (size_t i = 0; i < SaveFileFrame::kHeaderSize; ++i) {
+        bytes.insert(i);
+    }
+    for (const bool both : {false, true}) {
+        for (const size_t i : bytes) {
+            SCOPED_TRACE("byte " + std::to_string(i) + (both ? " in both copies" : ""));
+            std::vector<uint8_t> flipped = saved;
+            flipped[i] ^= 1;
+            if (both) {
+                flipped[twin(i)] ^= 1;
+            }
+            WriteBytes(MainPath(), flipped);
+            WriteBytes(BackupPath(), saved);
+            manager.ResetData();
+            manager.Load();
+            ASSERT_EQ(manager.IsLoadFailed(), both);
+            ASSERT_EQ(manager.IsRecoveredFromBackup(), both);
+            ASSERT_EQ(manager.IsCopyRepaired(), !both);
+            ASSERT_EQ(manager.GetAccount(), played);
+            ASSERT_EQ(manager.DamagedFiles().size(), 1u);
+            ASSERT_EQ(ReadBytes(manager.DamagedFiles()[0]), flipped);
+            std::filesystem::remove(manager.DamagedFiles()[0]);
+        }
     }
     CipherKeyTable::Clear();
 }
 
-// A flip in the user id once loaded an empty account, and the intro made a new one over both files.
+// A flip in the user id once loaded an empty account, and the intro made a new one over both files. In
+// both copies it is told to the player, saying that the last good copy came back and when it was saved.
 TEST_F(SaveIntegrityTest, AFlipInTheUserIdIsToldToThePlayerAndTheAccountComesBackFromTheBackup) {
     std::vector<uint8_t> flipped = saved;
-    flipped[FileOffsetOf("\"UserID\":\"") + 10] ^= 1;
+    const size_t at = FileOffsetOf("\"UserID\":\"") + 10;
+    flipped[at] ^= 1;
+    flipped[at + CopyLength()] ^= 1;
     WriteBytes(MainPath(), flipped);
     LogCapture log;
 
@@ -187,6 +213,9 @@ TEST_F(SaveIntegrityTest, AFlipInTheUserIdIsToldToThePlayerAndTheAccountComesBac
     ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Error); }, 600))
         << BootFailure::Message();
     EXPECT_TRUE(log.Contains(MainPath().string(), "checksum")) << "the log does not name the damaged file";
+    const std::string shown = game.ShownTexts("UI Root/PopupParent/UIPopup_Error");
+    EXPECT_NE(shown.find("The last good copy, saved on "), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("could not be loaded"), std::string::npos) << shown;
     game.Step(60);
     ASSERT_TRUE(game.Tap(kErrorOk));
     ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
@@ -201,6 +230,36 @@ TEST_F(SaveIntegrityTest, AFlipInTheUserIdIsToldToThePlayerAndTheAccountComesBac
             << file;
     }
     EXPECT_EQ(ReadBytes(MainPath().string() + ".damaged-1"), flipped);
+}
+
+// A flip in one copy loses nothing, so the player is not troubled with a popup at all.
+TEST_F(SaveIntegrityTest, AFlipInOneCopyIsMendedWithoutAWord) {
+    std::vector<uint8_t> flipped = saved;
+    flipped[FileOffsetOf("\"BestNormalClearLevel\"") + 3] ^= 4;
+    WriteBytes(MainPath(), flipped);
+    GameHarness game(folder.Path(), EnglishInTheUs());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField)) << BootFailure::Message();
+    EXPECT_FALSE(PopupHelper::IsPopupShown(PopupKind::Error));
+    EXPECT_EQ(LocalSaveManager::Get().GetAccount(), played);
+    game.Quit();
+    EXPECT_EQ(ReadBytes(MainPath()), saved);
+}
+
+// Damage to both files leaves nothing to load: the popup says a new game had to start.
+TEST_F(SaveIntegrityTest, DamageToBothFilesSaysANewGameStarted) {
+    WriteBytes(MainPath(), {'K', 'X'});
+    WriteBytes(BackupPath(), {'K'});
+    GameHarness game(folder.Path(), EnglishInTheUs());
+    game.Boot();
+    ASSERT_TRUE(game.StepUntil([] { return PopupHelper::IsPopupShown(PopupKind::Error); }, 600))
+        << BootFailure::Message();
+    const std::string shown = game.ShownTexts("UI Root/PopupParent/UIPopup_Error");
+    EXPECT_NE(shown.find("a new game has started"), std::string::npos) << shown;
+    game.Step(60);
+    ASSERT_TRUE(game.Tap(kErrorOk));
+    ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
+    game.Quit();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ingame/controller/IngameLogicController.h"
 #include "localserver/prefs/IngameLocalData.h"
 #include "localserver/prefs/StageInfoEntry.h"
+#include "localserver/save/LocalSaveManager.h"
 #include "popups/core/helper/PopupHelper.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/StageRun.h"
@@ -45,6 +46,18 @@ constexpr int kMaxKillDelayMicroseconds = 100000;
 
 fs::path SnapshotFile(const fs::path& folder, int recorded) {
     return folder / (std::to_string(recorded) + ".txt");
+}
+
+// What a stage's end leaves in the account: the clear and the reward.
+struct StageEndGrant {
+    int32_t bestClearLevel = 0;
+    int64_t material = 0;
+    bool operator==(const StageEndGrant&) const = default;
+};
+
+StageEndGrant SavedGrant() {
+    const KXLocalUserData& user = LocalSaveManager::Get().GetAccount().UserData;
+    return {user.BestNormalClearLevel, user.Material};
 }
 
 const StageInfoEntry::Data* StoredStage() {
@@ -216,16 +229,27 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
     }
     const int boards = CountSnapshots(reference);
     ASSERT_GE(boards, 5) << "the stage played through too few moves to be cut off in the middle";
+    StageEndGrant before;
+    StageEndGrant won;
+    {
+        GameHarness game(account);
+        EXPECT_EQ(BootAndResume(game), nullptr);
+        before = SavedGrant();
+    }
     {
         // Played to its end it leaves no record: the next start goes to the field.
         GameHarness game(referenceData);
         EXPECT_EQ(BootAndResume(game), nullptr);
         ASSERT_NE(StoredStage(), nullptr);
         EXPECT_TRUE(StoredStage()->ExecuteCommandBytes.empty());
+        won = SavedGrant();
     }
+    ASSERT_GT(won.bestClearLevel, before.bestClearLevel) << "the played stage was not won";
+    ASSERT_GT(won.material, before.material) << "the won stage paid no reward";
 
     std::mt19937 pick(20261230);
     int resumed = 0;
+    int endsChecked = 0;
     // Runs until fifty kills have landed inside the stage; a child that is quicker than its kill ends
     // the stage first, which is checked too but does not count.
     for (int run = 0; resumed < kKills && run < 2 * kKills; ++run) {
@@ -263,6 +287,9 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
             EXPECT_EQ(stage, nullptr);
             ASSERT_NE(StoredStage(), nullptr);
             EXPECT_TRUE(StoredStage()->ExecuteCommandBytes.empty());
+            // Back on the field only once the clear and its reward were saved, once.
+            EXPECT_EQ(SavedGrant(), won) << "the won stage's clear or reward was lost";
+            ++endsChecked;
             continue;
         }
         ASSERT_NE(stage, nullptr) << "a stage cut off after " << CountSnapshots(snapshots)
@@ -270,9 +297,12 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
         const int recorded = stage->CommandQueue().GetLoggedCount();
         ASSERT_GE(recorded, shownBoard);
         if (recorded == boards) {
-            // Cut off after the winning move, before the stage's end was stored: the replay wins it again.
+            // Cut off after the winning move, before the stage's end was stored: the replay wins it again,
+            // and its end is granted once.
             EXPECT_TRUE(PopupHelper::IsPopupShown(PopupKind::LevelResult));
+            EXPECT_EQ(SavedGrant(), won) << "the replayed end was not granted exactly once";
             ++resumed;
+            ++endsChecked;
             continue;
         }
         const std::vector<std::string> live = testing::ReadLines(SnapshotFile(reference, recorded).string());
@@ -283,6 +313,7 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
         ++resumed;
     }
     EXPECT_EQ(resumed, kKills);
+    RecordProperty("KillsAfterTheLastMove", endsChecked);
 }
 
 }  // namespace

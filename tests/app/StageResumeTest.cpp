@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/intro/IntroFramework.h"
 #include "engine/FilePrefsStorage.h"
 #include "engine/PlayerPrefs.h"
 #include "field/goods/KXUIGoodsInfo.h"
+#include "foundation/text/TextLookup.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/resume/GameRecordCodec.h"
 #include "localserver/prefs/AppStatePrefs.h"
@@ -114,6 +116,14 @@ protected:
         entry.Save();
     }
 
+    // Stores a text under the record's key, as a damaged disk would leave it.
+    void StoreText(const std::string& text) {
+        engine::PlayerPrefs::UseStorage(std::make_unique<engine::FilePrefsStorage>(folder.Path()));
+        StageInfoEntry entry;
+        engine::PlayerPrefs::SetString(entry.GetPrefsKey(), text);
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+    }
+
     kx::testsupport::TempFolder folder;
 };
 
@@ -148,6 +158,8 @@ TEST_F(CutOffStageTest, ARecordThatIsDamagedOrDoesNotReplayShowsTheDataErrorAndK
         std::function<void(std::vector<std::uint8_t>&)> damage;
         // Where the error shows: a record that cannot be read never enters the stage.
         SceneType errorIn;
+        // The stored text in place of the record, when not empty: it cannot even be read as a record.
+        const char* storedText = "";
     };
     const Case cases[] = {
         {"cut short", [](std::vector<std::uint8_t>& bytes) { bytes.resize(bytes.size() - 5); },
@@ -163,6 +175,8 @@ TEST_F(CutOffStageTest, ARecordThatIsDamagedOrDoesNotReplayShowsTheDataErrorAndK
              bytes = GameRecordCodec::Encode(record);
          },
          SceneType::InGame},
+        {"a text that is no record", nullptr, SceneType::Intro,
+         R"({"FieldLevel":2,"ExecuteCommandBytes":[1,300]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,12 +188,21 @@ TEST_F(CutOffStageTest, ARecordThatIsDamagedOrDoesNotReplayShowsTheDataErrorAndK
             before = SavedAccount();
             game.Kill();
         }
-        ASSERT_NO_FATAL_FAILURE(EditStoredRecord(c.damage));
+        if (c.damage) {
+            ASSERT_NO_FATAL_FAILURE(EditStoredRecord(c.damage));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StoreText(c.storedText));
+        }
 
         GameHarness game(folder.Path());
         BootUntilSettled(game);
         ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::Error)) << game.DescribeTree("UI Root/PopupParent");
         EXPECT_EQ(game.CurrentScene(), c.errorIn);
+        if (c.errorIn == SceneType::Intro) {
+            const std::string shown = game.ShownTexts("UI Root/PopupParent/UIPopup_Error");
+            const std::string told = TextLookup::GetText(IntroFramework::kStageNotResumedText).value_or("?");
+            EXPECT_NE(shown.find(told), std::string::npos) << shown;
+        }
         game.Step(30);
         ASSERT_TRUE(game.Tap(kErrorOk));
         ASSERT_TRUE(game.StepUntilScene(SceneType::InField, 600));

@@ -1,6 +1,8 @@
 #include "engine/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -55,6 +57,33 @@ TEST_F(AtomicFileTest, WithABackupTheReplacedFileIsKeptBesideTheNewOne) {
     EXPECT_EQ(seen, (std::vector<AtomicWriteStep>{AtomicWriteStep::TempFlushed, AtomicWriteStep::BackupKept,
                                                   AtomicWriteStep::Replaced, AtomicWriteStep::TempFlushed,
                                                   AtomicWriteStep::BackupKept, AtomicWriteStep::Replaced}));
+}
+
+// Two games on one folder once shared one temporary name and wrote into each other's file.
+TEST_F(AtomicFileTest, EachProcessWritesItsOwnTemporaryFile) {
+    const fs::path file = folder / "PlayerPrefs.json";
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const std::string name = AtomicTempPath(file).string();
+        const bool written =
+            ::write(answer[1], name.data(), name.size()) == static_cast<ssize_t>(name.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(answer[1]);
+    char buffer[4096];
+    const ssize_t length = ::read(answer[0], buffer, sizeof(buffer));
+    ::close(answer[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_GT(length, 0);
+    const fs::path childTemp(std::string(buffer, static_cast<std::size_t>(length)));
+    EXPECT_NE(childTemp, AtomicTempPath(file));
+    EXPECT_TRUE(IsAtomicTempOf(childTemp, file));
+    EXPECT_TRUE(IsAtomicTempOf(AtomicTempPath(file), file));
+    EXPECT_FALSE(IsAtomicTempOf(folder / "PlayerPrefs.json.bak", file));
 }
 
 TEST_F(AtomicFileTest, WithoutABackupTheOldFileIsReplacedInOneRename) {

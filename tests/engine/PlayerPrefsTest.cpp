@@ -115,6 +115,61 @@ TEST_F(PlayerPrefsTest, FailedSaveReportsFailureAndKeepsTheOldFile) {
     EXPECT_NE(logged.find("not saved"), std::string::npos);
 }
 
+// 120 single-bit flips of the file once reset every setting, lost the stage record without a word, or
+// were read as a different record. Every flip now fails the file's check, the file is set aside and the
+// last good copy comes back whole.
+TEST_F(PlayerPrefsTest, EverySingleBitFlipIsSetAsideAndTheLastGoodCopyLoads) {
+    RestartOnFile();
+    PlayerPrefs::SetInt("consent", 1);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::SetString("IngameData_StageInfo", R"({"ExecuteCommandBytes":[1,2,3],"FieldLevel":4})");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("retry", 2);
+    PlayerPrefs::SetString("IngameData_StageInfo", R"({"ExecuteCommandBytes":[1,2,3,9],"FieldLevel":4})");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string last = ReadFile(File());
+    const std::string good = ReadFile(FilePrefsStorage(folder).BackupPath());
+    ASSERT_EQ(last.rfind("KXP1 ", 0), 0u) << last;
+    const auto backup = FilePrefsStorage(folder).BackupPath();
+    size_t notSetAside = 0;
+    size_t notTheGoodCopy = 0;
+    for (size_t i = 0; i < last.size(); ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = last;
+            flipped[i] = static_cast<char>(flipped[i] ^ (1 << bit));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            WriteFile(File(), flipped);
+            WriteFile(backup, good);
+            RestartOnFile();
+            notSetAside += fs::exists(fs::path(File().string() + ".damaged")) ? 0 : 1;
+            const bool whole = PlayerPrefs::GetInt("consent") == 1 &&
+                               PlayerPrefs::GetFloat("volume") == 0.5f && !PlayerPrefs::HasKey("retry") &&
+                               PlayerPrefs::GetString("IngameData_StageInfo") ==
+                                   R"({"ExecuteCommandBytes":[1,2,3],"FieldLevel":4})";
+            notTheGoodCopy += whole ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(notSetAside, 0u) << "of " << last.size() * 8 << " flips";
+    EXPECT_EQ(notTheGoodCopy, 0u) << "of " << last.size() * 8 << " flips";
+}
+
+TEST_F(PlayerPrefsTest, EachSaveKeepsTheLastGoodCopyAndAFileOfOlderBuildsStillLoads) {
+    WriteFile(File(), R"({"int": {"consent": 1}, "string": {"name": "x"}})");
+    RestartOnFile();
+    EXPECT_EQ(PlayerPrefs::GetInt("consent"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "x");
+    PlayerPrefs::SetInt("consent", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(ReadFile(FilePrefsStorage(folder).BackupPath()),
+              R"({"int": {"consent": 1}, "string": {"name": "x"}})");
+    EXPECT_EQ(ReadFile(File()).rfind("KXP1 ", 0), 0u);
+    // A crash between the two renames of a save leaves only the last good copy.
+    fs::remove(File());
+    RestartOnFile();
+    EXPECT_EQ(PlayerPrefs::GetInt("consent"), 1);
+}
+
 struct DamagedCase {
     const char* name;
     const char* contents;

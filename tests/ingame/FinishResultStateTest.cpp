@@ -18,6 +18,7 @@
 #include "ingame/states/IIngameStateUI.h"
 #include "ingame/states/IStageEndRequests.h"
 #include "ingame/states/IStageResultFlow.h"
+#include "ingame/states/IStageResumeStore.h"
 #include "ingame/states/IngameStateFactory.h"
 #include "ingame/states/IngameStateFinishTimeDirect.h"
 #include "ingame/states/IngameStateResultGame.h"
@@ -62,6 +63,14 @@ struct EndRequest {
     std::int32_t Reward = 0;
     bool Cleared = false;
     IStageEndRequests::Callback Answer;
+};
+
+struct FakeResumeStore final : IStageResumeStore {
+    int Clears = 0;
+    void SaveTurnRecord() override {}
+    void ClearStageInfo() override { ++Clears; }
+    void SetLastStage(std::int32_t) override {}
+    void ClearLastStage() override {}
 };
 
 struct FakeRequests final : IStageEndRequests {
@@ -158,6 +167,7 @@ protected:
         refs.Session = &board.session;
         refs.Random = &board.random;
         refs.CommandQueue = &queue;
+        refs.ResumeStore = &resumeStore;
         factory.Init(refs);
         ASSERT_TRUE(machine.Init(factory));
         finish = dynamic_cast<IngameStateFinishTimeDirect*>(machine.GetState(IngameState::FinishTimeDirect));
@@ -223,6 +233,7 @@ protected:
     FakeStateUI stateUI;
     FakeFinishUI finishUI;
     FakeRequests requests;
+    FakeResumeStore resumeStore;
     FakeResultFlow flow;
     IngameStateFactory factory;
     StageStateMachine machine;
@@ -404,6 +415,25 @@ TEST_F(FinishResultStateTest, ClearedStageOpensTheLevelResultWhoseActionsRestart
     DeliverMessages();
     EXPECT_EQ(flow.Interstitials, 2);
     EXPECT_EQ(receiver.Received, std::vector<EndStageMode>{EndStageMode::ImmediateField});
+}
+
+// The end of a won or lost stage is granted and saved by the time its request is answered: only then does
+// the resume record go, so a kill at any moment of the end either plays it again or finds it saved.
+TEST_F(FinishResultStateTest, TheResumeRecordGoesOnlyOnceTheStageEndIsAnswered) {
+    for (const bool cleared : {true, false}) {
+        SCOPED_TRACE(cleared ? "cleared" : "failed");
+        requests.Sent.clear();
+        resumeStore.Clears = 0;
+        board.session.Rounds.clear();
+        AddRound(cleared);
+        RunToStageEnd();
+        ASSERT_EQ(requests.Sent.size(), 1u);
+        EXPECT_EQ(resumeStore.Clears, 0);
+        requests.Sent.front().Answer();
+        EXPECT_EQ(resumeStore.Clears, 1);
+        flow.EndFrame();
+        machine.ChangeState(IngameState::None);
+    }
 }
 
 TEST_F(FinishResultStateTest, AnswerAfterTheStateIsGoneDoesNothing) {

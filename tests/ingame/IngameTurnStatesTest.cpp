@@ -245,7 +245,8 @@ TEST_F(IngameTurnStatesTest, OneRoundStageClearedByTheFirstMoveRunsToTheFinishTi
     EXPECT_EQ(RunUntil(IngameState::FinishTimeDirect), expected);
     EXPECT_TRUE(board.session.IsCurrentRoundComplete());
     EXPECT_EQ(store.Saves, 2) << "one resume record per turn start";
-    EXPECT_EQ(store.Clears, 1);
+    // A won stage once lost its clear when killed during its end: the record stays until that is saved.
+    EXPECT_EQ(store.Clears, 0);
     EXPECT_EQ(controller.AdvanceCalls, 1);
     EXPECT_EQ(ui.NotBGGroupHide, false);
     EXPECT_EQ(ui.PopupCloses, 1);
@@ -327,7 +328,7 @@ TEST_F(IngameTurnStatesTest, EndGameWaitsForRunningDirectsAndShowsTheWinOnce) {
     RunUntil(IngameState::FinishTimeDirect);
     EXPECT_EQ(machine.GetCurrentStateId(), IngameState::FinishTimeDirect);
     EXPECT_EQ(CountQueued(DirectKind::GameWin), 1);
-    EXPECT_EQ(store.Clears, 1);
+    EXPECT_EQ(store.Clears, 0) << "the record stays until the stage's end is saved";
 }
 
 TEST_F(IngameTurnStatesTest, ReplayingStageIsNeitherSavedNorClearedAndEndsItsReplayAtTurnStart) {

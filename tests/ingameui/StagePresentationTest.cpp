@@ -456,7 +456,9 @@ TEST_F(StagePresentationTest, AStageOfThreeRoundsWithEverySkillPlaysToItsResult)
         itemSkills[itemUID] = uses[i];
     }
     PublishSkillScripts();
-    AddRoundsStage(kRoundsStage, 5, {{5, 4}, {5, 4}, {5, 6}});
+    // A first round one row taller: with the advisor's own draws, the shorter one left the last round
+    // without a swap, and this scene has no gold box to offer.
+    AddRoundsStage(kRoundsStage, 5, {{6, 4}, {5, 4}, {5, 6}});
     UseStage(kRoundsStage);
     Enter();
 

@@ -5,6 +5,8 @@
 #include "localserver/save/CipherKeyTable.h"
 #include "localserver/save/SaveDataChecksum.h"
 #include "localserver/save/SaveDataCipher.h"
+#include "localserver/save/StoredNumberBounds.h"
+#include "platform/core/AnalyticsEventNames.h"
 #include "tests/localserver/SaveTestSupport.h"
 
 namespace kx {
@@ -35,20 +37,126 @@ TEST_F(LocalSaveManagerTest, SavedAccountLoadsBackWhole) {
     EXPECT_TRUE(events.Events().empty());
 }
 
-TEST_F(LocalSaveManagerTest, FileIsTheScrambledJsonTextAfterTheMarkAndItsChecksum) {
+namespace {
+
+std::vector<uint8_t> LittleEndian(uint32_t value) {
+    return {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value >> 16),
+            static_cast<uint8_t>(value >> 24)};
+}
+
+std::vector<uint8_t> Slice(const std::vector<uint8_t>& bytes, size_t from, size_t length) {
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(from),
+            bytes.begin() + static_cast<std::ptrdiff_t>(from + length)};
+}
+
+}  // namespace
+
+TEST_F(LocalSaveManagerTest, FileHoldsTheScrambledJsonTextTwiceEachCopyWithItsChecksum) {
     KXLocalData_Account account = SampleAccount("n1", 5);
     SaveAccount(account);
 
     std::vector<uint8_t> bytes = ReadBytes(MainPath());
-    ASSERT_GT(bytes.size(), 8u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "KXS1");
-    std::vector<uint8_t> body(bytes.begin() + 8, bytes.end());
+    ASSERT_GT(bytes.size(), 24u);
+    ASSERT_EQ((bytes.size() - 24) % 2, 0u);
+    const size_t length = (bytes.size() - 24) / 2;
+    std::vector<uint8_t> body = Slice(bytes, 12, length);
     const uint32_t crc = SaveDataChecksum::Crc32(body.data(), body.size());
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 8),
-              (std::vector<uint8_t>{static_cast<uint8_t>(crc), static_cast<uint8_t>(crc >> 8),
-                                    static_cast<uint8_t>(crc >> 16), static_cast<uint8_t>(crc >> 24)}));
+    EXPECT_EQ(Slice(bytes, 0, 4), (std::vector<uint8_t>{'K', 'X', 'S', '2'}));
+    EXPECT_EQ(Slice(bytes, 4, 4), LittleEndian(static_cast<uint32_t>(length)));
+    EXPECT_EQ(Slice(bytes, 8, 4), LittleEndian(crc));
+    EXPECT_EQ(Slice(bytes, 12 + length, length), body);
+    EXPECT_EQ(Slice(bytes, 12 + 2 * length, 4), LittleEndian(crc));
+    EXPECT_EQ(Slice(bytes, 16 + 2 * length, 4), LittleEndian(static_cast<uint32_t>(length)));
+    EXPECT_EQ(Slice(bytes, 20 + 2 * length, 4), (std::vector<uint8_t>{'2', 'S', 'X', 'K'}));
     SaveDataCipher::Scramble(body, CipherKeyTable::GetSaveScrambleKey());
     EXPECT_EQ(std::string(body.begin(), body.end()), AccountJson::Write(account));
+}
+
+// The last save once had one copy only: a flipped bit lost it, and with it a confirmed purchase.
+TEST_F(LocalSaveManagerTest, DamageToOneCopyIsReadFromTheOtherAndWrittenWholeKeepingTheOlderBackup) {
+    SaveAccount(SampleAccount("n1", 1));
+    const KXLocalData_Account last = SampleAccount("n1", 2);
+    SaveAccount(last);
+    const std::vector<uint8_t> whole = ReadBytes(MainPath());
+    const std::vector<uint8_t> older = ReadBytes(BackupPath());
+    const size_t length = (whole.size() - 24) / 2;
+    const struct {
+        const char* where;
+        size_t byte;
+    } cases[] = {
+        {"front mark", 0},
+        {"first length", 5},
+        {"first checksum", 9},
+        {"first copy", 12 + 40},
+        {"second copy", 12 + length + 40},
+        {"second checksum", 12 + 2 * length + 1},
+        {"second length", whole.size() - 7},
+        {"end mark", whole.size() - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        std::vector<uint8_t> flipped = whole;
+        flipped[c.byte] ^= 0x10;
+        WriteBytes(MainPath(), flipped);
+        WriteBytes(BackupPath(), older);
+        for (const auto& entry : std::filesystem::directory_iterator(MainPath().parent_path())) {
+            if (entry.path().string().find(".damaged-") != std::string::npos) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        Reload();
+        EXPECT_FALSE(manager.IsLoadFailed());
+        EXPECT_FALSE(manager.IsRecoveredFromBackup());
+        EXPECT_TRUE(manager.IsCopyRepaired());
+        EXPECT_EQ(manager.GetAccount(), last);
+        EXPECT_EQ(ReadBytes(MainPath()), whole);
+        EXPECT_EQ(ReadBytes(BackupPath()), older) << "the older backup stays for damage to both copies";
+        ASSERT_EQ(manager.DamagedFiles().size(), 1u);
+        EXPECT_EQ(ReadBytes(manager.DamagedFiles()[0]), flipped);
+    }
+}
+
+// The form of the previous build (one checked copy) loads, and is written in the two-copy form.
+TEST_F(LocalSaveManagerTest, SingleCopyFileOfThePreviousBuildLoadsAndIsRewrittenWithTwoCopies) {
+    KXLocalData_Account account = SampleAccount("n-v1", 31);
+    const std::string text = AccountJson::Write(account);
+    std::vector<uint8_t> body(text.begin(), text.end());
+    SaveDataCipher::Scramble(body, CipherKeyTable::GetSaveScrambleKey());
+    std::vector<uint8_t> previous = {'K', 'X', 'S', '1'};
+    const std::vector<uint8_t> crc = LittleEndian(SaveDataChecksum::Crc32(body.data(), body.size()));
+    previous.insert(previous.end(), crc.begin(), crc.end());
+    previous.insert(previous.end(), body.begin(), body.end());
+    WriteBytes(MainPath(), previous);
+
+    Reload();
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_EQ(manager.GetAccount(), account);
+    EXPECT_EQ(Slice(ReadBytes(MainPath()), 0, 4), (std::vector<uint8_t>{'K', 'X', 'S', '2'}));
+    EXPECT_EQ(ReadBytes(BackupPath()), previous);
+
+    std::vector<uint8_t> flipped = previous;
+    flipped[20] ^= 1;
+    WriteBytes(MainPath(), flipped);
+    std::filesystem::remove(BackupPath());
+    Reload();
+    EXPECT_TRUE(manager.IsLoadFailed()) << "a damaged single copy has no other";
+}
+
+// The cheat once wrote a number past the stored bound, and the next start refused the whole save.
+TEST_F(LocalSaveManagerTest, AnAccountItsOwnReaderWouldRefuseIsNeverWrittenAndIsReported) {
+    SaveAccount(SampleAccount("n1", 3));
+    const std::vector<uint8_t> good = ReadBytes(MainPath());
+    const std::vector<uint8_t> older = ReadBytes(BackupPath());
+    manager.GetAccount().UserData.Gold = StoredNumberBounds::kMaxAmount + 1;
+    EXPECT_FALSE(manager.SaveNow());
+    EXPECT_TRUE(manager.IsSaveFailed());
+    EXPECT_EQ(ReadBytes(MainPath()), good);
+    EXPECT_EQ(ReadBytes(BackupPath()), older);
+    ASSERT_FALSE(events.Events().empty());
+    EXPECT_EQ(events.Events().back().name, AnalyticsEventNames::dev_SaveLocalDataError);
+    Reload();
+    EXPECT_FALSE(manager.IsLoadFailed());
+    EXPECT_EQ(manager.GetAccount().UserData.Gold, 3);
 }
 
 // Older builds wrote the scrambled text alone: such a file loads once and is written back checked.
@@ -63,7 +171,7 @@ TEST_F(LocalSaveManagerTest, FileWithoutChecksumLoadsOnceAndIsRewrittenWithIt) {
     EXPECT_FALSE(manager.IsLoadFailed());
     EXPECT_EQ(manager.GetAccount(), account);
     const std::vector<uint8_t> rewritten = ReadBytes(MainPath());
-    EXPECT_EQ(std::string(rewritten.begin(), rewritten.begin() + 4), "KXS1");
+    EXPECT_EQ(std::string(rewritten.begin(), rewritten.begin() + 4), "KXS2");
     EXPECT_EQ(ReadBytes(BackupPath()), old);
 
     Reload();
@@ -114,7 +222,7 @@ TEST_F(LocalSaveManagerTest, EachWriteKeepsThePreviousSaveAsBackup) {
     EXPECT_EQ(LocalSaveManager::DecodeAccount(ReadBytes(BackupPath()), CipherKeyTable::GetSaveScrambleKey())
                   .UserData.Gold,
               1);
-    EXPECT_FALSE(std::filesystem::exists(MainPath().string() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(SaveFileStore(MainPath()).TempPath()));
 }
 
 TEST_F(LocalSaveManagerTest, MissingOrEmptyFileGivesNoAccountWithoutEvent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "localserver/save/StoredNumberBounds.h"
+
 #include "foundation/time/TimeHelper.h"
 #include "localserver/packets/AccountPackets.h"
 #include "localserver/packets/LandPackets.h"
@@ -199,6 +201,21 @@ TEST_F(LocalServerTest, CheatKeyAddsGoodsWithoutCountingThem) {
     EXPECT_EQ(savedUser().AccumMaterial, 0);
     EXPECT_EQ(state().Material, 1000000);
     EXPECT_TRUE(save().IsDirty());
+}
+
+// A cheat once added past the stored bound, and the next start took the save as damaged.
+TEST_F(LocalServerTest, CheatKeyStopsAtTheStoredBoundAndTheSaveLoadsBack) {
+    CreateAccountAndLogin();
+    savedUser().Gold = StoredNumberBounds::kMaxAmount - 1;
+    savedUser().Material = StoredNumberBounds::kMaxAmount - 1;
+    ServerRequestApi::CheatKey(CheatKeyKind::Gold, 0, 0, nullptr);
+    ServerRequestApi::CheatKey(CheatKeyKind::Material, 0, 0, nullptr);
+    EXPECT_EQ(savedUser().Gold, StoredNumberBounds::kMaxAmount);
+    EXPECT_EQ(savedUser().Material, StoredNumberBounds::kMaxAmount);
+    save().Tick();
+    save().Load();
+    EXPECT_FALSE(save().IsLoadFailed()) << save().LoadFailureText();
+    EXPECT_EQ(savedUser().Gold, StoredNumberBounds::kMaxAmount);
 }
 
 TEST_F(LocalServerTest, RequestOfNoKnownKindGetsNoAnswer) {

@@ -141,6 +141,9 @@ TEST_F(SaveFaultTest, KilledAtAnyPointWhileSavingTheOldOrTheNewAccountLoadsWhole
 struct Damage {
     const char* name;
     void (*apply)(std::vector<uint8_t>& bytes);
+    // The damage spares one of the file's two copies, which gives the last save back; otherwise the
+    // backup, one save older, does.
+    bool sparesACopy;
 };
 
 class SaveDamageTest : public test::SaveFixture, public ::testing::WithParamInterface<Damage> {};
@@ -155,25 +158,46 @@ TEST_P(SaveDamageTest, IsReportedNamingTheFileAndThePlayersDataIsKept) {
 
     Reload();
 
+    ASSERT_FALSE(events.Events().empty());
+    const auto message = events.Events().front().parameters.find("Message");
+    ASSERT_NE(message, events.Events().front().parameters.end());
+    EXPECT_NE(message->second.find(MainPath().string()), std::string::npos) << message->second;
+    ASSERT_EQ(manager.DamagedFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(manager.DamagedFiles()[0]), bytes);
+    if (GetParam().sparesACopy) {
+        EXPECT_FALSE(manager.IsLoadFailed()) << manager.LoadFailureText();
+        EXPECT_TRUE(manager.IsCopyRepaired());
+        EXPECT_EQ(manager.GetAccount(), SampleAccount("n-keep", 600));
+        EXPECT_EQ(events.Names(), (std::vector<std::string>{"dev_LoadLocalDataError"}));
+        Reload();
+        EXPECT_FALSE(manager.IsCopyRepaired()) << "the file was written whole again";
+        EXPECT_EQ(manager.GetAccount(), SampleAccount("n-keep", 600));
+        return;
+    }
     EXPECT_TRUE(manager.IsLoadFailed());
     EXPECT_NE(manager.LoadFailureText().find(MainPath().string()), std::string::npos)
         << manager.LoadFailureText();
     EXPECT_EQ(manager.GetAccount(), SampleAccount("n-keep", 500));
-    ASSERT_EQ(manager.DamagedFiles().size(), 1u);
-    EXPECT_EQ(ReadBytes(manager.DamagedFiles()[0]), bytes);
     EXPECT_EQ(events.Names(), (std::vector<std::string>{"dev_LoadLocalDataError", "dev_HackingLocalData"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveDamageTest,
-    ::testing::Values(Damage{"TruncatedToHalf", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
-                      Damage{"TruncatedToOneByte", [](std::vector<uint8_t>& b) { b.resize(1); }},
-                      Damage{"FirstByteFlipped", [](std::vector<uint8_t>& b) { b.front() ^= 0x80; }},
-                      Damage{"MiddleByteFlipped", [](std::vector<uint8_t>& b) { b[b.size() / 2] ^= 0x80; }},
-                      Damage{"LastByteFlipped", [](std::vector<uint8_t>& b) { b.back() ^= 0x80; }},
-                      Damage{"GarbageAppended", [](std::vector<uint8_t>& b) { b.insert(b.end(), 3, 0x7B); }},
-                      Damage{"ZeroedBlock",
-                             [](std::vector<uint8_t>& b) { std::fill_n(b.begin() + 10, 16, 0); }}),
+    ::testing::Values(
+        Damage{"TruncatedToHalf", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }, true},
+        Damage{"TruncatedToOneByte", [](std::vector<uint8_t>& b) { b.resize(1); }, false},
+        Damage{"FirstByteFlipped", [](std::vector<uint8_t>& b) { b.front() ^= 0x80; }, true},
+        Damage{"MiddleByteFlipped", [](std::vector<uint8_t>& b) { b[b.size() / 2] ^= 0x80; }, true},
+        Damage{"LastByteFlipped", [](std::vector<uint8_t>& b) { b.back() ^= 0x80; }, true},
+        Damage{"GarbageAppended", [](std::vector<uint8_t>& b) { b.insert(b.end(), 3, 0x7B); }, true},
+        Damage{"ZeroedBlock", [](std::vector<uint8_t>& b) { std::fill_n(b.begin() + 10, 16, 0); }, true},
+        Damage{"SameByteFlippedInBothCopies",
+               [](std::vector<uint8_t>& b) {
+                   const size_t length = (b.size() - 24) / 2;
+                   b[12 + 30] ^= 0x80;
+                   b[12 + length + 30] ^= 0x80;
+               },
+               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveDamageTest, BothFilesDamagedKeepsBothAsideAndStartsEmpty) {

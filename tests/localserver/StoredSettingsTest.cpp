@@ -151,6 +151,10 @@ TEST_F(StoredSettingsTest, DamagedStageEntryReadsAsNoStage) {
     auto* stage = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
     EXPECT_EQ(stage->GetData().FieldLevel, 0);
     EXPECT_TRUE(stage->GetData().ExecuteCommandBytes.empty());
+    // Only this record is lost, and the loss is known, so the player can be told.
+    EXPECT_TRUE(stage->IsUnreadable());
+    stage->Save();
+    EXPECT_FALSE(stage->IsUnreadable());
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ TEST(DataFolderLockTest, ASecondGameOnTheFolderIsRefusedUntilTheFirstEndsEvenKil
     EXPECT_TRUE(afterQuit.Acquire(temp.Path(), error)) << error;
 }
 
+// Deleting a lock file under a running game once let a second game in beside it.
+TEST(DataFolderLockTest, NoFileDeletedInTheFolderReleasesIt) {
+    kx::testsupport::TempFolder temp;
+    std::string error;
+    DataFolderLock first;
+    ASSERT_TRUE(first.Acquire(temp.Path(), error)) << error;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    DataFolderLock second;
+    EXPECT_FALSE(second.Acquire(temp.Path(), error));
+    EXPECT_NE(error.find("is in use"), std::string::npos) << error;
+}
+
 TEST(DataFolderLockTest, AKilledGameLeavesTheFolderFree) {
     kx::testsupport::TempFolder temp;
     int ready[2];

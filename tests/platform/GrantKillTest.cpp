@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <random>
 #include <set>
@@ -36,6 +38,24 @@ struct Progress {
     std::atomic<int64_t> rounds{0};
 };
 Progress* progress = nullptr;
+
+// Flips one random bit of the file; false when there is no file.
+bool FlipOneBit(const std::filesystem::path& file, std::mt19937& random) {
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    const std::streamoff size = bytes ? static_cast<std::streamoff>(std::filesystem::file_size(file)) : 0;
+    if (size == 0) {
+        return false;
+    }
+    const std::streamoff at = std::uniform_int_distribution<std::streamoff>(0, size - 1)(random);
+    const int bit = std::uniform_int_distribution<int>(0, 7)(random);
+    char byte = 0;
+    bytes.seekg(at);
+    bytes.get(byte);
+    byte = static_cast<char>(byte ^ (1 << bit));
+    bytes.seekp(at);
+    bytes.put(byte);
+    return static_cast<bool>(bytes);
+}
 
 // A player who buys, watches a rewarded ad for the building boost and asks for the boost again at once,
 // over and over, each round an hour later: purchases, rewarded ads and boosts in every round.
@@ -143,6 +163,7 @@ TEST_F(GrantKillTest, PurchasesRewardedAdsAndBoostsAreEachGrantedExactlyOnceAcro
     const int64_t startGold = savedUser().Gold;
     const int64_t startMaterial = savedUser().Material;
     int kills = 0;
+    int flips = 0;
     int savedBeforeCounted = 0;
 
     for (int round = 0; round < 220; ++round) {
@@ -171,6 +192,12 @@ TEST_F(GrantKillTest, PurchasesRewardedAdsAndBoostsAreEachGrantedExactlyOnceAcro
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child ended by itself with "
                                          << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         ++kills;
+
+        // A bit of the last save flips before the next start: a purchase already confirmed to the store
+        // must come back all the same.
+        if (FlipOneBit(save().SaveFilePath(), random)) {
+            ++flips;
+        }
 
         // The save and its backup both load.
         Restart();
@@ -210,6 +237,7 @@ TEST_F(GrantKillTest, PurchasesRewardedAdsAndBoostsAreEachGrantedExactlyOnceAcro
         granted.clear();
     }
     EXPECT_GE(kills, 200);
+    EXPECT_GE(flips, 150) << "too few kills left a save to damage";
     EXPECT_GT(store->NextTransactionNumber(), 1) << "no purchase was ever made";
     EXPECT_GT(progress->rounds.load(), 0) << "no round was ever played";
     RecordProperty("Purchases", static_cast<int>(store->NextTransactionNumber() - 1));

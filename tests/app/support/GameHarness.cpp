@@ -355,6 +355,19 @@ std::string GameHarness::DescribeTree(const std::string& path) const {
     return text;
 }
 
+std::string GameHarness::ShownTexts(const std::string& path) const {
+    engine::Node* start = Find(path);
+    std::string text;
+    if (start != nullptr) {
+        ForEachActive(*start, [&text](engine::Node& node) {
+            if (const auto* label = node.GetComponent<engine::ui::UILabel>()) {
+                text += label->GetText() + "\n";
+            }
+        });
+    }
+    return text;
+}
+
 SceneType GameHarness::CurrentScene() const {
     const auto* manager = SingletonHelper<KXSceneFrameworkManager>::Instance();
     return manager != nullptr ? manager->CurrentSceneType() : SceneType::None;

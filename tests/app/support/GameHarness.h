@@ -122,6 +122,8 @@ public:
     void SendWindowEvent(std::uint8_t windowEvent);
     // The active subtree under the node as indented names, for failure messages.
     std::string DescribeTree(const std::string& path) const;
+    // The texts of the active labels below the node, a line each.
+    std::string ShownTexts(const std::string& path) const;
 
     SceneType CurrentScene() const;
     // Every "[EmptyString]" text seen, with the label's path.
