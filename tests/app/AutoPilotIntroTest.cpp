@@ -28,7 +28,10 @@ TEST(AutoPilotIntroTest, OnADamagedSaveThePilotAnswersTheReportAndReachesTheFiel
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     ASSERT_GT(bytes.size(), SaveFileFrame::kHeaderSize + 20);
-    bytes[SaveFileFrame::kHeaderSize + 20] ^= 1;
+    // Damage that spares neither of the file's copies of the account, so the intro has to report it.
+    for (std::size_t at = SaveFileFrame::kHeaderSize + 20; at < bytes.size(); at += 16) {
+        bytes[at] ^= 1;
+    }
     std::ofstream(save, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 

@@ -83,11 +83,14 @@ IngameState StageState() {
 }
 
 // The longest a stage's end may take as the finish-time settings set it: the wait before the finish time,
-// the skip button's delay, and a block's interval for every cell of the board.
+// the skip button's delay, and a block's interval for every cell of the board in each of two passes (the
+// blocks a finish time's explosions merge into new special blocks go off in a second pass).
 double FinishTimeBound(const BoardModel& board) {
+    constexpr double kPasses = 2;
     const GamePropertyValues& settings = *SingletonHelper<KXGamePropertyData>::Instance();
     return settings.m_DelayFinishTimeDirectTime + settings.m_DelayFinishTimeShowSkipTime +
-           settings.m_FinishTimeDirectTimeIntervalPerBlock * static_cast<double>(board.SizeX * board.SizeY);
+           kPasses * settings.m_FinishTimeDirectTimeIntervalPerBlock *
+               static_cast<double>(board.SizeX * board.SizeY);
 }
 
 const KXLocalUserData& Account() {
