@@ -21,7 +21,6 @@
 #include "field/main/KXUIFieldMain.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/save/LocalSaveManager.h"
-#include "popups/core/helper/PopupHelper.h"
 #include "tables/records/TutorialRecords.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
@@ -34,8 +33,8 @@ using engine::Vec3;
 using engine::ui::UICamera;
 using engine::ui::UIWidget;
 using testing::BootNewAccount;
+using testing::CloseTheFieldsFirstPopups;
 using testing::GameHarness;
-using testing::InputIsFree;
 
 int DepthOf(const engine::Node* node) {
     const auto* widget = node ? node->GetComponent<UIWidget>() : nullptr;
@@ -89,14 +88,7 @@ protected:
         game = std::make_unique<GameHarness>(folder.Path());
         game->Boot();
         ASSERT_TRUE(game->StepUntilScene(SceneType::InField, 1200)) << BootFailure::Message();
-        for (int i = 0; i < 8 && (PopupHelper::IsAnyPopupOpen() || !InputIsFree()); ++i) {
-            game->Step(60);
-            if (PopupHelper::IsAnyPopupOpen()) {
-                game->PressBack();
-            }
-        }
-        game->Step(60);
-        ASSERT_FALSE(PopupHelper::IsAnyPopupOpen());
+        ASSERT_TRUE(CloseTheFieldsFirstPopups(*game));
     }
 
     static const std::vector<KXUILandInfoObject*>& Cells() {

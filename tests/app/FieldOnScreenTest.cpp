@@ -18,7 +18,6 @@
 #include "field/main/KXUIFieldMain.h"
 #include "foundation/singleton/SingletonHelper.h"
 #include "localserver/save/LocalSaveManager.h"
-#include "popups/core/helper/PopupHelper.h"
 #include "tables/records/TutorialRecords.h"
 #include "tests/app/support/GameHarness.h"
 #include "tests/app/support/TutorialPlayer.h"
@@ -31,8 +30,8 @@ namespace {
 using engine::Vec3;
 using engine::ui::testsupport::ScreenPicture;
 using testing::BootNewAccount;
+using testing::CloseTheFieldsFirstPopups;
 using testing::GameHarness;
-using testing::InputIsFree;
 
 struct Screen {
     int width, height;
@@ -117,15 +116,7 @@ protected:
         }
         game->Boot();
         ASSERT_TRUE(game->StepUntilScene(SceneType::InField, 1200)) << BootFailure::Message();
-        // The show animation and the day's first popups, answered as a player does.
-        for (int i = 0; i < 8 && (PopupHelper::IsAnyPopupOpen() || !InputIsFree()); ++i) {
-            game->Step(60);
-            if (PopupHelper::IsAnyPopupOpen()) {
-                game->PressBack();
-            }
-        }
-        game->Step(60);
-        ASSERT_FALSE(PopupHelper::IsAnyPopupOpen());
+        ASSERT_TRUE(CloseTheFieldsFirstPopups(*game));
     }
 
     std::string Name() const {

@@ -69,6 +69,17 @@ bool InputIsFree() {
     return (locker == nullptr || !locker->IsLocking()) && (overlay == nullptr || !overlay->GetActive());
 }
 
+bool CloseTheFieldsFirstPopups(GameHarness& game) {
+    for (int i = 0; i < 8 && (PopupHelper::IsAnyPopupOpen() || !InputIsFree()); ++i) {
+        game.Step(60);
+        if (PopupHelper::IsAnyPopupOpen()) {
+            game.PressBack();
+        }
+    }
+    game.Step(60);
+    return !PopupHelper::IsAnyPopupOpen();
+}
+
 std::string ShownTutorialStep() {
     const TutorialManager* manager = TutorialManager::Instance();
     const KXTutorialData* tutorial = manager != nullptr ? manager->CurrentTutorial() : nullptr;

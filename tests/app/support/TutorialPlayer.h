@@ -27,6 +27,9 @@ std::string ShownTutorialStep();
 
 // A fresh install: the terms ticked, then the field.
 void BootNewAccount(GameHarness& game);
+// Back on the field: the show animation and the day's first popups, each closed with the back key as a
+// player does; true when nothing is left open.
+bool CloseTheFieldsFirstPopups(GameHarness& game);
 
 // Steps the game as a player: whatever a shown tutorial step asks is done through the UI camera after a
 // look, and every tutorial that runs meanwhile is noted.
