@@ -104,6 +104,11 @@ function(kx_test name)
   kx_unity(${name} "${sources}")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # The tests' own code needs no speed, only the game's libraries do: it is compiled for debugging, which
+  # takes a third less time. Without fast-math the numbers come out the same at every level.
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(${name} PRIVATE -Og)
+  endif()
   # The build folder, where the tests leave their screenshots. It is compiled in: the discovered tests take
   # a single environment entry (the discovery splits a list of them).
   target_compile_definitions(${name} PRIVATE KX_TEST_BUILD_DIR="${CMAKE_BINARY_DIR}")
