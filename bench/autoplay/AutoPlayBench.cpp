@@ -17,9 +17,19 @@ std::string DataDir() {
     return std::string(source != nullptr ? source : KX_DEFAULT_SOURCE_DIR) + "/data";
 }
 
+}  // namespace
+
+// The game's tables, read once for every benchmark of the program.
+test::ContentTables& Tables() {
+    static test::ContentTables tables(DataDir());
+    return tables;
+}
+
+namespace {
+
 // Arg: field level.
 void BM_AutoPlayStage(benchmark::State& state) {
-    static test::ContentTables tables(DataDir());
+    test::ContentTables& tables = Tables();
     if (!tables.IsLoaded()) {
         state.SkipWithError(tables.Error().c_str());
         return;

@@ -16,6 +16,7 @@
 #include "app/core/scenes/LoadFunctionList.h"
 #include "app/core/scenes/SceneEnterData.h"
 #include "board/BoardCell.h"
+#include "boardview/blocks/StageBlockKinds.h"
 #include "boardview/views/UIBlockPool.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -253,6 +254,37 @@ void BM_PresentedMove(benchmark::State& state) {
     state.counters["sprites_drawn"] = g_spritesPerFrame;
 }
 BENCHMARK(BM_PresentedMove)->Unit(benchmark::kMillisecond);
+
+// What a stage's set-up prepares before its first frame: a block view per cell of the board's window, each
+// with a hidden picture of every kind the stage can show, made into an empty pool as for the first stage
+// after the boot. The time is the preparation alone; the bytes are what the prepared views hold.
+void BM_PrepareViews(benchmark::State& state) {
+    Stage stage;
+    const StageBlockKinds kinds = StageBlockKinds::Of(stage.scene->Controller()->Board());
+    engine::Node* cache = stage.root->CreateChild("Prepared");
+    cache->SetActive(false);
+    double seconds = 0;
+    long bytes = 0;
+    for (auto _ : state) {
+        UIBlockPool::Release();
+        stage.backend.Step(1);  // the released views go at the end of the frame
+        UIBlockPool::Init(cache);
+        const long before = testsupport::LiveBytes();
+        const auto start = std::chrono::steady_clock::now();
+        UIBlockPool::PrepareViews(kinds.viewCount, kinds.kinds);
+        const auto end = std::chrono::steady_clock::now();
+        seconds += std::chrono::duration<double>(end - start).count();
+        bytes += testsupport::LiveBytes() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["views"] = UIBlockPool::Count();
+    state.counters["kinds"] = static_cast<double>(kinds.kinds.size());
+    state.counters["kib_held"] = iterations > 0 ? static_cast<double>(bytes) / iterations / 1024.0 : 0;
+    state.counters["us_per_view"] =
+        UIBlockPool::Count() > 0 && iterations > 0 ? seconds * 1e6 / iterations / UIBlockPool::Count() : 0;
+}
+BENCHMARK(BM_PrepareViews)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The reference: as many sprites as the board frame lists, each moved every frame, stepped and listed.
 void BM_PlainSpriteFrame(benchmark::State& state) {

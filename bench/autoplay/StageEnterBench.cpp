@@ -1,0 +1,135 @@
+// Entering a stage headless: the start parameters read from the tables, the in-game controller set up and
+// its frames stepped until the stage waits for the player's first input, then left. The plain baseline, in
+// the same run, is the board set-up alone: the same start parameters read into a board model.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "board/BoardModel.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Node.h"
+#include "ingame/controller/IIngameControllerHost.h"
+#include "ingame/controller/IngameLogicController.h"
+#include "ingame/player/IngamePlayer.h"
+#include "ingame/setup/StageSetupBuilder.h"
+#include "tests/content/support/StageAutoPlay.h"
+#include "tests/support/AllocationCounter.h"
+
+namespace kx::bench {
+
+test::ContentTables& Tables();
+
+namespace {
+
+constexpr int kFrameBudget = 600;
+
+class RoutineHost final : public engine::Cloneable<RoutineHost> {};
+
+struct HeadlessHost final : IIngameControllerHost {
+    engine::Component* Host = nullptr;
+    engine::Component* RoutineHost() override { return Host; }
+    void SetIgnoreDirect(bool) override {}
+    void RefreshBoardView(IngameLogicController&) override {}
+    void SetActiveMissionIconAll(bool) override {}
+    void UnFocusBlockAll() override {}
+    void DeactivateAllUIEffects() override {}
+    void TickRenderBlocks() override {}
+    void ReleaseAllRenderActors() override {}
+    void TickTutorial() override {}
+};
+
+// The start parameters of a field level, or none when the tables lack it.
+bool StartParamsOf(benchmark::State& state, IngameStartParams& params) {
+    if (!Tables().IsLoaded()) {
+        state.SkipWithError(Tables().Error().c_str());
+        return false;
+    }
+    const auto stages = Tables().FieldStages();
+    const auto level = static_cast<std::size_t>(state.range(0));
+    if (level < 1 || level > stages.size()) {
+        state.SkipWithError("no such field level");
+        return false;
+    }
+    params.FieldLevel = stages[level - 1].first;
+    params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
+    if (!StageSetupBuilder::FillStageSetupByUID(params, stages[level - 1].second)) {
+        state.SkipWithError("the stage cannot be set up");
+        return false;
+    }
+    return true;
+}
+
+// Arg: field level.
+void BM_BoardSetup(benchmark::State& state) {
+    IngameStartParams params;
+    if (!StartParamsOf(state, params)) {
+        return;
+    }
+    const std::uint32_t stageUID =
+        Tables().FieldStages()[static_cast<std::size_t>(state.range(0)) - 1].second;
+    for (auto _ : state) {
+        IngameStartParams read = params;
+        benchmark::DoNotOptimize(StageSetupBuilder::FillStageSetupByUID(read, stageUID));
+        const IngameStageSetup& setup = read.StageSetup;
+        BoardModel board;
+        board.Setup(setup.SizeX, setup.SizeY, !setup.Portals.empty());
+        board.SetupPortals(setup.Portals);
+        board.ApplyStageCells(setup.Cells);
+        benchmark::DoNotOptimize(board.GetCell(0, 0));
+    }
+}
+BENCHMARK(BM_BoardSetup)->Arg(1)->Arg(16)->Arg(41)->Unit(benchmark::kMicrosecond);
+
+// Arg: field level.
+void BM_EnterStage(benchmark::State& state) {
+    IngameStartParams params;
+    if (!StartParamsOf(state, params)) {
+        return;
+    }
+    const std::uint32_t stageUID =
+        Tables().FieldStages()[static_cast<std::size_t>(state.range(0)) - 1].second;
+    engine::Engine engine;
+    engine::HeadlessBackend backend(engine, 0.25);
+    HeadlessHost host;
+    host.Host = engine::Node::Create("enter")->AddComponent<RoutineHost>();
+    std::int64_t frames = 0;
+    std::int32_t seed = 1;
+    const long allocationsBefore = testsupport::AllocationCount();
+    for (auto _ : state) {
+        IngameStartParams read = params;
+        benchmark::DoNotOptimize(StageSetupBuilder::FillStageSetupByUID(read, stageUID));
+        read.StageSetup.RandomSeed = seed++;
+        IngameControllerServices services;
+        services.Host = &host;
+        IngameLogicController controller;
+        controller.Initialize(std::move(services));
+        controller.StartStage(read);
+        controller.StartGame();
+        for (int frame = 0; frame < kFrameBudget; ++frame) {
+            if (controller.Machine()->GetCurrentStateId() == IngameState::InputIdle) {
+                break;
+            }
+            backend.Step(1);
+            controller.TickFrame();
+            ++frames;
+        }
+        if (controller.Machine()->GetCurrentStateId() != IngameState::InputIdle) {
+            state.SkipWithError("the stage never waited for input");
+            break;
+        }
+        controller.Release();
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["frames_to_input"] = iterations > 0 ? static_cast<double>(frames) / iterations : 0;
+    state.counters["allocs_per_entry"] =
+        iterations > 0 ? static_cast<double>(testsupport::AllocationCount() - allocationsBefore) / iterations
+                       : 0;
+}
+BENCHMARK(BM_EnterStage)->Arg(1)->Arg(16)->Arg(41)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kx::bench
