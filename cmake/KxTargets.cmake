@@ -43,9 +43,11 @@ set(KX_UNITY_ALONE
     localserver/server/BuildingRules.cpp
     localserver/server/EconomyRules.cpp
     tests/app/ItemAndLandTutorialsTest.cpp
+    tests/app/LanguageScreensTest.cpp
     tests/app/StageFileDamageTest.cpp
     tests/app/StageResumeTest.cpp
     tests/app/StageTopBarLayoutTest.cpp
+    tests/app/support/StageSoundFlow.cpp
     tests/app/ads/AdsInGameTest.cpp
     tests/app/commerce/CommerceInGameTest.cpp
     tests/board/SwapRankingTest.cpp
@@ -57,6 +59,7 @@ set(KX_UNITY_ALONE
     tests/boardview/moves/BoardMoveUtilTest.cpp
     tests/content/PictureCoverageTest.cpp
     tests/content/ScreenTextsTest.cpp
+    tests/content/SoundClipsTest.cpp
     tests/content/StageAfterStageTest.cpp
     tests/content/StageCoverageTest.cpp
     tests/content/TemplateNamesTest.cpp
