@@ -97,12 +97,19 @@ void RoutineScheduler::StopEverything() {
 }
 
 void RoutineScheduler::Reserve(std::size_t routines) {
+    reserved_ = std::max(reserved_, routines);
     states_.reserve(routines);
     frameWaits_.reserve(routines);
     endOfFrameWaits_.reserve(routines);
-    dueFrameWaits_.reserve(routines);
     keptFrameWaits_.reserve(routines);
-    dueEndOfFrameWaits_.reserve(routines);
+    if (!walkingDueLists_) {
+        ReserveDueLists();
+    }
+}
+
+void RoutineScheduler::ReserveDueLists() {
+    dueFrameWaits_.reserve(reserved_);
+    dueEndOfFrameWaits_.reserve(reserved_);
 }
 
 void RoutineScheduler::WaitNextFrame(RoutineState& state) {
@@ -123,6 +130,7 @@ void RoutineScheduler::RunFrameWaits() {
     dueFrameWaits_.swap(frameWaits_);
     const std::int64_t frame = Time::GetFrameCount();
     const double now = Time::GetTimePrecise() + kTimeTolerance;
+    walkingDueLists_ = true;
     for (auto& waiting : dueFrameWaits_) {
         if (waiting.state->Ended()) {
             continue;
@@ -133,7 +141,9 @@ void RoutineScheduler::RunFrameWaits() {
             keptFrameWaits_.push_back(std::move(waiting));
         }
     }
+    walkingDueLists_ = false;
     dueFrameWaits_.clear();
+    ReserveDueLists();
     // Waits that were not due stay ahead of the ones made while resuming.
     keptFrameWaits_.insert(keptFrameWaits_.end(), std::make_move_iterator(frameWaits_.begin()),
                            std::make_move_iterator(frameWaits_.end()));
@@ -144,10 +154,13 @@ void RoutineScheduler::RunFrameWaits() {
 
 void RoutineScheduler::RunEndOfFrame() {
     dueEndOfFrameWaits_.swap(endOfFrameWaits_);
+    walkingDueLists_ = true;
     for (auto& state : dueEndOfFrameWaits_) {
         Resume(*state);
     }
+    walkingDueLists_ = false;
     dueEndOfFrameWaits_.clear();
+    ReserveDueLists();
     DropEnded();
 }
 

@@ -47,7 +47,8 @@ public:
     void RunEndOfFrame();
 
     std::size_t RunningCount() const;
-    // Room for that many routines waiting at once, so that a burst of them grows no list.
+    // Room for that many routines waiting at once, so that a burst of them grows no list. Called from a
+    // resumed routine, the list its phase is walking grows once that phase is over.
     void Reserve(std::size_t routines);
 
 private:
@@ -59,6 +60,7 @@ private:
 
     void End(RoutineState& state);
     void DropEnded();
+    void ReserveDueLists();
 
     std::vector<std::shared_ptr<RoutineState>> states_;
     std::vector<Waiting> frameWaits_;
@@ -67,6 +69,8 @@ private:
     std::vector<Waiting> dueFrameWaits_;
     std::vector<Waiting> keptFrameWaits_;
     std::vector<std::shared_ptr<RoutineState>> dueEndOfFrameWaits_;
+    std::size_t reserved_ = 0;
+    bool walkingDueLists_ = false;
 };
 
 }  // namespace engine

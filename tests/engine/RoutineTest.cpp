@@ -221,6 +221,40 @@ Routine Round(int* ended) {
     ++*ended;
 }
 
+// A routine that makes room for many more while its phase resumes the others of the frame (as a stage's
+// presentation does when a replay ends inside a routine).
+Routine ReserveOnResume(int* resumed, bool endOfFrame) {
+    if (endOfFrame) {
+        co_await WaitEndOfFrame{};
+    } else {
+        co_await WaitNextFrame{};
+    }
+    Engine::Current()->GetRoutines().Reserve(4096);
+    ++*resumed;
+}
+
+Routine CountOnResume(int* resumed, bool endOfFrame) {
+    if (endOfFrame) {
+        co_await WaitEndOfFrame{};
+    } else {
+        co_await WaitNextFrame{};
+    }
+    ++*resumed;
+}
+
+TEST_F(RoutineTest, RoomMadeByAResumedRoutineLeavesTheOthersOfItsPhaseToResume) {
+    for (const bool endOfFrame : {false, true}) {
+        Host& host = MakeHost();
+        int resumed = 0;
+        host.StartRoutine(ReserveOnResume(&resumed, endOfFrame));
+        for (int i = 0; i < 5; ++i) {
+            host.StartRoutine(CountOnResume(&resumed, endOfFrame));
+        }
+        Step(2);
+        EXPECT_EQ(resumed, 6) << (endOfFrame ? "end of frame" : "next frame");
+    }
+}
+
 TEST_F(RoutineTest, ARoundOfRoutinesLikeTheLastAllocatesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "sanitizer builds give every routine's memory straight back to the heap";

@@ -12,7 +12,8 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/sdl/SdlWindow.h"
+#include "engine/ui/sdl/SdlEventPump.h"
+#include "engine/ui/sdl/SdlTextEvents.h"
 
 namespace engine::ui::testing {
 namespace {
@@ -190,13 +191,11 @@ TEST_F(TextFieldTest, AFieldThatGoesLetsGoOfTheFocus) {
     EXPECT_FALSE(TextInput::Type("x"));
 }
 
-// The window's event pump, fed through SDL's own queue (offscreen, no display needed).
-TEST_F(TextFieldTest, TheWindowHandsSdlTypingToTheFocusedField) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    std::string error;
-    auto window = sdl::SdlWindow::Open("text field", 720, 1280, true, &error);
-    ASSERT_NE(window, nullptr) << error;
-    window->Attach(engine);
+// The window's event pump, fed through SDL's own queue (the events subsystem alone, no display needed).
+TEST_F(TextFieldTest, TheWindowsEventPumpHandsSdlTypingToTheFocusedField) {
+    sdl::SdlEventPump pump(engine, 720, 1280);
+    sdl::FollowTextFieldFocus();
+    engine.SetInputHook([&pump] { pump.Pump(); });
     EXPECT_FALSE(SDL_IsTextInputActive()) << "no keyboard before a field is tapped";
     Tap(0, 0);
     EXPECT_TRUE(SDL_IsTextInputActive());
@@ -219,9 +218,7 @@ TEST_F(TextFieldTest, TheWindowHandsSdlTypingToTheFocusedField) {
     EXPECT_EQ(submitted, std::vector<std::string>{"38"});
     EXPECT_FALSE(SDL_IsTextInputActive()) << "the keyboard goes with the focus";
     engine.SetInputHook({});
-    engine.SetRenderHook({});
-    window.reset();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    sdl::StopFollowingTextFieldFocus();
 }
 
 }  // namespace
