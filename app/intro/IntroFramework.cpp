@@ -70,6 +70,12 @@ std::string LocalDateTime(std::filesystem::file_time_type time) {
     return text;
 }
 
+// A stored stage whose play began before the account's last paid stage end: that end was this play's.
+bool IsPaidStageRecord(const StageInfoEntry::Data& stored) {
+    return !stored.ExecuteCommandBytes.empty() &&
+           stored.PaidStageEndsAtStart < LocalSaveManager::Get().GetAccount().UserData.PaidStageEndCount;
+}
+
 }  // namespace
 
 IntroFramework::IntroFramework() {
@@ -279,8 +285,13 @@ void IntroFramework::OnLoginResponse(const ServerPacket&) {
             DropDamagedStageRecord(lastLevel);
             return;
         }
-        if (row != nullptr && entry != nullptr && row->Level == entry->GetData().FieldLevel &&
-            !entry->GetData().ExecuteCommandBytes.empty()) {
+        if (entry != nullptr && IsPaidStageRecord(entry->GetData())) {
+            // Cut off after its end was paid and saved but before the record went: the clear is there
+            // already, and a replay would pay it twice.
+            engine::Log::Info("intro: the stored stage's end was paid already");
+            ForgetStoredStage();
+        } else if (row != nullptr && entry != nullptr && row->Level == entry->GetData().FieldLevel &&
+                   !entry->GetData().ExecuteCommandBytes.empty()) {
             ResumeLastStage(row->Level, entry->GetData().ExecuteCommandBytes);
             return;
         }

@@ -9,6 +9,7 @@
 #include "localserver/prefs/AppStatePrefs.h"
 #include "localserver/prefs/IngameLocalData.h"
 #include "localserver/prefs/StageInfoEntry.h"
+#include "localserver/save/LocalSaveManager.h"
 
 namespace kx {
 namespace {
@@ -35,7 +36,9 @@ void StageResumeStore::SaveTurnRecord() {
         ClearStageInfo();
         return;
     }
+    // The count only grows at a stage's end, so it stays the same for every turn of this play.
     entry->SetStageInfo(controller_.Session().FieldLevel, GameRecordCodec::Encode(*record));
+    entry->SetPaidStageEndsAtStart(LocalSaveManager::Get().GetAccount().UserData.PaidStageEndCount);
     entry->Save();
 }
 

@@ -9,11 +9,16 @@ nlohmann::json ToJson(const StageInfoEntry::Data& data) {
     nlohmann::ordered_json json;
     json["FieldLevel"] = data.FieldLevel;
     json["ExecuteCommandBytes"] = data.ExecuteCommandBytes;
+    // Written only once an end was paid, so the settings of a new account keep their old form.
+    if (data.PaidStageEndsAtStart != 0) {
+        json["PaidStageEndsAtStart"] = data.PaidStageEndsAtStart;
+    }
     return nlohmann::json::parse(json.dump());
 }
 
 void FromJson(const nlohmann::json& json, StageInfoEntry::Data& data) {
     ReadStoredInt32(json, "FieldLevel", data.FieldLevel);
+    ReadStoredInt32(json, "PaidStageEndsAtStart", data.PaidStageEndsAtStart);
     if (auto it = json.find("ExecuteCommandBytes"); it != json.end() && !it->is_null()) {
         for (const auto& value : *it) {
             if (!value.is_number_unsigned() || value.get<uint64_t>() > 255) {

@@ -87,6 +87,7 @@ void Visit(User& user, V& v) {
     v.List("AchievementDataList", user.AchievementDataList, false);
     // Written only once there is a purchase, so accounts without one keep their old form.
     v.List("GrantedPurchaseList", user.GrantedPurchaseList, true);
+    v.Bounded("PaidStageEndCount", user.PaidStageEndCount, 0, kMaxCount);
 }
 
 template <class Client, class V>

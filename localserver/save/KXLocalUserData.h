@@ -49,6 +49,9 @@ public:
     std::vector<KXLocalLandData> LandDataList;
     std::vector<KXLocalAchievementData> AchievementDataList;
     std::vector<KXLocalPurchaseData> GrantedPurchaseList;
+    // Stage ends paid so far, saved with each grant: a stage play that began before the last of them has
+    // been paid, so its resume record must not play its end again. Absent from older saves (none paid).
+    int32_t PaidStageEndCount = 0;
 
     // The values of an account that was reset (differs from a new record in the upgrade level).
     void Reset();
@@ -64,6 +67,7 @@ public:
     void SubtractRune2(int32_t n) { RuneCount02 = ClampedDifference(RuneCount02, n); }
     void SubtractRune3(int32_t n) { RuneCount03 = ClampedDifference(RuneCount03, n); }
     void AddNormalClear() { NormalLevelClearCount = AddCount(NormalLevelClearCount, 1); }
+    void AddPaidStageEnd() { PaidStageEndCount = AddCount(PaidStageEndCount, 1); }
     void AddPurchase() { TotalPurchaseCount = AddCount(TotalPurchaseCount, 1); }
     void AddFreeBuildingBonus(int32_t n) {
         FreeMakeBuildingMaxBonusCount = AddCount(FreeMakeBuildingMaxBonusCount, n);

@@ -69,6 +69,8 @@ void ProgressRules::HandleEndNormalStage(const EndNormalStageRequest& request,
         user.AddNormalClear();
     }
     user.AddMaterial(request.RewardMaterial);
+    // Saved with the grant, so the play's resume record can tell it was paid.
+    user.AddPaidStageEnd();
     user.DuringNormalRandomLevel = 0;
     response.Level = request.Level;
     response.MoveTurn = request.MoveTurn;
@@ -111,6 +113,7 @@ void ProgressRules::HandleEndNormalRandomStage(const EndNormalRandomStageRequest
         user.AddNormalClear();
     }
     user.AddMaterial(request.RewardMaterial);
+    user.AddPaidStageEnd();
     response.EarnMaterial = request.RewardMaterial;
     response.CurrentMaterial = user.Material;
     MarkDirty();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -53,6 +54,9 @@ struct StageEndGrant {
     int32_t bestClearLevel = 0;
     int64_t material = 0;
     bool operator==(const StageEndGrant&) const = default;
+    friend void PrintTo(const StageEndGrant& grant, std::ostream* out) {
+        *out << "best clear level " << grant.bestClearLevel << ", material " << grant.material;
+    }
 };
 
 StageEndGrant SavedGrant() {
@@ -314,6 +318,64 @@ TEST_F(StageResumeKillTest, AStageKilledAtAnyMomentBootsBackIntoTheSameStageExac
     }
     EXPECT_EQ(resumed, kKills);
     RecordProperty("KillsAfterTheLastMove", endsChecked);
+}
+
+// The settings as a kill leaves them: the file and its last good copy.
+constexpr const char* kSettingsFiles[] = {"PlayerPrefs.json", "PlayerPrefs.json.bak"};
+
+void CopySettings(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const char* name : kSettingsFiles) {
+        fs::remove(to / name);
+        if (fs::exists(from / name)) {
+            fs::copy_file(from / name, to / name);
+        }
+    }
+}
+
+// Killed after the won stage's end was paid and the account saved, before the settings lost the stage's
+// record: the next start must not replay the end and pay the clear and its reward a second time.
+TEST_F(StageResumeKillTest, AStageKilledAfterItsEndWasPaidIsNotPaidAgain) {
+    const fs::path data = folder.Path() / "data";
+    const fs::path settingsWithRecord = folder.Path() / "settings-with-record";
+    testing::CopyDataFolder(account, data);
+    StageEndGrant won;
+    int32_t clearsWon = 0;
+    {
+        GameHarness game(data);
+        game.Boot();
+        ASSERT_TRUE(game.StepUntilScene(SceneType::InField));
+        const StageEndGrant before = SavedGrant();
+        const int32_t clearsBefore = LocalSaveManager::Get().GetAccount().UserData.NormalLevelClearCount;
+        ASSERT_TRUE(testing::EnterTheNextStage(game));
+        // Each frame the stored settings still hold the record, they are what a kill would leave.
+        const auto keepSettingsWhileRecorded = [&] {
+            const StageInfoEntry::Data* stored = StoredStage();
+            if (stored != nullptr && !stored->ExecuteCommandBytes.empty()) {
+                CopySettings(data, settingsWithRecord);
+            }
+            return false;
+        };
+        testing::PlayAsAPlayer(
+            game, [](int) {}, keepSettingsWhileRecorded, kStageFrames);
+        ASSERT_TRUE(PopupHelper::IsPopupShown(PopupKind::LevelResult)) << "the stage was not won";
+        ASSERT_TRUE(fs::exists(settingsWithRecord / kSettingsFiles[0])) << "no record was ever stored";
+        won = SavedGrant();
+        clearsWon = LocalSaveManager::Get().GetAccount().UserData.NormalLevelClearCount;
+        ASSERT_GT(won.bestClearLevel, before.bestClearLevel);
+        ASSERT_GT(won.material, before.material);
+        ASSERT_EQ(clearsWon, clearsBefore + 1);
+        game.Kill();
+    }
+    CopySettings(settingsWithRecord, data);
+
+    GameHarness game(data);
+    EXPECT_EQ(BootAndResume(game), nullptr) << "the paid stage came back and was played to its end again";
+    EXPECT_FALSE(PopupHelper::IsPopupShown(PopupKind::LevelResult));
+    ASSERT_NE(StoredStage(), nullptr);
+    EXPECT_TRUE(StoredStage()->ExecuteCommandBytes.empty()) << "the paid stage's record was kept";
+    EXPECT_EQ(SavedGrant(), won) << "the clear or its reward was paid again";
+    EXPECT_EQ(LocalSaveManager::Get().GetAccount().UserData.NormalLevelClearCount, clearsWon);
 }
 
 }  // namespace

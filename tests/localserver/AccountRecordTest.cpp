@@ -27,7 +27,8 @@ TEST(AccountJsonTest, NewAccountIsWrittenWithEveryMemberInOrderAndItsDefaults) {
         R"("BuildingShopDataList":[{"ShopItemUID":11,"BuyCount":2,"FreeCount":1}],)"
         R"("LandDataList":[{"LandID":3,"LandOwnType":1,"BuildingID":4294967295,)"
         R"("StartMakeGoldTimeSec":637000000000}],)"
-        R"("AchievementDataList":[{"AchievenemtUID":21,"DuringItemUID":22,"IsAllComplete":true}]},)"
+        R"("AchievementDataList":[{"AchievenemtUID":21,"DuringItemUID":22,"IsAllComplete":true}],)"
+        R"("PaidStageEndCount":0},)"
         R"("OnlyClientData":{"TodayDailyRewardIdx":0,"DailyRewardAccepted":false,"EndDailyRewardTimeSec":0,)"
         R"("DailyRewardAchieveBestBuildingRewardGradeType":-1,"LastLoginGlobalUtcNowTimeSec":0},)"
         R"("TutorialData":{"CompleteTutorialIDList":[7]}})");
@@ -53,6 +54,8 @@ TEST(AccountJsonTest, MissingMembersKeepConstructedValuesAndUnknownOnesAreIgnore
     EXPECT_EQ(account.UserData.UserID, "n1");
     EXPECT_EQ(account.UserData.CreateVersion, "0.0.0");
     EXPECT_EQ(account.UserData.FreeBuildingMakeMaxCountUpgradeLevel, 0);
+    // A save from before stage ends were counted: none was paid.
+    EXPECT_EQ(account.UserData.PaidStageEndCount, 0);
     ASSERT_EQ(account.UserData.LandDataList.size(), 1u);
     EXPECT_EQ(account.UserData.LandDataList[0].LandID, 4);
     EXPECT_EQ(account.UserData.LandDataList[0].BuildingID, 0u);
@@ -138,6 +141,7 @@ TEST(AccountJsonTest, CountedNumbersAreReadOnlyWithinTheirBounds) {
                    {"RuneCount01", kMaxCount, false},
                    {"TotalPurchaseCount", kMaxCount, false},
                    {"BestNormalClearLevel", kMaxLevel, false},
+                   {"PaidStageEndCount", kMaxCount, false},
                    {"NextOpenBuildingBoostTimeSec", kMaxTimeSec, true}};
     for (const auto& m : members) {
         const auto text = [&](int64_t value) {

@@ -100,6 +100,7 @@ TEST_F(ProgressRulesTest, LostStageStillPaysAndEndsTheRandomStage) {
     EXPECT_EQ(savedUser().AccumMaterial, 25);
     EXPECT_EQ(savedUser().DuringNormalRandomLevel, 0);
     EXPECT_EQ(savedUser().NormalLevelClearCount, 0);
+    EXPECT_EQ(savedUser().PaidStageEndCount, 1);
 }
 
 TEST_F(ProgressRulesTest, RandomStageStaysTheSameUntilItEnds) {
@@ -116,6 +117,7 @@ TEST_F(ProgressRulesTest, RandomStageStaysTheSameUntilItEnds) {
     ServerRequestApi::EndNormalRandomStage(9, true, ended.Callback());
     EXPECT_EQ(ended.response.CurrentMaterial, 9);
     EXPECT_EQ(savedUser().DuringNormalRandomLevel, 0);
+    EXPECT_EQ(savedUser().PaidStageEndCount, 1);
 
     GameConstants::RandomModeLevels.clear();
     Reply<EnterNormalRandomStageResponse> none;
@@ -191,6 +193,7 @@ TEST_F(ProgressRulesTest, NegativeStageRewardsAreRefusedAndChangeNothing) {
     EXPECT_EQ(savedUser().AccumMaterial, 0);
     EXPECT_EQ(savedUser().NormalLevelClearCount, 0);
     EXPECT_EQ(savedUser().DuringNormalRandomLevel, 7);
+    EXPECT_EQ(savedUser().PaidStageEndCount, 0);
 }
 
 TEST_F(ProgressRulesTest, ClearBonusOfHugeMaterialIsClampedNotWrapped) {

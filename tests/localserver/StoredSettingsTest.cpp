@@ -136,6 +136,18 @@ TEST_F(StoredSettingsTest, StageResumeEntryIsKeptAsJsonAndReadBackAfterARestart)
     stage = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
     EXPECT_EQ(stage->GetData().FieldLevel, 17);
     EXPECT_EQ(stage->GetData().ExecuteCommandBytes, (std::vector<uint8_t>{0, 200, 255}));
+    EXPECT_EQ(stage->GetData().PaidStageEndsAtStart, 0);
+
+    // A play begun after paid stage ends keeps their count with its record.
+    stage->SetStageInfo(18, {7});
+    stage->SetPaidStageEndsAtStart(41);
+    stage->Save();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("IngameData_StageInfo_2.0.0.1"),
+              R"({"ExecuteCommandBytes":[7],"FieldLevel":18,"PaidStageEndsAtStart":41})");
+    Restart();
+    IngameLocalData::Init();
+    stage = IngameLocalData::GetEntry<StageInfoEntry>(IngameLocalDataKind::StageInfo);
+    EXPECT_EQ(stage->GetData().PaidStageEndsAtStart, 41);
 
     IngameLocalData::ResetAll();
     EXPECT_EQ(stage->GetData().FieldLevel, 0);

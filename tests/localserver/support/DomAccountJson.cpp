@@ -88,6 +88,7 @@ OrderedJson ToJson(const KXLocalUserData& user) {
     if (!user.GrantedPurchaseList.empty()) {
         j["GrantedPurchaseList"] = ListToJson(user.GrantedPurchaseList);
     }
+    j["PaidStageEndCount"] = user.PaidStageEndCount;
     return j;
 }
 
@@ -281,6 +282,7 @@ void ReadUser(const Reader& r, KXLocalUserData& user) {
     r.ReadList("LandDataList", user.LandDataList, ReadLand);
     r.ReadList("AchievementDataList", user.AchievementDataList, ReadAchievement);
     r.ReadList("GrantedPurchaseList", user.GrantedPurchaseList, ReadPurchase);
+    r.ReadBounded("PaidStageEndCount", user.PaidStageEndCount, 0, kMaxCount);
 }
 
 void ReadClient(const Reader& r, KXLocalOnlyClientData& client) {
