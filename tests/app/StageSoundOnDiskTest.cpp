@@ -117,6 +117,9 @@ void PlayAndMeasure(const std::filesystem::path& folder, SoundRun& run) {
 }
 
 TEST(StageSoundOnDiskTest, AStageIsHeardOverItsMusicWithTheEffectsAboveAndSilentWithBothSwitchesOff) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a sanitizer build steps the stage too slowly for the device to play along with it";
+#endif
     SoundRun both{true, true}, musicOnly{true, false}, silent{false, false};
     for (SoundRun* run : {&both, &musicOnly, &silent}) {
         kx::testsupport::TempFolder folder;
