@@ -12,12 +12,12 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Node.h"
-#include "ingame/controller/IIngameControllerHost.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/player/IngamePlayer.h"
 #include "ingame/setup/StageSetupBuilder.h"
 #include "tests/content/support/StageAutoPlay.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/HeadlessControllerHost.h"
 
 namespace kx::bench {
 
@@ -29,18 +29,7 @@ constexpr int kFrameBudget = 600;
 
 class RoutineHost final : public engine::Cloneable<RoutineHost> {};
 
-struct HeadlessHost final : IIngameControllerHost {
-    engine::Component* Host = nullptr;
-    engine::Component* RoutineHost() override { return Host; }
-    void SetIgnoreDirect(bool) override {}
-    void RefreshBoardView(IngameLogicController&) override {}
-    void SetActiveMissionIconAll(bool) override {}
-    void UnFocusBlockAll() override {}
-    void DeactivateAllUIEffects() override {}
-    void TickRenderBlocks() override {}
-    void ReleaseAllRenderActors() override {}
-    void TickTutorial() override {}
-};
+using HeadlessHost = testsupport::HeadlessControllerHost;
 
 // The start parameters of a field level, or none when the tables lack it.
 bool StartParamsOf(benchmark::State& state, IngameStartParams& params) {

@@ -9,13 +9,13 @@
 #include "board/ai/BoxOfferAdvice.h"
 #include "engine/Component.h"
 #include "foundation/singleton/SingletonHelper.h"
-#include "ingame/controller/IIngameControllerHost.h"
 #include "ingame/player/IngamePlayer.h"
 #include "ingame/setup/StageSetupBuilder.h"
 #include "ingame/states/IInputIdleServices.h"
 #include "tables/records/FieldRecords.h"
 #include "tables/settings/GamePropertyDataTemplate.h"
 #include "tables/settings/KXGamePropertyData.h"
+#include "tests/support/HeadlessControllerHost.h"
 
 namespace kx::test {
 
@@ -55,18 +55,7 @@ namespace {
 
 class RoutineHostComponent final : public engine::Cloneable<RoutineHostComponent> {};
 
-struct HeadlessHost final : IIngameControllerHost {
-    engine::Component* Host = nullptr;
-    engine::Component* RoutineHost() override { return Host; }
-    void SetIgnoreDirect(bool) override {}
-    void RefreshBoardView(IngameLogicController&) override {}
-    void SetActiveMissionIconAll(bool) override {}
-    void UnFocusBlockAll() override {}
-    void DeactivateAllUIEffects() override {}
-    void TickRenderBlocks() override {}
-    void ReleaseAllRenderActors() override {}
-    void TickTutorial() override {}
-};
+using HeadlessHost = testsupport::HeadlessControllerHost;
 
 // A player who answers the popups a frame later, as a screen would, the way the game's auto-pilot does:
 // gold boxes are bought from a purse while it pays for them, and the advised skill of a box is taken.
