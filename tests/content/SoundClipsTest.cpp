@@ -71,18 +71,18 @@ struct Samples {
 
 Samples Read(const std::string& path) {
     Samples samples;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
     const std::string file = (BuiltAssets() / (path + ".wav")).string();
-    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes) == nullptr || spec.format != AUDIO_S16LSB) {
+    if (SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes) == nullptr || format.format != AUDIO_S16LSB) {
         ADD_FAILURE() << "cannot read " << file << ": " << SDL_GetError();
         return samples;
     }
-    samples.rate = spec.freq;
-    samples.channels = spec.channels;
+    samples.rate = format.freq;
+    samples.channels = format.channels;
     const auto* values = reinterpret_cast<const Sint16*>(buffer);
-    for (std::size_t i = 0; i < bytes / 2; i += spec.channels) {
+    for (std::size_t i = 0; i < bytes / 2; i += format.channels) {
         samples.first.push_back(static_cast<float>(values[i]) / 32768.0f);
     }
     SDL_FreeWAV(buffer);

@@ -62,12 +62,12 @@ TEST(SynthTest, TonesMixIntoAWavThatEndsInSilence) {
         std::filesystem::temp_directory_path() / ("kx-synth-" + std::to_string(::getpid()) + ".wav");
     std::string error;
     ASSERT_TRUE(WriteWav(wave, file, &error)) << error;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 1);
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes), nullptr) << SDL_GetError();
+    EXPECT_EQ(format.freq, 44100);
+    EXPECT_EQ(format.channels, 1);
     EXPECT_EQ(bytes, wave.samples.size() * 2);
     SDL_FreeWAV(buffer);
     std::filesystem::remove(file);
