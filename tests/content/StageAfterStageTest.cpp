@@ -35,6 +35,9 @@ void ExpectSamePlay(const test::AutoPlayResult& recycled, const test::AutoPlayRe
     EXPECT_EQ(recycled.MissionsLeft, fresh.MissionsLeft) << run;
     EXPECT_EQ(recycled.GoldBoxes, fresh.GoldBoxes) << run;
     EXPECT_EQ(recycled.Frames, fresh.Frames) << run;
+    EXPECT_EQ(recycled.Score, fresh.Score) << run;
+    EXPECT_EQ(recycled.RewardMaterial, fresh.RewardMaterial) << run;
+    EXPECT_EQ(recycled.BoardDigest, fresh.BoardDigest) << run;
 }
 
 // Stage after stage in one process, each controller takes the managers the one before left: a stage played

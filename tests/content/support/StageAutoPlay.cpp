@@ -113,6 +113,25 @@ std::int32_t MissionsLeft(const IngameSessionInfo& session) {
     return left;
 }
 
+// FNV-1a over what each cell holds, so that two runs that end on different boards are told apart.
+std::uint64_t DigestOf(const BoardModel& board) {
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto mix = [&digest](std::int64_t value) {
+        digest = (digest ^ static_cast<std::uint64_t>(value)) * 1099511628211ull;
+    };
+    for (const BoardCell* cell : board.Cells) {
+        mix(static_cast<std::int64_t>(cell->BlockType));
+        mix(static_cast<std::int64_t>(cell->GimmickType));
+        mix(static_cast<std::int64_t>(cell->PropType));
+        mix(cell->Level);
+        mix(cell->Value2);
+        mix(cell->Value3);
+        mix(cell->GimmickHp);
+        mix(cell->PropHp);
+    }
+    return digest;
+}
+
 }  // namespace
 
 struct StageAutoPlayer::Services {
@@ -170,6 +189,9 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
     result.Turns = session.TurnUseCount;
     result.MissionsLeft = MissionsLeft(session);
     result.GoldBoxes = services_->Player.GoldBoxesBought;
+    result.Score = session.Score;
+    result.RewardMaterial = session.RewardMaterial;
+    result.BoardDigest = DigestOf(controller.Board());
     controller.Release();
     return result;
 }

@@ -44,6 +44,9 @@ struct AutoPlayResult {
     std::int32_t MissionsLeft = 0;  // blocks still to collect when it ended
     std::int32_t GoldBoxes = 0;     // gold boxes bought when no swap was left
     std::int32_t Frames = 0;
+    std::int64_t Score = 0;
+    std::int32_t RewardMaterial = 0;            // what the finish time credited
+    std::uint64_t BoardDigest = 0;              // every block of the board as it ended
     IngameState LastState = IngameState::None;  // where a run that did not end stood
 };
 
