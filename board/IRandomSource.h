@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace kx {
 
@@ -16,6 +17,13 @@ public:
     virtual std::int32_t Range(std::int32_t min, std::int32_t max) = 0;
     // A value in [0, max], from one draw.
     virtual float NextFloat(float max) = 0;
+    // out.size() values of Range(min, max) in a row, as that many calls would draw them; a source may draw
+    // them faster together.
+    virtual void DrawRanges(std::int32_t min, std::int32_t max, std::span<std::int32_t> out) {
+        for (std::int32_t& value : out) {
+            value = Range(min, max);
+        }
+    }
 };
 
 }  // namespace kx

@@ -41,6 +41,19 @@ std::int32_t IngameRandom::Range(std::int32_t min, std::int32_t max) {
     return min + Next() % (max - min);
 }
 
+void IngameRandom::DrawRanges(std::int32_t min, std::int32_t max, std::span<std::int32_t> out) {
+    if (min >= max || min < 0 || max < 0 || !generator_) {
+        for (std::int32_t& value : out) {
+            value = min;  // Range answers min without drawing, and a missing generator draws 0
+        }
+        return;
+    }
+    const std::int32_t span = max - min;
+    for (std::int32_t& value : out) {
+        value = min + generator_->Next() % span;
+    }
+}
+
 float IngameRandom::NextFloat(float max) {
     // Each product rounded to single precision, exactly as stored replays expect.
     float value = static_cast<float>(Next());

@@ -30,6 +30,7 @@ public:
     std::int32_t Next() override;
     std::int32_t Range(std::int32_t min, std::int32_t max) override;
     float NextFloat(float max) override;
+    void DrawRanges(std::int32_t min, std::int32_t max, std::span<std::int32_t> out) override;
 
 private:
     LocalTicksSource localTicks_;

@@ -5,7 +5,6 @@
 namespace kx {
 
 namespace {
-constexpr std::int32_t kMBig = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMSeed = 161803398;
 
 // 32-bit two's-complement subtraction with wrap-around.
@@ -20,8 +19,14 @@ SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
     std::int32_t mj = kMSeed - subtraction;
     table_[55] = mj;
     std::int32_t mk = 1;
+    // The entries are visited in the order (21 * i) % 55, kept as a running index: every stage seeds several
+    // generators, and the remainders were most of their cost.
+    int ii = 0;
     for (int i = 1; i < 55; ++i) {
-        const int ii = (21 * i) % 55;
+        ii += 21;
+        if (ii >= 55) {
+            ii -= 55;
+        }
         table_[ii] = mk;
         mk = WrapSub(mj, mk);
         if (mk < 0) {
@@ -30,33 +35,23 @@ SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
         }
         mj = table_[ii];
     }
+    // Entry i takes away entry 1 + (i + 30) % 55: entry i + 31 up to i = 24, entry i - 24 from there on.
+    const auto mix = [this](int i, int other) {
+        std::int32_t value = WrapSub(table_[i], table_[other]);
+        if (value < 0) {
+            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                              static_cast<std::uint32_t>(kMBig));
+        }
+        table_[i] = value;
+    };
     for (int round = 0; round < 4; ++round) {
-        for (int i = 1; i < 56; ++i) {
-            std::int32_t value = WrapSub(table_[i], table_[1 + (i + 30) % 55]);
-            if (value < 0) {
-                value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
-                                                  static_cast<std::uint32_t>(kMBig));
-            }
-            table_[i] = value;
+        for (int i = 1; i < 25; ++i) {
+            mix(i, i + 31);
+        }
+        for (int i = 25; i < 56; ++i) {
+            mix(i, i - 24);
         }
     }
-}
-
-std::int32_t SubtractiveGenerator::Next() {
-    if (++i1_ >= 56) {
-        i1_ = 1;
-    }
-    if (++i2_ >= 56) {
-        i2_ = 1;
-    }
-    std::int32_t r = WrapSub(table_[i1_], table_[i2_]);
-    if (r == kMBig) {
-        r = kMBig - 1;
-    } else if (r < 0) {
-        r = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) + static_cast<std::uint32_t>(kMBig));
-    }
-    table_[i1_] = r;
-    return r;
 }
 
 }  // namespace kx

@@ -35,6 +35,7 @@ BoardPoint DiagonalSource(std::int32_t x, std::int32_t y, std::int32_t side, Ful
 
 BoardGravity::BoardGravity() {
     candidates_.reserve(kCandidateCapacity);
+    order_.reserve(kCandidateCapacity);
     spawnRules_.reserve(kRuleCapacity);
 }
 
@@ -123,8 +124,9 @@ void BoardGravity::BeginStepDown(bool markNewBlocks) {
         std::uint32_t empties = 0;
         for (std::int32_t x = 0; x < board_->SizeX; ++x) {
             BoardCell& cell = *board_->Cells[index++];
-            cell.ClearMadeLastStep();
-            cell.AgeMadeFlag();
+            // The made flag ages: made in the last step-down now reads as made the step before.
+            cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
+            cell.MadeThisStep = false;
             const bool empty = cell.BlockType == BlockType::Empty;
             empties |= static_cast<std::uint32_t>(empty) << x;
             if (marksNew && x < board_->ActiveX1) {
@@ -233,7 +235,10 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
                 moved = true;
                 needDiagonal = false;
             } else if (source->BlockType == BlockType::Empty) {
-                if (ReserveChain(here.X, here.Y)) {
+                // A blocked position lies on a chain reserved in this turn, which reserved everything above
+                // it too; what was filled since stays filled this turn, so reserving again changes nothing
+                // that is read, and the position is passed over below either way.
+                if (!empty->StepBlocked && ReserveChain(here.X, here.Y)) {
                     needDiagonal = false;
                 }
             } else if (source->IsMovableBlock()) {

@@ -130,6 +130,7 @@ private:
     IRulesEventLog* eventLog_ = nullptr;
     BoardRulesSettings defaultSettings_;
     std::vector<BlockSpawnEntry> candidates_;
+    std::vector<std::uint32_t> order_;  // the candidates' places while they are shuffled
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
 

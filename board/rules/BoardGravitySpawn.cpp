@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <span>
 #include <utility>
 
 #include "board/rules/BoardGravity.h"
@@ -212,30 +214,40 @@ void BoardGravity::CollectShuffledCandidates(std::int32_t x, std::int32_t y) {
         rule = FindSpawnRule(SpawnMode::Global);
     } else {
         rule = FindSpawnRule(SpawnMode::Manual, x, y);
-        if (rule != nullptr) {
-            candidates_.assign(rule->Entries.begin(), rule->Entries.end());
-        }
-        if (rule == nullptr || candidates_.empty()) {
+        if (rule == nullptr || rule->Entries.empty()) {
             rule = FindSpawnRule(SpawnMode::Global);
         }
     }
-    if (rule == nullptr) {
+    if (rule == nullptr || rule->Entries.empty()) {
         return;
     }
-    if (candidates_.empty()) {
-        candidates_.assign(rule->Entries.begin(), rule->Entries.end());
-    }
+    const std::vector<BlockSpawnEntry>& entries = rule->Entries;
     const std::int32_t exchanges = settings_->MaxRefulldownCheckCount;
-    if (candidates_.empty() || exchanges < 1 || random_ == nullptr) {
+    if (exchanges < 1 || random_ == nullptr) {
+        candidates_.assign(entries.begin(), entries.end());
         return;
     }
-    const auto count = static_cast<std::int32_t>(candidates_.size());
-    for (std::int32_t n = 0; n < exchanges; ++n) {
-        const std::int32_t i = random_->Range(0, count);
-        const std::int32_t j = random_->Range(0, count);
-        if (i != j) {
-            std::swap(candidates_[static_cast<std::size_t>(i)], candidates_[static_cast<std::size_t>(j)]);
+    // The exchanges shuffle the entries' places, drawn in pairs as before and in batches, and the entries are
+    // copied once in their final order.
+    const auto count = static_cast<std::int32_t>(entries.size());
+    order_.resize(entries.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        order_[i] = static_cast<std::uint32_t>(i);
+    }
+    std::array<std::int32_t, 64> draws{};
+    for (std::int32_t done = 0; done < exchanges;) {
+        const std::int32_t batch = std::min<std::int32_t>(exchanges - done, draws.size() / 2);
+        random_->DrawRanges(0, count,
+                            std::span<std::int32_t>(draws.data(), static_cast<std::size_t>(batch) * 2));
+        for (std::int32_t n = 0; n < batch; ++n) {
+            const auto i = static_cast<std::size_t>(draws[static_cast<std::size_t>(2 * n)]);
+            const auto j = static_cast<std::size_t>(draws[static_cast<std::size_t>(2 * n + 1)]);
+            std::swap(order_[i], order_[j]);
         }
+        done += batch;
+    }
+    for (const std::uint32_t index : order_) {
+        candidates_.push_back(entries[index]);
     }
 }
 
