@@ -28,10 +28,11 @@ void AutoPlaySkillAdvisor::OnRelease() {
 }
 
 bool AutoPlaySkillAdvisor::OnEvaluate() {
-    const BoardModel* board = context_.Board;
-    if (context_.Finder != nullptr && board != nullptr) {
-        context_.Finder->HasPossibleMove(board->ActiveX0, board->ActiveX1, board->ActiveY0,
-                                         board->GetActiveBottom());
+    // What the possible-move search would leave, without the search: its answer is not wanted here, and the
+    // input state has just asked it of the same board.
+    if (context_.Finder != nullptr && context_.Board != nullptr) {
+        context_.Finder->ReleaseGroups();
+        context_.Board->ClearMatchFlags();
     }
     return false;
 }

@@ -8,8 +8,8 @@
 
 namespace kx {
 
-// The place for skill moves. It never acts, but its evaluation still runs the possible-move search, which
-// releases the finder's groups and clears the board's match flags.
+// The place for skill moves. It never acts, but its evaluation leaves what the possible-move search leaves:
+// the finder's groups released and the board's match flags cleared.
 class AutoPlaySkillAdvisor final : public AutoPlayAdvisorBase {
 public:
     AutoPlaySkillAdvisor();
