@@ -119,6 +119,44 @@ private:
         NoteEmpty(to, false);
         NoteEmpty(from, true);
     }
+    // What a line of three asks of a block: its match colour, or none when it cannot line up.
+    static constexpr std::int32_t kNoLineKey = -1;
+    static std::int32_t LineKeyOf(const BoardCell& cell) {
+        return cell.IsMatchable() && cell.IsMatchCandidate() ? static_cast<std::int32_t>(cell.GetMatchType())
+                                                             : kNoLineKey;
+    }
+    // Whether the block at (x, y) lines up three with its neighbours in the active area, from the line key
+    // of each position; every neighbour is read once, the far ones only behind a near one.
+    template <typename KeyAt>
+    bool LineOfThreeAt(std::int32_t x, std::int32_t y, KeyAt keyAt) const {
+        if (!IsOnBoard(x, y)) {
+            return false;
+        }
+        const std::int32_t key = keyAt(x, y);
+        if (key == kNoLineKey) {
+            return false;
+        }
+        const auto same = [&](std::int32_t px, std::int32_t py) {
+            return board_->IsInActiveArea(px, py) && IsOnBoard(px, py) && keyAt(px, py) == key;
+        };
+        const bool left = same(x - 1, y);
+        const bool right = same(x + 1, y);
+        if ((left && (right || same(x - 2, y))) || (right && same(x + 2, y))) {
+            return true;
+        }
+        const bool up = same(x, y - 1);
+        const bool down = same(x, y + 1);
+        return (up && (down || same(x, y - 2))) || (down && same(x, y + 2));
+    }
+    bool IsOnBoard(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && x < board_->SizeX && y >= 0 && y < board_->SizeY;
+    }
+    // The cells stand row after row.
+    std::size_t CellIndex(std::int32_t x, std::int32_t y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->SizeX) +
+               static_cast<std::size_t>(x);
+    }
+    void ReadLineKeys();
     std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
     void FillInitialBoard();
     bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
@@ -130,7 +168,8 @@ private:
     IRulesEventLog* eventLog_ = nullptr;
     BoardRulesSettings defaultSettings_;
     std::vector<BlockSpawnEntry> candidates_;
-    std::vector<std::uint32_t> order_;  // the candidates' places while they are shuffled
+    std::vector<std::uint32_t> order_;    // the candidates' places while they are shuffled
+    std::vector<std::int32_t> lineKeys_;  // each position's line key while the stage start removes lines
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
 

@@ -157,23 +157,28 @@ void BoardGravity::FillInitialBoard() {
 }
 
 bool BoardGravity::RemoveInitialMatches() {
+    // The check runs over every position twice and again after each exchange, so each position's line key
+    // is read once here and kept up as exchanges change its block.
+    ReadLineKeys();
+    const auto keptKeys = [this](std::int32_t x, std::int32_t y) { return lineKeys_[CellIndex(x, y)]; };
     for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
         for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
             BoardCell* cell = board_->GetCell(x, y);
-            if (cell == nullptr || !IsInLineOfThree(x, y) || cell->IsGimmick() || !cell->IsMatchable() ||
-                !cell->IsMatchCandidate()) {
+            if (cell == nullptr || !LineOfThreeAt(x, y, keptKeys) || cell->IsGimmick() ||
+                !cell->IsMatchable() || !cell->IsMatchCandidate()) {
                 continue;
             }
             CollectShuffledCandidates(x, y);
-            for (std::size_t i = 0; i < candidates_.size() && IsInLineOfThree(x, y); ++i) {
+            for (std::size_t i = 0; i < candidates_.size() && LineOfThreeAt(x, y, keptKeys); ++i) {
                 SetBlockFrom(*cell, candidates_[i]);
+                lineKeys_[CellIndex(x, y)] = LineKeyOf(*cell);
             }
             candidates_.clear();
         }
     }
     for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
         for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
-            if (IsInLineOfThree(x, y)) {
+            if (LineOfThreeAt(x, y, keptKeys)) {
                 return false;
             }
         }
@@ -181,30 +186,19 @@ bool BoardGravity::RemoveInitialMatches() {
     return true;
 }
 
+void BoardGravity::ReadLineKeys() {
+    lineKeys_.resize(board_->Cells.size());
+    for (std::size_t i = 0; i < board_->Cells.size(); ++i) {
+        const BoardCell* cell = board_->Cells[i];
+        lineKeys_[i] = cell != nullptr ? LineKeyOf(*cell) : kNoLineKey;
+    }
+}
+
 bool BoardGravity::IsInLineOfThree(std::int32_t x, std::int32_t y) const {
-    const BoardCell* cell = board_->GetCell(x, y);
-    if (cell == nullptr || !cell->IsMatchable() || !cell->IsMatchCandidate()) {
-        return false;
-    }
-    const BlockType type = cell->GetMatchType();
-    const auto same = [&](std::int32_t px, std::int32_t py) {
-        if (!board_->IsInActiveArea(px, py)) {
-            return false;
-        }
-        const BoardCell* other = board_->GetCell(px, py);
-        return other != nullptr && other->GetMatchType() == type && other->IsMatchable() &&
-               other->IsMatchCandidate();
-    };
-    // A line of three through the block holds two neighbours on one side or one on each; every neighbour
-    // is read once, the far ones only behind a near one.
-    const bool left = same(x - 1, y);
-    const bool right = same(x + 1, y);
-    if ((left && (right || same(x - 2, y))) || (right && same(x + 2, y))) {
-        return true;
-    }
-    const bool up = same(x, y - 1);
-    const bool down = same(x, y + 1);
-    return (up && (down || same(x, y - 2))) || (down && same(x, y + 2));
+    return LineOfThreeAt(x, y, [this](std::int32_t px, std::int32_t py) {
+        const BoardCell* cell = board_->GetCell(px, py);
+        return cell != nullptr ? LineKeyOf(*cell) : kNoLineKey;
+    });
 }
 
 void BoardGravity::CollectShuffledCandidates(std::int32_t x, std::int32_t y) {
