@@ -176,6 +176,7 @@ void IngameStateMachine::Reset() {
         current_->Exit();
     }
     current_ = nullptr;
+    settledBoard_ = false;
 }
 
 bool IngameStateMachine::IsInputIdle() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/kinds/BoardPoint.h"
@@ -71,6 +72,11 @@ public:
     static void PostEndStage();
     static void SendEndStage();
 
+    // The block loop hands the end of the turn a board on which its last resolve found nothing, so that
+    // the end of the turn need not resolve the same board again; taking the note clears it.
+    void NoteSettledBoard() { settledBoard_ = true; }
+    bool TakeSettledBoard() { return std::exchange(settledBoard_, false); }
+
     IngameStateBase* GetCurrentState() const { return current_; }
     IngameState GetCurrentStateId() const;
     IngameStateBase* GetState(IngameState state) const;
@@ -89,6 +95,7 @@ private:
     IngameStateBase* inputIdle_ = nullptr;
     IInputIdleRequests* inputIdleRequests_ = nullptr;
     IngameStateRefs refs_;
+    bool settledBoard_ = false;
 };
 
 }  // namespace kx

@@ -24,6 +24,8 @@ private:
     SubStep subStep_ = SubStep::GoEndTurn;
     // Where Match goes once nothing matches any more.
     SubStep returnSubStep_ = SubStep::GoEndTurn;
+    // The board is as the block loop's last resolve left it (IngameStateMachine::NoteSettledBoard).
+    bool settled_ = false;
 };
 
 }  // namespace kx

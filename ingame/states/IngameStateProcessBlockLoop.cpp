@@ -33,11 +33,15 @@ void IngameStateProcessBlockLoop::Match() {
     if (!NoRunningDirects()) {
         return;
     }
+    const bool resolvesMoved = !Refs().InputSelection->HasPendingSwap();
     if (ResolveMatches()) {
         subStep_ = SubStep::FullStepDown;
         return;
     }
     if (Refs().InputSelection->IsTurnDecided() || IsRoundComplete()) {
+        if (resolvesMoved) {
+            Refs().Machine->NoteSettledBoard();
+        }
         SetNext(IngameState::PreEndTurn);
         Finish();
         return;
