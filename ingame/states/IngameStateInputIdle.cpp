@@ -72,8 +72,10 @@ bool IngameStateInputIdle::OnEnter(const IngameStateParam*) {
         RestartHints();
     }
     if (!SelectSkillByPresentBoxPlayer()) {
-        // Leaves the board's match flags cleared for the turn.
-        Refs().Resolver->HasPossibleMove();
+        // The board's match flags cleared for the turn, and the finder's groups released, as the possible-move
+        // search leaves them; the search itself runs at the first step, which asks for its answer.
+        Refs().Finder->ReleaseGroups();
+        Refs().Board->ClearMatchFlags();
     }
     TryCompleteTutorialStep(TutorialActionType::ReadyInput);
     return true;
