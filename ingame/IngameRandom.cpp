@@ -48,9 +48,14 @@ void IngameRandom::DrawRanges(std::int32_t min, std::int32_t max, std::span<std:
         }
         return;
     }
-    const std::int32_t span = max - min;
+    // Each remainder by one divisor, as a multiplication by its inverse (Lemire's fast remainder, exact for
+    // every 32-bit value): a shuffle draws a hundred of them a time, and a division is slow.
+    __extension__ using Wide = unsigned __int128;
+    const auto span = static_cast<std::uint32_t>(max - min);
+    const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / span + 1;
     for (std::int32_t& value : out) {
-        value = min + generator_->Next() % span;
+        const std::uint64_t low = inverse * static_cast<std::uint32_t>(generator_->Next());
+        value = min + static_cast<std::int32_t>((static_cast<Wide>(low) * span) >> 64);
     }
 }
 

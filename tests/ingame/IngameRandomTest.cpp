@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "ingame/IngameRandom.h"
@@ -97,6 +98,33 @@ TEST(IngameRandom, EqualSeedsAndEqualDrawsStayEqual) {
                 break;
         }
     }
+}
+
+// A batch of draws is the same values, drawn from the same place in the sequence, as that many Range calls:
+// small and large spans, a span of one, the widest span, and the degenerate ranges that draw nothing.
+TEST(IngameRandom, DrawsABatchAsThatManyRangeCalls) {
+    struct Case {
+        std::int32_t min;
+        std::int32_t max;
+    };
+    const Case cases[] = {{0, 1},          {0, 2},          {0, 5}, {3, 10}, {0, 55}, {7, 1000003},
+                          {0, 2147483647}, {1, 2147483647}, {4, 4}, {5, 2},  {-1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + " .. " + std::to_string(c.max));
+        IngameRandom batch, single;
+        batch.Init(424242);
+        single.Init(424242);
+        std::vector<std::int32_t> drawn(257);
+        batch.DrawRanges(c.min, c.max, drawn);
+        for (const std::int32_t value : drawn) {
+            ASSERT_EQ(value, single.Range(c.min, c.max));
+        }
+        EXPECT_EQ(batch.Next(), single.Next());
+    }
+    IngameRandom released;
+    std::vector<std::int32_t> drawn(3, 9);
+    released.DrawRanges(2, 8, drawn);
+    EXPECT_EQ(drawn, std::vector<std::int32_t>(3, 2));
 }
 
 TEST(IngameRandom, ServesTheBoardThroughItsRandomSource) {
