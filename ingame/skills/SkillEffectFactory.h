@@ -16,6 +16,8 @@ public:
     void Release() { refs_ = {}; }
     // None for a kind outside the table's values or when the effect cannot be initialised.
     std::unique_ptr<SkillEffectBase> Create(SkillEffectType type) const;
+    // A released effect of an earlier set-up, bound to this factory's board and presentation.
+    bool Rebind(SkillEffectBase& effect) const { return effect.Init(refs_); }
 
 private:
     SkillEffectRefs refs_;

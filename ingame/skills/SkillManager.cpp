@@ -1,5 +1,6 @@
 #include "ingame/skills/SkillManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "ingame/player/IngameSkillSlot.h"
@@ -27,6 +28,7 @@ constexpr std::array kRegistrationOrder{
 
 SkillManager::SkillManager() {
     Effects.reserve(kEffectCapacity);
+    idle_.reserve(kEffectCapacity);
 }
 
 SkillManager::~SkillManager() = default;
@@ -37,16 +39,23 @@ bool SkillManager::Init(const SkillEffectFactory* factory) {
     }
     Release();
     for (const SkillEffectType type : kRegistrationOrder) {
-        if (auto effect = factory->Create(type)) {
+        const auto kept = std::find_if(idle_.begin(), idle_.end(), [type](const auto& entry) {
+            return entry.first == type && entry.second != nullptr;
+        });
+        if (kept != idle_.end() && factory->Rebind(*kept->second)) {
+            Effects.emplace_back(type, std::move(kept->second));
+        } else if (auto effect = factory->Create(type)) {
             Effects.emplace_back(type, std::move(effect));
         }
     }
+    std::erase_if(idle_, [](const auto& entry) { return entry.second == nullptr; });
     return true;
 }
 
 void SkillManager::Release() {
-    for (const auto& entry : Effects) {
+    for (auto& entry : Effects) {
         entry.second->Release();
+        idle_.push_back(std::move(entry));
     }
     Effects.clear();
 }

@@ -21,7 +21,8 @@ public:
     SkillManager(const SkillManager&) = delete;
     SkillManager& operator=(const SkillManager&) = delete;
 
-    // False without a factory; kinds whose effect could not be built stay unregistered.
+    // False without a factory; kinds whose effect could not be built stay unregistered. The effects a
+    // release kept are bound again rather than built again: they hold nothing between two uses.
     bool Init(const SkillEffectFactory* factory);
     void Release();
 
@@ -40,8 +41,12 @@ public:
 private:
     SkillEffectBase* EffectFor(const IngameSkillSlot* skillSlot) const;
 
+    using EffectList = std::vector<std::pair<SkillEffectType, std::unique_ptr<SkillEffectBase>>>;
+
     // In registration order, which is the order of release.
-    std::vector<std::pair<SkillEffectType, std::unique_ptr<SkillEffectBase>>> Effects;
+    EffectList Effects;
+    // Released effects, kept for the next Init.
+    EffectList idle_;
 };
 
 }  // namespace kx

@@ -21,6 +21,27 @@ TEST(SkillManagerTest, RegistersOneEffectPerKind) {
     EXPECT_EQ(typeid(*red), typeid(*sky));
 }
 
+// A manager set up again after a release binds the effects it kept to the new board instead of building
+// them again.
+TEST(SkillManagerTest, SetUpAgainBindsItsKeptEffectsToTheNewBoard) {
+    SkillBoardFixture first({"RGP"});
+    SkillBoardFixture second({"GPR", "PRG"});
+    const SkillEffectBase* kept = first.skills.GetEffect(SkillEffectType::BlockDestroyOnce);
+    first.skills.Release();
+    EXPECT_EQ(first.skills.GetEffectCount(), 0u);
+    EXPECT_EQ(first.skills.GetEffect(SkillEffectType::BlockDestroyOnce), nullptr);
+    SkillEffectFactory factory;
+    ASSERT_TRUE(factory.Init(&second.board, &second.resolver, &second.render, nullptr, &second.session,
+                             &second.random));
+    ASSERT_TRUE(first.skills.Init(&factory));
+    EXPECT_EQ(first.skills.GetEffectCount(), 11u);
+    SkillEffectBase* rebound = first.skills.GetEffect(SkillEffectType::BlockDestroyOnce);
+    EXPECT_EQ(rebound, kept);
+    ASSERT_NE(rebound, nullptr);
+    EXPECT_EQ(rebound->Refs().Board, &second.board);
+    EXPECT_EQ(rebound->Refs().Resolver, &second.resolver);
+}
+
 TEST(SkillManagerTest, FactoryWithoutResolverBuildsNothing) {
     BoardModel board;
     SkillEffectFactory factory;
