@@ -6,11 +6,6 @@ namespace kx {
 
 namespace {
 constexpr std::int32_t kMSeed = 161803398;
-
-// 32-bit two's-complement subtraction with wrap-around.
-std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
 }  // namespace
 
 SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
@@ -28,21 +23,12 @@ SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
             ii -= 55;
         }
         table_[ii] = mk;
-        mk = WrapSub(mj, mk);
-        if (mk < 0) {
-            mk =
-                static_cast<std::int32_t>(static_cast<std::uint32_t>(mk) + static_cast<std::uint32_t>(kMBig));
-        }
+        mk = WrapNonNegative(WrapSub(mj, mk));
         mj = table_[ii];
     }
     // Entry i takes away entry 1 + (i + 30) % 55: entry i + 31 up to i = 24, entry i - 24 from there on.
     const auto mix = [this](int i, int other) {
-        std::int32_t value = WrapSub(table_[i], table_[other]);
-        if (value < 0) {
-            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
-                                              static_cast<std::uint32_t>(kMBig));
-        }
-        table_[i] = value;
+        table_[i] = WrapNonNegative(WrapSub(table_[i], table_[other]));
     };
     for (int round = 0; round < 4; ++round) {
         for (int i = 1; i < 25; ++i) {

@@ -20,13 +20,11 @@ public:
         if (++i2_ >= 56) {
             i2_ = 1;
         }
-        std::int32_t r = static_cast<std::int32_t>(static_cast<std::uint32_t>(table_[i1_]) -
-                                                   static_cast<std::uint32_t>(table_[i2_]));
+        std::int32_t r = WrapSub(table_[i1_], table_[i2_]);
         if (r == kMBig) {
             r = kMBig - 1;
-        } else if (r < 0) {
-            r = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) + static_cast<std::uint32_t>(kMBig));
         }
+        r = WrapNonNegative(r);
         table_[i1_] = r;
         return r;
     }
@@ -35,6 +33,17 @@ public:
 
 private:
     static constexpr std::int32_t kMBig = std::numeric_limits<std::int32_t>::max();
+
+    // 32-bit two's-complement subtraction with wrap-around.
+    static std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+    }
+    // A negative value plus kMBig, without a branch: the sign of a draw is a coin toss no predictor learns.
+    static std::int32_t WrapNonNegative(std::int32_t value) {
+        const auto sign = static_cast<std::uint32_t>(value >> 31);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
+                                         (sign & static_cast<std::uint32_t>(kMBig)));
+    }
 
     std::array<std::int32_t, 56> table_{};  // index 0 is never used
     std::int32_t i1_ = 0;
