@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ingame/controller/IngameLogicController.h"
@@ -59,6 +61,69 @@ TEST(StageAfterStageTest, AStageOnAnEarlierStagesManagersPlaysAsOnNewOnes) {
             }
             ExpectSamePlay(recycled, fresh,
                            "level " + std::to_string(level) + " seed " + std::to_string(seed));
+        }
+    }
+}
+
+void ExpectSameStart(const test::AutoPlayResult& reused, const test::AutoPlayResult& fresh) {
+    EXPECT_EQ(reused.BoardDigest, fresh.BoardDigest);
+    EXPECT_EQ(reused.MissionsLeft, fresh.MissionsLeft);
+    EXPECT_EQ(reused.Rounds, fresh.Rounds);
+    EXPECT_EQ(reused.Turns, fresh.Turns);
+    EXPECT_EQ(reused.Score, fresh.Score);
+    EXPECT_EQ(reused.RewardMaterial, fresh.RewardMaterial);
+    EXPECT_EQ(reused.Seed, fresh.Seed);
+    EXPECT_EQ(reused.Frames, fresh.Frames);
+    EXPECT_EQ(reused.LastState, fresh.LastState);
+}
+
+// After a won stage, a lost one, one the player quit and a resumed one, the next stage starts on the managers
+// they left exactly as on new ones: the same board, missions, counters and seed, when it first waits.
+TEST(StageAfterStageTest, AStageStartsOnTheManagersAnEndedStageLeftAsOnNewOnes) {
+    test::ContentTables tables(DataDir());
+    ASSERT_TRUE(tables.IsLoaded()) << tables.Error();
+    const auto stages = tables.FieldStages();
+    ASSERT_GE(stages.size(), 21u);
+    test::StageAutoPlayer player;
+    const auto run = [&](std::size_t index, std::int32_t seed, const test::StageRun& how) {
+        return player.Run(stages[index].first, stages[index].second, seed, how);
+    };
+    const std::size_t entered[] = {0, 15};
+    std::vector<test::AutoPlayResult> fresh;
+    for (const std::size_t index : entered) {
+        const auto holders = EmptyTheShelf();
+        fresh.push_back(run(index, 3, test::StageAutoPlayer::Stopping(0)));
+        ASSERT_EQ(fresh.back().LastState, IngameState::InputIdle);
+    }
+    const test::StageRun toTheEnd = {
+        test::StageAutoPlayer::kNewPlayerGold, test::StageAutoPlayer::kDefaultFrameBudget, -1, {}};
+    std::vector<IngameCommand> quitMoves;
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"won", [&] { EXPECT_TRUE(run(0, 1, toTheEnd).Cleared); }},
+        // Level 15 with seed 1 runs out of swaps and gold boxes.
+        {"lost",
+         [&] {
+             const test::AutoPlayResult lost = run(14, 1, toTheEnd);
+             EXPECT_TRUE(lost.Ended && !lost.Cleared);
+         }},
+        {"quit",
+         [&] {
+             const test::AutoPlayResult quit = run(20, 5, test::StageAutoPlayer::Stopping(3));
+             EXPECT_EQ(quit.Turns, 3);
+             quitMoves = quit.Commands;
+         }},
+        {"resumed",
+         [&] {
+             ASSERT_FALSE(quitMoves.empty());
+             EXPECT_EQ(run(20, 5, test::StageAutoPlayer::Stopping(3, quitMoves)).Turns, 3);
+         }},
+    };
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        for (std::size_t i = 0; i < std::size(entered); ++i) {
+            ending();
+            ASSERT_GE(IngameStageParts::ShelvedCount(), 1u);
+            ExpectSameStart(run(entered[i], 3, test::StageAutoPlayer::Stopping(0)), fresh[i]);
         }
     }
 }

@@ -148,6 +148,11 @@ StageAutoPlayer::~StageAutoPlayer() = default;
 
 AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
                                      std::int64_t gold, std::int32_t frameBudget) {
+    return Run(fieldLevel, stageUID, seed, StageRun{gold, frameBudget, -1, {}});
+}
+
+AutoPlayResult StageAutoPlayer::Run(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
+                                    const StageRun& run) {
     IngameStartParams params;
     params.FieldLevel = fieldLevel;
     params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
@@ -155,9 +160,13 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
         return {};  // an unknown stage never starts, so it is reported as one that did not end
     }
     params.StageSetup.RandomSeed = seed;
+    if (!run.Resume.empty()) {
+        params.StartMode = StartMode::LoadLastStage;
+        params.Commands = run.Resume;
+    }
     clock_.SetUtcNow(engine::FakeClock::Utc(2026, 1, 1) + std::chrono::seconds(seed));
 
-    services_->Player.Gold = gold;
+    services_->Player.Gold = run.Gold;
     services_->Player.GoldBoxesBought = 0;
     services_->Player.Pending.clear();
     IngameControllerServices services;
@@ -174,7 +183,8 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
     controller.StartGame();
 
     AutoPlayResult result;
-    for (; result.Frames < frameBudget; ++result.Frames) {
+    const IngameSessionInfo& session = controller.Session();
+    for (; result.Frames < run.FrameBudget; ++result.Frames) {
         backend_.Step(1);
         services_->Player.RunPending();
         controller.TickFrame();
@@ -183,8 +193,12 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
             result.Ended = true;
             break;
         }
+        if (run.StopAfterTurns >= 0 && result.LastState == IngameState::InputIdle &&
+            !controller.IsReplaying() && session.TurnUseCount >= run.StopAfterTurns) {
+            controller.GiveUp();
+            break;
+        }
     }
-    const IngameSessionInfo& session = controller.Session();
     result.Cleared = result.Ended && session.IsLastRound() && session.IsCurrentRoundComplete();
     result.Turns = session.TurnUseCount;
     result.MissionsLeft = MissionsLeft(session);
@@ -192,6 +206,13 @@ AutoPlayResult StageAutoPlayer::Play(std::int32_t fieldLevel, std::uint32_t stag
     result.Score = session.Score;
     result.RewardMaterial = session.RewardMaterial;
     result.BoardDigest = DigestOf(controller.Board());
+    result.Rounds = session.RoundNumber;
+    result.Seed = controller.Random().Seed();
+    // Kept for a stage the player left, the one a resume replays.
+    const IngameCommandQueue& commands = controller.CommandQueue();
+    for (std::int32_t i = 0; run.StopAfterTurns >= 0 && i < commands.GetLoggedCount(); ++i) {
+        result.Commands.push_back(*commands.GetLoggedAt(i));
+    }
     controller.Release();
     return result;
 }

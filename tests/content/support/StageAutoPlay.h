@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -47,7 +48,20 @@ struct AutoPlayResult {
     std::int64_t Score = 0;
     std::int32_t RewardMaterial = 0;            // what the finish time credited
     std::uint64_t BoardDigest = 0;              // every block of the board as it ended
+    std::int32_t Seed = 0;                      // the stage's seed as its random source took it
+    std::vector<IngameCommand> Commands;        // what the player did, as a resume record keeps it
     IngameState LastState = IngameState::None;  // where a run that did not end stood
+};
+
+// How a run of a stage goes besides its seed.
+struct StageRun {
+    std::int64_t Gold = 0;
+    std::int32_t FrameBudget = 0;
+    // The player stops once this many turns are played and the stage waits for the next move, and leaves
+    // the stage there; 0 stops when it first waits, before any move. Negative: the stage plays to its result.
+    std::int32_t StopAfterTurns = -1;
+    // Recorded commands that the stage replays first, as a resumed stage does.
+    std::vector<IngameCommand> Resume;
 };
 
 // Plays one stage with the auto-play advisor on a headless board. When no swap is left the player answers
@@ -67,6 +81,12 @@ public:
 
     AutoPlayResult Play(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
                         std::int64_t gold = kNewPlayerGold, std::int32_t frameBudget = kDefaultFrameBudget);
+    AutoPlayResult Run(std::int32_t fieldLevel, std::uint32_t stageUID, std::int32_t seed,
+                       const StageRun& run);
+    // A run that stops after `turns` turns (0: when the stage first waits), replaying `resume` first.
+    static StageRun Stopping(std::int32_t turns, std::vector<IngameCommand> resume = {}) {
+        return {kNewPlayerGold, kDefaultFrameBudget, turns, std::move(resume)};
+    }
 
 private:
     struct Services;
