@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -27,6 +29,33 @@ public:
         r = WrapNonNegative(r);
         table_[i1_] = r;
         return r;
+    }
+
+    // count draws in a row, each handed to take(draw, index) as Next would give it; the table is walked in
+    // runs that need no wrap-around checks.
+    template <typename Take>
+    void NextMany(std::size_t count, Take&& take) {
+        std::size_t index = 0;
+        while (index < count) {
+            const std::int32_t first = i1_ >= 55 ? 1 : i1_ + 1;
+            const std::int32_t second = i2_ >= 55 ? 1 : i2_ + 1;
+            const auto room = static_cast<std::size_t>(56 - std::max(first, second));
+            const std::size_t run = std::min(count - index, room);
+            std::int32_t* lead = table_.data() + first;
+            const std::int32_t* lag = table_.data() + second;
+            for (std::size_t k = 0; k < run; ++k) {
+                std::int32_t r = WrapSub(lead[k], lag[k]);
+                if (r == kMBig) {
+                    r = kMBig - 1;
+                }
+                r = WrapNonNegative(r);
+                lead[k] = r;
+                take(r, index + k);
+            }
+            i1_ = first + static_cast<std::int32_t>(run) - 1;
+            i2_ = second + static_cast<std::int32_t>(run) - 1;
+            index += run;
+        }
     }
 
     friend bool operator==(const SubtractiveGenerator&, const SubtractiveGenerator&) = default;
