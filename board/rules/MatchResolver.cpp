@@ -44,7 +44,10 @@ bool MatchResolver::Init(BoardModel* board, IBoardRulesSession* session, BoardGr
 
 void MatchResolver::Release() {
     ClearWorkLists();
-    shapeResults_.clear();
+    // Emptied, not dropped: the next stage's resolver (a shelved one is set up again) fills them again.
+    for (MatchShapeResult& result : shapeResults_) {
+        result.Clear();
+    }
     for (auto& snapshot : matchedSnapshots_) {
         BlockSnapshot::Release(std::move(snapshot));
     }
