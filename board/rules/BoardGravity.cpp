@@ -37,6 +37,7 @@ BoardGravity::BoardGravity() {
     candidates_.reserve(kCandidateCapacity);
     order_.reserve(kCandidateCapacity);
     spawnRules_.reserve(kRuleCapacity);
+    idleRules_.reserve(kRuleCapacity);
 }
 
 bool BoardGravity::Init(BoardModel* board, IRandomSource* random, IBoardRulesSession* session,
@@ -54,7 +55,7 @@ bool BoardGravity::Init(BoardModel* board, IRandomSource* random, IBoardRulesSes
 }
 
 void BoardGravity::Release() {
-    spawnRules_.clear();
+    DropSpawnRules();
     queuedEntries_.clear();
     ForgetStepped();
     board_ = nullptr;
@@ -64,7 +65,7 @@ void BoardGravity::Release() {
 }
 
 void BoardGravity::Reset() {
-    spawnRules_.clear();
+    DropSpawnRules();
     queuedEntries_.clear();
     DiagonalRightFirst = true;
 }

@@ -158,6 +158,7 @@ private:
     }
     void ReadLineKeys();
     std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
+    void DropSpawnRules();
     void FillInitialBoard();
     bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
 
@@ -171,6 +172,8 @@ private:
     std::vector<std::uint32_t> order_;    // the candidates' places while they are shuffled
     std::vector<std::int32_t> lineKeys_;  // each position's line key while the stage start removes lines
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
+    // Rules of an earlier stage, emptied again when a stage adds rules: a shelved gravity allocates none.
+    std::vector<std::unique_ptr<BlockSpawnRule>> idleRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
 
     // Only an empty position can take a block, so the passes visit those alone: for each row, a bit per

@@ -15,9 +15,23 @@ void SetBlockFrom(BoardCell& cell, const BlockSpawnEntry& entry) {
 }  // namespace
 
 BlockSpawnRule* BoardGravity::AddSpawnRule(SpawnMode mode, std::int32_t x, std::int32_t y) {
-    spawnRules_.push_back(std::make_unique<BlockSpawnRule>());
+    if (idleRules_.empty()) {
+        spawnRules_.push_back(std::make_unique<BlockSpawnRule>());
+    } else {
+        spawnRules_.push_back(std::move(idleRules_.back()));
+        idleRules_.pop_back();
+        spawnRules_.back()->Clear();
+        spawnRules_.back()->TotalRate = 0.0f;
+    }
     spawnRules_.back()->Init(mode, x, y);
     return spawnRules_.back().get();
+}
+
+void BoardGravity::DropSpawnRules() {
+    for (auto& rule : spawnRules_) {
+        idleRules_.push_back(std::move(rule));
+    }
+    spawnRules_.clear();
 }
 
 BlockSpawnRule* BoardGravity::FindSpawnRule(SpawnMode mode, std::int32_t x, std::int32_t y) const {
