@@ -32,16 +32,36 @@ std::uint8_t LineColourAt(const BoardModel& board, BoardPoint p) {
 LineMoveSearch::LineMoveSearch() {
     kinds_.reserve(
         static_cast<std::size_t>((BoardModel::kMaxSizeX + 2 * kPad) * (BoardModel::kMaxSizeY + 2 * kPad)));
+    readAt_.reserve(BoardModel::kMaxSizeY);
+    clearAt_.reserve(BoardModel::kMaxSizeY);
 }
 
 void LineMoveSearch::Reshape(const BoardModel& board) {
-    if (board.SizeX == sizeX_ && board.SizeY == sizeY_) {
+    const bool sameWindow = board.ActiveX0 == activeX0_ && board.ActiveX1 == activeX1_ &&
+                            board.ActiveY0 == activeY0_ && board.ActiveY1 == activeY1_;
+    if (board.SizeX == sizeX_ && board.SizeY == sizeY_ && board.Changes().Epoch() == epoch_ && sameWindow) {
         return;
     }
-    sizeX_ = board.SizeX;
-    sizeY_ = board.SizeY;
-    stride_ = sizeX_ + 2 * kPad;
-    kinds_.assign(static_cast<std::size_t>(stride_ * (sizeY_ + 2 * kPad)), Kind{});
+    if (board.SizeX != sizeX_ || board.SizeY != sizeY_) {
+        sizeX_ = board.SizeX;
+        sizeY_ = board.SizeY;
+        stride_ = sizeX_ + 2 * kPad;
+        kinds_.assign(static_cast<std::size_t>(stride_ * (sizeY_ + 2 * kPad)), Kind{});
+    }
+    epoch_ = board.Changes().Epoch();
+    activeX0_ = board.ActiveX0;
+    activeX1_ = board.ActiveX1;
+    activeY0_ = board.ActiveY0;
+    activeY1_ = board.ActiveY1;
+    readAt_.assign(static_cast<std::size_t>(sizeY_), 0);
+    clearAt_.assign(static_cast<std::size_t>(sizeY_), 0);
+    allClearAt_ = 0;
+}
+
+void LineMoveSearch::EnsureRow(const BoardModel& board, std::int32_t y) {
+    if (board.Changes().RowStamp(y) > readAt_[static_cast<std::size_t>(y)]) {
+        ReadRow(board, y);
+    }
 }
 
 void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
@@ -49,13 +69,12 @@ void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
     std::fill(row, row + sizeX_, Kind{});
     // The cells and layouts of one row stand side by side, row after row.
     const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX_);
-    const bool rowActive = y >= board.ActiveY0 && y < board.ActiveY1;
-    for (std::int32_t x = 0; x < sizeX_; ++x) {
-        BoardCell* cell = board.Cells[first + static_cast<std::size_t>(x)];
-        if (cell == nullptr) {
-            continue;
-        }
-        if (rowActive && x >= board.ActiveX0 && x < board.ActiveX1) {
+    if (y >= board.ActiveY0 && y < board.ActiveY1) {
+        for (std::int32_t x = std::max(board.ActiveX0, 0); x < std::min(board.ActiveX1, sizeX_); ++x) {
+            const BoardCell* cell = board.Cells[first + static_cast<std::size_t>(x)];
+            if (cell == nullptr) {
+                continue;
+            }
             const bool takesMoves = LayoutTakesMoves(board.Layouts[first + static_cast<std::size_t>(x)]);
             Kind& kind = row[x];
             // What IsMatchable asks beyond the line colour, without working the colour out again.
@@ -68,19 +87,34 @@ void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
                               ? 1
                               : 0;
         }
-        // Read once per search, so its flags can go at once.
-        cell->ClearMatchFlags();
     }
+    // Read with the flags as they stood; clearing them stamps the row again when any was set, so the next
+    // search reads it afresh.
+    readAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
+    ClearRowFlags(board, y);
 }
 
-void LineMoveSearch::ClearRows(const BoardModel& board, std::int32_t from, std::int32_t to) {
-    const auto begin = board.Cells.begin() + static_cast<std::ptrdiff_t>(from) * sizeX_;
-    const auto end = board.Cells.begin() + static_cast<std::ptrdiff_t>(to) * sizeX_;
-    for (auto it = begin; it < end; ++it) {
+void LineMoveSearch::ClearRowFlags(const BoardModel& board, std::int32_t y) {
+    const auto begin = board.Cells.begin() + static_cast<std::ptrdiff_t>(y) * sizeX_;
+    for (auto it = begin; it < begin + sizeX_; ++it) {
         if (*it != nullptr) {
             (*it)->ClearMatchFlags();
         }
     }
+    clearAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
+}
+
+void LineMoveSearch::ClearFlags(const BoardModel& board) {
+    const BoardChanges& changes = board.Changes();
+    if (changes.Count() == allClearAt_) {
+        return;
+    }
+    for (std::int32_t y = 0; y < sizeY_; ++y) {
+        if (changes.RowStamp(y) > clearAt_[static_cast<std::size_t>(y)]) {
+            ClearRowFlags(board, y);
+        }
+    }
+    allClearAt_ = changes.Count();
 }
 
 bool LineMoveSearch::HasMove(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
@@ -102,11 +136,10 @@ bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t
     y1 = std::min(y1, sizeY_);
     bool found = false;
     // Rows are read only as far as a block moved from row y can reach: three rows below it.
-    const std::int32_t firstRow = std::max(y0 - kPad, 0);
-    std::int32_t nextRow = firstRow;
+    std::int32_t nextRow = std::max(y0 - kPad, 0);
     for (std::int32_t y = y0; y < y1 && x0 < x1 && !(found && points == nullptr); ++y) {
         for (const std::int32_t last = std::min(y + 1 + kPad, sizeY_ - 1); nextRow <= last; ++nextRow) {
-            ReadRow(board, nextRow);
+            EnsureRow(board, nextRow);
         }
         for (std::int32_t x = x0; x < x1; ++x) {
             if (!HasMoveFrom(x, y, x0, x1, y0, y1)) {
@@ -119,8 +152,7 @@ bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t
             points->push_back({x, y});
         }
     }
-    ClearRows(board, 0, std::min(firstRow, nextRow));
-    ClearRows(board, std::max(firstRow, nextRow), sizeY_);
+    ClearFlags(board);
     return found;
 }
 

@@ -10,8 +10,9 @@ namespace kx {
 
 // The quick answer to "does some move line up three?". Every larger match shape holds a line of three
 // through the moved block, so the line of three alone decides whether a swap matches at all. The board is
-// read once into flat padded rows of kinds (no bounds checks, no pointer chasing while scanning), row by row
-// only as far as the scan has come, and the scan stops at the first hit.
+// read into flat padded rows of kinds (no bounds checks, no pointer chasing while scanning), row by row only
+// as far as the scan has come, and the scan stops at the first hit. The rows are kept between searches: a
+// search reads again only the rows the board's change log stamped since it read them.
 class LineMoveSearch {
 public:
     // Room for the largest board up front, so that no search allocates, whichever of them runs first.
@@ -44,15 +45,30 @@ private:
               std::vector<BoardPoint>* points);
     bool HasMoveFrom(std::int32_t x, std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                      std::int32_t y1) const;
+    // Forgets every kept row unless they were read from this board, at this size and active window.
     void Reshape(const BoardModel& board);
+    void EnsureRow(const BoardModel& board, std::int32_t y);
     void ReadRow(const BoardModel& board, std::int32_t y);
-    void ClearRows(const BoardModel& board, std::int32_t from, std::int32_t to);
+    // The match flags of every row that may hold one: those changed since they were last cleared.
+    void ClearFlags(const BoardModel& board);
+    void ClearRowFlags(const BoardModel& board, std::int32_t y);
     std::int32_t IndexOf(std::int32_t x, std::int32_t y) const { return (x + kPad) + (y + kPad) * stride_; }
 
     std::int32_t sizeX_ = -1;
     std::int32_t sizeY_ = -1;
     std::int32_t stride_ = 0;
     std::vector<Kind> kinds_;  // padded on every side by kPad positions that stay "no"
+    // What the kept rows were read from: the board's epoch and active window.
+    std::uint64_t epoch_ = 0;
+    std::int32_t activeX0_ = 0;
+    std::int32_t activeX1_ = 0;
+    std::int32_t activeY0_ = 0;
+    std::int32_t activeY1_ = 0;
+    // Per board row, the change count at which its kinds were read (0: never) and at which its cells' match
+    // flags were last all clear.
+    std::vector<std::uint64_t> readAt_;
+    std::vector<std::uint64_t> clearAt_;
+    std::uint64_t allClearAt_ = 0;  // every row's flags were clear at this count
 };
 
 }  // namespace kx

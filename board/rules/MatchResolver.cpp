@@ -190,7 +190,7 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         session_->IncChainStep();
     }
     for (BoardCell* cell : cells) {
-        cell->Matched = true;
+        cell->SetMatched(true);
         rows_.DropMatchable(cell->Position);
         std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
         snapshot->SetSkipHit(makes);
@@ -229,7 +229,7 @@ void MatchResolver::DestroyMatchedBlocks() {
         }
         HitNeighbours(cell, 0.0f);
         if (cell->IsVezidErereBlock()) {
-            cell->Matched = false;
+            cell->SetMatched(false);
         }
         HitProp(cell);
         if (const PendingMake* make = FindPendingMake(cell->BlockId)) {
@@ -268,7 +268,7 @@ void MatchResolver::ApplyMakeRequests() {
                            createSpec.GimmickHp, createSpec.PropHp, createSpec.Level, createSpec.Value2,
                            createSpec.Value3);
             CountMissionBlockAndReward(cell, delay, true, previous);
-            cell->Matched = true;
+            cell->SetMatched(true);
         }
         if (record) {
             record->AddRequest(std::move(make.Snapshot), make.Spec, make.Points);

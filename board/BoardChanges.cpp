@@ -1,0 +1,39 @@
+#include "board/BoardChanges.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace kx {
+
+namespace {
+// Epochs are unique in the process; 0 is never one, so a reader that has read nothing holds 0.
+std::atomic<std::uint64_t> nextEpoch{1};
+}  // namespace
+
+void BoardChanges::Reset(std::int32_t rows) {
+    epoch_ = nextEpoch.fetch_add(1, std::memory_order_relaxed);
+    count_ = 1;
+    rowStamps_.assign(static_cast<std::size_t>(std::max(rows, 0)), count_);
+}
+
+void BoardChanges::MarkAll() {
+    std::fill(rowStamps_.begin(), rowStamps_.end(), ++count_);
+}
+
+void BoardChanges::ChangedRange(std::int32_t from, std::int32_t to, std::uint64_t seen, std::int32_t& first,
+                                std::int32_t& last) const {
+    first = last = from;
+    if (count_ <= seen && to <= static_cast<std::int32_t>(rowStamps_.size())) {
+        return;
+    }
+    for (std::int32_t y = from; y < to; ++y) {
+        if (RowStamp(y) > seen) {
+            if (first == last) {
+                first = y;
+            }
+            last = y + 1;
+        }
+    }
+}
+
+}  // namespace kx

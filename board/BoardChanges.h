@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kx {
+
+// Which rows of a board changed, so that the match searches keep what they read from the board and read
+// again only the rows written since. Every write of what a search reads (a cell's block, level, prop or
+// match flags, a cell moved to another position, a layout's moving walk) stamps its row with the next count;
+// a reader keeps the count it read at and takes a row as it kept it while the row's stamp is not above it.
+// Each board set-up starts a new epoch, unique in the process, so that what was read from an earlier board
+// (or an earlier board at the same address) is never taken for this one.
+class BoardChanges {
+public:
+    // Every one of `rows` rows changed, in a new epoch.
+    void Reset(std::int32_t rows);
+
+    void MarkRow(std::int32_t y) {
+        if (y >= 0 && static_cast<std::size_t>(y) < rowStamps_.size()) {
+            rowStamps_[static_cast<std::size_t>(y)] = ++count_;
+        }
+    }
+    void MarkAll();
+
+    std::uint64_t Epoch() const { return epoch_; }
+    // The stamp of the latest change; a reader that read at this count has seen every change.
+    std::uint64_t Count() const { return count_; }
+    // A row the log does not cover (a board never set up) counts as changed at every look.
+    std::uint64_t RowStamp(std::int32_t y) const {
+        return y >= 0 && static_cast<std::size_t>(y) < rowStamps_.size()
+                   ? rowStamps_[static_cast<std::size_t>(y)]
+                   : kAlways;
+    }
+    // Rows from..to - 1 (on the board) that changed after `seen`, as the first and one past the last; an
+    // empty range (first == last) when none did.
+    void ChangedRange(std::int32_t from, std::int32_t to, std::uint64_t seen, std::int32_t& first,
+                      std::int32_t& last) const;
+
+private:
+    static constexpr std::uint64_t kAlways = ~std::uint64_t{0};
+
+    std::uint64_t epoch_ = 0;
+    std::uint64_t count_ = 0;
+    std::vector<std::uint64_t> rowStamps_;
+};
+
+}  // namespace kx
