@@ -12,12 +12,9 @@ std::atomic<std::uint64_t> nextEpoch{1};
 
 void BoardChanges::Reset(std::int32_t rows) {
     epoch_ = nextEpoch.fetch_add(1, std::memory_order_relaxed);
-    count_ = 1;
+    // A log of no rows stays at count 0, which no reader takes for a read it could keep.
+    count_ = rows > 0 ? 1 : 0;
     rowStamps_.assign(static_cast<std::size_t>(std::max(rows, 0)), count_);
-}
-
-void BoardChanges::MarkAll() {
-    std::fill(rowStamps_.begin(), rowStamps_.end(), ++count_);
 }
 
 void BoardChanges::ChangedRange(std::int32_t from, std::int32_t to, std::uint64_t seen, std::int32_t& first,

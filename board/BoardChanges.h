@@ -21,10 +21,10 @@ public:
             rowStamps_[static_cast<std::size_t>(y)] = ++count_;
         }
     }
-    void MarkAll();
 
     std::uint64_t Epoch() const { return epoch_; }
-    // The stamp of the latest change; a reader that read at this count has seen every change.
+    // The stamp of the latest change; a reader that read at this count has seen every change. 0 while the log
+    // covers no row: nothing read then may be kept.
     std::uint64_t Count() const { return count_; }
     // A row the log does not cover (a board never set up) counts as changed at every look.
     std::uint64_t RowStamp(std::int32_t y) const {

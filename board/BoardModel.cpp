@@ -13,6 +13,7 @@ bool BoardModel::Init() {
     Cells.clear();
     Layouts.clear();
     changes_.Reset(0);
+    flagsClearAt_ = 0;
     return true;
 }
 
@@ -32,6 +33,7 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     ActiveY1 = SizeY;
     HasPortals = hasPortals;
     changes_.Reset(SizeY);
+    flagsClearAt_ = 0;
 
     const std::int32_t count = SizeX * SizeY;
     Cells.reserve(static_cast<std::size_t>(count));
@@ -247,9 +249,19 @@ void BoardModel::ResetStepDownState() {
 }
 
 void BoardModel::ClearMatchFlags() {
-    for (BoardCell* cell : Cells) {
-        cell->ClearMatchFlags();
+    // Every flag set stamps its row, so only the rows stamped since the last clear can hold one.
+    const std::size_t width = SizeX > 0 ? static_cast<std::size_t>(SizeX) : Cells.size();
+    std::int32_t y = 0;
+    for (std::size_t first = 0; first < Cells.size(); first += width, ++y) {
+        if (changes_.RowStamp(y) <= flagsClearAt_) {
+            continue;
+        }
+        const std::size_t end = std::min(first + width, Cells.size());
+        for (std::size_t i = first; i < end; ++i) {
+            Cells[i]->ClearMatchFlags();
+        }
     }
+    flagsClearAt_ = changes_.Count();
 }
 
 void BoardModel::ClearMadeFlags() {

@@ -120,6 +120,7 @@ public:
     // three count in StepStateResets, so the gravity knows when it may clear only the cells it wrote.
     void ResetStepDownState();
     std::uint32_t StepStateResets = 0;
+    // Clears Matched and PropBroken on every cell.
     void ClearMatchFlags();
     void ClearMadeFlags();
     void AgeMadeFlags();
@@ -144,6 +145,8 @@ private:
     }
     CellLayout* LinkedLayout(const CellLayout& layout, BoardPoint link) const;
     bool SwapIndexes(std::int64_t first, std::int64_t second);
+
+    std::uint64_t flagsClearAt_ = 0;  // the change count at which no cell had a match flag
 };
 
 }  // namespace kx

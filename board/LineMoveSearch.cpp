@@ -33,7 +33,6 @@ LineMoveSearch::LineMoveSearch() {
     kinds_.reserve(
         static_cast<std::size_t>((BoardModel::kMaxSizeX + 2 * kPad) * (BoardModel::kMaxSizeY + 2 * kPad)));
     readAt_.reserve(BoardModel::kMaxSizeY);
-    clearAt_.reserve(BoardModel::kMaxSizeY);
 }
 
 void LineMoveSearch::Reshape(const BoardModel& board) {
@@ -54,8 +53,7 @@ void LineMoveSearch::Reshape(const BoardModel& board) {
     activeY0_ = board.ActiveY0;
     activeY1_ = board.ActiveY1;
     readAt_.assign(static_cast<std::size_t>(sizeY_), 0);
-    clearAt_.assign(static_cast<std::size_t>(sizeY_), 0);
-    allClearAt_ = 0;
+    lastAt_ = 0;
 }
 
 void LineMoveSearch::EnsureRow(const BoardModel& board, std::int32_t y) {
@@ -88,48 +86,33 @@ void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
                               : 0;
         }
     }
-    // Read with the flags as they stood; clearing them stamps the row again when any was set, so the next
-    // search reads it afresh.
+    // Read with the flags as they stood; clearing them after the search stamps the row again when any was
+    // set, so the next search reads it afresh.
     readAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
-    ClearRowFlags(board, y);
 }
 
-void LineMoveSearch::ClearRowFlags(const BoardModel& board, std::int32_t y) {
-    const auto begin = board.Cells.begin() + static_cast<std::ptrdiff_t>(y) * sizeX_;
-    for (auto it = begin; it < begin + sizeX_; ++it) {
-        if (*it != nullptr) {
-            (*it)->ClearMatchFlags();
-        }
-    }
-    clearAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
-}
-
-void LineMoveSearch::ClearFlags(const BoardModel& board) {
-    const BoardChanges& changes = board.Changes();
-    if (changes.Count() == allClearAt_) {
-        return;
-    }
-    for (std::int32_t y = 0; y < sizeY_; ++y) {
-        if (changes.RowStamp(y) > clearAt_[static_cast<std::size_t>(y)]) {
-            ClearRowFlags(board, y);
-        }
-    }
-    allClearAt_ = changes.Count();
-}
-
-bool LineMoveSearch::HasMove(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+bool LineMoveSearch::HasMove(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                              std::int32_t y1) {
-    return Scan(board, x0, x1, y0, y1, nullptr);
+    Reshape(board);
+    // Nothing written since the last search, which left no match flag: the same region has the same answer.
+    const std::int32_t region[4] = {x0, x1, y0, y1};
+    if (lastAt_ != 0 && lastAt_ == board.Changes().Count() && std::equal(region, region + 4, lastRegion_)) {
+        return lastAnswer_;
+    }
+    lastAnswer_ = Scan(board, x0, x1, y0, y1, nullptr);
+    std::copy(region, region + 4, lastRegion_);
+    lastAt_ = board.Changes().Count();
+    return lastAnswer_;
 }
 
-void LineMoveSearch::CollectMovers(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+void LineMoveSearch::CollectMovers(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                    std::int32_t y1, std::vector<BoardPoint>& points) {
+    Reshape(board);
     Scan(board, x0, x1, y0, y1, &points);
 }
 
-bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                           std::int32_t y1, std::vector<BoardPoint>* points) {
-    Reshape(board);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, sizeX_);
@@ -152,7 +135,7 @@ bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t
             points->push_back({x, y});
         }
     }
-    ClearFlags(board);
+    board.ClearMatchFlags();
     return found;
 }
 
