@@ -20,6 +20,7 @@ bool MatchColourRows::Reshape(const BoardModel& board) {
         rowCount_ = static_cast<std::size_t>(kColourCount * rowsPerColour_);
         const auto colourWords = (static_cast<std::size_t>(sizeX_ * sizeY_) + 7) / 8;
         storage_.assign(2 * rowCount_ + static_cast<std::size_t>(sizeY_) + colourWords, 0);
+        rowColours_.assign(static_cast<std::size_t>(sizeY_), 0);
         usedColours_ = 0;
         readY0_ = readY1_ = 0;
     }
@@ -38,16 +39,26 @@ void MatchColourRows::ClearUsedColours() {
 }
 
 void MatchColourRows::ClearRows(std::int32_t y0, std::int32_t y1) {
-    // Bits stand only for the used colours.
-    const std::int32_t rows = y1 - y0;
-    for (std::uint32_t used = usedColours_; used != 0 && rows > 0; used &= used - 1) {
-        const auto first = static_cast<std::ptrdiff_t>(RowIndex(std::countr_zero(used), y0));
-        std::fill_n(LineRows() + first, rows, 0);
-        std::fill_n(MatchableRows() + first, rows, 0);
+    for (std::int32_t y = y0; y < y1; ++y) {
+        // Bits stand only for the colours read in the row.
+        std::uint32_t& colours = rowColours_[static_cast<std::size_t>(y)];
+        for (; colours != 0; colours &= colours - 1) {
+            const std::size_t at = RowIndex(std::countr_zero(colours), y);
+            LineRows()[at] = 0;
+            MatchableRows()[at] = 0;
+        }
     }
-    if (rows > 0) {
-        std::fill_n(MatchableColours() + CellIndex({0, y0}), rows * sizeX_, 0);
+    if (y0 < y1) {
+        std::fill_n(MatchableColours() + CellIndex({0, y0}), (y1 - y0) * sizeX_, 0);
     }
+}
+
+std::uint32_t MatchColourRows::ColoursIn(std::int32_t y0, std::int32_t y1) const {
+    std::uint32_t colours = 0;
+    for (std::int32_t y = std::max(y0, readY0_); y < std::min(y1, readY1_); ++y) {
+        colours |= rowColours_[static_cast<std::size_t>(y)];
+    }
+    return colours;
 }
 
 void MatchColourRows::Read(const BoardModel& board) {
@@ -75,8 +86,11 @@ void MatchColourRows::Read(const BoardModel& board) {
         if (first < last) {
             ClearRows(first, last);
             ReadRows(board, x0, x1, first, last);
-            // A line through a changed row reaches two rows past it; the colours kept may hold lines.
-            FindLines(std::max(first - 2, y0), std::min(last + 2, y1), usedColours_);
+            usedColours_ = ColoursIn(readY0_, readY1_);
+            // A line through a changed row reaches two rows past it.
+            const std::int32_t linesFrom = std::max(first - 2, y0);
+            const std::int32_t linesTo = std::min(last + 2, y1);
+            FindLines(linesFrom, linesTo, ColoursIn(linesFrom - 2, linesTo + 2));
         }
     }
     readAt_ = board.Changes().Count();
@@ -97,6 +111,7 @@ std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0
     std::uint32_t twice = 0;
     std::uint32_t thrice = 0;
     for (std::int32_t y = y0; y < y1; ++y) {
+        std::uint32_t coloursHere = 0;
         BoardCell* const* rowCells = cells + CellIndex({0, y});
         std::uint8_t* rowColours = matchableColour + CellIndex({0, y});
         // Row y of the first colour; the same row of colour c lies c strides on.
@@ -115,7 +130,7 @@ std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0
             }
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
             const std::uint32_t colourBit = 1u << c;
-            usedColours |= colourBit;
+            coloursHere |= colourBit;
             lineRow[c * stride] |= bit;
             // What IsMatchable asks beyond the colour a block lends to a line.
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
@@ -126,6 +141,8 @@ std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0
                 once |= colourBit;
             }
         }
+        rowColours_[static_cast<std::size_t>(y)] = coloursHere;
+        usedColours |= coloursHere;
     }
     usedColours_ |= usedColours;
     return thrice;
@@ -139,18 +156,18 @@ void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t 
     std::fill(lined + y0, lined + y1, 0);
     for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
         const std::uint64_t* rows = MatchableRows() + RowIndex(std::countr_zero(left), 0);
-        // Rows outside those read hold no bit (the padding rows above and below the board are empty), so a
-        // line down that starts up to two rows above y0 reaches into the rows found here.
-        for (std::int32_t y = y0 - 2; y < y1; ++y) {
-            const std::uint64_t down = rows[y] & rows[y + 1] & rows[y + 2];
-            for (std::int32_t r = std::max(y, y0); r < std::min(y + 3, y1) && down != 0; ++r) {
-                lined[r] |= down;
-            }
-            if (y >= y0) {
-                // The first block of every line of three across.
-                const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
-                lined[y] |= across | (across << 1) | (across << 2);
-            }
+        // Every line down that starts up to two rows above a row passes through it; rows outside those read
+        // hold no bit, and the padding rows above and below the board are empty.
+        const auto down = [rows](std::int32_t y) { return rows[y] & rows[y + 1] & rows[y + 2]; };
+        std::uint64_t downTwoAbove = down(y0 - 2);
+        std::uint64_t downAbove = down(y0 - 1);
+        for (std::int32_t y = y0; y < y1; ++y) {
+            const std::uint64_t downHere = down(y);
+            // The first block of every line of three across.
+            const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
+            lined[y] |= across | (across << 1) | (across << 2) | downHere | downAbove | downTwoAbove;
+            downTwoAbove = downAbove;
+            downAbove = downHere;
         }
     }
 }

@@ -58,6 +58,8 @@ private:
                            std::int32_t y1);
     // Takes every bit of board rows y0 .. y1 - 1 out.
     void ClearRows(std::int32_t y0, std::int32_t y1);
+    // The colours read in board rows y0 .. y1 - 1.
+    std::uint32_t ColoursIn(std::int32_t y0, std::int32_t y1) const;
     // Lined rows y0 .. y1 - 1 afresh, from the matchable rows of the colours in `lineColours`, the only ones
     // that can hold a line.
     void FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours);
@@ -84,7 +86,8 @@ private:
     std::int32_t rowsPerColour_ = 0;  // the board's rows and kReach empty rows above and below
     std::int32_t readY0_ = 0;         // the board rows the last read covered, the only ones holding bits
     std::int32_t readY1_ = 0;
-    std::uint32_t usedColours_ = 0;  // one bit per colour index that any bit was set for since the full read
+    std::uint32_t usedColours_ = 0;          // one bit per colour index with any bit set
+    std::vector<std::uint32_t> rowColours_;  // the same per board row
     // What the rows were read from: the board's epoch, active window and change count.
     std::uint64_t epoch_ = 0;
     std::int32_t activeX0_ = 0;
