@@ -22,6 +22,9 @@ public:
 
     ShapeWindowSearch();
 
+    // The rows the searches read the board into; whoever else reads them keeps them as the board stands.
+    MatchColourRows& Rows() { return rows_; }
+
     // One candidate per pattern that a block of `movers`, moved onto a neighbour inside the region,
     // completes: shape by shape, then mover by mover, neighbour below, above, right and left; with its merge
     // blocks counted. Reads the match flags as they stand.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RulesFixture.h"
