@@ -86,6 +86,11 @@ private:
     // there, and one may be moved onto it.
     std::vector<std::uint64_t> swapFrom_;
     std::vector<std::uint64_t> swapOnto_;
+    // What they were read from (the board's epoch; the region, active window and size) and, per entry, the
+    // board's change count when read (0: never).
+    std::uint64_t endsEpoch_ = 0;
+    std::int32_t endsRead_[10] = {};
+    std::vector<std::uint64_t> endsReadAt_;
 };
 
 }  // namespace kx
