@@ -249,11 +249,15 @@ void BoardModel::ResetStepDownState() {
 }
 
 void BoardModel::ClearMatchFlags() {
+    ClearMatchFlagsBesides(0, 0);
+}
+
+void BoardModel::ClearMatchFlagsBesides(std::int32_t y0, std::int32_t y1) {
     // Every flag set stamps its row, so only the rows stamped since the last clear can hold one.
     const std::size_t width = SizeX > 0 ? static_cast<std::size_t>(SizeX) : Cells.size();
     std::int32_t y = 0;
     for (std::size_t first = 0; first < Cells.size(); first += width, ++y) {
-        if (changes_.RowStamp(y) <= flagsClearAt_) {
+        if ((y >= y0 && y < y1) || changes_.RowStamp(y) <= flagsClearAt_) {
             continue;
         }
         const std::size_t end = std::min(first + width, Cells.size());

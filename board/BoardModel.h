@@ -122,6 +122,8 @@ public:
     std::uint32_t StepStateResets = 0;
     // Clears Matched and PropBroken on every cell.
     void ClearMatchFlags();
+    // The same for a caller that has just cleared every cell of rows y0 .. y1 - 1 itself.
+    void ClearMatchFlagsBesides(std::int32_t y0, std::int32_t y1);
     void ClearMadeFlags();
     void AgeMadeFlags();
     void SetAllSelectable(bool flag);

@@ -63,32 +63,42 @@ void LineMoveSearch::EnsureRow(const BoardModel& board, std::int32_t y) {
 }
 
 void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
+    // Held in locals: the byte stores below could otherwise alias the members and the board's fields and
+    // force them to be reread for every cell.
+    const std::int32_t width = sizeX_;
     Kind* row = kinds_.data() + IndexOf(0, y);
-    std::fill(row, row + sizeX_, Kind{});
+    std::fill(row, row + width, Kind{});
     // The cells and layouts of one row stand side by side, row after row.
-    const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX_);
-    if (y >= board.ActiveY0 && y < board.ActiveY1) {
-        for (std::int32_t x = std::max(board.ActiveX0, 0); x < std::min(board.ActiveX1, sizeX_); ++x) {
-            const BoardCell* cell = board.Cells[first + static_cast<std::size_t>(x)];
-            if (cell == nullptr) {
-                continue;
-            }
-            const bool takesMoves = LayoutTakesMoves(board.Layouts[first + static_cast<std::size_t>(x)]);
-            Kind& kind = row[x];
+    const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    BoardCell* const* cells = board.Cells.data() + first;
+    CellLayout* const* layouts = board.Layouts.data() + first;
+    const bool rowActive = y >= board.ActiveY0 && y < board.ActiveY1;
+    const std::int32_t activeFrom = rowActive ? std::max(board.ActiveX0, 0) : width;
+    const std::int32_t activeTo = rowActive ? std::min(board.ActiveX1, width) : width;
+    // Read with the flags as they stood; clearing them stamps the row again when any was set, so the next
+    // search reads it afresh.
+    readAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
+    for (std::int32_t x = 0; x < width; ++x) {
+        BoardCell* cell = cells[x];
+        if (cell == nullptr) {
+            continue;
+        }
+        if (x >= activeFrom && x < activeTo) {
+            const bool takesMoves = LayoutTakesMoves(layouts[x]);
             // What IsMatchable asks beyond the line colour, without working the colour out again.
             const bool occupies = OccupiesPosition(cell->BlockType);
-            kind.line = LineColour(*cell);
-            kind.mover =
-                takesMoves && occupies && !cell->Matched && cell->Level != kMaxMergeLevel ? kind.line : 0;
-            kind.target = takesMoves && (cell->BlockType == BlockType::Empty ||
-                                         (occupies && !IsObstacleGimmickType(cell->GimmickType)))
-                              ? 1
-                              : 0;
+            const std::uint8_t line = LineColour(*cell);
+            row[x] = {line,
+                      takesMoves && occupies && !cell->Matched && cell->Level != kMaxMergeLevel
+                          ? line
+                          : std::uint8_t{0},
+                      takesMoves && (cell->BlockType == BlockType::Empty ||
+                                     (occupies && !IsObstacleGimmickType(cell->GimmickType)))
+                          ? std::uint8_t{1}
+                          : std::uint8_t{0}};
         }
+        cell->ClearMatchFlags();
     }
-    // Read with the flags as they stood; clearing them after the search stamps the row again when any was
-    // set, so the next search reads it afresh.
-    readAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
 }
 
 bool LineMoveSearch::HasMove(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
@@ -119,7 +129,8 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
     y1 = std::min(y1, sizeY_);
     bool found = false;
     // Rows are read only as far as a block moved from row y can reach: three rows below it.
-    std::int32_t nextRow = std::max(y0 - kPad, 0);
+    const std::int32_t firstRow = std::max(y0 - kPad, 0);
+    std::int32_t nextRow = firstRow;
     for (std::int32_t y = y0; y < y1 && x0 < x1 && !(found && points == nullptr); ++y) {
         for (const std::int32_t last = std::min(y + 1 + kPad, sizeY_ - 1); nextRow <= last; ++nextRow) {
             EnsureRow(board, nextRow);
@@ -135,7 +146,9 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
             points->push_back({x, y});
         }
     }
-    board.ClearMatchFlags();
+    // The rows it came to hold no flag: those read were cleared as they were read, and those kept were
+    // cleared when they were read and have not changed since.
+    board.ClearMatchFlagsBesides(firstRow, std::max(firstRow, nextRow));
     return found;
 }
 
