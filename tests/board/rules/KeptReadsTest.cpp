@@ -192,10 +192,15 @@ TEST(KeptReads, ClearingMatchFlagsReachesEveryFlagSetSinceTheLastClear) {
     for (const BoardCell* cell : f.board.Cells) {
         EXPECT_FALSE(cell->Matched || cell->PropBroken) << cell->Position.ToString();
     }
-    // And the possible-move search, which clears them too, after another block was marked.
-    f.At(2, 1).SetMatched(true);
-    f.finder.HasPossibleMove(0, 4, 0, 4);
-    EXPECT_FALSE(f.At(2, 1).Matched);
+    // And the possible-move search, which clears them too, after another block was marked: in a row it reads
+    // and in one below the first move, which it never comes to.
+    RulesFixture tall({"RRGR", "GPYS", "SYRG", "RGPY", "GPYS", "SYRG", "RGPY", "GPYS"});
+    tall.finder.HasPossibleMove(0, 4, 0, 8);
+    tall.At(2, 1).SetMatched(true);
+    tall.At(1, 7).SetPropBroken(true);
+    EXPECT_TRUE(tall.finder.HasPossibleMove(0, 4, 0, 8));
+    EXPECT_FALSE(tall.At(2, 1).Matched);
+    EXPECT_FALSE(tall.At(1, 7).PropBroken);
 }
 
 }  // namespace
