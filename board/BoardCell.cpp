@@ -22,19 +22,19 @@ void BoardCell::SetBlock(kx::BlockType blockType, kx::GimmickType gimmickType, k
     SetGimmickHp(gimmickHp);
     SetLevelValues(level, value2, value3);
     SetPropHp(propHp);
-    NoteChanged();
+    NoteBlockChanged();
 }
 
 void BoardCell::SetLevelValues(std::int32_t level, std::int32_t value2, std::int32_t value3) {
     Level = ShownLevel = level;
     Value2 = ShownValue2 = value2;
     Value3 = ShownValue3 = value3;
-    NoteChanged();
+    NoteBlockChanged();
 }
 
 void BoardCell::SetLevel(std::int32_t level) {
     Level = ShownLevel = level;
-    NoteChanged();
+    NoteBlockChanged();
 }
 
 void BoardCell::SetShownLevel(std::int32_t level) {
@@ -101,7 +101,7 @@ void BoardCell::Reset() {
     BlockType = kx::BlockType::Empty;
     GimmickType = kx::GimmickType::Normal;
     PropType = kx::PropType::None;
-    NoteChanged();
+    NoteBlockChanged();
 }
 
 BoardPoint BoardCell::GetLastFallPoint() const {

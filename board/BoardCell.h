@@ -81,25 +81,27 @@ public:
     void ClearMatchFlags() {
         if (Matched || PropBroken) {
             Matched = PropBroken = false;
-            NoteChanged();
+            NoteBlockChanged();
         }
     }
     void SetMatched(bool matched) {
         Matched = matched;
-        NoteChanged();
+        NoteFlagsChanged();
     }
     void SetPropBroken(bool broken) {
         PropBroken = broken;
-        NoteChanged();
+        NoteFlagsChanged();
     }
     void SetPropType(kx::PropType propType) {
         PropType = propType;
-        NoteChanged();
+        NoteBlockChanged();
     }
-    // Stamps the cell's row in the change log of the board that holds it.
+    // Stamps the cell's row in the change log of the board that holds it, as a row that may hold a match
+    // flag.
     void NoteChanged() {
+        NoteBlockChanged();
         if (changes_.Log != nullptr) {
-            changes_.Log->MarkRow(Position.Y);
+            changes_.Log->MarkFlags(Position.Y);
         }
     }
     // The board that takes this record keeps its log here; none for a record of no board.
@@ -143,6 +145,19 @@ public:
     bool IsSelectable() const;
 
 private:
+    // A write that sets no match flag.
+    void NoteBlockChanged() {
+        if (changes_.Log != nullptr) {
+            changes_.Log->MarkRow(Position.Y);
+        }
+    }
+    void NoteFlagsChanged() {
+        NoteBlockChanged();
+        if (changes_.Log != nullptr && (Matched || PropBroken)) {
+            changes_.Log->MarkFlags(Position.Y);
+        }
+    }
+
     // A copy of a cell belongs to no board, and a cell assigned over keeps its own board: records of a board
     // are never assigned over (blocks move by moving the records), only copied out for comparisons.
     struct ChangesLink {

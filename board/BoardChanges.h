@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace kx {
 // match flags, a cell moved to another position, a layout's moving walk) stamps its row with the next count;
 // a reader keeps the count it read at and takes a row as it kept it while the row's stamp is not above it.
 // Each board set-up starts a new epoch, unique in the process, so that what was read from an earlier board
-// (or an earlier board at the same address) is never taken for this one.
+// (or an earlier board at the same address) is never taken for this one. Apart from the stamps, the log
+// keeps which rows may hold a cell with a match flag set, so that clearing the flags visits only those.
 class BoardChanges {
 public:
     // Every one of `rows` rows changed, in a new epoch.
@@ -20,6 +22,27 @@ public:
         if (y >= 0 && static_cast<std::size_t>(y) < rowStamps_.size()) {
             rowStamps_[static_cast<std::size_t>(y)] = ++count_;
         }
+    }
+
+    // A cell of row y may have a match flag set.
+    void MarkFlags(std::int32_t y) {
+        if (y >= 0 && static_cast<std::size_t>(y) < rowStamps_.size()) {
+            flagRows_[static_cast<std::size_t>(y) / 64] |= std::uint64_t{1} << (y % 64);
+        }
+    }
+    // Calls visit(y) for every row marked since the last call, and forgets the marks. Only for a log that
+    // covers the board's rows (CoversRows).
+    template <typename Visit>
+    void TakeFlagRows(Visit visit) {
+        for (std::size_t word = 0; word < flagRows_.size(); ++word) {
+            for (std::uint64_t rows = flagRows_[word]; rows != 0; rows &= rows - 1) {
+                visit(static_cast<std::int32_t>(word * 64) + std::countr_zero(rows));
+            }
+            flagRows_[word] = 0;
+        }
+    }
+    bool CoversRows(std::int32_t rows) const {
+        return count_ != 0 && static_cast<std::size_t>(rows) == rowStamps_.size();
     }
 
     std::uint64_t Epoch() const { return epoch_; }
@@ -43,6 +66,7 @@ private:
     std::uint64_t epoch_ = 0;
     std::uint64_t count_ = 0;
     std::vector<std::uint64_t> rowStamps_;
+    std::vector<std::uint64_t> flagRows_;  // one bit per row
 };
 
 }  // namespace kx

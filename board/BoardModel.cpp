@@ -13,7 +13,6 @@ bool BoardModel::Init() {
     Cells.clear();
     Layouts.clear();
     changes_.Reset(0);
-    flagsClearAt_ = 0;
     return true;
 }
 
@@ -33,7 +32,6 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     ActiveY1 = SizeY;
     HasPortals = hasPortals;
     changes_.Reset(SizeY);
-    flagsClearAt_ = 0;
 
     const std::int32_t count = SizeX * SizeY;
     Cells.reserve(static_cast<std::size_t>(count));
@@ -182,8 +180,16 @@ bool BoardModel::SetCell(std::int32_t x, std::int32_t y, BoardCell* cell) {
     Cells[IndexOf(x, y)] = cell;
     cell->AttachChanges(&changes_);
     cell->SetPosition(x, y);
-    changes_.MarkRow(y);
+    NoteArrived(*cell);
     return true;
+}
+
+void BoardModel::NoteArrived(const BoardCell& cell) {
+    changes_.MarkRow(cell.Position.Y);
+    // A block carries its match flags along.
+    if (cell.Matched || cell.PropBroken) {
+        changes_.MarkFlags(cell.Position.Y);
+    }
 }
 
 bool BoardModel::SwapIndexes(std::int64_t first, std::int64_t second) {
@@ -196,7 +202,7 @@ bool BoardModel::SwapIndexes(std::int64_t first, std::int64_t second) {
     for (std::int64_t index : {first, second}) {
         BoardCell* cell = Cells[static_cast<std::size_t>(index)];
         cell->SetPosition(static_cast<std::int32_t>(index % SizeX), static_cast<std::int32_t>(index / SizeX));
-        changes_.MarkRow(cell->Position.Y);
+        NoteArrived(*cell);
     }
     return true;
 }
@@ -218,8 +224,8 @@ bool BoardModel::MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_
         std::swap(source, target);
         source->SetPosition(srcX, srcY);
         target->SetPosition(dstX, dstY);
-        changes_.MarkRow(srcY);
-        changes_.MarkRow(dstY);
+        NoteArrived(*source);
+        NoteArrived(*target);
         return true;
     }
     const std::int64_t src = srcX + static_cast<std::int64_t>(srcY) * SizeX;
@@ -249,23 +255,20 @@ void BoardModel::ResetStepDownState() {
 }
 
 void BoardModel::ClearMatchFlags() {
-    ClearMatchFlagsBesides(0, 0);
-}
-
-void BoardModel::ClearMatchFlagsBesides(std::int32_t y0, std::int32_t y1) {
-    // Every flag set stamps its row, so only the rows stamped since the last clear can hold one.
-    const std::size_t width = SizeX > 0 ? static_cast<std::size_t>(SizeX) : Cells.size();
-    std::int32_t y = 0;
-    for (std::size_t first = 0; first < Cells.size(); first += width, ++y) {
-        if ((y >= y0 && y < y1) || changes_.RowStamp(y) <= flagsClearAt_) {
-            continue;
-        }
-        const std::size_t end = std::min(first + width, Cells.size());
-        for (std::size_t i = first; i < end; ++i) {
+    const auto clearRow = [this](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < std::min(end, Cells.size()); ++i) {
             Cells[i]->ClearMatchFlags();
         }
+    };
+    if (!changes_.CoversRows(SizeY) || Cells.size() != static_cast<std::size_t>(SizeX) * SizeY) {
+        clearRow(0, Cells.size());
+        return;
     }
-    flagsClearAt_ = changes_.Count();
+    // Every flag set marks its row, so only the rows marked since the last clear can hold one.
+    changes_.TakeFlagRows([&](std::int32_t y) {
+        const auto first = static_cast<std::size_t>(y) * static_cast<std::size_t>(SizeX);
+        clearRow(first, first + static_cast<std::size_t>(SizeX));
+    });
 }
 
 void BoardModel::ClearMadeFlags() {

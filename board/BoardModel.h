@@ -122,8 +122,6 @@ public:
     std::uint32_t StepStateResets = 0;
     // Clears Matched and PropBroken on every cell.
     void ClearMatchFlags();
-    // The same for a caller that has just cleared every cell of rows y0 .. y1 - 1 itself.
-    void ClearMatchFlagsBesides(std::int32_t y0, std::int32_t y1);
     void ClearMadeFlags();
     void AgeMadeFlags();
     void SetAllSelectable(bool flag);
@@ -147,8 +145,8 @@ private:
     }
     CellLayout* LinkedLayout(const CellLayout& layout, BoardPoint link) const;
     bool SwapIndexes(std::int64_t first, std::int64_t second);
-
-    std::uint64_t flagsClearAt_ = 0;  // the change count at which no cell had a match flag
+    // Stamps the row of a cell just put at its position.
+    void NoteArrived(const BoardCell& cell);
 };
 
 }  // namespace kx

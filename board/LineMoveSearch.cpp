@@ -75,15 +75,12 @@ void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
     const bool rowActive = y >= board.ActiveY0 && y < board.ActiveY1;
     const std::int32_t activeFrom = rowActive ? std::max(board.ActiveX0, 0) : width;
     const std::int32_t activeTo = rowActive ? std::min(board.ActiveX1, width) : width;
-    // Read with the flags as they stood; clearing them stamps the row again when any was set, so the next
-    // search reads it afresh.
+    // Read with the flags as they stood; clearing them after the search stamps the row again when any was
+    // set, so the next search reads it afresh.
     readAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
-    for (std::int32_t x = 0; x < width; ++x) {
-        BoardCell* cell = cells[x];
-        if (cell == nullptr) {
-            continue;
-        }
-        if (x >= activeFrom && x < activeTo) {
+    for (std::int32_t x = activeFrom; x < activeTo; ++x) {
+        const BoardCell* cell = cells[x];
+        if (cell != nullptr) {
             const bool takesMoves = LayoutTakesMoves(layouts[x]);
             // What IsMatchable asks beyond the line colour, without working the colour out again.
             const bool occupies = OccupiesPosition(cell->BlockType);
@@ -97,7 +94,6 @@ void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
                           ? std::uint8_t{1}
                           : std::uint8_t{0}};
         }
-        cell->ClearMatchFlags();
     }
 }
 
@@ -129,8 +125,7 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
     y1 = std::min(y1, sizeY_);
     bool found = false;
     // Rows are read only as far as a block moved from row y can reach: three rows below it.
-    const std::int32_t firstRow = std::max(y0 - kPad, 0);
-    std::int32_t nextRow = firstRow;
+    std::int32_t nextRow = std::max(y0 - kPad, 0);
     for (std::int32_t y = y0; y < y1 && x0 < x1 && !(found && points == nullptr); ++y) {
         for (const std::int32_t last = std::min(y + 1 + kPad, sizeY_ - 1); nextRow <= last; ++nextRow) {
             EnsureRow(board, nextRow);
@@ -146,9 +141,7 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
             points->push_back({x, y});
         }
     }
-    // The rows it came to hold no flag: those read were cleared as they were read, and those kept were
-    // cleared when they were read and have not changed since.
-    board.ClearMatchFlagsBesides(firstRow, std::max(firstRow, nextRow));
+    board.ClearMatchFlags();
     return found;
 }
 

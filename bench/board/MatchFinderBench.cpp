@@ -156,11 +156,12 @@ void Finder_HasPossibleMoveAfterSwap(benchmark::State& state) {
     });
 }
 
-// The same with every row stamped, so that the search reads every row it comes to.
+// The same with every block written again as it was, so that the search reads every row it comes to, as
+// after a cascade.
 void Finder_HasPossibleMoveAfterEveryRowChanged(benchmark::State& state) {
     Run(state, [](Table& table) {
         for (BoardCell* cell : table.board.Cells) {
-            cell->NoteChanged();
+            cell->SetLevel(cell->Level);
         }
         benchmark::DoNotOptimize(table.finder.HasPossibleMove(0, kSize, 0, kSize));
     });
