@@ -192,6 +192,15 @@ TEST(KeptReads, ClearingMatchFlagsReachesEveryFlagSetSinceTheLastClear) {
     for (const BoardCell* cell : f.board.Cells) {
         EXPECT_FALSE(cell->Matched || cell->PropBroken) << cell->Position.ToString();
     }
+    // A marked block carries its flag to the row it moves to, by a swap and by a fall.
+    f.At(0, 0).SetMatched(true);
+    f.board.SwapCells(0, 0, 0, 2);
+    f.At(3, 0).SetPropBroken(true);
+    f.board.ResetCell(&f.At(3, 1));
+    f.board.MoveIntoEmpty(3, 0, 3, 1);
+    f.board.ClearMatchFlags();
+    EXPECT_FALSE(f.At(0, 2).Matched);
+    EXPECT_FALSE(f.At(3, 1).PropBroken);
     // And the possible-move search, which clears them too, after another block was marked: in a row it reads
     // and in one below the first move, which it never comes to.
     RulesFixture tall({"RRGR", "GPYS", "SYRG", "RGPY", "GPYS", "SYRG", "RGPY", "GPYS"});
