@@ -16,7 +16,10 @@ void BoardChanges::Reset(std::int32_t rows) {
     count_ = rows > 0 ? 1 : 0;
     rowStamps_.assign(static_cast<std::size_t>(std::max(rows, 0)), count_);
     // Whatever the cells carry in, any of them may hold a flag.
-    flagRows_.assign((rowStamps_.size() + 63) / 64, ~std::uint64_t{0});
+    flagRows_.assign((rowStamps_.size() + 63) / 64, 0);
+    for (std::int32_t y = 0; y < rows; ++y) {
+        MarkFlags(y);
+    }
 }
 
 void BoardChanges::ChangedRange(std::int32_t from, std::int32_t to, std::uint64_t seen, std::int32_t& first,
