@@ -22,16 +22,19 @@ void BoardCell::SetBlock(kx::BlockType blockType, kx::GimmickType gimmickType, k
     SetGimmickHp(gimmickHp);
     SetLevelValues(level, value2, value3);
     SetPropHp(propHp);
+    NoteBlockChanged();
 }
 
 void BoardCell::SetLevelValues(std::int32_t level, std::int32_t value2, std::int32_t value3) {
     Level = ShownLevel = level;
     Value2 = ShownValue2 = value2;
     Value3 = ShownValue3 = value3;
+    NoteBlockChanged();
 }
 
 void BoardCell::SetLevel(std::int32_t level) {
     Level = ShownLevel = level;
+    NoteBlockChanged();
 }
 
 void BoardCell::SetShownLevel(std::int32_t level) {
@@ -98,6 +101,7 @@ void BoardCell::Reset() {
     BlockType = kx::BlockType::Empty;
     GimmickType = kx::GimmickType::Normal;
     PropType = kx::PropType::None;
+    NoteBlockChanged();
 }
 
 BoardPoint BoardCell::GetLastFallPoint() const {

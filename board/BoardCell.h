@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/BlockSpawnEntry.h"
+#include "board/BoardChanges.h"
 #include "board/FallPathSegment.h"
 #include "board/kinds/BlockKinds.h"
 #include "board/kinds/BoardPoint.h"
@@ -14,6 +15,9 @@ namespace kx {
 
 // The block standing at one board position. Blocks move by moving these records, so the id follows the block.
 // Level, Value2 and Value3 are the logic copies; the Shown copies are what the presentation displays.
+// A cell of a board tells the board's change log when what the match searches read of it changes: the
+// setters below do, and a write straight to BlockType, GimmickType, PropType, Level, Matched or PropBroken
+// must be followed by NoteChanged.
 class BoardCell {
 public:
     BoardCell();
@@ -74,7 +78,34 @@ public:
     void AgeMadeFlag();
     void ClearMadeLastStep() { MadeLastStep = 0; }
     void ClearMadeFlags();
-    void ClearMatchFlags() { Matched = PropBroken = false; }
+    void ClearMatchFlags() {
+        if (Matched || PropBroken) {
+            Matched = PropBroken = false;
+            NoteBlockChanged();
+        }
+    }
+    void SetMatched(bool matched) {
+        Matched = matched;
+        NoteFlagsChanged();
+    }
+    void SetPropBroken(bool broken) {
+        PropBroken = broken;
+        NoteFlagsChanged();
+    }
+    void SetPropType(kx::PropType propType) {
+        PropType = propType;
+        NoteBlockChanged();
+    }
+    // Stamps the cell's row in the change log of the board that holds it, as a row that may hold a match
+    // flag.
+    void NoteChanged() {
+        NoteBlockChanged();
+        if (changes_.Log != nullptr) {
+            changes_.Log->MarkFlags(Position.Y);
+        }
+    }
+    // The board that takes this record keeps its log here; none for a record of no board.
+    void AttachChanges(BoardChanges* changes) { changes_.Log = changes; }
     void AddFallPathSegment(std::int32_t turn, BoardPoint from, BoardPoint to, FulldownDirType enterSide,
                             FulldownDirType exitSide, bool wait, std::int32_t waitTurn, bool throughPortal,
                             PipeType pipe);
@@ -112,6 +143,30 @@ public:
                IsMatchCandidate() && IsColourBlockType(GetMatchType());
     }
     bool IsSelectable() const;
+
+private:
+    // A write that sets no match flag.
+    void NoteBlockChanged() {
+        if (changes_.Log != nullptr) {
+            changes_.Log->MarkRow(Position.Y);
+        }
+    }
+    void NoteFlagsChanged() {
+        NoteBlockChanged();
+        if (changes_.Log != nullptr && (Matched || PropBroken)) {
+            changes_.Log->MarkFlags(Position.Y);
+        }
+    }
+
+    // A copy of a cell belongs to no board, and a cell assigned over keeps its own board: records of a board
+    // are never assigned over (blocks move by moving the records), only copied out for comparisons.
+    struct ChangesLink {
+        BoardChanges* Log = nullptr;
+        ChangesLink() = default;
+        ChangesLink(const ChangesLink&) {}
+        ChangesLink& operator=(const ChangesLink&) { return *this; }
+    };
+    ChangesLink changes_;
 };
 
 }  // namespace kx

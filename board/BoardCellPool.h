@@ -5,9 +5,13 @@
 
 namespace kx {
 
-// A released cell is reset, so no block of an earlier board is left in it.
+// A released cell is reset, so no block of an earlier board is left in it, and belongs to no board's change
+// log until a board takes it again.
 struct ResetBoardCell {
-    static void Clear(BoardCell& cell) { cell.Reset(); }
+    static void Clear(BoardCell& cell) {
+        cell.Reset();
+        cell.AttachChanges(nullptr);
+    }
 };
 
 // Recycles cell records; a record whose BlockType is None is free, and a released record is reset.

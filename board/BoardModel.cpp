@@ -12,6 +12,7 @@ BoardModel::BoardModel() {
 bool BoardModel::Init() {
     Cells.clear();
     Layouts.clear();
+    changes_.Reset(0);
     return true;
 }
 
@@ -30,6 +31,7 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     ActiveX1 = SizeX;
     ActiveY1 = SizeY;
     HasPortals = hasPortals;
+    changes_.Reset(SizeY);
 
     const std::int32_t count = SizeX * SizeY;
     Cells.reserve(static_cast<std::size_t>(count));
@@ -40,6 +42,7 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
         // A recycled record starts as a new one: Reset keeps the made flags and IsNewBlock, which would
         // otherwise carry an earlier board's last step into this board's first.
         BoardCell* cell = CellPool.Take(BlockType::Empty);
+        cell->AttachChanges(&changes_);
         cell->BlockId = static_cast<std::uint32_t>(i) + 1;
         cell->SetPosition(x, y);
         cell->Reset();
@@ -175,8 +178,18 @@ bool BoardModel::SetCell(std::int32_t x, std::int32_t y, BoardCell* cell) {
         return false;
     }
     Cells[IndexOf(x, y)] = cell;
+    cell->AttachChanges(&changes_);
     cell->SetPosition(x, y);
+    NoteArrived(*cell);
     return true;
+}
+
+void BoardModel::NoteArrived(const BoardCell& cell) {
+    changes_.MarkRow(cell.Position.Y);
+    // A block carries its match flags along.
+    if (cell.Matched || cell.PropBroken) {
+        changes_.MarkFlags(cell.Position.Y);
+    }
 }
 
 bool BoardModel::SwapIndexes(std::int64_t first, std::int64_t second) {
@@ -189,6 +202,7 @@ bool BoardModel::SwapIndexes(std::int64_t first, std::int64_t second) {
     for (std::int64_t index : {first, second}) {
         BoardCell* cell = Cells[static_cast<std::size_t>(index)];
         cell->SetPosition(static_cast<std::int32_t>(index % SizeX), static_cast<std::int32_t>(index / SizeX));
+        NoteArrived(*cell);
     }
     return true;
 }
@@ -210,6 +224,8 @@ bool BoardModel::MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_
         std::swap(source, target);
         source->SetPosition(srcX, srcY);
         target->SetPosition(dstX, dstY);
+        NoteArrived(*source);
+        NoteArrived(*target);
         return true;
     }
     const std::int64_t src = srcX + static_cast<std::int64_t>(srcY) * SizeX;
@@ -239,9 +255,20 @@ void BoardModel::ResetStepDownState() {
 }
 
 void BoardModel::ClearMatchFlags() {
-    for (BoardCell* cell : Cells) {
-        cell->ClearMatchFlags();
+    const auto clearRow = [this](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < std::min(end, Cells.size()); ++i) {
+            Cells[i]->ClearMatchFlags();
+        }
+    };
+    if (!changes_.CoversRows(SizeY) || Cells.size() != static_cast<std::size_t>(SizeX) * SizeY) {
+        clearRow(0, Cells.size());
+        return;
     }
+    // Every flag set marks its row, so only the rows marked since the last clear can hold one.
+    changes_.TakeFlagRows([&](std::int32_t y) {
+        const auto first = static_cast<std::size_t>(y) * static_cast<std::size_t>(SizeX);
+        clearRow(first, first + static_cast<std::size_t>(SizeX));
+    });
 }
 
 void BoardModel::ClearMadeFlags() {
@@ -333,6 +360,7 @@ void BoardModel::ApplyStageCellEntry(BoardCell* cell, const StageCellEntry* entr
         cell->SetShownLevel(entry->Value01 - entry->Value02);
     }
     cell->SetPropHp(entry->PropHP);
+    cell->NoteChanged();
     if (entry->SpawnBlock) {
         const StageBlockEntry& spawn = *entry->SpawnBlock;
         BlockSpawnEntry spawnEntry;

@@ -16,8 +16,12 @@ namespace kx {
 
 // The logical board of a stage: SizeX by SizeY positions stored row by row (index = x + y * SizeX), each with
 // a cell record and a layout record, and an active window of rows ActiveY0 .. ActiveY1 - 1 for the round.
-// Lookups outside the board answer none or (-1, -1); writes outside it are ignored.
+// Lookups outside the board answer none or (-1, -1); writes outside it are ignored. Its change log stamps the
+// rows whose cells change, for the searches that keep what they read (BoardChanges).
 class BoardModel {
+    // Before the pools: a pool that goes resets its cells, which still stamp this log.
+    BoardChanges changes_;
+
 public:
     BoardModel();
     BoardModel(const BoardModel&) = delete;
@@ -40,6 +44,10 @@ public:
     std::vector<MovingWalkLine> MovingWalks;
 
     bool Init();
+
+    const BoardChanges& Changes() const { return changes_; }
+    // For a write the board's own setters do not see, such as a layout's moving walk.
+    void NoteRowChanged(std::int32_t y) { changes_.MarkRow(y); }
 
     // The largest board the rules and the screen can hold. Larger sizes from a table would overflow the
     // cell count or stall the game on entering the stage; the stage set-up refuses them.
@@ -112,6 +120,7 @@ public:
     // three count in StepStateResets, so the gravity knows when it may clear only the cells it wrote.
     void ResetStepDownState();
     std::uint32_t StepStateResets = 0;
+    // Clears Matched and PropBroken on every cell.
     void ClearMatchFlags();
     void ClearMadeFlags();
     void AgeMadeFlags();
@@ -136,6 +145,8 @@ private:
     }
     CellLayout* LinkedLayout(const CellLayout& layout, BoardPoint link) const;
     bool SwapIndexes(std::int64_t first, std::int64_t second);
+    // Stamps the row of a cell just put at its position.
+    void NoteArrived(const BoardCell& cell);
 };
 
 }  // namespace kx

@@ -32,81 +32,103 @@ std::uint8_t LineColourAt(const BoardModel& board, BoardPoint p) {
 LineMoveSearch::LineMoveSearch() {
     kinds_.reserve(
         static_cast<std::size_t>((BoardModel::kMaxSizeX + 2 * kPad) * (BoardModel::kMaxSizeY + 2 * kPad)));
+    readAt_.reserve(BoardModel::kMaxSizeY);
 }
 
 void LineMoveSearch::Reshape(const BoardModel& board) {
-    if (board.SizeX == sizeX_ && board.SizeY == sizeY_) {
+    const bool sameWindow = board.ActiveX0 == activeX0_ && board.ActiveX1 == activeX1_ &&
+                            board.ActiveY0 == activeY0_ && board.ActiveY1 == activeY1_;
+    if (board.SizeX == sizeX_ && board.SizeY == sizeY_ && board.Changes().Epoch() == epoch_ && sameWindow) {
         return;
     }
-    sizeX_ = board.SizeX;
-    sizeY_ = board.SizeY;
-    stride_ = sizeX_ + 2 * kPad;
-    kinds_.assign(static_cast<std::size_t>(stride_ * (sizeY_ + 2 * kPad)), Kind{});
+    if (board.SizeX != sizeX_ || board.SizeY != sizeY_) {
+        sizeX_ = board.SizeX;
+        sizeY_ = board.SizeY;
+        stride_ = sizeX_ + 2 * kPad;
+        kinds_.assign(static_cast<std::size_t>(stride_ * (sizeY_ + 2 * kPad)), Kind{});
+    }
+    epoch_ = board.Changes().Epoch();
+    activeX0_ = board.ActiveX0;
+    activeX1_ = board.ActiveX1;
+    activeY0_ = board.ActiveY0;
+    activeY1_ = board.ActiveY1;
+    readAt_.assign(static_cast<std::size_t>(sizeY_), 0);
+    lastAt_ = 0;
+}
+
+void LineMoveSearch::EnsureRow(const BoardModel& board, std::int32_t y) {
+    if (board.Changes().RowStamp(y) > readAt_[static_cast<std::size_t>(y)]) {
+        ReadRow(board, y);
+    }
 }
 
 void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
+    // Held in locals: the byte stores below could otherwise alias the members and the board's fields and
+    // force them to be reread for every cell.
+    const std::int32_t width = sizeX_;
     Kind* row = kinds_.data() + IndexOf(0, y);
-    std::fill(row, row + sizeX_, Kind{});
+    std::fill(row, row + width, Kind{});
     // The cells and layouts of one row stand side by side, row after row.
-    const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX_);
+    const std::size_t first = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    BoardCell* const* cells = board.Cells.data() + first;
+    CellLayout* const* layouts = board.Layouts.data() + first;
     const bool rowActive = y >= board.ActiveY0 && y < board.ActiveY1;
-    for (std::int32_t x = 0; x < sizeX_; ++x) {
-        BoardCell* cell = board.Cells[first + static_cast<std::size_t>(x)];
-        if (cell == nullptr) {
-            continue;
-        }
-        if (rowActive && x >= board.ActiveX0 && x < board.ActiveX1) {
-            const bool takesMoves = LayoutTakesMoves(board.Layouts[first + static_cast<std::size_t>(x)]);
-            Kind& kind = row[x];
+    const std::int32_t activeFrom = rowActive ? std::max(board.ActiveX0, 0) : width;
+    const std::int32_t activeTo = rowActive ? std::min(board.ActiveX1, width) : width;
+    // Read with the flags as they stood; clearing them after the search stamps the row again when any was
+    // set, so the next search reads it afresh.
+    readAt_[static_cast<std::size_t>(y)] = board.Changes().Count();
+    for (std::int32_t x = activeFrom; x < activeTo; ++x) {
+        const BoardCell* cell = cells[x];
+        if (cell != nullptr) {
+            const bool takesMoves = LayoutTakesMoves(layouts[x]);
             // What IsMatchable asks beyond the line colour, without working the colour out again.
             const bool occupies = OccupiesPosition(cell->BlockType);
-            kind.line = LineColour(*cell);
-            kind.mover =
-                takesMoves && occupies && !cell->Matched && cell->Level != kMaxMergeLevel ? kind.line : 0;
-            kind.target = takesMoves && (cell->BlockType == BlockType::Empty ||
-                                         (occupies && !IsObstacleGimmickType(cell->GimmickType)))
-                              ? 1
-                              : 0;
-        }
-        // Read once per search, so its flags can go at once.
-        cell->ClearMatchFlags();
-    }
-}
-
-void LineMoveSearch::ClearRows(const BoardModel& board, std::int32_t from, std::int32_t to) {
-    const auto begin = board.Cells.begin() + static_cast<std::ptrdiff_t>(from) * sizeX_;
-    const auto end = board.Cells.begin() + static_cast<std::ptrdiff_t>(to) * sizeX_;
-    for (auto it = begin; it < end; ++it) {
-        if (*it != nullptr) {
-            (*it)->ClearMatchFlags();
+            const std::uint8_t line = LineColour(*cell);
+            row[x] = {line,
+                      takesMoves && occupies && !cell->Matched && cell->Level != kMaxMergeLevel
+                          ? line
+                          : std::uint8_t{0},
+                      takesMoves && (cell->BlockType == BlockType::Empty ||
+                                     (occupies && !IsObstacleGimmickType(cell->GimmickType)))
+                          ? std::uint8_t{1}
+                          : std::uint8_t{0}};
         }
     }
 }
 
-bool LineMoveSearch::HasMove(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+bool LineMoveSearch::HasMove(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                              std::int32_t y1) {
-    return Scan(board, x0, x1, y0, y1, nullptr);
+    Reshape(board);
+    // Nothing written since the last search, which left no match flag: the same region has the same answer.
+    const std::int32_t region[4] = {x0, x1, y0, y1};
+    if (lastAt_ != 0 && lastAt_ == board.Changes().Count() && std::equal(region, region + 4, lastRegion_)) {
+        return lastAnswer_;
+    }
+    lastAnswer_ = Scan(board, x0, x1, y0, y1, nullptr);
+    std::copy(region, region + 4, lastRegion_);
+    lastAt_ = board.Changes().Count();
+    return lastAnswer_;
 }
 
-void LineMoveSearch::CollectMovers(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+void LineMoveSearch::CollectMovers(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                    std::int32_t y1, std::vector<BoardPoint>& points) {
+    Reshape(board);
     Scan(board, x0, x1, y0, y1, &points);
 }
 
-bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                           std::int32_t y1, std::vector<BoardPoint>* points) {
-    Reshape(board);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, sizeX_);
     y1 = std::min(y1, sizeY_);
     bool found = false;
     // Rows are read only as far as a block moved from row y can reach: three rows below it.
-    const std::int32_t firstRow = std::max(y0 - kPad, 0);
-    std::int32_t nextRow = firstRow;
+    std::int32_t nextRow = std::max(y0 - kPad, 0);
     for (std::int32_t y = y0; y < y1 && x0 < x1 && !(found && points == nullptr); ++y) {
         for (const std::int32_t last = std::min(y + 1 + kPad, sizeY_ - 1); nextRow <= last; ++nextRow) {
-            ReadRow(board, nextRow);
+            EnsureRow(board, nextRow);
         }
         for (std::int32_t x = x0; x < x1; ++x) {
             if (!HasMoveFrom(x, y, x0, x1, y0, y1)) {
@@ -119,8 +141,7 @@ bool LineMoveSearch::Scan(const BoardModel& board, std::int32_t x0, std::int32_t
             points->push_back({x, y});
         }
     }
-    ClearRows(board, 0, std::min(firstRow, nextRow));
-    ClearRows(board, std::max(firstRow, nextRow), sizeY_);
+    board.ClearMatchFlags();
     return found;
 }
 

@@ -10,8 +10,10 @@ namespace kx {
 
 // The quick answer to "does some move line up three?". Every larger match shape holds a line of three
 // through the moved block, so the line of three alone decides whether a swap matches at all. The board is
-// read once into flat padded rows of kinds (no bounds checks, no pointer chasing while scanning), row by row
-// only as far as the scan has come, and the scan stops at the first hit.
+// read into flat padded rows of kinds (no bounds checks, no pointer chasing while scanning), row by row only
+// as far as the scan has come, and the scan stops at the first hit. The rows are kept between searches: a
+// search reads again only the rows the board's change log stamped since it read them, and a search of the
+// same region of a board that has not changed since the last one answers as that one did.
 class LineMoveSearch {
 public:
     // Room for the largest board up front, so that no search allocates, whichever of them runs first.
@@ -20,10 +22,10 @@ public:
     // Whether some block in columns x0 .. x1 - 1 and rows y0 .. y1 - 1 can move onto a neighbour inside that
     // region and line up three there; the region is clipped to the board. Both searches answer from the
     // match flags as they stand and then clear every cell's flags, as the rules' move search always has.
-    bool HasMove(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    bool HasMove(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
     // Every block of that region that has such a move, row by row.
-    void CollectMovers(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                       std::int32_t y1, std::vector<BoardPoint>& points);
+    void CollectMovers(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                       std::vector<BoardPoint>& points);
 
     // Whether the block at `from`, moved onto `to`, lines up three at `to` with the blocks standing around
     // `to` (not counting the one at `from`).
@@ -40,19 +42,32 @@ private:
     static constexpr std::int32_t kPad = 2;  // the farthest a line of three reaches past its moved block
 
     // Stops at the first block with a move unless `points` collects them all.
-    bool Scan(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+    bool Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
               std::vector<BoardPoint>* points);
     bool HasMoveFrom(std::int32_t x, std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                      std::int32_t y1) const;
+    // Forgets every kept row unless they were read from this board, at this size and active window.
     void Reshape(const BoardModel& board);
+    void EnsureRow(const BoardModel& board, std::int32_t y);
     void ReadRow(const BoardModel& board, std::int32_t y);
-    void ClearRows(const BoardModel& board, std::int32_t from, std::int32_t to);
     std::int32_t IndexOf(std::int32_t x, std::int32_t y) const { return (x + kPad) + (y + kPad) * stride_; }
 
     std::int32_t sizeX_ = -1;
     std::int32_t sizeY_ = -1;
     std::int32_t stride_ = 0;
     std::vector<Kind> kinds_;  // padded on every side by kPad positions that stay "no"
+    // What the kept rows were read from: the board's epoch and active window.
+    std::uint64_t epoch_ = 0;
+    std::int32_t activeX0_ = 0;
+    std::int32_t activeX1_ = 0;
+    std::int32_t activeY0_ = 0;
+    std::int32_t activeY1_ = 0;
+    // Per board row, the change count at which its kinds were read (0: never).
+    std::vector<std::uint64_t> readAt_;
+    // The last HasMove: its region, its answer and the change count once it had cleared the flags (0: none).
+    std::int32_t lastRegion_[4] = {};
+    bool lastAnswer_ = false;
+    std::uint64_t lastAt_ = 0;
 };
 
 }  // namespace kx

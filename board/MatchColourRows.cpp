@@ -6,42 +6,99 @@
 
 namespace kx {
 
-void MatchColourRows::Reshape(const BoardModel& board) {
-    if (board.SizeX == sizeX_ && board.SizeY == sizeY_) {
-        return;
+bool MatchColourRows::Reshape(const BoardModel& board) {
+    const bool sameWindow = board.ActiveX0 == activeX0_ && board.ActiveX1 == activeX1_ &&
+                            board.ActiveY0 == activeY0_ && board.ActiveY1 == activeY1_;
+    if (board.SizeX == sizeX_ && board.SizeY == sizeY_ && board.Changes().Epoch() == epoch_ && sameWindow &&
+        readAt_ != 0) {
+        return true;
     }
-    sizeX_ = board.SizeX;
-    sizeY_ = board.SizeY;
-    rowsPerColour_ = sizeY_ + 2 * MatchWindow::kReach;
-    rowCount_ = static_cast<std::size_t>(kColourCount * rowsPerColour_);
-    const auto colourWords = (static_cast<std::size_t>(sizeX_ * sizeY_) + 7) / 8;
-    storage_.assign(2 * rowCount_ + static_cast<std::size_t>(sizeY_) + colourWords, 0);
-    usedColours_ = 0;
-    readY0_ = readY1_ = 0;
+    if (board.SizeX != sizeX_ || board.SizeY != sizeY_) {
+        sizeX_ = board.SizeX;
+        sizeY_ = board.SizeY;
+        rowsPerColour_ = sizeY_ + 2 * MatchWindow::kReach;
+        rowCount_ = static_cast<std::size_t>(kColourCount * rowsPerColour_);
+        const auto colourWords = (static_cast<std::size_t>(sizeX_ * sizeY_) + 7) / 8;
+        storage_.assign(2 * rowCount_ + static_cast<std::size_t>(sizeY_) + colourWords, 0);
+        rowColours_.assign(static_cast<std::size_t>(sizeY_), 0);
+        usedColours_ = 0;
+        readY0_ = readY1_ = 0;
+    }
+    epoch_ = board.Changes().Epoch();
+    activeX0_ = board.ActiveX0;
+    activeX1_ = board.ActiveX1;
+    activeY0_ = board.ActiveY0;
+    activeY1_ = board.ActiveY1;
+    return false;
 }
 
 void MatchColourRows::ClearUsedColours() {
-    // Bits stand only in the rows of the last read.
-    const std::int32_t rows = readY1_ - readY0_;
-    for (std::uint32_t used = usedColours_; used != 0 && rows > 0; used &= used - 1) {
-        const auto first = static_cast<std::ptrdiff_t>(RowIndex(std::countr_zero(used), readY0_));
-        std::fill_n(LineRows() + first, rows, 0);
-        std::fill_n(MatchableRows() + first, rows, 0);
-    }
-    if (rows > 0) {
-        std::fill_n(MatchableColours() + CellIndex({0, readY0_}), rows * sizeX_, 0);
-    }
+    ClearRows(readY0_, readY1_);
     usedColours_ = 0;
     readY0_ = readY1_ = 0;
 }
 
+void MatchColourRows::ClearRows(std::int32_t y0, std::int32_t y1) {
+    for (std::int32_t y = y0; y < y1; ++y) {
+        // Bits stand only for the colours read in the row.
+        std::uint32_t& colours = rowColours_[static_cast<std::size_t>(y)];
+        for (; colours != 0; colours &= colours - 1) {
+            const std::size_t at = RowIndex(std::countr_zero(colours), y);
+            LineRows()[at] = 0;
+            MatchableRows()[at] = 0;
+        }
+    }
+    if (y0 < y1) {
+        std::fill_n(MatchableColours() + CellIndex({0, y0}), (y1 - y0) * sizeX_, 0);
+    }
+}
+
+std::uint32_t MatchColourRows::ColoursIn(std::int32_t y0, std::int32_t y1) const {
+    std::uint32_t colours = 0;
+    for (std::int32_t y = std::max(y0, readY0_); y < std::min(y1, readY1_); ++y) {
+        colours |= rowColours_[static_cast<std::size_t>(y)];
+    }
+    return colours;
+}
+
 void MatchColourRows::Read(const BoardModel& board) {
-    Reshape(board);
-    ClearUsedColours();
+    const bool kept = Reshape(board);
     const std::int32_t x0 = std::max(board.ActiveX0, 0);
     const std::int32_t x1 = std::min(board.ActiveX1, sizeX_);
     const std::int32_t y0 = std::max(board.ActiveY0, 0);
     const std::int32_t y1 = std::min(board.ActiveY1, sizeY_);
+    if (!kept) {
+        ClearUsedColours();
+        const std::uint32_t lineColours = ReadRows(board, x0, x1, y0, y1);
+        readY0_ = y0;
+        readY1_ = std::max(y0, y1);
+        FindLines(y0, y1, lineColours);
+    } else {
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        board.Changes().ChangedRange(y0, y1, readAt_, first, last);
+        if (ownFirst_ < ownLast_) {
+            first = first < last ? std::min(first, ownFirst_) : ownFirst_;
+            last = std::max(last, ownLast_);
+        }
+        first = std::max(first, y0);
+        last = std::min(last, y1);
+        if (first < last) {
+            ClearRows(first, last);
+            ReadRows(board, x0, x1, first, last);
+            usedColours_ = ColoursIn(readY0_, readY1_);
+            // A line through a changed row reaches two rows past it.
+            const std::int32_t linesFrom = std::max(first - 2, y0);
+            const std::int32_t linesTo = std::min(last + 2, y1);
+            FindLines(linesFrom, linesTo, ColoursIn(linesFrom - 2, linesTo + 2));
+        }
+    }
+    readAt_ = board.Changes().Count();
+    ownFirst_ = ownLast_ = 0;
+}
+
+std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1,
+                                        std::int32_t y0, std::int32_t y1) {
     // Held in locals: the byte stores below could otherwise alias the members and force them to be reread
     // for every cell.
     BoardCell* const* cells = board.Cells.data();
@@ -54,6 +111,7 @@ void MatchColourRows::Read(const BoardModel& board) {
     std::uint32_t twice = 0;
     std::uint32_t thrice = 0;
     for (std::int32_t y = y0; y < y1; ++y) {
+        std::uint32_t coloursHere = 0;
         BoardCell* const* rowCells = cells + CellIndex({0, y});
         std::uint8_t* rowColours = matchableColour + CellIndex({0, y});
         // Row y of the first colour; the same row of colour c lies c strides on.
@@ -72,7 +130,7 @@ void MatchColourRows::Read(const BoardModel& board) {
             }
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
             const std::uint32_t colourBit = 1u << c;
-            usedColours |= colourBit;
+            coloursHere |= colourBit;
             lineRow[c * stride] |= bit;
             // What IsMatchable asks beyond the colour a block lends to a line.
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
@@ -83,30 +141,33 @@ void MatchColourRows::Read(const BoardModel& board) {
                 once |= colourBit;
             }
         }
+        rowColours_[static_cast<std::size_t>(y)] = coloursHere;
+        usedColours |= coloursHere;
     }
-    usedColours_ = usedColours;
-    readY0_ = y0;
-    readY1_ = std::max(y0, y1);
-    const std::uint32_t lineColours = thrice;
-    FindLines(y0, y1, lineColours);
+    usedColours_ |= usedColours;
+    return thrice;
 }
 
 void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours) {
     std::uint64_t* lined = LinedRows();
-    std::fill_n(lined, sizeY_, 0);
+    if (y0 >= y1) {
+        return;
+    }
+    std::fill(lined + y0, lined + y1, 0);
     for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
         const std::uint64_t* rows = MatchableRows() + RowIndex(std::countr_zero(left), 0);
-        // Matchable blocks stand only in the rows read.
+        // Every line down that starts up to two rows above a row passes through it; rows outside those read
+        // hold no bit, and the padding rows above and below the board are empty.
+        const auto down = [rows](std::int32_t y) { return rows[y] & rows[y + 1] & rows[y + 2]; };
+        std::uint64_t downTwoAbove = down(y0 - 2);
+        std::uint64_t downAbove = down(y0 - 1);
         for (std::int32_t y = y0; y < y1; ++y) {
-            // The first block of every line of three across, then of every line down from this row; the
-            // padding rows below the board are empty.
+            const std::uint64_t downHere = down(y);
+            // The first block of every line of three across.
             const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
-            const std::uint64_t down = rows[y] & rows[y + 1] & rows[y + 2];
-            lined[y] |= across | (across << 1) | (across << 2) | down;
-            if (down != 0) {
-                lined[y + 1] |= down;
-                lined[y + 2] |= down;
-            }
+            lined[y] |= across | (across << 1) | (across << 2) | downHere | downAbove | downTwoAbove;
+            downTwoAbove = downAbove;
+            downAbove = downHere;
         }
     }
 }
@@ -123,12 +184,24 @@ void MatchColourRows::DropMatchable(BoardPoint at) {
     }
     MatchableRows()[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
     c = 0;
+    NoteOwnChange(at.Y);
 }
 
 void MatchColourRows::RestoreMatchable(BoardPoint at, BlockType colour) {
     const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
     MatchableRows()[RowIndex(c, at.Y)] |= std::uint64_t{1} << (at.X + MatchWindow::kReach);
     MatchableColours()[CellIndex(at)] = static_cast<std::uint8_t>(c + 1);
+    NoteOwnChange(at.Y);
+}
+
+void MatchColourRows::NoteOwnChange(std::int32_t y) {
+    if (ownFirst_ == ownLast_) {
+        ownFirst_ = y;
+        ownLast_ = y + 1;
+    } else {
+        ownFirst_ = std::min(ownFirst_, y);
+        ownLast_ = std::max(ownLast_, y + 1);
+    }
 }
 
 MatchWindow MatchColourRows::WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const {

@@ -12,6 +12,8 @@ namespace kx {
 // pattern with a few masks instead of cell by cell. Two sets of rows: the blocks that lend their colour to a
 // match around a moved block (what a swap test asks of the other cells), and the blocks that are matchable
 // themselves (what a standing pattern asks). Positions off the board or outside the active area hold no bit.
+// The rows are kept from one read to the next: a read takes again only the board rows that the board's
+// change log stamped since (and those this object changed itself), and finds the lines around them.
 class MatchColourRows {
 public:
     void Read(const BoardModel& board);
@@ -47,10 +49,21 @@ private:
     static constexpr std::int32_t kColourCount = ToInt(BlockType::MatchMerge20) - ToInt(BlockType::Red) + 1;
     static_assert(BoardModel::kMaxSizeX + 2 * MatchWindow::kReach <= 64, "a board row fits one word");
 
-    void Reshape(const BoardModel& board);
+    // Whether the rows as kept were read from this board, at this size and active window; if not, none are.
+    bool Reshape(const BoardModel& board);
     void ClearUsedColours();
-    // Rows y0 to y1 (the rows read) of the colours in `lineColours`, the only ones that can hold a line.
+    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 into rows that hold no bit there; answers
+    // the colours with three or more matchable blocks among them.
+    std::uint32_t ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                           std::int32_t y1);
+    // Takes every bit of board rows y0 .. y1 - 1 out.
+    void ClearRows(std::int32_t y0, std::int32_t y1);
+    // The colours read in board rows y0 .. y1 - 1.
+    std::uint32_t ColoursIn(std::int32_t y0, std::int32_t y1) const;
+    // Lined rows y0 .. y1 - 1 afresh, from the matchable rows of the colours in `lineColours`, the only ones
+    // that can hold a line.
     void FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours);
+    void NoteOwnChange(std::int32_t y);
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }
@@ -73,8 +86,20 @@ private:
     std::int32_t rowsPerColour_ = 0;  // the board's rows and kReach empty rows above and below
     std::int32_t readY0_ = 0;         // the board rows the last read covered, the only ones holding bits
     std::int32_t readY1_ = 0;
-    std::uint32_t usedColours_ = 0;  // one bit per colour index with any bit set
-    std::size_t rowCount_ = 0;       // rows per set: rowsPerColour_ for every colour
+    std::uint32_t usedColours_ = 0;          // one bit per colour index with any bit set
+    std::vector<std::uint32_t> rowColours_;  // the same per board row
+    // What the rows were read from: the board's epoch, active window and change count.
+    std::uint64_t epoch_ = 0;
+    std::int32_t activeX0_ = 0;
+    std::int32_t activeX1_ = 0;
+    std::int32_t activeY0_ = 0;
+    std::int32_t activeY1_ = 0;
+    std::uint64_t readAt_ = 0;
+    // The board rows this object changed after reading them (DropMatchable, RestoreMatchable): first and one
+    // past the last, empty when equal.
+    std::int32_t ownFirst_ = 0;
+    std::int32_t ownLast_ = 0;
+    std::size_t rowCount_ = 0;  // rows per set: rowsPerColour_ for every colour
     // One allocation for all of them: the line rows (bit x + kReach of row y: the block at (x, y)), the same
     // for matchable blocks, the lined rows (one per board row, all colours together) and, as bytes, the
     // matchable colour per position (colour index + 1, 0 when not matchable).

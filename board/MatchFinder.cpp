@@ -107,7 +107,7 @@ bool MatchFinder::CheckCell(const MatchShape& shape, std::int32_t x, std::int32_
         if (stopAtFirst) {
             return true;
         }
-        a->Matched = true;
+        a->SetMatched(true);
         result = true;
     }
     if (!a->IsMatchCandidate()) {

@@ -64,6 +64,9 @@ public:
                                std::int32_t y1, std::vector<BoardPoint>& points) const;
     void CollectNewPatternCells(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
                                 std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points) const;
+    // The colour rows the window searches read, which the resolver reads and keeps for its passes too: one
+    // set of rows for the board, read again only where it changed.
+    MatchColourRows& ColourRows() { return windowSearch_.Rows(); }
     BoardCell* PickMergeTargetCell(BoardPoint a, BoardPoint b, const std::vector<BoardCell*>* cells) const;
     void CollectPropNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
     void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;

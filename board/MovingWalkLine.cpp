@@ -36,6 +36,7 @@ void MovingWalkLine::Link() {
             continue;
         }
         layout->MovingWalk = value.Kind;
+        board_->NoteRowChanged(value.Y);
         layout->SetMovingWalkLinks(PositionOf(*At(i - 1)), PositionOf(*At(i + 1)));
         layout->MovingWalkFar = MovingWalkFarType::None;
         if (i == 0) {
@@ -82,6 +83,7 @@ void MovingWalkLine::ResetFill() {
     for (const CellValue& value : cells_) {
         if (CellLayout* layout = board_->GetCellLayout(value.X, value.Y)) {
             layout->MovingWalk = MovingWalkType::Fill;
+            board_->NoteRowChanged(value.Y);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -49,6 +50,7 @@ ShapeWindowSearch::ShapeWindowSearch() {
     moves_.reserve(64);
     swapFrom_.reserve(BoardModel::kMaxSizeY + 2);
     swapOnto_.reserve(BoardModel::kMaxSizeY + 2);
+    endsReadAt_.reserve(BoardModel::kMaxSizeY + 2);
 }
 
 void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers,
@@ -148,14 +150,27 @@ void ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t
 
 void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1,
                                      std::int32_t y0, std::int32_t y1) {
+    // The rows read before are kept while they were read from this board, region and active window.
+    const std::int32_t read[] = {
+        x0,          x1,         y0, y1, board.ActiveX0, board.ActiveX1, board.ActiveY0, board.ActiveY1,
+        board.SizeX, board.SizeY};
     const auto rows = static_cast<std::size_t>(board.SizeY + 2);
-    swapFrom_.assign(rows, 0);
-    swapOnto_.assign(rows, 0);
+    if (board.Changes().Epoch() != endsEpoch_ || !std::equal(std::begin(read), std::end(read), endsRead_)) {
+        endsEpoch_ = board.Changes().Epoch();
+        std::copy(std::begin(read), std::end(read), endsRead_);
+        swapFrom_.assign(rows, 0);
+        swapOnto_.assign(rows, 0);
+        endsReadAt_.assign(rows, 0);
+    }
     // The region lies on the board; only its part in the active area takes moves.
     const std::int32_t ax0 = std::max(x0, board.ActiveX0);
     const std::int32_t ax1 = std::min(x1, board.ActiveX1);
     const std::size_t layoutCount = board.Layouts.size();
     for (std::int32_t y = std::max(y0, board.ActiveY0); y < std::min(y1, board.ActiveY1); ++y) {
+        const auto entry = static_cast<std::size_t>(y + 1);
+        if (board.Changes().RowStamp(y) <= endsReadAt_[entry]) {
+            continue;
+        }
         std::uint64_t from = 0;
         std::uint64_t onto = 0;
         for (std::int32_t x = ax0; x < ax1; ++x) {
@@ -168,8 +183,9 @@ void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, s
             const BoardCell* cell = board.Cells[at];
             onto |= cell != nullptr && cell->IsEmptyOrMovable() ? bit : 0;
         }
-        swapFrom_[static_cast<std::size_t>(y + 1)] = from;
-        swapOnto_[static_cast<std::size_t>(y + 1)] = onto;
+        swapFrom_[entry] = from;
+        swapOnto_[entry] = onto;
+        endsReadAt_[entry] = board.Changes().Count();
     }
 }
 

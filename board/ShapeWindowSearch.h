@@ -22,6 +22,9 @@ public:
 
     ShapeWindowSearch();
 
+    // The rows the searches read the board into; whoever else reads them keeps them as the board stands.
+    MatchColourRows& Rows() { return rows_; }
+
     // One candidate per pattern that a block of `movers`, moved onto a neighbour inside the region,
     // completes: shape by shape, then mover by mover, neighbour below, above, right and left; with its merge
     // blocks counted. Reads the match flags as they stand.
@@ -83,6 +86,11 @@ private:
     // there, and one may be moved onto it.
     std::vector<std::uint64_t> swapFrom_;
     std::vector<std::uint64_t> swapOnto_;
+    // What they were read from (the board's epoch; the region, active window and size) and, per entry, the
+    // board's change count when read (0: never).
+    std::uint64_t endsEpoch_ = 0;
+    std::int32_t endsRead_[10] = {};
+    std::vector<std::uint64_t> endsReadAt_;
 };
 
 }  // namespace kx

@@ -146,6 +146,27 @@ void Finder_HasPossibleMove(benchmark::State& state) {
         [](Table& table) { benchmark::DoNotOptimize(table.finder.HasPossibleMove(0, kSize, 0, kSize)); });
 }
 
+// The same after a swap and its undoing, as the move evaluator tries a move: the two rows it stamped are read
+// again, the rest of what the search read is kept.
+void Finder_HasPossibleMoveAfterSwap(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        table.board.SwapCells(0, kSize / 2, 1, kSize / 2);
+        table.board.SwapCells(0, kSize / 2, 1, kSize / 2);
+        benchmark::DoNotOptimize(table.finder.HasPossibleMove(0, kSize, 0, kSize));
+    });
+}
+
+// The same with every block written again as it was, so that the search reads every row it comes to, as
+// after a cascade.
+void Finder_HasPossibleMoveAfterEveryRowChanged(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        for (BoardCell* cell : table.board.Cells) {
+            cell->SetLevel(cell->Level);
+        }
+        benchmark::DoNotOptimize(table.finder.HasPossibleMove(0, kSize, 0, kSize));
+    });
+}
+
 void Finder_GetPossibleSwaps(benchmark::State& state) {
     Run(state, [](Table& table) {
         benchmark::DoNotOptimize(table.finder.GetPossibleSwaps(0, kSize, 0, kSize).size());
@@ -246,6 +267,8 @@ BENCHMARK(BruteForce_AllSwaps)->Arg(0)->Arg(1);
 BENCHMARK(BruteForce_FirstSwap)->Arg(0)->Arg(1);
 BENCHMARK(BruteForce_OneSwap)->Arg(0)->Arg(1);
 BENCHMARK(Finder_HasPossibleMove)->Arg(0)->Arg(1);
+BENCHMARK(Finder_HasPossibleMoveAfterSwap)->Arg(0)->Arg(1);
+BENCHMARK(Finder_HasPossibleMoveAfterEveryRowChanged)->Arg(0)->Arg(1);
 BENCHMARK(Finder_GetPossibleSwaps)->Arg(0)->Arg(1);
 BENCHMARK(Finder_FindPossibleSwaps)->Arg(0)->Arg(1);
 BENCHMARK(Finder_CanSwapMatch)->Arg(0)->Arg(1);

@@ -88,10 +88,11 @@ bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
     if (board_->GetCell(a.X, a.Y) == nullptr || board_->GetCell(b.X, b.Y) == nullptr) {
         return false;
     }
-    rows_.Read(*board_);
+    MatchColourRows& rows = Rows();
+    rows.Read(*board_);
     // Merges only mark blocks as matched, so a block in no line of three before them is in none after.
-    const auto inLine = [this](BoardPoint p) {
-        return (rows_.LinedRow(p.Y) >> (p.X + MatchWindow::kReach) & 1) != 0;
+    const auto inLine = [&rows](BoardPoint p) {
+        return (rows.LinedRow(p.Y) >> (p.X + MatchWindow::kReach) & 1) != 0;
     };
     const bool aInLine = inLine(a);
     const bool bInLine = inLine(b);
@@ -134,15 +135,16 @@ bool MatchResolver::ResolveMovedMerges() {
 
 const MatchPattern* MatchResolver::FindPatternAt(const MatchShape& shape, BoardPoint at) const {
     // A block that is not matchable (or no longer, once merged) holds no pattern.
-    const BlockType colour = rows_.MatchableColourAt(at);
-    return colour == BlockType::None ? nullptr : shape.FindPatternIn(rows_.MatchableWindow(at, colour));
+    const MatchColourRows& rows = Rows();
+    const BlockType colour = rows.MatchableColourAt(at);
+    return colour == BlockType::None ? nullptr : shape.FindPatternIn(rows.MatchableWindow(at, colour));
 }
 
 void MatchResolver::CollectMatchPoints() {
     board_->ClearMatchFlags();
     matchPoints_.clear();
-    rows_.Read(*board_);
-    finder_->CollectPatternOrigins(rows_, board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
+    Rows().Read(*board_);
+    finder_->CollectPatternOrigins(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                    board_->ActiveY1, matchPoints_);
 }
 
@@ -193,8 +195,8 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         session_->IncChainStep();
     }
     for (BoardCell* cell : cells) {
-        cell->Matched = true;
-        rows_.DropMatchable(cell->Position);
+        cell->SetMatched(true);
+        Rows().DropMatchable(cell->Position);
         std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
         snapshot->SetSkipHit(makes);
         snapshot->SetCreateSpec(createSpec);
@@ -232,7 +234,7 @@ void MatchResolver::DestroyMatchedBlocks() {
         }
         HitNeighbours(cell, 0.0f);
         if (cell->IsVezidErereBlock()) {
-            cell->Matched = false;
+            cell->SetMatched(false);
         }
         HitProp(cell);
         if (const PendingMake* make = FindPendingMake(cell->BlockId)) {
@@ -271,7 +273,7 @@ void MatchResolver::ApplyMakeRequests() {
                            createSpec.GimmickHp, createSpec.PropHp, createSpec.Level, createSpec.Value2,
                            createSpec.Value3);
             CountMissionBlockAndReward(cell, delay, true, previous);
-            cell->Matched = true;
+            cell->SetMatched(true);
         }
         if (record) {
             record->AddRequest(std::move(make.Snapshot), make.Spec, make.Points);
@@ -398,8 +400,8 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
 bool MatchResolver::FindBoardMerges() {
     board_->ClearMatchFlags();
     matchPoints_.clear();
-    rows_.Read(*board_);
-    finder_->CollectNewPatternCells(rows_, board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
+    Rows().Read(*board_);
+    finder_->CollectNewPatternCells(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                     board_->ActiveY1, matchPoints_);
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();

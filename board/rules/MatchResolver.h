@@ -95,7 +95,10 @@ private:
     T* Queue(std::unique_ptr<T> record);
 
     void ClearWorkLists();
-    // The first pattern of the shape standing at `at`, from rows_ as the pass has kept them.
+    // The board as a pass reads it once, kept up to date as its merges mark blocks as matched: the finder's
+    // colour rows, so that the searches between the passes read again only the rows changed since.
+    MatchColourRows& Rows() const { return finder_->ColourRows(); }
+    // The first pattern of the shape standing at `at`, from the rows as the pass has kept them.
     const MatchPattern* FindPatternAt(const MatchShape& shape, BoardPoint at) const;
     void MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin, BoardPoint swapA,
                    BoardPoint swapB, std::int32_t level, bool countChain);
@@ -123,8 +126,6 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     BoardRulesSettings defaultSettings_;
     CellListPool listPool_;
-    // The board as a pass reads it once, kept up to date as its merges mark blocks as matched.
-    MatchColourRows rows_;
     std::vector<std::unique_ptr<BlockSnapshot>> matchedSnapshots_;
     std::vector<PendingMake> makeRequests_;
     std::size_t makeCount_ = 0;

@@ -38,7 +38,7 @@ bool MatchResolver::HitProp(BoardCell* cell) {
     }
     cell->AddPropHp(-1);
     if (cell->PropHp < 1) {
-        cell->PropBroken = true;
+        cell->SetPropBroken(true);
     }
     return true;
 }
@@ -51,7 +51,7 @@ bool MatchResolver::HitGimmick(BoardCell* cell, float delay) {
     if (cell->CanBeHit()) {
         cell->AddGimmickHp(-1);
         if (cell->GimmickHp < 1) {
-            cell->Matched = true;
+            cell->SetMatched(true);
             if (cell->GimmickType == GimmickType::G_Brick) {
                 CountMissionBlock(cell, delay, false, 0);
                 AddGradePoint(cell->Level, delay);
@@ -107,7 +107,7 @@ bool MatchResolver::HitCell(BoardCell* cell, float delay, bool) {
             landed = HitProp(cell) || landed;
         }
         if (landed) {
-            cell->Matched = false;
+            cell->SetMatched(false);
             DestroyCell(cell, delay);
             result = true;
         }
@@ -124,7 +124,7 @@ bool MatchResolver::HitCell(BoardCell* cell, float delay, bool) {
         }
     }
     if (!result && cell->IsPlainBlock()) {
-        cell->Matched = false;
+        cell->SetMatched(false);
         DestroyBlock(cell, delay);
         return true;
     }
@@ -181,7 +181,7 @@ bool MatchResolver::FinishDestroyedCell(BoardCell* cell, float delay) {
         if (cell->HasBubbleOrIce()) {
             CountMissionBlockAndReward(cell, delay, false, 0);
         }
-        cell->PropType = PropType::None;
+        cell->SetPropType(PropType::None);
         cell->ClearPropHp();
         if (cell->IsLeveledBlock()) {
             AddGradePoint(cell->Level, 0.0f);
@@ -197,7 +197,7 @@ bool MatchResolver::FinishDestroyedCell(BoardCell* cell, float delay) {
     if (cell->IsPlainBlock() && !cell->IsLeveledBlock()) {
         CountMissionBlockAndReward(cell, delay, false, 0);
     }
-    cell->Matched = true;
+    cell->SetMatched(true);
     return board_->ResetCell(cell);
 }
 
@@ -324,7 +324,7 @@ void MatchResolver::HitWholeProp(BoardCell* cell) {
         landed = HitProp(cell) || landed;
     }
     if (landed) {
-        cell->Matched = false;
+        cell->SetMatched(false);
         DestroyCell(cell, 0.0f);
     }
 }

@@ -28,6 +28,7 @@ void SetCharacter(BoardCell& cell, char c) {
             break;
         case 'X':
             cell.BlockType = BlockType::Unusable;
+            cell.NoteChanged();
             break;
         case 'I':
             cell.SetBlock(BlockType::Red, GimmickType::Normal, PropType::Ice, 0, 1, 0, 0, 0);

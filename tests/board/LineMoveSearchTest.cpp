@@ -169,8 +169,8 @@ TEST(LineMoveSearchTest, AgreesWithTheShapeSearchOnRandomBoards) {
             // Put the flags back so that each search starts from the same board.
             const auto restoreFlags = [&] {
                 for (std::size_t i = 0; i < flags.size(); ++i) {
-                    board.Cells[i]->Matched = (flags[i] & 1) != 0;
-                    board.Cells[i]->PropBroken = (flags[i] & 2) != 0;
+                    board.Cells[i]->SetMatched((flags[i] & 1) != 0);
+                    board.Cells[i]->SetPropBroken((flags[i] & 2) != 0);
                 }
             };
             restoreFlags();

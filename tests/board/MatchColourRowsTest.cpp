@@ -82,11 +82,11 @@ TEST(MatchColourRowsTest, RowsReadOnceAnswerAsTheCellsWhileMergesMarkBlocks) {
                 if (pattern == nullptr) {
                     continue;
                 }
-                board.GetCell(at.X, at.Y)->Matched = true;
+                board.GetCell(at.X, at.Y)->SetMatched(true);
                 rows.DropMatchable(at);
                 for (const BoardPoint offset : *pattern) {
                     const BoardPoint p = BoardPoint::Add(at, offset);
-                    board.GetCell(p.X, p.Y)->Matched = true;
+                    board.GetCell(p.X, p.Y)->SetMatched(true);
                     rows.DropMatchable(p);
                 }
                 ++merges;

@@ -132,8 +132,8 @@ TEST_F(MatchFinderTest, MoreMergeBlocksBeatALongerLine) {
 
 TEST_F(MatchFinderTest, MoveSearchClearsMatchFlags) {
     Build({"RGY", "GYR"});
-    board.GetCell(0, 0)->Matched = true;
-    board.GetCell(1, 1)->PropBroken = true;
+    board.GetCell(0, 0)->SetMatched(true);
+    board.GetCell(1, 1)->SetPropBroken(true);
     EXPECT_FALSE(HasMove());
     EXPECT_FALSE(board.GetCell(0, 0)->Matched);
     EXPECT_FALSE(board.GetCell(1, 1)->PropBroken);

@@ -181,7 +181,7 @@ TEST_F(MatchShapeOnBoard, FindPatternAtNeedsMatchableCellsInTheWindow) {
     auto line3 = Bind(MatchShapeType::Line3);
     EXPECT_EQ(line3->FindPatternAt({0, 0}, BlockType::Red), &line3->Patterns()[0]);
     EXPECT_EQ(line3->FindPatternAt({0, 1}, BlockType::Red), nullptr);  // under ice
-    board.GetCell(2, 0)->PropBroken = true;
+    board.GetCell(2, 0)->SetPropBroken(true);
     EXPECT_EQ(line3->FindPatternAt({0, 0}, BlockType::Red), nullptr);
     EXPECT_EQ(line3->FindPatternAt({1, 2}, BlockType::Green), &line3->Patterns()[4]);
     board.SetActiveWindow(0, 0, 0, 2);

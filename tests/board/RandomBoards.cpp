@@ -30,8 +30,8 @@ void FillCell(BoardCell& cell, Draw& draw) {
         cell.SetBlock(draw.OneIn(2) ? BlockType::OnlyProp : BlockType::Dummy, GimmickType::None,
                       PropType::None, 0, 0, 0, 0, 0);
     }
-    cell.Matched = draw.OneIn(15);
-    cell.PropBroken = draw.OneIn(20);
+    cell.SetMatched(draw.OneIn(15));
+    cell.SetPropBroken(draw.OneIn(20));
 }
 
 }  // namespace

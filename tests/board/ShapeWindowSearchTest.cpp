@@ -43,8 +43,8 @@ struct Flags {
     }
     void Restore() const {
         for (std::size_t i = 0; i < saved.size(); ++i) {
-            board.Cells[i]->Matched = (saved[i] & 1) != 0;
-            board.Cells[i]->PropBroken = (saved[i] & 2) != 0;
+            board.Cells[i]->SetMatched((saved[i] & 1) != 0);
+            board.Cells[i]->SetPropBroken((saved[i] & 2) != 0);
         }
     }
     std::vector<bool> Matched() const {
@@ -86,7 +86,7 @@ std::vector<BoardPoint> StandingTheLongWay(const BoardModel& board, const MatchF
             for (std::int32_t x = x0; x < x1; ++x) {
                 BoardCell* cell = board.GetCell(x, y);
                 if (cell != nullptr && keep(*cell) && shape.FindPatternAt({x, y}, cell->GetMatchType())) {
-                    cell->Matched = cell->Matched || mark;
+                    cell->SetMatched(cell->Matched || mark);
                     points.push_back({x, y});
                 }
             }

@@ -75,8 +75,8 @@ struct Flags {
     }
     void Restore(BoardModel& board) const {
         for (std::size_t i = 0; i < saved.size(); ++i) {
-            board.Cells[i]->Matched = (saved[i] & 1) != 0;
-            board.Cells[i]->PropBroken = (saved[i] & 2) != 0;
+            board.Cells[i]->SetMatched((saved[i] & 1) != 0);
+            board.Cells[i]->SetPropBroken((saved[i] & 2) != 0);
         }
     }
     std::vector<char> saved;

@@ -84,8 +84,8 @@ TEST(SwapRankingTest, KeepsWhatComparingEveryPairKeepsOnRandomBoards) {
             Copy(finder.CollectSwapCandidates(0, board.SizeX, 0, board.SizeY));
         finder.ReleaseGroups();
         for (std::size_t i = 0; i < flags.size(); ++i) {
-            board.Cells[i]->Matched = (flags[i] & 1) != 0;
-            board.Cells[i]->PropBroken = (flags[i] & 2) != 0;
+            board.Cells[i]->SetMatched((flags[i] & 1) != 0);
+            board.Cells[i]->SetPropBroken((flags[i] & 2) != 0);
         }
         const std::vector<Ranked> expected = RankEveryPair(candidates);
         dropped += static_cast<std::int32_t>(candidates.size() - expected.size());
@@ -119,8 +119,8 @@ TEST(SwapRankingTest, PlainRecordsKeepWhatComparingEveryPairKeepsOnRandomBoards)
                 board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom()));
             finder.ReleaseGroups();
             for (std::size_t i = 0; i < flags.size(); ++i) {
-                board.Cells[i]->Matched = (flags[i] & 1) != 0;
-                board.Cells[i]->PropBroken = (flags[i] & 2) != 0;
+                board.Cells[i]->SetMatched((flags[i] & 1) != 0);
+                board.Cells[i]->SetPropBroken((flags[i] & 2) != 0);
             }
             const std::vector<Ranked> expected = RankEveryPair(candidates);
             dropped += static_cast<std::int32_t>(candidates.size() - expected.size());

@@ -85,6 +85,7 @@ void SetCharacter(BoardCell& cell, char c) {
             return block(BlockType::Sky, GimmickType::Normal, PropType::None, 0, 0, 0);
         case 'X':
             cell.BlockType = BlockType::Unusable;
+            cell.NoteChanged();
             return;
         case '#':
             return block(BlockType::Gimmick, GimmickType::G_Brick, PropType::None, 2, 0, 0);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -243,7 +242,8 @@ TEST(MoveChoiceOnRandomBoardsTest, ChoosesAsScoringAndSortingEveryCandidateInFul
         testing::SeededRandom seededFlat(seed);
         IRandomSource& flatRandom = seed % 2 == 0 ? static_cast<IRandomSource&>(coarseFlat) : seededFlat;
         for (std::size_t i = 0; i < flags.size(); ++i) {
-            std::tie(board.Cells[i]->Matched, board.Cells[i]->PropBroken) = flags[i];
+            board.Cells[i]->SetMatched(flags[i].first);
+            board.Cells[i]->SetPropBroken(flags[i].second);
         }
         const SwapCandidateList swaps =
             finder.FindPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom());

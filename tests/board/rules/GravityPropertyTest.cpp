@@ -89,8 +89,9 @@ void PunchHoles(TestRandom& draw, BoardModel& board) {
             cell->MarkMadeThisStep();
         } else if (roll < 8) {
             cell->BlockType = BlockType::Empty;  // emptied without a reset: its step state stays stale
+            cell->NoteChanged();
         } else {
-            cell->Matched = true;
+            cell->SetMatched(true);
         }
     }
     const std::int32_t roll = draw.Range(0, 8);

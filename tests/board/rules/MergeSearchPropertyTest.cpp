@@ -77,11 +77,11 @@ bool TakePattern(BoardModel& board, const MatchShape& shape, BoardPoint at, std:
     if (offsets == nullptr) {
         return false;
     }
-    cell->Matched = true;
+    cell->SetMatched(true);
     taken.push_back(at);
     for (const BoardPoint offset : *offsets) {
         const BoardPoint p = BoardPoint::Add(at, offset);
-        board.GetCell(p.X, p.Y)->Matched = true;
+        board.GetCell(p.X, p.Y)->SetMatched(true);
         taken.push_back(p);
     }
     return true;
@@ -100,7 +100,7 @@ std::vector<BoardPoint> MovedMergesTheLongWay(RandomRules& r) {
                 BoardCell* cell = board.GetCell(x, y);
                 if (cell != nullptr && cell->IsMatchable() &&
                     shape.FindPatternAt({x, y}, cell->GetMatchType())) {
-                    cell->Matched = true;
+                    cell->SetMatched(true);
                     origins.push_back({x, y});
                 }
             }
@@ -130,7 +130,7 @@ std::vector<BoardPoint> SwapMergesTheLongWay(RandomRules& r, BoardPoint a, Board
         TakePattern(board, *r.finder.GetShape(i), b, taken);
     }
     for (std::size_t i = 0; i < flags.size(); ++i) {
-        board.Cells[i]->Matched = flags[i] != 0;
+        board.Cells[i]->SetMatched(flags[i] != 0);
     }
     return taken;
 }

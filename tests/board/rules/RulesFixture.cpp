@@ -82,6 +82,7 @@ void SetCharacter(BoardCell& cell, char c) {
             return colour(BlockType::Sky);
         case 'X':
             cell.BlockType = BlockType::Unusable;
+            cell.NoteChanged();
             return;
         case '#':
             return cell.SetBlock(BlockType::Gimmick, GimmickType::G_Brick, PropType::None, 2, 0, 0, 0, 0);
