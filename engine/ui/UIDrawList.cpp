@@ -46,9 +46,14 @@ void UIDrawList::Build() {
         const UIPanel* panel = widget->GetPanel();
         const int panelIndex = PanelIndexOf(panel);
         const PanelInfo& info = panels_[static_cast<std::size_t>(panelIndex)];
-        DrawItem item{widget, panel, widget->GetWorldCorners(), info.clipped, info.clip, widget->GetColor()};
-        item.color.a *= info.alpha;
-        if (item.color.a <= 0 || (item.clipped && item.world.Intersect(item.clip).IsEmpty())) {
+        Color color = widget->GetColor();
+        color.a *= info.alpha;
+        // A widget faded out is left before its world box is worked out.
+        if (color.a <= 0) {
+            continue;
+        }
+        const DrawItem item{widget, panel, widget->GetWorldCorners(), info.clipped, info.clip, color};
+        if (item.clipped && item.world.Intersect(item.clip).IsEmpty()) {
             continue;
         }
         entries_.push_back({item, panelIndex, widget->GetDepth(), widget->GetEnableOrder()});

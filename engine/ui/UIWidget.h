@@ -39,9 +39,13 @@ public:
         SetHeight(height);
     }
     Pivot GetPivot() const { return pivot_; }
-    void SetPivot(Pivot pivot) { pivot_ = pivot; }
+    void SetPivot(Pivot pivot) {
+        pivot_ = pivot;
+        worldCornersStamp_ = 0;
+    }
 
-    // The box around the pivot in the node's own space, and the same in world space.
+    // The box around the pivot in the node's own space, and the same in world space. The world box is
+    // kept until the size, the pivot or the node's world matrix changes.
     Rect GetLocalCorners() const;
     Rect GetWorldCorners() const;
     // The nearest panel on this node or above; none when the widget is in no panel. Kept until the node
@@ -75,6 +79,9 @@ private:
     std::uint64_t enableOrder_ = 0;
     mutable UIPanel* panel_ = nullptr;
     mutable std::uint64_t panelVersion_ = ~std::uint64_t{0};
+    mutable Rect worldCorners_;
+    // The world stamp of the node's transform the kept box was made with; 0 for none.
+    mutable std::uint64_t worldCornersStamp_ = 0;
 };
 
 }  // namespace engine::ui
