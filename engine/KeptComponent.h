@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// A node's component of type T, looked up once and kept while the node tree stays as it was
-// (`Object::StructureVersion`), for a component that reads another every frame. A copy keeps nothing, so
+// A node's component of type T, looked up once and kept while no component is added and none dies
+// (`Object::ComponentSetVersion`), for a component that reads another every frame. A copy keeps nothing, so
 // a clone looks its own up.
 template <class T>
 class KeptComponent {
@@ -21,7 +21,7 @@ public:
     }
 
     T* Get(const Node& node) const {
-        const std::uint64_t version = Object::StructureVersion();
+        const std::uint64_t version = Object::ComponentSetVersion();
         if (version != version_) {
             found_ = node.GetComponent<T>();
             version_ = version;

@@ -32,7 +32,7 @@ int UIDrawList::PanelIndexOf(const UIPanel* panel) {
 void UIDrawList::Build() {
     panels_.clear();
     entries_.clear();
-    const auto& widgets = UIWidget::GetEnabledWidgets();
+    const auto& widgets = UIWidget::GetDrawableWidgets();
     // As much room as the widget list has: a few more widgets shown than ever before grow the lists only
     // when the widget list itself grows, which it does by doubling.
     entries_.reserve(widgets.capacity());
@@ -40,7 +40,7 @@ void UIDrawList::Build() {
     panels_.reserve(widgets.capacity());
     panelOrder_.reserve(widgets.capacity());
     for (const UIWidget* widget : widgets) {
-        if (widget->GetDrawKind() == DrawKind::None || !widget->GetNode().IsActiveInHierarchy()) {
+        if (!widget->GetNode().IsActiveInHierarchy()) {
             continue;
         }
         const UIPanel* panel = widget->GetPanel();

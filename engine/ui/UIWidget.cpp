@@ -65,9 +65,12 @@ Rect UIWidget::GetWorldCorners() const {
 }
 
 UIPanel* UIWidget::GetPanel() const {
-    if (panelVersion_ != StructureVersion()) {
+    const std::uint64_t components = ComponentSetVersion();
+    const std::uint64_t place = GetNode().GetHierarchyStamp();
+    if (panelComponentSetVersion_ != components || panelHierarchyStamp_ != place) {
         panel_ = GetNode().GetFinalComponentInParent<UIPanel>();
-        panelVersion_ = StructureVersion();
+        panelComponentSetVersion_ = components;
+        panelHierarchyStamp_ = place;
     }
     return panel_;
 }
@@ -93,17 +96,23 @@ void UIWidget::ApplyEdgesInParent(const Rect& edges) {
         {edges.x0 + offset.x * edges.Width(), edges.y0 + offset.y * edges.Height(), p.z});
 }
 
-const std::vector<UIWidget*>& UIWidget::GetEnabledWidgets() {
+const std::vector<UIWidget*>& UIWidget::GetDrawableWidgets() {
     return Registry();
 }
 
 void UIWidget::OnEnable() {
     enableOrder_ = NextEnableOrder();
-    Registry().push_back(this);
+    // A container or size source never draws: the draw list need not visit it.
+    if (GetDrawKind() != DrawKind::None) {
+        Registry().push_back(this);
+    }
     UIRect::OnEnable();
 }
 
 void UIWidget::OnDisable() {
+    if (GetDrawKind() == DrawKind::None) {
+        return;
+    }
     auto& widgets = Registry();
     if (auto it = std::find(widgets.begin(), widgets.end(), this); it != widgets.end()) {
         widgets.erase(it);
