@@ -11,14 +11,15 @@
 namespace kx {
 
 void UIBlockObjectSet::Prune() {
-    std::erase_if(objects_, [](const engine::Ref<KXUIBlockObject>& object) { return !object; });
+    std::erase_if(objects_, [](const Entry& entry) { return !entry.object; });
 }
 
 KXUIBlockObject* UIBlockObjectSet::GetObject(BlockObjectType kind, bool create) {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->GetBlockObjectType() == kind) {
-            return object.Get();
+    for (const Entry& entry : objects_) {
+        if (entry.kind == kind) {
+            if (KXUIBlockObject* object = entry.object.Get()) {
+                return object;
+            }
         }
     }
     if (kind == BlockObjectType::None || !create) {
@@ -34,7 +35,7 @@ KXUIBlockObject* UIBlockObjectSet::CreateObject(BlockObjectType kind) {
     }
     object->SetParent(parent_);
     object->Initialzie();
-    objects_.emplace_back(object);
+    objects_.push_back({object->GetBlockObjectType(), engine::Ref<KXUIBlockObject>(object)});
     return object;
 }
 
@@ -66,26 +67,25 @@ void UIBlockObjectSet::HideObject(BlockObjectType kind, bool create) {
 
 void UIBlockObjectSet::HideKindsInRange(BlockObjectType keep, BlockObjectType low, BlockObjectType high) {
     Prune();
-    for (const auto& object : objects_) {
-        const BlockObjectType kind = object->GetBlockObjectType();
-        if (kind != keep && kind >= low && kind <= high) {
-            object->SetActive(false);
+    for (const Entry& entry : objects_) {
+        if (entry.kind != keep && entry.kind >= low && entry.kind <= high) {
+            entry.object->SetActive(false);
         }
     }
 }
 
 void UIBlockObjectSet::HideAll() {
     Prune();
-    for (const auto& object : objects_) {
-        object->SetActive(false);
+    for (const Entry& entry : objects_) {
+        entry.object->SetActive(false);
     }
 }
 
 void UIBlockObjectSet::DestroyAll() {
     Prune();
-    for (const auto& object : objects_) {
-        object->SetActive(false);
-        NodeUtil::Destroy(&object->GetNode());
+    for (const Entry& entry : objects_) {
+        entry.object->SetActive(false);
+        NodeUtil::Destroy(&entry.object->GetNode());
     }
     objects_.clear();
 }
@@ -105,9 +105,9 @@ void UIBlockObjectSet::PlayAnimation(BlockObjectType kind, BlockAnimationType st
 void UIBlockObjectSet::PlayAnimationAll(BlockAnimationType state, float speed, bool stopFirst) {
     Prune();
     const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->PlayAnimation(clip, speed, stopFirst);
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            entry.object->PlayAnimation(clip, speed, stopFirst);
         }
     }
 }
@@ -122,9 +122,9 @@ float UIBlockObjectSet::GetAnimationLength(BlockAnimationType state) {
     Prune();
     const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
     float longest = 0.0f;
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            longest = std::max(longest, object->GetAnimationLength(clip));
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            longest = std::max(longest, entry.object->GetAnimationLength(clip));
         }
     }
     return longest;
@@ -132,66 +132,66 @@ float UIBlockObjectSet::GetAnimationLength(BlockAnimationType state) {
 
 void UIBlockObjectSet::StopAnimations() {
     Prune();
-    for (const auto& object : objects_) {
-        object->StopAnim();
+    for (const Entry& entry : objects_) {
+        entry.object->StopAnim();
     }
 }
 
 void UIBlockObjectSet::ResetAnimInfos() {
     Prune();
-    for (const auto& object : objects_) {
-        object->ResetAnimInfo();
+    for (const Entry& entry : objects_) {
+        entry.object->ResetAnimInfo();
     }
 }
 
 void UIBlockObjectSet::SetAddDepths(int depth) {
     Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive() && object->UseAddDepth()) {
-            object->SetAddDepth(depth);
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive() && entry.object->UseAddDepth()) {
+            entry.object->SetAddDepth(depth);
         }
     }
 }
 
 void UIBlockObjectSet::ModSpriteDepths(int depth) {
     Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->ModSpriteDepth(depth);
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            entry.object->ModSpriteDepth(depth);
         }
     }
 }
 
 void UIBlockObjectSet::ResetSpriteDepths() {
     Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->ResetSpriteDepth();
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            entry.object->ResetSpriteDepth();
         }
     }
 }
 
 void UIBlockObjectSet::ActiveGrayModes() {
     Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->ActiveGrayMode();
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            entry.object->ActiveGrayMode();
         }
     }
 }
 
 void UIBlockObjectSet::DeactiveGrayModes() {
     Prune();
-    for (const auto& object : objects_) {
-        object->DeactiveGrayMode();
+    for (const Entry& entry : objects_) {
+        entry.object->DeactiveGrayMode();
     }
 }
 
 KXUIBlockObject* UIBlockObjectSet::FirstActive() {
     Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            return object.Get();
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            return entry.object.Get();
         }
     }
     return nullptr;
@@ -214,18 +214,18 @@ engine::Vec3 UIBlockObjectSet::GetGoldGetUIWorldPos() {
 
 void UIBlockObjectSet::SetActiveGoldMaxGroup(bool on) {
     Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->SetActiveGoldMaxGroup(on);
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            entry.object->SetActiveGoldMaxGroup(on);
         }
     }
 }
 
 void UIBlockObjectSet::SetActiveGoldGetGroup(bool on) {
     Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->SetActiveGoldGetGroup(on);
+    for (const Entry& entry : objects_) {
+        if (entry.object->IsActive()) {
+            entry.object->SetActiveGoldGetGroup(on);
         }
     }
 }

@@ -63,8 +63,15 @@ private:
     void Prune();
     KXUIBlockObject* FirstActive();
 
+    // An object with its kind, kept beside it so that a search by kind reads no object: a block view
+    // holds a hidden object of every kind its stage can show.
+    struct Entry {
+        BlockObjectType kind;
+        engine::Ref<KXUIBlockObject> object;
+    };
+
     engine::Node* parent_ = nullptr;
-    std::vector<engine::Ref<KXUIBlockObject>> objects_;
+    std::vector<Entry> objects_;
 };
 
 }  // namespace kx
