@@ -15,9 +15,11 @@ void UIBlockObjectSet::Prune() {
 }
 
 KXUIBlockObject* UIBlockObjectSet::GetObject(BlockObjectType kind, bool create) {
-    for (const Entry& entry : objects_) {
+    for (Entry& entry : objects_) {
         if (entry.kind == kind) {
             if (KXUIBlockObject* object = entry.object.Get()) {
+                // Whoever asks may change it.
+                entry.atRest = false;
                 return object;
             }
         }
@@ -44,6 +46,7 @@ void UIBlockObjectSet::Prepare(std::span<const BlockObjectType> kinds) {
         if (GetObject(kind, false) == nullptr && kind != BlockObjectType::None) {
             if (KXUIBlockObject* object = CreateObject(kind)) {
                 object->SetActive(false);
+                objects_.back().atRest = true;  // made stopped, then hidden
             }
         }
     }
@@ -66,19 +69,15 @@ void UIBlockObjectSet::HideObject(BlockObjectType kind, bool create) {
 }
 
 void UIBlockObjectSet::HideKindsInRange(BlockObjectType keep, BlockObjectType low, BlockObjectType high) {
-    Prune();
-    for (const Entry& entry : objects_) {
+    ForEachMaybeShown([&](Entry& entry, KXUIBlockObject& object) {
         if (entry.kind != keep && entry.kind >= low && entry.kind <= high) {
-            entry.object->SetActive(false);
+            object.SetActive(false);
         }
-    }
+    });
 }
 
 void UIBlockObjectSet::HideAll() {
-    Prune();
-    for (const Entry& entry : objects_) {
-        entry.object->SetActive(false);
-    }
+    ForEachMaybeShown([](Entry&, KXUIBlockObject& object) { object.SetActive(false); });
 }
 
 void UIBlockObjectSet::DestroyAll() {
@@ -103,13 +102,8 @@ void UIBlockObjectSet::PlayAnimation(BlockObjectType kind, BlockAnimationType st
 }
 
 void UIBlockObjectSet::PlayAnimationAll(BlockAnimationType state, float speed, bool stopFirst) {
-    Prune();
     const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            entry.object->PlayAnimation(clip, speed, stopFirst);
-        }
-    }
+    ForEachShown([&](KXUIBlockObject& object) { object.PlayAnimation(clip, speed, stopFirst); });
 }
 
 float UIBlockObjectSet::GetAnimationLength(BlockObjectType kind, BlockAnimationType state) {
@@ -119,79 +113,62 @@ float UIBlockObjectSet::GetAnimationLength(BlockObjectType kind, BlockAnimationT
 }
 
 float UIBlockObjectSet::GetAnimationLength(BlockAnimationType state) {
-    Prune();
     const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
     float longest = 0.0f;
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            longest = std::max(longest, entry.object->GetAnimationLength(clip));
-        }
-    }
+    ForEachShown(
+        [&](KXUIBlockObject& object) { longest = std::max(longest, object.GetAnimationLength(clip)); });
     return longest;
 }
 
 void UIBlockObjectSet::StopAnimations() {
-    Prune();
-    for (const Entry& entry : objects_) {
-        entry.object->StopAnim();
-    }
+    ForEachMaybeShown([](Entry& entry, KXUIBlockObject& object) {
+        object.StopAnim();
+        entry.atRest = !object.IsActive();
+    });
 }
 
 void UIBlockObjectSet::ResetAnimInfos() {
-    Prune();
-    for (const Entry& entry : objects_) {
-        entry.object->ResetAnimInfo();
-    }
+    ForEachMaybeShown([](Entry&, KXUIBlockObject& object) { object.ResetAnimInfo(); });
 }
 
 void UIBlockObjectSet::SetAddDepths(int depth) {
-    Prune();
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive() && entry.object->UseAddDepth()) {
-            entry.object->SetAddDepth(depth);
+    ForEachShown([depth](KXUIBlockObject& object) {
+        if (object.UseAddDepth()) {
+            object.SetAddDepth(depth);
         }
-    }
+    });
 }
 
 void UIBlockObjectSet::ModSpriteDepths(int depth) {
-    Prune();
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            entry.object->ModSpriteDepth(depth);
-        }
-    }
+    ForEachShown([depth](KXUIBlockObject& object) { object.ModSpriteDepth(depth); });
 }
 
 void UIBlockObjectSet::ResetSpriteDepths() {
-    Prune();
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            entry.object->ResetSpriteDepth();
-        }
-    }
+    ForEachShown([](KXUIBlockObject& object) { object.ResetSpriteDepth(); });
 }
 
 void UIBlockObjectSet::ActiveGrayModes() {
-    Prune();
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            entry.object->ActiveGrayMode();
-        }
-    }
+    ForEachShown([](KXUIBlockObject& object) { object.ActiveGrayMode(); });
 }
 
 void UIBlockObjectSet::DeactiveGrayModes() {
-    Prune();
+    // Every object, shown or not: the grey mode is no part of what rests with a stopped animation.
     for (const Entry& entry : objects_) {
-        entry.object->DeactiveGrayMode();
+        if (KXUIBlockObject* object = entry.object.Get()) {
+            object->DeactiveGrayMode();
+        }
     }
 }
 
 KXUIBlockObject* UIBlockObjectSet::FirstActive() {
-    Prune();
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            return entry.object.Get();
+    for (Entry& entry : objects_) {
+        if (entry.atRest) {
+            continue;
+        }
+        if (KXUIBlockObject* object = entry.object.Get(); object != nullptr && object->IsActive()) {
+            // Handed out: whoever asks may change it.
+            entry.atRest = false;
+            return object;
         }
     }
     return nullptr;
@@ -213,21 +190,11 @@ engine::Vec3 UIBlockObjectSet::GetGoldGetUIWorldPos() {
 }
 
 void UIBlockObjectSet::SetActiveGoldMaxGroup(bool on) {
-    Prune();
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            entry.object->SetActiveGoldMaxGroup(on);
-        }
-    }
+    ForEachShown([on](KXUIBlockObject& object) { object.SetActiveGoldMaxGroup(on); });
 }
 
 void UIBlockObjectSet::SetActiveGoldGetGroup(bool on) {
-    Prune();
-    for (const Entry& entry : objects_) {
-        if (entry.object->IsActive()) {
-            entry.object->SetActiveGoldGetGroup(on);
-        }
-    }
+    ForEachShown([on](KXUIBlockObject& object) { object.SetActiveGoldGetGroup(on); });
 }
 
 int UIBlockObjectSet::Count() {
