@@ -160,10 +160,11 @@ private:
     std::string name_;
     Scene* scene_;
     Node* parent_ = nullptr;
-    std::uint64_t hierarchyStamp_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
+    // Beside the transform's tail and the active flags: the draw list reads them together for every widget.
+    std::uint64_t hierarchyStamp_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
