@@ -181,7 +181,9 @@ void Engine::LeaveFrameCalls(Component& component) {
 }
 
 void Engine::CompactRegistry() {
-    if (frameCallHoles_ > 0) {
+    // The frame's calls skip holes; closing the lists up writes the new place into every listed component,
+    // so it waits until the holes make a quarter of the lists.
+    if (frameCallHoles_ > 0 && frameCallHoles_ * 4 >= updaters_.size() + lateUpdaters_.size()) {
         Compact(updaters_, &Component::updateIndex_);
         Compact(lateUpdaters_, &Component::lateUpdateIndex_);
         frameCallHoles_ = 0;

@@ -220,7 +220,7 @@ Component* Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    StructureChanged();
+    ComponentSetChanged();
     if (!IsPrototype()) {
         if (Engine* engine = Engine::Current()) {
             engine->OnComponentAttached(*raw);
@@ -238,7 +238,7 @@ std::unique_ptr<Node> Node::Detach() {
         siblings.erase(it);
         parent_ = nullptr;
         transform_.InvalidateWorld();
-        StructureChanged();
+        RestampHierarchy();
         return self;
     }
     return scene_ ? scene_->RemoveRoot(this) : nullptr;
@@ -247,8 +247,15 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::AdoptChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     child->transform_.InvalidateWorld();
-    StructureChanged();
+    child->RestampHierarchy();
     children_.push_back(std::move(child));
+}
+
+void Node::RestampHierarchy() {
+    ++hierarchyStamp_;
+    for (auto& child : children_) {
+        child->RestampHierarchy();
+    }
 }
 
 void Node::SetSceneRecursive(Scene* scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     Node* GetParent() const { return parent_; }
+    // Changes each time this node or one above it moves to another parent, so an answer found up the
+    // tree can be kept while it stays (with `Object::ComponentSetVersion`).
+    std::uint64_t GetHierarchyStamp() const { return hierarchyStamp_; }
     // Moves the node under `parent` (none: to the top of the parent's scene). With `keepWorldPosition`
     // the world position stays as it was. Refused (logged) for a parent inside this node's own subtree
     // or between a prototype and a scene node.
@@ -150,6 +154,7 @@ private:
     std::unique_ptr<Node> Detach();
     void AdoptChild(std::unique_ptr<Node> child);
     void SetSceneRecursive(Scene* scene);
+    void RestampHierarchy();
     void CloneInto(Node& copy, class CloneMap& map) const;
 
     std::string name_;
@@ -158,6 +163,8 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
+    // Beside the transform's tail and the active flags: the draw list reads them together for every widget.
+    std::uint64_t hierarchyStamp_ = 0;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -21,27 +21,30 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() {
         lifetime_->alive = false;
-        StructureChanged();
+        ComponentSetChanged();
     }
 
     bool IsAlive() const { return lifetime_->alive; }
     const std::shared_ptr<const Lifetime>& GetLifetime() const { return readOnlyLifetime_; }
 
-    // Counts the changes that can alter what a search up or down the node tree finds: an object dying, a
-    // node changing parent, a component being added. An answer kept with the count holds while it stays.
-    static std::uint64_t StructureVersion() { return structureVersion_.load(std::memory_order_relaxed); }
+    // Counts the changes to which components there are: an object dying, a component being added. A
+    // component search on one node kept with the count holds while it stays; a search up the tree also
+    // needs the node's place to stay (`Node::GetHierarchyStamp`).
+    static std::uint64_t ComponentSetVersion() {
+        return componentSetVersion_.load(std::memory_order_relaxed);
+    }
 
 protected:
     void MarkDead() {
         lifetime_->alive = false;
-        StructureChanged();
+        ComponentSetChanged();
     }
-    static void StructureChanged() { structureVersion_.fetch_add(1, std::memory_order_relaxed); }
+    static void ComponentSetChanged() { componentSetVersion_.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     std::shared_ptr<Lifetime> lifetime_;
     std::shared_ptr<const Lifetime> readOnlyLifetime_ = lifetime_;
-    inline static std::atomic<std::uint64_t> structureVersion_{0};
+    inline static std::atomic<std::uint64_t> componentSetVersion_{0};
 };
 
 }  // namespace engine

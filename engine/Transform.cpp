@@ -15,6 +15,7 @@ void Transform::KeepWorld() const {
         world_ = local;
         worldRotation_ = localRotation_;
     }
+    ++worldStamp_;
     worldValid_ = true;
 }
 
@@ -42,8 +43,7 @@ Vec3 Transform::GetPosition() const {
 
 void Transform::SetPosition(Vec3 position) {
     Node* parent = node_->GetParent();
-    localPosition_ = parent ? parent->GetTransform().InverseTransformPoint(position) : position;
-    InvalidateWorld();
+    Assign(localPosition_, parent ? parent->GetTransform().InverseTransformPoint(position) : position);
 }
 
 Quat Transform::GetRotation() const {
@@ -55,8 +55,7 @@ Quat Transform::GetRotation() const {
 
 void Transform::SetRotation(Quat rotation) {
     Node* parent = node_->GetParent();
-    localRotation_ = parent ? parent->GetTransform().GetRotation().Inverse() * rotation : rotation;
-    InvalidateWorld();
+    Assign(localRotation_, parent ? parent->GetTransform().GetRotation().Inverse() * rotation : rotation);
 }
 
 Vec3 Transform::GetLossyScale() const {

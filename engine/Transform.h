@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -16,23 +18,16 @@ public:
 
     Node& GetNode() const { return *node_; }
 
+    // Setting the value a node already has keeps the world figures of its subtree: anchors and tweens
+    // write their settled values every frame.
     Vec3 GetLocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) {
-        localPosition_ = position;
-        InvalidateWorld();
-    }
+    void SetLocalPosition(Vec3 position) { Assign(localPosition_, position); }
     Quat GetLocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat rotation) {
-        localRotation_ = rotation;
-        InvalidateWorld();
-    }
+    void SetLocalRotation(Quat rotation) { Assign(localRotation_, rotation); }
     Vec3 GetLocalEulerAngles() const { return localRotation_.ToEuler(); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::FromEuler(degrees)); }
     Vec3 GetLocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) {
-        localScale_ = scale;
-        InvalidateWorld();
-    }
+    void SetLocalScale(Vec3 scale) { Assign(localScale_, scale); }
 
     Mat4 GetLocalMatrix() const { return Mat4::FromTrs(localPosition_, localRotation_, localScale_); }
     // Kept from the last call, with the world rotation, until this node, an ancestor or the chain of
@@ -56,7 +51,25 @@ public:
     // parent.
     void InvalidateWorld();
 
+    // Changes each time this node's world matrix is worked out again, so a figure derived from it (a
+    // widget's world box) can be kept while the stamp stays. Never 0, the stamp of nothing kept.
+    std::uint64_t GetWorldStamp() const {
+        if (!worldValid_) {
+            KeepWorld();
+        }
+        return worldStamp_;
+    }
+
 private:
+    // Writes `value` and drops the kept world figures only when a bit of it differs, so the kept state is
+    // exactly what a fresh computation would give.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) {
+            field = value;
+            InvalidateWorld();
+        }
+    }
     // Works out the world matrix and rotation from the parent's kept ones.
     void KeepWorld() const;
 
@@ -67,6 +80,7 @@ private:
     // A kept matrix is only ever valid under a valid parent, so invalidating can stop at an invalid node.
     mutable Mat4 world_{};
     mutable Quat worldRotation_{};
+    mutable std::uint64_t worldStamp_ = 0;
     mutable bool worldValid_ = false;
 };
 

@@ -11,14 +11,17 @@
 namespace kx {
 
 void UIBlockObjectSet::Prune() {
-    std::erase_if(objects_, [](const engine::Ref<KXUIBlockObject>& object) { return !object; });
+    std::erase_if(objects_, [](const Entry& entry) { return !entry.object; });
 }
 
 KXUIBlockObject* UIBlockObjectSet::GetObject(BlockObjectType kind, bool create) {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->GetBlockObjectType() == kind) {
-            return object.Get();
+    for (Entry& entry : objects_) {
+        if (entry.kind == kind) {
+            if (KXUIBlockObject* object = entry.object.Get()) {
+                // Whoever asks may change it.
+                entry.atRest = false;
+                return object;
+            }
         }
     }
     if (kind == BlockObjectType::None || !create) {
@@ -34,7 +37,7 @@ KXUIBlockObject* UIBlockObjectSet::CreateObject(BlockObjectType kind) {
     }
     object->SetParent(parent_);
     object->Initialzie();
-    objects_.emplace_back(object);
+    objects_.push_back({object->GetBlockObjectType(), engine::Ref<KXUIBlockObject>(object)});
     return object;
 }
 
@@ -43,6 +46,7 @@ void UIBlockObjectSet::Prepare(std::span<const BlockObjectType> kinds) {
         if (GetObject(kind, false) == nullptr && kind != BlockObjectType::None) {
             if (KXUIBlockObject* object = CreateObject(kind)) {
                 object->SetActive(false);
+                objects_.back().atRest = true;  // made stopped, then hidden
             }
         }
     }
@@ -65,27 +69,22 @@ void UIBlockObjectSet::HideObject(BlockObjectType kind, bool create) {
 }
 
 void UIBlockObjectSet::HideKindsInRange(BlockObjectType keep, BlockObjectType low, BlockObjectType high) {
-    Prune();
-    for (const auto& object : objects_) {
-        const BlockObjectType kind = object->GetBlockObjectType();
-        if (kind != keep && kind >= low && kind <= high) {
-            object->SetActive(false);
+    ForEachMaybeShown([&](Entry& entry, KXUIBlockObject& object) {
+        if (entry.kind != keep && entry.kind >= low && entry.kind <= high) {
+            object.SetActive(false);
         }
-    }
+    });
 }
 
 void UIBlockObjectSet::HideAll() {
-    Prune();
-    for (const auto& object : objects_) {
-        object->SetActive(false);
-    }
+    ForEachMaybeShown([](Entry&, KXUIBlockObject& object) { object.SetActive(false); });
 }
 
 void UIBlockObjectSet::DestroyAll() {
     Prune();
-    for (const auto& object : objects_) {
-        object->SetActive(false);
-        NodeUtil::Destroy(&object->GetNode());
+    for (const Entry& entry : objects_) {
+        entry.object->SetActive(false);
+        NodeUtil::Destroy(&entry.object->GetNode());
     }
     objects_.clear();
 }
@@ -103,13 +102,8 @@ void UIBlockObjectSet::PlayAnimation(BlockObjectType kind, BlockAnimationType st
 }
 
 void UIBlockObjectSet::PlayAnimationAll(BlockAnimationType state, float speed, bool stopFirst) {
-    Prune();
     const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->PlayAnimation(clip, speed, stopFirst);
-        }
-    }
+    ForEachShown([&](KXUIBlockObject& object) { object.PlayAnimation(clip, speed, stopFirst); });
 }
 
 float UIBlockObjectSet::GetAnimationLength(BlockObjectType kind, BlockAnimationType state) {
@@ -119,79 +113,62 @@ float UIBlockObjectSet::GetAnimationLength(BlockObjectType kind, BlockAnimationT
 }
 
 float UIBlockObjectSet::GetAnimationLength(BlockAnimationType state) {
-    Prune();
     const std::string& clip = KXBlockPropertyData::GetStateClipName(state);
     float longest = 0.0f;
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            longest = std::max(longest, object->GetAnimationLength(clip));
-        }
-    }
+    ForEachShown(
+        [&](KXUIBlockObject& object) { longest = std::max(longest, object.GetAnimationLength(clip)); });
     return longest;
 }
 
 void UIBlockObjectSet::StopAnimations() {
-    Prune();
-    for (const auto& object : objects_) {
-        object->StopAnim();
-    }
+    ForEachMaybeShown([](Entry& entry, KXUIBlockObject& object) {
+        object.StopAnim();
+        entry.atRest = !object.IsActive();
+    });
 }
 
 void UIBlockObjectSet::ResetAnimInfos() {
-    Prune();
-    for (const auto& object : objects_) {
-        object->ResetAnimInfo();
-    }
+    ForEachMaybeShown([](Entry&, KXUIBlockObject& object) { object.ResetAnimInfo(); });
 }
 
 void UIBlockObjectSet::SetAddDepths(int depth) {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive() && object->UseAddDepth()) {
-            object->SetAddDepth(depth);
+    ForEachShown([depth](KXUIBlockObject& object) {
+        if (object.UseAddDepth()) {
+            object.SetAddDepth(depth);
         }
-    }
+    });
 }
 
 void UIBlockObjectSet::ModSpriteDepths(int depth) {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->ModSpriteDepth(depth);
-        }
-    }
+    ForEachShown([depth](KXUIBlockObject& object) { object.ModSpriteDepth(depth); });
 }
 
 void UIBlockObjectSet::ResetSpriteDepths() {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->ResetSpriteDepth();
-        }
-    }
+    ForEachShown([](KXUIBlockObject& object) { object.ResetSpriteDepth(); });
 }
 
 void UIBlockObjectSet::ActiveGrayModes() {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->ActiveGrayMode();
-        }
-    }
+    ForEachShown([](KXUIBlockObject& object) { object.ActiveGrayMode(); });
 }
 
 void UIBlockObjectSet::DeactiveGrayModes() {
-    Prune();
-    for (const auto& object : objects_) {
-        object->DeactiveGrayMode();
+    // Every object, shown or not: the grey mode is no part of what rests with a stopped animation.
+    for (const Entry& entry : objects_) {
+        if (KXUIBlockObject* object = entry.object.Get()) {
+            object->DeactiveGrayMode();
+        }
     }
 }
 
 KXUIBlockObject* UIBlockObjectSet::FirstActive() {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            return object.Get();
+    for (Entry& entry : objects_) {
+        if (entry.atRest) {
+            continue;
+        }
+        if (KXUIBlockObject* object = entry.object.Get(); object != nullptr && object->IsActive()) {
+            // Handed out: whoever asks may change it.
+            entry.atRest = false;
+            return object;
         }
     }
     return nullptr;
@@ -213,21 +190,11 @@ engine::Vec3 UIBlockObjectSet::GetGoldGetUIWorldPos() {
 }
 
 void UIBlockObjectSet::SetActiveGoldMaxGroup(bool on) {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->SetActiveGoldMaxGroup(on);
-        }
-    }
+    ForEachShown([on](KXUIBlockObject& object) { object.SetActiveGoldMaxGroup(on); });
 }
 
 void UIBlockObjectSet::SetActiveGoldGetGroup(bool on) {
-    Prune();
-    for (const auto& object : objects_) {
-        if (object->IsActive()) {
-            object->SetActiveGoldGetGroup(on);
-        }
-    }
+    ForEachShown([on](KXUIBlockObject& object) { object.SetActiveGoldGetGroup(on); });
 }
 
 int UIBlockObjectSet::Count() {

@@ -59,12 +59,42 @@ public:
     int Count();
 
 private:
+    // An object with its kind, kept beside it so that a search by kind reads no object: a block view
+    // holds a hidden object of every kind its stage can show. An object at rest is hidden with its
+    // animation stopped and has been handed to no one since (only the set shows objects), so stopping or
+    // hiding it again would change nothing and the set leaves it unread.
+    struct Entry {
+        BlockObjectType kind;
+        engine::Ref<KXUIBlockObject> object;
+        bool atRest = false;
+    };
+
     // The live objects; an object destroyed from outside drops out.
     void Prune();
     KXUIBlockObject* FirstActive();
+    // Calls `call(entry, object)` for every live object not at rest.
+    template <class Call>
+    void ForEachMaybeShown(Call call) {
+        for (Entry& entry : objects_) {
+            if (!entry.atRest) {
+                if (KXUIBlockObject* object = entry.object.Get()) {
+                    call(entry, *object);
+                }
+            }
+        }
+    }
+    // Calls `call(object)` for every shown object.
+    template <class Call>
+    void ForEachShown(Call call) {
+        ForEachMaybeShown([&call](Entry&, KXUIBlockObject& object) {
+            if (object.IsActive()) {
+                call(object);
+            }
+        });
+    }
 
     engine::Node* parent_ = nullptr;
-    std::vector<engine::Ref<KXUIBlockObject>> objects_;
+    std::vector<Entry> objects_;
 };
 
 }  // namespace kx

@@ -3,12 +3,12 @@
 namespace engine::ui {
 
 float TweenAlpha::GetValue() const {
-    const auto* rect = GetNode().GetComponent<UIRect>();
+    const auto* rect = target_.Get(GetNode());
     return rect ? rect->GetAlpha() : 1.0f;
 }
 
 void TweenAlpha::SetValue(float value) {
-    if (auto* rect = GetNode().GetComponent<UIRect>()) {
+    if (auto* rect = target_.Get(GetNode())) {
         rect->SetAlpha(value);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/KeptComponent.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/ValueTween.h"
 
@@ -12,6 +13,9 @@ public:
 
     float GetValue() const;
     void SetValue(float value);
+
+private:
+    KeptComponent<UIRect> target_;
 };
 
 }  // namespace engine::ui

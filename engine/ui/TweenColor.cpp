@@ -3,12 +3,12 @@
 namespace engine::ui {
 
 Color TweenColor::GetValue() const {
-    const auto* widget = GetNode().GetComponent<UIWidget>();
+    const auto* widget = target_.Get(GetNode());
     return widget ? widget->GetColor() : Color::White();
 }
 
 void TweenColor::SetValue(Color value) {
-    if (auto* widget = GetNode().GetComponent<UIWidget>()) {
+    if (auto* widget = target_.Get(GetNode())) {
         widget->SetColor(value);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/KeptComponent.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/ValueTween.h"
@@ -13,6 +14,9 @@ public:
 
     Color GetValue() const;
     void SetValue(Color value);
+
+private:
+    KeptComponent<UIWidget> target_;
 };
 
 }  // namespace engine::ui

@@ -3,12 +3,12 @@
 namespace engine::ui {
 
 int TweenHeight::GetValue() const {
-    const auto* widget = GetNode().GetComponent<UIWidget>();
+    const auto* widget = target_.Get(GetNode());
     return widget ? widget->GetHeight() : 0;
 }
 
 void TweenHeight::SetValue(int value) {
-    if (auto* widget = GetNode().GetComponent<UIWidget>()) {
+    if (auto* widget = target_.Get(GetNode())) {
         widget->SetHeight(value);
     }
 }

@@ -3,12 +3,12 @@
 namespace engine::ui {
 
 int TweenWidth::GetValue() const {
-    const auto* widget = GetNode().GetComponent<UIWidget>();
+    const auto* widget = target_.Get(GetNode());
     return widget ? widget->GetWidth() : 0;
 }
 
 void TweenWidth::SetValue(int value) {
-    if (auto* widget = GetNode().GetComponent<UIWidget>()) {
+    if (auto* widget = target_.Get(GetNode())) {
         widget->SetWidth(value);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/KeptComponent.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/ValueTween.h"
 
@@ -12,6 +13,9 @@ public:
 
     int GetValue() const;
     void SetValue(int value);
+
+private:
+    KeptComponent<UIWidget> target_;
 };
 
 }  // namespace engine::ui

@@ -32,7 +32,7 @@ int UIDrawList::PanelIndexOf(const UIPanel* panel) {
 void UIDrawList::Build() {
     panels_.clear();
     entries_.clear();
-    const auto& widgets = UIWidget::GetEnabledWidgets();
+    const auto& widgets = UIWidget::GetDrawableWidgets();
     // As much room as the widget list has: a few more widgets shown than ever before grow the lists only
     // when the widget list itself grows, which it does by doubling.
     entries_.reserve(widgets.capacity());
@@ -40,15 +40,20 @@ void UIDrawList::Build() {
     panels_.reserve(widgets.capacity());
     panelOrder_.reserve(widgets.capacity());
     for (const UIWidget* widget : widgets) {
-        if (widget->GetDrawKind() == DrawKind::None || !widget->GetNode().IsActiveInHierarchy()) {
+        if (!widget->GetNode().IsActiveInHierarchy()) {
             continue;
         }
         const UIPanel* panel = widget->GetPanel();
         const int panelIndex = PanelIndexOf(panel);
         const PanelInfo& info = panels_[static_cast<std::size_t>(panelIndex)];
-        DrawItem item{widget, panel, widget->GetWorldCorners(), info.clipped, info.clip, widget->GetColor()};
-        item.color.a *= info.alpha;
-        if (item.color.a <= 0 || (item.clipped && item.world.Intersect(item.clip).IsEmpty())) {
+        Color color = widget->GetColor();
+        color.a *= info.alpha;
+        // A widget faded out is left before its world box is worked out.
+        if (color.a <= 0) {
+            continue;
+        }
+        const DrawItem item{widget, panel, widget->GetWorldCorners(), info.clipped, info.clip, color};
+        if (item.clipped && item.world.Intersect(item.clip).IsEmpty()) {
             continue;
         }
         entries_.push_back({item, panelIndex, widget->GetDepth(), widget->GetEnableOrder()});

@@ -32,9 +32,11 @@ UIWidget::UIWidget(const UIWidget& other)
 
 void UIWidget::SetWidth(int width) {
     width_ = std::max(width, 0);
+    worldCornersStamp_ = 0;
 }
 void UIWidget::SetHeight(int height) {
     height_ = std::max(height, 0);
+    worldCornersStamp_ = 0;
 }
 
 Rect UIWidget::GetLocalCorners() const {
@@ -45,20 +47,30 @@ Rect UIWidget::GetLocalCorners() const {
 }
 
 Rect UIWidget::GetWorldCorners() const {
+    const Transform& transform = GetNode().GetTransform();
+    const std::uint64_t stamp = transform.GetWorldStamp();
+    if (stamp == worldCornersStamp_) {
+        return worldCorners_;
+    }
     const Rect local = GetLocalCorners();
-    const Mat4 world = GetNode().GetTransform().GetWorldMatrix();
+    const Mat4 world = transform.GetWorldMatrix();
     const Vec3 a = world.TransformPoint({local.x0, local.y0, 0});
     const Vec3 b = world.TransformPoint({local.x1, local.y1, 0});
     const Vec3 c = world.TransformPoint({local.x0, local.y1, 0});
     const Vec3 d = world.TransformPoint({local.x1, local.y0, 0});
-    return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
-            std::max({a.y, b.y, c.y, d.y})};
+    worldCorners_ = {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}),
+                     std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})};
+    worldCornersStamp_ = stamp;
+    return worldCorners_;
 }
 
 UIPanel* UIWidget::GetPanel() const {
-    if (panelVersion_ != StructureVersion()) {
+    const std::uint64_t components = ComponentSetVersion();
+    const std::uint64_t place = GetNode().GetHierarchyStamp();
+    if (panelComponentSetVersion_ != components || panelHierarchyStamp_ != place) {
         panel_ = GetNode().GetFinalComponentInParent<UIPanel>();
-        panelVersion_ = StructureVersion();
+        panelComponentSetVersion_ = components;
+        panelHierarchyStamp_ = place;
     }
     return panel_;
 }
@@ -84,17 +96,23 @@ void UIWidget::ApplyEdgesInParent(const Rect& edges) {
         {edges.x0 + offset.x * edges.Width(), edges.y0 + offset.y * edges.Height(), p.z});
 }
 
-const std::vector<UIWidget*>& UIWidget::GetEnabledWidgets() {
+const std::vector<UIWidget*>& UIWidget::GetDrawableWidgets() {
     return Registry();
 }
 
 void UIWidget::OnEnable() {
     enableOrder_ = NextEnableOrder();
-    Registry().push_back(this);
+    // A container or size source never draws: the draw list need not visit it.
+    if (GetDrawKind() != DrawKind::None) {
+        Registry().push_back(this);
+    }
     UIRect::OnEnable();
 }
 
 void UIWidget::OnDisable() {
+    if (GetDrawKind() == DrawKind::None) {
+        return;
+    }
     auto& widgets = Registry();
     if (auto it = std::find(widgets.begin(), widgets.end(), this); it != widgets.end()) {
         widgets.erase(it);

@@ -39,13 +39,17 @@ public:
         SetHeight(height);
     }
     Pivot GetPivot() const { return pivot_; }
-    void SetPivot(Pivot pivot) { pivot_ = pivot; }
+    void SetPivot(Pivot pivot) {
+        pivot_ = pivot;
+        worldCornersStamp_ = 0;
+    }
 
-    // The box around the pivot in the node's own space, and the same in world space.
+    // The box around the pivot in the node's own space, and the same in world space. The world box is
+    // kept until the size, the pivot or the node's world matrix changes.
     Rect GetLocalCorners() const;
     Rect GetWorldCorners() const;
-    // The nearest panel on this node or above; none when the widget is in no panel. Kept until the node
-    // tree changes.
+    // The nearest panel on this node or above; none when the widget is in no panel. Kept until a component
+    // is added or dies, or the node or one above it moves to another parent.
     UIPanel* GetPanel() const;
     const DrawCall& GetDrawCall() const { return drawCall_; }
     void SetDrawCall(const DrawCall& drawCall) { drawCall_ = drawCall; }
@@ -54,8 +58,9 @@ public:
     virtual void MakePixelPerfect() {}
     virtual DrawKind GetDrawKind() const { return DrawKind::None; }
 
-    // Enabled widgets on active nodes in the order they were enabled.
-    static const std::vector<UIWidget*>& GetEnabledWidgets();
+    // Enabled widgets on active nodes that draw something (not `DrawKind::None`), in the order they were
+    // enabled.
+    static const std::vector<UIWidget*>& GetDrawableWidgets();
     std::uint64_t GetEnableOrder() const { return enableOrder_; }
 
     void OnEnable() override;
@@ -74,7 +79,11 @@ private:
     DrawCall drawCall_;
     std::uint64_t enableOrder_ = 0;
     mutable UIPanel* panel_ = nullptr;
-    mutable std::uint64_t panelVersion_ = ~std::uint64_t{0};
+    mutable std::uint64_t panelComponentSetVersion_ = ~std::uint64_t{0};
+    mutable std::uint64_t panelHierarchyStamp_ = ~std::uint64_t{0};
+    mutable Rect worldCorners_;
+    // The world stamp of the node's transform the kept box was made with; 0 for none.
+    mutable std::uint64_t worldCornersStamp_ = 0;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "EngineFixture.h"
 #include "engine/Log.h"
 
@@ -128,6 +130,66 @@ TEST_F(TransformTest, AKeptWorldRotationFollowsEveryTurnAboveIt) {
         step.apply(top, middle, leaf, other);
         SCOPED_TRACE(step.change);
         ExpectNear(leaf->GetTransform().GetRotation().Rotate({1, 0, 0}), step.expectedRight);
+    }
+}
+
+// Writing the value a node already has keeps the world figures of its subtree; any other bit pattern,
+// even a zero of the other sign, works them out again.
+TEST_F(TransformTest, OnlyAChangedValueWorksTheWorldOutAgain) {
+    Node* top = Node::Create("top");
+    top->GetTransform().SetLocalPosition({5, 0, 0});
+    top->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    Node* leaf = top->CreateChild("leaf");
+    leaf->GetTransform().SetLocalPosition({1, 2, 0});
+    const struct {
+        const char* write;
+        void (*apply)(Node* top, Node* leaf);
+        bool changes;
+    } steps[] = {
+        {"same position",
+         [](Node* t, Node*) {
+             t->GetTransform().SetLocalPosition({5, 0, 0});
+         },
+         false},
+        {"same rotation",
+         [](Node* t, Node*) { t->GetTransform().SetLocalRotation(t->GetTransform().GetLocalRotation()); },
+         false},
+        {"same scale",
+         [](Node* t, Node*) {
+             t->GetTransform().SetLocalScale({1, 1, 1});
+         },
+         false},
+        {"negative zero",
+         [](Node* t, Node*) {
+             t->GetTransform().SetLocalPosition({5, -0.0f, 0});
+         },
+         true},
+        {"other position",
+         [](Node* t, Node*) {
+             t->GetTransform().SetLocalPosition({6, 0, 0});
+         },
+         true},
+        {"other scale",
+         [](Node* t, Node*) {
+             t->GetTransform().SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"own turn",
+         [](Node*, Node* l) {
+             l->GetTransform().SetLocalEulerAngles({0, 0, 45});
+         },
+         true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.write);
+        const std::uint64_t before = leaf->GetTransform().GetWorldStamp();
+        const Mat4 matrix = leaf->GetTransform().GetWorldMatrix();
+        step.apply(top, leaf);
+        const std::uint64_t after = leaf->GetTransform().GetWorldStamp();
+        EXPECT_EQ(after != before, step.changes);
+        if (!step.changes) {
+            EXPECT_EQ(leaf->GetTransform().GetWorldMatrix().m, matrix.m);
+        }
     }
 }
 

@@ -227,6 +227,34 @@ TEST_F(BlockObjectsTest, PreparedKindsWaitHiddenAndShowingOneResetsItWithoutMaki
     EXPECT_EQ(set.Count(), 3);
 }
 
+// Stopping the view's objects leaves the hidden ones it stopped before unread; one handed out since, even
+// hidden, is stopped again, and a shown one still hides.
+TEST_F(BlockObjectsTest, StoppingAgainStillReachesEveryObjectHandedOutSinceTheLastStop) {
+    UIBlockObjectSet& set = view->Objects();
+    const auto level5 = static_cast<BlockObjectType>(6);
+    const BlockObjectType kinds[] = {BlockObjectType::Normal, level5, BlockObjectType::Brick};
+    set.Prepare(kinds);
+    view->StopAnimation();
+
+    KXUIBlockObject* merge = set.GetObject(level5, false);
+    merge->PlayAnimation("Emotion", 1, false);
+    ASSERT_TRUE(merge->m_Animation->IsPlaying("Emotion"));
+    view->StopAnimation();
+    EXPECT_FALSE(merge->m_Animation->IsPlaying()) << "hidden, but handed out since the last stop";
+
+    KXUIBlockObject* normal = set.ShowObject(BlockObjectType::Normal, false);
+    view->PlayBlockObjectAnimation(BlockObjectType::Normal, BlockAnimationType::Emotion, 1, false);
+    view->StopAnimation();
+    EXPECT_FALSE(normal->m_Animation->IsPlaying());
+    view->PlayBlockObjectAnimationAll(BlockAnimationType::Emotion, 1, false);
+    EXPECT_TRUE(normal->m_Animation->IsPlaying("Emotion"));
+    EXPECT_FALSE(merge->m_Animation->IsPlaying()) << "only shown objects play";
+    view->DeactiveBlockObjectAll();
+    EXPECT_FALSE(set.IsShowObject(BlockObjectType::Normal));
+    view->StopAnimation();
+    EXPECT_FALSE(normal->m_Animation->IsPlaying());
+}
+
 TEST_F(BlockObjectsTest, AResetLeavesTheShimmersSheenToItsOwnTween) {
     // A view that has shown its coloured block before, as every pooled or prepared view has.
     view->ShowBlockObjectType(BlockObjectType::Normal, true);

@@ -121,6 +121,17 @@ TEST_F(DrawOrderTest, AListBuiltAgainFollowsTheSceneAndAllocatesNothing) {
     list.Build();
     EXPECT_EQ(names(), (std::vector<std::string>{"front", "moving"}));
     EXPECT_EQ(moving->GetPanel(), front);
+
+    // A move further up reaches it too, and a move beside it changes nothing.
+    Node* holder = back->GetNode().CreateChild("Holder");
+    group->SetParent(holder, false);
+    list.Build();
+    EXPECT_EQ(moving->GetPanel(), back);
+    holder->SetParent(&front->GetNode(), false);
+    front->GetNode().CreateChild("Beside")->SetParent(&back->GetNode(), false);
+    list.Build();
+    EXPECT_EQ(names(), (std::vector<std::string>{"front", "moving"}));
+    EXPECT_EQ(moving->GetPanel(), front);
 }
 
 }  // namespace

@@ -35,6 +35,57 @@ TEST_F(LayoutTest, AnchorsFollowAllFourEdgesOrOnlyTopAndBottom) {
     EXPECT_EQ(inner->GetHeight(), 240);
 }
 
+// A widget keeps its world box between frames; every change of its size, pivot or place in the world
+// must still reach it.
+TEST_F(LayoutTest, AKeptWorldBoxFollowsEveryChangeOfSizePivotAndPlace) {
+    Node* top = root->CreateChild("Top");
+    Node* other = root->CreateChild("Other");
+    other->GetTransform().SetLocalPosition({0, 500, 0});
+    UISprite* sprite = AddSprite(*top, "Box", 0, {10, 0, 0}, 100);
+    const struct {
+        const char* change;
+        void (*apply)(Node* top, UISprite* sprite, Node* other);
+        Rect expected;
+    } steps[] = {
+        {"nothing", [](Node*, UISprite*, Node*) {}, {-40, -50, 60, 50}},
+        {"wider", [](Node*, UISprite* s, Node*) { s->SetWidth(200); }, {-90, -50, 110, 50}},
+        {"lower", [](Node*, UISprite* s, Node*) { s->SetHeight(50); }, {-90, -25, 110, 25}},
+        {"pivot at the bottom left",
+         [](Node*, UISprite* s, Node*) { s->SetPivot(Pivot::BottomLeft); },
+         {10, 0, 210, 50}},
+        {"own move",
+         [](Node*, UISprite* s, Node*) {
+             s->GetNode().GetTransform().SetLocalPosition({0, 0, 0});
+         },
+         {0, 0, 200, 50}},
+        {"parent scales",
+         [](Node* t, UISprite*, Node*) {
+             t->GetTransform().SetLocalScale({2, 2, 1});
+         },
+         {0, 0, 400, 100}},
+        {"parent turns",
+         [](Node* t, UISprite*, Node*) {
+             t->GetTransform().SetLocalScale({1, 1, 1});
+             t->GetTransform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {-50, 0, 0, 200}},
+        {"under another parent",
+         [](Node*, UISprite* s, Node* o) { s->GetNode().SetParent(o, false); },
+         {0, 500, 200, 550}},
+    };
+    for (const auto& step : steps) {
+        // Ask first, so that every step starts from a kept box.
+        sprite->GetWorldCorners();
+        step.apply(top, sprite, other);
+        SCOPED_TRACE(step.change);
+        const Rect box = sprite->GetWorldCorners();
+        EXPECT_NEAR(box.x0, step.expected.x0, 1e-3f);
+        EXPECT_NEAR(box.y0, step.expected.y0, 1e-3f);
+        EXPECT_NEAR(box.x1, step.expected.x1, 1e-3f);
+        EXPECT_NEAR(box.y1, step.expected.y1, 1e-3f);
+    }
+}
+
 class ScrollViewTest : public UiFixture {
 protected:
     void SetUp() override {

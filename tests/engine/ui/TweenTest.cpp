@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "UiFixture.h"
+#include "engine/Destroy.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/TweenFill.h"
@@ -92,6 +93,31 @@ TEST_F(TweenTest, EveryKindIsHalfwayAfterHalfItsDuration) {
         Step(3);
         EXPECT_NEAR(c.read(*node), c.expected, 1e-3) << c.name;
     }
+}
+
+// A tween finds the widget on its node once and keeps it: a widget put in place of the first, and the
+// widget of a cloned node, must still be the ones it moves.
+TEST_F(TweenTest, ATweenMovesTheWidgetItsNodeHasNow) {
+    auto* alpha = TweenAlpha::Begin(*node, 1, 0);
+    TweenWidth::Begin(*node, 1, 300);
+    Step(3);
+    EXPECT_NEAR(alpha->GetValue(), 0.5f, 1e-3);
+
+    DestroyImmediate(sprite);
+    auto* replacement = node->AddComponent<UISprite>();
+    replacement->SetDimensions(100, 100);
+    Step(1);
+    EXPECT_NEAR(replacement->GetAlpha(), 0.25f, 1e-3);
+    EXPECT_EQ(replacement->GetWidth(), 250);
+
+    Node* copy = Node::Instantiate(*node, root);
+    auto* copied = copy->GetComponent<UISprite>();
+    copy->GetComponent<TweenAlpha>()->SetValue(0.75f);
+    copy->GetComponent<TweenWidth>()->SetValue(120);
+    EXPECT_NEAR(copied->GetAlpha(), 0.75f, 1e-3);
+    EXPECT_EQ(copied->GetWidth(), 120);
+    EXPECT_NEAR(replacement->GetAlpha(), 0.25f, 1e-3);
+    EXPECT_EQ(replacement->GetWidth(), 250);
 }
 
 TEST_F(TweenTest, DelayWaitsAndFinishRunsOnceAfterTheEnd) {
