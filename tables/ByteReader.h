@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -45,19 +46,23 @@ public:
 
 private:
     std::string_view ReadLongTextView(const char* what);
-    // The value stored little-endian at p.
+    // The value stored little-endian at p: one load on a little-endian machine.
     template <class T>
     static T Load(const uint8_t* p) {
-        uint64_t v = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) {
-            v |= static_cast<uint64_t>(p[i]) << (8 * i);
-        }
         T out;
-        if constexpr (sizeof(T) == 4) {
-            auto v32 = static_cast<uint32_t>(v);
-            std::memcpy(&out, &v32, 4);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&out, p, sizeof(T));
         } else {
-            std::memcpy(&out, &v, 8);
+            uint64_t v = 0;
+            for (size_t i = 0; i < sizeof(T); ++i) {
+                v |= static_cast<uint64_t>(p[i]) << (8 * i);
+            }
+            if constexpr (sizeof(T) == 4) {
+                auto v32 = static_cast<uint32_t>(v);
+                std::memcpy(&out, &v32, 4);
+            } else {
+                std::memcpy(&out, &v, 8);
+            }
         }
         return out;
     }

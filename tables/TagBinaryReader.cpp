@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/TagBinaryValues.h"
 #include "tables/TagClassInfo.h"
 #include "tables/TagTranslations.h"
 #include "tables/TagTypeRegistry.h"
@@ -11,32 +12,6 @@ namespace kx {
 namespace {
 constexpr int kMaxDepth = 64;
 
-TagScalar ReadPlain(ByteReader& reader, TagPropertyType kind) {
-    switch (kind) {
-        case TagPropertyType::Int:
-        case TagPropertyType::Enum:
-            return reader.ReadInt32("an Int value");
-        case TagPropertyType::Int64:
-            return reader.ReadInt64("an Int64 value");
-        case TagPropertyType::UInt:
-        case TagPropertyType::UniqueID:
-        case TagPropertyType::Translation:
-            return reader.ReadUInt32("a UInt value");
-        case TagPropertyType::UInt64:
-            return reader.ReadUInt64("a UInt64 value");
-        case TagPropertyType::Float:
-            return reader.ReadFloat("a Float value");
-        case TagPropertyType::Double:
-            return reader.ReadDouble("a Double value");
-        case TagPropertyType::Bool:
-            return reader.ReadBool("a Bool value");
-        default:
-            if (IsTextPropertyType(kind)) {
-                return reader.ReadText("a text value");
-            }
-            return {};
-    }
-}
 }  // namespace
 
 std::unique_ptr<TagRootData> TagBinaryReader::ReadRoot(ByteReader& reader, LanguageType language,
@@ -65,15 +40,17 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRow(const std::string& typeName)
 std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeName) {
     const TagType* type = nullptr;
     auto found = std::find_if(m_TypesFound.begin(), m_TypesFound.end(),
-                              [&](const auto& entry) { return entry.first == typeName; });
+                              [&](const TagType* known) { return known->FullName() == typeName; });
     if (found != m_TypesFound.end()) {
-        type = found->second;
+        type = *found;
+        // Records of a type come in runs (a list's elements, the records of a nested list in turn), so
+        // the types last read are kept in front.
+        std::rotate(m_TypesFound.begin(), found, found + 1);
     } else {
-        std::string name(typeName);
-        type = TagTypeRegistry::FindType(name);
+        type = TagTypeRegistry::FindType(std::string(typeName));
         // Only registered names are kept: a damaged file cannot grow the list with names of its own.
         if (type != nullptr) {
-            m_TypesFound.emplace_back(std::move(name), type);
+            m_TypesFound.insert(m_TypesFound.begin(), type);
         }
     }
     if (type == nullptr || !type->IsRow() || !type->Factory()) {
@@ -130,9 +107,9 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
     if (info == nullptr) {
         reader.Fail("a table record type, found " + row.GetTagType().FullName());
     }
-    for (const TagPropertyInfo* member : info->Members()) {
+    for (const TagPropertyInfo* member : info->StoredMembers()) {
         TagPropertyAttribute* attribute = member->Attribute();
-        if (attribute == nullptr || !IsKnownPropertyType(attribute->PropertyType)) {
+        if (!IsKnownPropertyType(attribute->PropertyType)) {
             continue;
         }
         const TagMemberAccessor& access = member->Access();
@@ -151,7 +128,7 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 size_t count = reader.ReadCount("a map count");
                 access.Reserve(row, count);
                 for (size_t i = 0; i < count; ++i) {
-                    TagScalar key = ReadPlain(reader, keyKind);
+                    TagScalar key = ReadBinaryScalar(reader, keyKind);
                     std::unique_ptr<DataRow> value = ReadRecord(reader, valueType, depth);
                     if (!access.InsertEntry(row, key, std::move(value))) {
                         reader.Fail("a key not yet in map " + member->Name() + ", found " +
@@ -174,10 +151,8 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                         access.AppendRow(row, ReadRecord(reader, elementType, depth));
                     }
                 } else {
-                    TagPropertyType kind = TagValueConverter::PropertyTypeOf(*elementType);
-                    for (size_t i = 0; i < count; ++i) {
-                        access.AppendValue(row, ReadPlain(reader, kind));
-                    }
+                    access.ReadBinaryElements(row, reader, count,
+                                              TagValueConverter::PropertyTypeOf(*elementType));
                 }
                 break;
             }
@@ -196,7 +171,7 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 break;
             }
             default:
-                member->SetValue(row, ReadPlain(reader, attribute->PropertyType));
+                access.ReadBinary(row, reader, attribute->PropertyType);
                 break;
         }
     }

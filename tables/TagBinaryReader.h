@@ -34,12 +34,12 @@ public:
 private:
     void ReadObject(ByteReader& reader, DataRow& row, int depth);
     std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType* required, int depth);
-    // CreateRow for a name read from the file. A file names few types many times, so the types found
-    // are kept by name and a repeat costs no lookup.
+    // CreateRow for a name read from the file. A file names few types many times, so the registered
+    // types found are kept and a repeat costs no registry lookup.
     std::unique_ptr<DataRow> CreateRowNamed(std::string_view typeName);
 
     const TagStringTable* m_StringTable = nullptr;
-    std::vector<std::pair<std::string, const TagType*>> m_TypesFound;
+    std::vector<const TagType*> m_TypesFound;
 };
 
 }  // namespace kx

@@ -39,6 +39,12 @@ bool TagClassInfo::Init(const TagType* type) {
             m_Members.push_back(member.get());
         }
     }
+    m_StoredMembers.clear();
+    for (const TagPropertyInfo* member : m_Members) {
+        if (member->Attribute() != nullptr) {
+            m_StoredMembers.push_back(member);
+        }
+    }
     m_Translations.clear();
     for (const TagPropertyInfo* member : m_Members) {
         if (auto* attribute = dynamic_cast<const TagTranslationAttribute*>(member->Attribute())) {
@@ -75,8 +81,8 @@ const TagClassInfo* TagClassInfoCache::GetClassInfo(const TagType* type) {
     if (type == nullptr) {
         return nullptr;
     }
-    if (auto known = m_ByRegisteredType.find(type); known != m_ByRegisteredType.end()) {
-        return known->second;
+    if (const TagClassInfo* known = type->m_ClassInfo) {
+        return known;
     }
     const TagClassInfo* found = nullptr;
     if (auto it = m_Infos.find(type->FullName()); it != m_Infos.end()) {
@@ -89,7 +95,7 @@ const TagClassInfo* TagClassInfoCache::GetClassInfo(const TagType* type) {
         found = m_Infos.emplace(type->FullName(), std::move(info)).first->second.get();
     }
     if (TagTypeRegistry::FindType(type->FullName()) == type) {
-        m_ByRegisteredType.emplace(type, found);
+        type->m_ClassInfo = found;
     }
     return found;
 }

@@ -22,6 +22,8 @@ public:
     TagClassAttribute* GetClassAttribute() const { return m_ClassAttribute; }
     const TagPropertyInfo* FindProperty(const std::string& storedName) const;
     const std::vector<const TagPropertyInfo*>& Members() const { return m_Members; }
+    // The members that carry a property attribute, in member order: those the table forms hold.
+    const std::vector<const TagPropertyInfo*>& StoredMembers() const { return m_StoredMembers; }
     // Appends the Translation members in member order; true when the list exists afterwards.
     bool CollectTranslationMembers(std::vector<const TagPropertyInfo*>* list) const;
 
@@ -37,6 +39,7 @@ private:
     const TagType* m_Type = nullptr;
     TagClassAttribute* m_ClassAttribute = nullptr;
     std::vector<const TagPropertyInfo*> m_Members;
+    std::vector<const TagPropertyInfo*> m_StoredMembers;
     std::unordered_map<std::string, const TagPropertyInfo*> m_ByName;
     std::vector<TranslationTarget> m_Translations;
 };
@@ -49,10 +52,9 @@ public:
     const TagClassInfo* GetClassInfo(const std::string& fullName);
 
 private:
+    // Registered types live as long as the process and keep their info themselves (found once per
+    // type); other types always go by name.
     std::unordered_map<std::string, std::unique_ptr<TagClassInfo>> m_Infos;
-    // Registered types live as long as the process, so their address finds their info without hashing
-    // the name; other types always go by name.
-    std::unordered_map<const TagType*, const TagClassInfo*> m_ByRegisteredType;
 };
 
 }  // namespace kx

@@ -14,6 +14,8 @@ namespace kx {
 class DataRow;
 class TagPropertyInfo;
 class TagClassAttribute;
+class TagClassInfo;
+class TagClassInfoCache;
 
 enum class TagTypeKind {
     Int16,
@@ -58,6 +60,9 @@ public:
     const std::vector<std::unique_ptr<TagPropertyInfo>>& OwnMembers() const { return m_Members; }
     void AddMember(std::unique_ptr<TagPropertyInfo> member);
 
+    // The class info that TagClassInfoCache built for this registered type, found without a lookup.
+    const TagClassInfo* CachedClassInfo() const { return m_ClassInfo; }
+
     // List and map types.
     const TagType* Element() const { return m_Element; }
     const TagType* Key() const { return m_Key; }
@@ -87,6 +92,8 @@ public:
     static const std::vector<const TagType*>& Primitives();
 
 private:
+    friend class TagClassInfoCache;
+
     std::string m_FullName;
     TagTypeKind m_Kind;
     const TagType* m_Base = nullptr;
@@ -97,6 +104,7 @@ private:
     const TagType* m_Key = nullptr;
     const TagType* m_Value = nullptr;
     std::vector<std::pair<std::string, int32_t>> m_EnumMembers;
+    mutable const TagClassInfo* m_ClassInfo = nullptr;
 };
 
 // The type descriptor of a C++ value type used in the tables.

@@ -33,6 +33,11 @@ public:
         }
         return false;
     }
+    void ReadBinary(DataRow& row, ByteReader& reader, TagPropertyType kind) const override {
+        if (!ReadBinaryInto(reader, kind, static_cast<T&>(row).*m_Member)) {
+            TagMemberAccessor::ReadBinary(row, reader, kind);
+        }
+    }
 
 private:
     M T::*m_Member;
@@ -51,6 +56,14 @@ public:
             return true;
         }
         return false;
+    }
+    void ReadBinary(DataRow& row, ByteReader& reader, TagPropertyType kind) const override {
+        int32_t value = 0;
+        if (ReadBinaryInto(reader, kind, value)) {
+            static_cast<T&>(row).*m_Member = static_cast<E>(value);
+        } else {
+            TagMemberAccessor::ReadBinary(row, reader, kind);
+        }
     }
 
 private:
@@ -118,6 +131,18 @@ public:
             return true;
         }
         return false;
+    }
+    void ReadBinaryElements(DataRow& row, ByteReader& reader, size_t count,
+                            TagPropertyType kind) const override {
+        std::vector<V>& list = static_cast<T&>(row).*m_Member;
+        for (size_t i = 0; i < count; ++i) {
+            V value{};
+            if (ReadBinaryInto(reader, kind, value)) {
+                list.push_back(std::move(value));
+            } else {
+                AppendValue(row, ReadBinaryScalar(reader, kind));
+            }
+        }
     }
 
 private:
