@@ -34,7 +34,7 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRow(const std::string& typeName)
     if (type == nullptr || !type->IsRow() || !type->Factory()) {
         return nullptr;
     }
-    return type->Factory()();
+    return type->Factory()(nullptr);
 }
 
 std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeName) {
@@ -56,14 +56,14 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeNa
     if (type == nullptr || !type->IsRow() || !type->Factory()) {
         return nullptr;
     }
-    return type->Factory()();
+    return type->Factory()(&m_Rows);
 }
 
 std::unique_ptr<DataCategory> TagBinaryReader::ReadCategory(ByteReader& reader) {
-    std::string name = reader.ReadText("the category name");
-    std::string versionText = reader.ReadText("the category version text");
-    std::string typeName = reader.ReadText("the category type name");
-    std::unique_ptr<DataRow> row = CreateRow(typeName);
+    const std::string_view name = reader.ReadTextView("the category name");
+    const std::string_view versionText = reader.ReadTextView("the category version text");
+    const std::string_view typeName = reader.ReadTextView("the category type name");
+    std::unique_ptr<DataRow> row = CreateRowNamed(typeName);
     auto* category = dynamic_cast<DataCategory*>(row.get());
     if (category == nullptr) {
         return nullptr;
@@ -72,7 +72,8 @@ std::unique_ptr<DataCategory> TagBinaryReader::ReadCategory(ByteReader& reader) 
     std::unique_ptr<DataCategory> result(category);
     result->Name = name;
     result->VersionText = versionText;
-    ReadObjectHeader(reader);
+    reader.ReadTextView("the class tag name of a record header");
+    reader.ReadTextView("the type name of a record header");
     ReadObject(reader, *result, 0);
     return result;
 }

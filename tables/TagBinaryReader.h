@@ -9,6 +9,7 @@
 #include "tables/ByteReader.h"
 #include "tables/DataCategory.h"
 #include "tables/TagRootData.h"
+#include "tables/TagRowBlocks.h"
 #include "tables/TagStringTable.h"
 
 namespace kx {
@@ -40,6 +41,8 @@ private:
 
     const TagStringTable* m_StringTable = nullptr;
     std::vector<const TagType*> m_TypesFound;
+    // The records read lie side by side here.
+    TagRowBlocks m_Rows;
 };
 
 }  // namespace kx

@@ -184,7 +184,9 @@ public:
         : m_Type(std::make_unique<TagType>(std::move(fullName), TagTypeKind::Row)) {
         m_Type->SetBase(&base);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            m_Type->SetFactory([] { return std::unique_ptr<DataRow>(new T()); });
+            m_Type->SetFactory([](TagRowBlocks* blocks) {
+                return std::unique_ptr<DataRow>(blocks != nullptr ? new (*blocks) T() : new T());
+            });
         }
     }
 
