@@ -47,7 +47,7 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeNa
         // the types last read are kept in front.
         std::rotate(m_TypesFound.begin(), found, found + 1);
     } else {
-        type = TagTypeRegistry::FindType(std::string(typeName));
+        type = TagTypeRegistry::FindType(typeName);
         // Only registered names are kept: a damaged file cannot grow the list with names of its own.
         if (type != nullptr) {
             m_TypesFound.insert(m_TypesFound.begin(), type);

@@ -20,6 +20,8 @@ class TagClassInfo;
 // repeated map key) throws TagFormatError naming the file, the byte offset and what was expected.
 class TagBinaryReader {
 public:
+    TagBinaryReader() { m_TypesFound.reserve(kTypesFoundRoom); }
+
     std::unique_ptr<TagRootData> ReadRoot(ByteReader& reader, LanguageType language, uint8_t categoryByte);
     bool ReadStringFile(TagStringTable& table, ByteReader& reader) { return table.ReadBinary(reader); }
     // None when the file names no registered category type.
@@ -38,6 +40,9 @@ private:
     // CreateRow for a name read from the file. A file names few types many times, so the registered
     // types found are kept and a repeat costs no registry lookup.
     std::unique_ptr<DataRow> CreateRowNamed(std::string_view typeName);
+
+    // About as many record types as a table set names.
+    static constexpr size_t kTypesFoundRoom = 64;
 
     const TagStringTable* m_StringTable = nullptr;
     std::vector<const TagType*> m_TypesFound;

@@ -92,6 +92,8 @@ private:
     std::string m_RootPath;
     std::unique_ptr<TagRootData> m_Root;
     std::unique_ptr<TagBinaryReader> m_Reader;
+    // The binary root path split once, for the category files that follow the root one per frame.
+    TablePath m_BinaryPath;
     std::map<uint8_t, uint32_t> m_HighestIndexByCategoryByte;
     size_t m_NextCategory = 0;
     std::string m_LastError;
