@@ -35,6 +35,28 @@ public:
         }
         return ReadLongTextView(what);
     }
+    // Reads `count` pairs of an int32 and a text, as the string file stores an entry's languages, and
+    // hands each to `visit`. A string file holds thousands of them, so the position stays in a register
+    // meanwhile and a short text costs one bounds check with its number.
+    template <class Visit>
+    void ReadInt32TextPairs(size_t count, const char* what, Visit&& visit) {
+        const uint8_t* p = m_Bytes.data() + m_Position;
+        const uint8_t* const end = m_Bytes.data() + m_Bytes.size();
+        for (size_t i = 0; i < count; ++i) {
+            const size_t remaining = static_cast<size_t>(end - p);
+            if (remaining >= 5 && (p[4] & 0x80) == 0 && remaining - 5 >= p[4]) {
+                const size_t length = p[4];
+                visit(Load<int32_t>(p), std::string_view(reinterpret_cast<const char*>(p + 5), length));
+                p += 5 + length;
+                continue;
+            }
+            m_Position = static_cast<size_t>(p - m_Bytes.data());
+            const int32_t value = ReadInt32(what);
+            visit(value, ReadTextView(what));
+            p = m_Bytes.data() + m_Position;
+        }
+        m_Position = static_cast<size_t>(p - m_Bytes.data());
+    }
     // An int32 count of elements that take at least one byte each: a negative count reads as 0, and a
     // count above the remaining bytes is damage.
     size_t ReadCount(const char* what);

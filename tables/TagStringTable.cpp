@@ -230,17 +230,21 @@ bool TagStringTable::ReadBinary(ByteReader& reader) {
             continue;
         }
         // Only the current language's text is kept, copied once out of the file into the arena.
-        auto& single = static_cast<TagStringEntrySingle&>(entry);
+        const auto current = static_cast<int32_t>(m_Language);
         std::optional<std::string_view> kept;
-        for (size_t l = 0; l < languages; ++l) {
-            const int32_t language = reader.ReadInt32("a language");
-            const std::string_view text = reader.ReadTextView("a translated text");
-            if (language == static_cast<int32_t>(m_Language)) {
-                kept = text;
-            }
-            if (language == static_cast<int32_t>(KeyLanguage)) {
-                single.NoteKeyText(text);
-            }
+        std::optional<std::string_view> key;
+        reader.ReadInt32TextPairs(languages, "a language and its text",
+                                  [&](int32_t language, std::string_view text) {
+                                      if (language == current) {
+                                          kept = text;
+                                      }
+                                      if (language == static_cast<int32_t>(KeyLanguage)) {
+                                          key = text;
+                                      }
+                                  });
+        auto& single = static_cast<TagStringEntrySingle&>(entry);
+        if (key) {
+            single.NoteKeyText(*key);
         }
         if (kept) {
             single.AssignKept(m_Arena.Keep(*kept));
