@@ -37,7 +37,7 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRow(const std::string& typeName)
     return type->Factory()(nullptr);
 }
 
-std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeName) {
+const TagType* TagBinaryReader::FindRowType(std::string_view typeName) {
     const TagType* type = nullptr;
     auto found = std::find_if(m_TypesFound.begin(), m_TypesFound.end(),
                               [&](const TagType* known) { return known->FullName() == typeName; });
@@ -56,14 +56,23 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeNa
     if (type == nullptr || !type->IsRow() || !type->Factory()) {
         return nullptr;
     }
-    return type->Factory()(&m_Rows);
+    return type;
+}
+
+TagBinaryReader::NewRecord TagBinaryReader::CreateRecord(std::string_view typeName, const TagType* required) {
+    const TagType* type = FindRowType(typeName);
+    if (type == nullptr || (required != nullptr && !type->IsSameOrDerivedFrom(*required))) {
+        return {};
+    }
+    return {type->Factory()(&m_Rows), TagClassInfoCache::GetInstance().GetClassInfo(type)};
 }
 
 std::unique_ptr<DataCategory> TagBinaryReader::ReadCategory(ByteReader& reader) {
     const std::string_view name = reader.ReadTextView("the category name");
     const std::string_view versionText = reader.ReadTextView("the category version text");
     const std::string_view typeName = reader.ReadTextView("the category type name");
-    std::unique_ptr<DataRow> row = CreateRowNamed(typeName);
+    const TagType* type = FindRowType(typeName);
+    std::unique_ptr<DataRow> row = type != nullptr ? type->Factory()(&m_Rows) : nullptr;
     auto* category = dynamic_cast<DataCategory*>(row.get());
     if (category == nullptr) {
         return nullptr;
@@ -88,68 +97,65 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row) {
     ReadObject(reader, row, 0);
 }
 
-std::unique_ptr<DataRow> TagBinaryReader::ReadRecord(ByteReader& reader, const TagType* required, int depth) {
+std::unique_ptr<DataRow> TagBinaryReader::ReadRecord(ByteReader& reader, const TagType& required, int depth) {
     reader.ReadTextView("the class tag name of a record header");
     const std::string_view typeName = reader.ReadTextView("the type name of a record header");
-    std::unique_ptr<DataRow> record = CreateRowNamed(typeName);
-    if (!record || (required != nullptr && !record->GetTagType().IsSameOrDerivedFrom(*required))) {
-        reader.Fail("a record of type " + (required ? required->FullName() : std::string("DataRow")) +
-                    ", found \"" + std::string(typeName) + "\"");
+    NewRecord record = CreateRecord(typeName, &required);
+    if (!record.row) {
+        reader.Fail("a record of type " + required.FullName() + ", found \"" + std::string(typeName) + "\"");
     }
-    ReadObject(reader, *record, depth + 1);
-    return record;
+    ReadMembers(reader, *record.row, record.info, depth + 1);
+    return std::move(record.row);
 }
 
 void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
+    ReadMembers(reader, row, TagClassInfoCache::GetInstance().GetClassInfo(&row.GetTagType()), depth);
+}
+
+void TagBinaryReader::ReadMembers(ByteReader& reader, DataRow& row, const TagClassInfo* info, int depth) {
     if (depth > kMaxDepth) {
         reader.Fail("records nested at most " + std::to_string(kMaxDepth) + " deep");
     }
-    const TagClassInfo* info = TagClassInfoCache::GetInstance().GetClassInfo(&row.GetTagType());
     if (info == nullptr) {
         reader.Fail("a table record type, found " + row.GetTagType().FullName());
     }
-    for (const TagPropertyInfo* member : info->StoredMembers()) {
-        TagPropertyAttribute* attribute = member->Attribute();
-        if (!IsKnownPropertyType(attribute->PropertyType)) {
-            continue;
-        }
-        const TagMemberAccessor& access = member->Access();
-        switch (attribute->PropertyType) {
+    for (const TagClassInfo::StoredMember& member : info->StoredMembers()) {
+        const TagMemberAccessor& access = *member.access;
+        switch (member.kind) {
             case TagPropertyType::Category:
                 break;
             case TagPropertyType::Map: {
-                auto* mapAttribute = dynamic_cast<TagMapPropertyAttribute*>(attribute);
-                const TagType* keyType = mapAttribute ? mapAttribute->GetMapKeyType() : nullptr;
-                const TagType* valueType = mapAttribute ? mapAttribute->GetMapValueType() : nullptr;
+                const TagType* keyType = member.keyType;
+                const TagType* valueType = member.elementType;
                 if (keyType == nullptr || valueType == nullptr || !valueType->IsRow()) {
-                    reader.Fail("a map member " + member->Name() + " with registered key and record types");
+                    reader.Fail("a map member " + member.info->Name() +
+                                " with registered key and record types");
                 }
-                TagPropertyType keyKind = TagValueConverter::PropertyTypeOf(*keyType);
+                const TagPropertyType keyKind = TagValueConverter::PropertyTypeOf(*keyType);
                 access.Clear(row);
-                size_t count = reader.ReadCount("a map count");
+                const size_t count = reader.ReadCount("a map count");
                 access.Reserve(row, count);
                 for (size_t i = 0; i < count; ++i) {
                     TagScalar key = ReadBinaryScalar(reader, keyKind);
-                    std::unique_ptr<DataRow> value = ReadRecord(reader, valueType, depth);
+                    std::unique_ptr<DataRow> value = ReadRecord(reader, *valueType, depth);
                     if (!access.InsertEntry(row, key, std::move(value))) {
-                        reader.Fail("a key not yet in map " + member->Name() + ", found " +
+                        reader.Fail("a key not yet in map " + member.info->Name() + ", found " +
                                     TagValueConverter::ToText(key) + " again");
                     }
                 }
                 break;
             }
             case TagPropertyType::List: {
-                auto* listAttribute = dynamic_cast<TagListPropertyAttribute*>(attribute);
-                const TagType* elementType = listAttribute ? listAttribute->GetElementType() : nullptr;
+                const TagType* elementType = member.elementType;
                 if (elementType == nullptr) {
-                    reader.Fail("a list member " + member->Name() + " with a registered element type");
+                    reader.Fail("a list member " + member.info->Name() + " with a registered element type");
                 }
                 access.Clear(row);
-                size_t count = reader.ReadCount("a list count");
+                const size_t count = reader.ReadCount("a list count");
                 access.Reserve(row, count);
                 if (elementType->IsRow()) {
                     for (size_t i = 0; i < count; ++i) {
-                        access.AppendRow(row, ReadRecord(reader, elementType, depth));
+                        access.AppendRow(row, ReadRecord(reader, *elementType, depth));
                     }
                 } else {
                     access.ReadBinaryElements(row, reader, count,
@@ -158,21 +164,26 @@ void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
                 break;
             }
             case TagPropertyType::Class: {
+                const TagPropertyAttribute* attribute = member.info->Attribute();
                 reader.ReadTextView("the stored name of a class member header");
                 const std::string_view typeName =
                     reader.ReadTextView("the type name of a class member header");
-                std::unique_ptr<DataRow> record = CreateRowNamed(typeName);
-                if (!record || attribute->ValueType == nullptr ||
-                    !record->GetTagType().IsSameOrDerivedFrom(*attribute->ValueType)) {
+                NewRecord record = attribute->ValueType != nullptr
+                                       ? CreateRecord(typeName, attribute->ValueType)
+                                       : NewRecord{};
+                if (!record.row) {
                     reader.Fail("a record of type " + attribute->GetValueTypeFullName() + " for member " +
-                                member->Name() + ", found \"" + std::string(typeName) + "\"");
+                                member.info->Name() + ", found \"" + std::string(typeName) + "\"");
                 }
-                ReadObject(reader, *record, depth + 1);
-                access.SetRow(row, std::move(record));
+                ReadMembers(reader, *record.row, record.info, depth + 1);
+                access.SetRow(row, std::move(record.row));
                 break;
             }
             default:
-                access.ReadBinary(row, reader, attribute->PropertyType);
+                // Codes outside the kinds read nothing, as they take no bytes.
+                if (IsKnownPropertyType(member.kind)) {
+                    access.ReadBinary(row, reader, member.kind);
+                }
                 break;
         }
     }

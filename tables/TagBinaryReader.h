@@ -35,11 +35,21 @@ public:
     void SetStringTable(const TagStringTable* table) { m_StringTable = table; }
 
 private:
+    // A record made in the reader's blocks, with the class info it is read by.
+    struct NewRecord {
+        std::unique_ptr<DataRow> row;
+        const TagClassInfo* info = nullptr;
+    };
+
     void ReadObject(ByteReader& reader, DataRow& row, int depth);
-    std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType* required, int depth);
-    // CreateRow for a name read from the file. A file names few types many times, so the registered
-    // types found are kept and a repeat costs no registry lookup.
-    std::unique_ptr<DataRow> CreateRowNamed(std::string_view typeName);
+    void ReadMembers(ByteReader& reader, DataRow& row, const TagClassInfo* info, int depth);
+    std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType& required, int depth);
+    // The registered record type of a name read from the file, none when there is no such type or it
+    // cannot be made. A file names few types many times, so the types found are kept and a repeat costs
+    // no registry lookup.
+    const TagType* FindRowType(std::string_view typeName);
+    // None when the name is no record type of `required` (none: any record type).
+    NewRecord CreateRecord(std::string_view typeName, const TagType* required);
 
     // About as many record types as a table set names.
     static constexpr size_t kTypesFoundRoom = 64;

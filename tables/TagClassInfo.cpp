@@ -41,14 +41,25 @@ bool TagClassInfo::Init(const TagType* type) {
     }
     m_StoredMembers.clear();
     for (const TagPropertyInfo* member : m_Members) {
-        if (member->Attribute() != nullptr) {
-            m_StoredMembers.push_back(member);
+        TagPropertyAttribute* attribute = member->Attribute();
+        if (attribute == nullptr) {
+            continue;
         }
+        StoredMember stored{member, &member->Access(), attribute->PropertyType, nullptr, nullptr};
+        if (auto* list = dynamic_cast<TagListPropertyAttribute*>(attribute)) {
+            stored.elementType = list->GetElementType();
+        } else if (auto* map = dynamic_cast<TagMapPropertyAttribute*>(attribute)) {
+            stored.keyType = map->GetMapKeyType();
+            stored.elementType = map->GetMapValueType();
+        }
+        m_StoredMembers.push_back(stored);
     }
     m_Translations.clear();
     for (const TagPropertyInfo* member : m_Members) {
         if (auto* attribute = dynamic_cast<const TagTranslationAttribute*>(member->Attribute())) {
-            m_Translations.push_back({member, FindProperty(attribute->TargetName)});
+            const TagPropertyInfo* text = FindProperty(attribute->TargetName);
+            m_Translations.push_back(
+                {member, text, &member->Access(), text != nullptr ? &text->Access() : nullptr});
         }
     }
     return true;

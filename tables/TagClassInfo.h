@@ -22,8 +22,20 @@ public:
     TagClassAttribute* GetClassAttribute() const { return m_ClassAttribute; }
     const TagPropertyInfo* FindProperty(const std::string& storedName) const;
     const std::vector<const TagPropertyInfo*>& Members() const { return m_Members; }
-    // The members that carry a property attribute, in member order: those the table forms hold.
-    const std::vector<const TagPropertyInfo*>& StoredMembers() const { return m_StoredMembers; }
+    // A member that carries a property attribute, with what a reader needs of it side by side: every
+    // row of the type is read alike, so this is found once per type, not per row.
+    struct StoredMember {
+        const TagPropertyInfo* info;
+        const TagMemberAccessor* access;
+        TagPropertyType kind;
+        // A list's element type or a map's value type; none for other kinds or an attribute of the
+        // wrong class.
+        const TagType* elementType;
+        // A map's key type.
+        const TagType* keyType;
+    };
+    // The members the table forms hold, in member order.
+    const std::vector<StoredMember>& StoredMembers() const { return m_StoredMembers; }
     // Appends the Translation members in member order; true when the list exists afterwards.
     bool CollectTranslationMembers(std::vector<const TagPropertyInfo*>* list) const;
 
@@ -32,6 +44,8 @@ public:
     struct TranslationTarget {
         const TagPropertyInfo* id;
         const TagPropertyInfo* text;
+        const TagMemberAccessor* idAccess;
+        const TagMemberAccessor* textAccess;
     };
     const std::vector<TranslationTarget>& TranslationTargets() const { return m_Translations; }
 
@@ -39,7 +53,7 @@ private:
     const TagType* m_Type = nullptr;
     TagClassAttribute* m_ClassAttribute = nullptr;
     std::vector<const TagPropertyInfo*> m_Members;
-    std::vector<const TagPropertyInfo*> m_StoredMembers;
+    std::vector<StoredMember> m_StoredMembers;
     std::unordered_map<std::string, const TagPropertyInfo*> m_ByName;
     std::vector<TranslationTarget> m_Translations;
 };
