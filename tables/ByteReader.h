@@ -59,7 +59,16 @@ public:
     }
     // An int32 count of elements that take at least one byte each: a negative count reads as 0, and a
     // count above the remaining bytes is damage.
-    size_t ReadCount(const char* what);
+    size_t ReadCount(const char* what) {
+        const int32_t count = ReadInt32(what);
+        if (count < 1) {
+            return 0;
+        }
+        if (static_cast<size_t>(count) > Remaining()) [[unlikely]] {
+            FailCount(count, what);
+        }
+        return static_cast<size_t>(count);
+    }
 
     size_t Position() const { return m_Position; }
     size_t Remaining() const { return m_Bytes.size() - m_Position; }
@@ -97,6 +106,7 @@ private:
         return p;
     }
     [[noreturn]] void FailShort(size_t count, const char* what) const;
+    [[noreturn]] void FailCount(int32_t count, const char* what) const;
 
     std::span<const uint8_t> m_Bytes;
     std::string m_File;

@@ -1,6 +1,7 @@
 #include "tables/TagBinaryReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "tables/TagBinaryValues.h"
 #include "tables/TagClassInfo.h"
@@ -11,6 +12,13 @@
 namespace kx {
 namespace {
 constexpr int kMaxDepth = 64;
+
+// Type names differ mostly in length and in their last letters ("...Item", "...ItemGroup"), so those
+// are compared before the whole name.
+bool SameName(const std::string& known, std::string_view name) {
+    return known.size() == name.size() && (name.empty() || known.back() == name.back()) &&
+           std::memcmp(known.data(), name.data(), name.size()) == 0;
+}
 
 }  // namespace
 
@@ -40,7 +48,7 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRow(const std::string& typeName)
 const TagType* TagBinaryReader::FindRowType(std::string_view typeName) {
     const TagType* type = nullptr;
     auto found = std::find_if(m_TypesFound.begin(), m_TypesFound.end(),
-                              [&](const TagType* known) { return known->FullName() == typeName; });
+                              [&](const TagType* known) { return SameName(known->FullName(), typeName); });
     if (found != m_TypesFound.end()) {
         type = *found;
         // Records of a type come in runs (a list's elements, the records of a nested list in turn), so

@@ -113,15 +113,15 @@ bool TagDataLoader::LoadNextBinaryCategory() {
         return false;
     }
     try {
-        const std::string file = m_BinaryPath.CategoryFile(m_Root->CategoryNames()[m_NextCategory]);
+        std::string file = m_BinaryPath.CategoryFile(m_Root->CategoryNames()[m_NextCategory]);
         auto bytes = ReadFile(file);
         if (!bytes) {
             return false;
         }
-        ByteReader reader(*bytes, file);
+        ByteReader reader(*bytes, std::move(file));
         std::unique_ptr<DataCategory> category = m_Reader->ReadCategory(reader);
         if (!category) {
-            return Fail(file + ": at byte 0: expected a registered category type");
+            return Fail(reader.FileName() + ": at byte 0: expected a registered category type");
         }
         m_Root->AddCategory(std::move(category), false);
     } catch (const std::exception& e) {

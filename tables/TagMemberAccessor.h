@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "tables/ByteReader.h"
 #include "tables/TagBinaryValues.h"
@@ -24,6 +26,10 @@ public:
     virtual bool Set(DataRow&, const TagScalar&) const { return false; }
     // As Set, for a value that is not needed afterwards: a text moves into the member.
     virtual bool SetFrom(DataRow& row, TagScalar&& value) const { return Set(row, value); }
+    // A text member takes a copy of the text; false for any other member.
+    virtual bool AssignText(DataRow& row, std::string_view text) const {
+        return SetFrom(row, std::string(text));
+    }
     // Reads one plain value of the binary form of `kind` into the member; a value the member cannot
     // take is read and dropped. The typed members read it in place, without a TagScalar in between.
     virtual void ReadBinary(DataRow& row, ByteReader& reader, TagPropertyType kind) const {

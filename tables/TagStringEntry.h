@@ -19,7 +19,12 @@ public:
     virtual ~TagStringEntry() = default;
     TagStringMode Mode() const { return m_Mode; }
     // None when the entry holds no text in its language.
-    virtual std::optional<std::string> GetText() const = 0;
+    std::optional<std::string> GetText() const {
+        const std::optional<std::string_view> text = TextView();
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
+    // The same without a copy; valid until the entry or its table changes.
+    virtual std::optional<std::string_view> TextView() const = 0;
     virtual void SetText(const std::string& text) = 0;
     virtual void Clear() = 0;
 
@@ -35,11 +40,11 @@ class TagStringEntrySingle : public TagStringEntry {
 public:
     explicit TagStringEntrySingle(TagTextArena& arena)
         : TagStringEntry(TagStringMode::Single), m_Arena(&arena) {}
-    std::optional<std::string> GetText() const override {
+    std::optional<std::string_view> TextView() const override {
         if (!m_HasText || (m_Text.empty() && !m_KeyTextEmpty)) {
             return std::nullopt;
         }
-        return std::string(m_Text);
+        return m_Text;
     }
     void SetText(const std::string& text) override { AssignKept(m_Arena->Keep(text)); }
     // A text kept in the table's arena already.
@@ -61,7 +66,7 @@ private:
 class TagStringEntryMulti : public TagStringEntry {
 public:
     explicit TagStringEntryMulti(LanguageType current);
-    std::optional<std::string> GetText() const override;
+    std::optional<std::string_view> TextView() const override;
     void SetText(const std::string& text) override { SetTextFor(m_Language, text); }
     void Clear() override { m_Texts.clear(); }
 

@@ -55,8 +55,13 @@ TagStringEntry* TagStringTable::Find(uint32_t uid) const {
 }
 
 std::optional<std::string> TagStringTable::GetText(uint32_t uid) const {
+    const std::optional<std::string_view> text = FindText(uid);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<std::string_view> TagStringTable::FindText(uint32_t uid) const {
     const TagStringEntry* entry = Find(uid);
-    return entry != nullptr ? entry->GetText() : std::optional<std::string>(EmptyText);
+    return entry != nullptr ? entry->TextView() : std::optional<std::string_view>(EmptyText);
 }
 
 std::unique_ptr<TagStringEntry> TagStringTable::NewEntry() const {

@@ -37,6 +37,8 @@ public:
     // EmptyText for an id without entry; none for an entry without text in the current language (at run
     // time also an empty text where the English one is not empty).
     std::optional<std::string> GetText(uint32_t uid) const override;
+    // The same without a copy; valid until the table changes.
+    std::optional<std::string_view> FindText(uint32_t uid) const;
     // At run time the entry is valid until the next one is added.
     TagStringEntry& GetOrAddEntry(uint32_t uid);
     bool Contains(uint32_t uid) const { return m_Index.Find(uid) != m_Index.kNone; }

@@ -9,10 +9,10 @@ void TagTranslations::Apply(const TagClassInfo& info, DataRow& row, const TagStr
         if (id == nullptr || *id == 0 || translation.textAccess == nullptr) {
             continue;
         }
-        std::optional<std::string> text =
-            table != nullptr ? table->GetText(*id) : std::optional<std::string>("");
+        const std::optional<std::string_view> text =
+            table != nullptr ? table->FindText(*id) : std::optional<std::string_view>("");
         if (text) {
-            translation.textAccess->SetFrom(row, std::move(*text));
+            translation.textAccess->AssignText(row, *text);
         }
     }
 }

@@ -33,6 +33,14 @@ public:
         }
         return false;
     }
+    bool AssignText(DataRow& row, std::string_view text) const override {
+        if constexpr (std::is_same_v<M, std::string>) {
+            (static_cast<T&>(row).*m_Member).assign(text);
+            return true;
+        } else {
+            return false;
+        }
+    }
     void ReadBinary(DataRow& row, ByteReader& reader, TagPropertyType kind) const override {
         if (!ReadBinaryInto(reader, kind, static_cast<T&>(row).*m_Member)) {
             TagMemberAccessor::ReadBinary(row, reader, kind);
