@@ -52,8 +52,8 @@ const TagType* TagBinaryReader::FindRowType(std::string_view typeName) {
     if (found != m_TypesFound.end()) {
         type = *found;
         // Records of a type come in runs (a list's elements, the records of a nested list in turn), so
-        // the types last read are kept in front.
-        std::rotate(m_TypesFound.begin(), found, found + 1);
+        // the type just read moves to the front, where the next record most likely finds it.
+        std::iter_swap(m_TypesFound.begin(), found);
     } else {
         type = TagTypeRegistry::FindType(typeName);
         // Only registered names are kept: a damaged file cannot grow the list with names of its own.
