@@ -13,13 +13,28 @@ namespace kx {
 namespace {
 constexpr int kMaxDepth = 64;
 
-// Type names differ mostly in length and in their last letters ("...Item", "...ItemGroup"), so those
-// are compared before the whole name.
-bool SameName(const std::string& known, std::string_view name) {
-    return known.size() == name.size() && (name.empty() || known.back() == name.back()) &&
-           std::memcmp(known.data(), name.data(), name.size()) == 0;
+// Whole type names compared in words: records are found by name thousands of times a load.
+bool SameName(std::string_view known, std::string_view name) {
+    if (known.size() != name.size()) {
+        return false;
+    }
+    size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        uint64_t a = 0;
+        uint64_t b = 0;
+        std::memcpy(&a, known.data() + i, 8);
+        std::memcpy(&b, name.data() + i, 8);
+        if (a != b) {
+            return false;
+        }
+    }
+    for (; i < name.size(); ++i) {
+        if (known[i] != name[i]) {
+            return false;
+        }
+    }
+    return true;
 }
-
 }  // namespace
 
 std::unique_ptr<TagRootData> TagBinaryReader::ReadRoot(ByteReader& reader, LanguageType language,
@@ -45,7 +60,13 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRow(const std::string& typeName)
     return type->Factory()(nullptr);
 }
 
-const TagType* TagBinaryReader::FindRowType(std::string_view typeName) {
+const TagType* TagBinaryReader::FindRowType(std::string_view typeName, const TagType* expected) {
+    // Most records are of the type their list or map declares. A registered type keeps the class info
+    // the registration built for it, so that type is known to be the one registered under its name.
+    if (expected != nullptr && expected->CachedClassInfo() != nullptr && expected->IsRow() &&
+        expected->Factory() != nullptr && SameName(expected->FullName(), typeName)) {
+        return expected;
+    }
     const TagType* type = nullptr;
     auto found = std::find_if(m_TypesFound.begin(), m_TypesFound.end(),
                               [&](const TagType* known) { return SameName(known->FullName(), typeName); });
@@ -68,7 +89,7 @@ const TagType* TagBinaryReader::FindRowType(std::string_view typeName) {
 }
 
 TagBinaryReader::NewRecord TagBinaryReader::CreateRecord(std::string_view typeName, const TagType* required) {
-    const TagType* type = FindRowType(typeName);
+    const TagType* type = FindRowType(typeName, required);
     if (type == nullptr || (required != nullptr && !type->IsSameOrDerivedFrom(*required))) {
         return {};
     }

@@ -47,7 +47,7 @@ private:
     // The registered record type of a name read from the file, none when there is no such type or it
     // cannot be made. A file names few types many times, so the types found are kept and a repeat costs
     // no registry lookup.
-    const TagType* FindRowType(std::string_view typeName);
+    const TagType* FindRowType(std::string_view typeName, const TagType* expected = nullptr);
     // None when the name is no record type of `required` (none: any record type).
     NewRecord CreateRecord(std::string_view typeName, const TagType* required);
 
