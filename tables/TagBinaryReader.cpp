@@ -148,7 +148,13 @@ void TagBinaryReader::ReadMembers(ByteReader& reader, DataRow& row, const TagCla
     if (info == nullptr) {
         reader.Fail("a table record type, found " + row.GetTagType().FullName());
     }
+    // The places measured for the info's type hold for rows of exactly that type.
+    char* const base = info->Type() == &row.GetTagType() ? reinterpret_cast<char*>(&row) : nullptr;
     for (const TagClassInfo::StoredMember& member : info->StoredMembers()) {
+        if (member.slot.storage != TagPlainStorage::None && base != nullptr) {
+            ReadBinaryInPlace(reader, member.slot.storage, base + member.slot.offset);
+            continue;
+        }
         const TagMemberAccessor& access = *member.access;
         switch (member.kind) {
             case TagPropertyType::Category:

@@ -2,6 +2,30 @@
 
 namespace kx {
 
+TagPlainStorage BinaryStorageOf(TagPropertyType kind) {
+    switch (kind) {
+        case TagPropertyType::Int:
+        case TagPropertyType::Enum:
+            return TagPlainStorage::Int32;
+        case TagPropertyType::Int64:
+            return TagPlainStorage::Int64;
+        case TagPropertyType::UInt:
+        case TagPropertyType::UniqueID:
+        case TagPropertyType::Translation:
+            return TagPlainStorage::UInt32;
+        case TagPropertyType::UInt64:
+            return TagPlainStorage::UInt64;
+        case TagPropertyType::Float:
+            return TagPlainStorage::Float;
+        case TagPropertyType::Double:
+            return TagPlainStorage::Double;
+        case TagPropertyType::Bool:
+            return TagPlainStorage::Bool;
+        default:
+            return IsTextPropertyType(kind) ? TagPlainStorage::Text : TagPlainStorage::None;
+    }
+}
+
 TagScalar ReadBinaryScalar(ByteReader& reader, TagPropertyType kind) {
     switch (kind) {
         case TagPropertyType::Int:

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "tables/DataRow.h"
+#include "tables/TagBinaryValues.h"
+
 #include "tables/TagTypeRegistry.h"
 
 namespace kx {
@@ -40,12 +43,21 @@ bool TagClassInfo::Init(const TagType* type) {
         }
     }
     m_StoredMembers.clear();
+    // The places of plain members are measured on a row of the type; a type that cannot be made is
+    // never read into, so it needs none.
+    const std::unique_ptr<DataRow> sample = type->Factory() != nullptr ? type->Factory()(nullptr) : nullptr;
     for (const TagPropertyInfo* member : m_Members) {
         TagPropertyAttribute* attribute = member->Attribute();
         if (attribute == nullptr) {
             continue;
         }
-        StoredMember stored{member, &member->Access(), attribute->PropertyType, nullptr, nullptr};
+        StoredMember stored{member, &member->Access(), attribute->PropertyType, nullptr, nullptr, {}};
+        if (sample != nullptr) {
+            const TagPlainSlot slot = stored.access->PlainSlot(*sample);
+            if (slot.storage != TagPlainStorage::None && slot.storage == BinaryStorageOf(stored.kind)) {
+                stored.slot = slot;
+            }
+        }
         if (auto* list = dynamic_cast<TagListPropertyAttribute*>(attribute)) {
             stored.elementType = list->GetElementType();
         } else if (auto* map = dynamic_cast<TagMapPropertyAttribute*>(attribute)) {

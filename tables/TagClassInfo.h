@@ -33,6 +33,9 @@ public:
         const TagType* elementType;
         // A map's key type.
         const TagType* keyType;
+        // For a plain member whose kind is read as its storage: where it lies in a row of the type, so
+        // that a reader fills it without a call (a table set holds thousands).
+        TagPlainSlot slot;
     };
     // The members the table forms hold, in member order.
     const std::vector<StoredMember>& StoredMembers() const { return m_StoredMembers; }

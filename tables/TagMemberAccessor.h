@@ -26,6 +26,9 @@ public:
     virtual bool Set(DataRow&, const TagScalar&) const { return false; }
     // As Set, for a value that is not needed afterwards: a text moves into the member.
     virtual bool SetFrom(DataRow& row, TagScalar&& value) const { return Set(row, value); }
+    // Where the member lies in rows of the sample's type, for a plain member whose storage is one of
+    // TagPlainStorage; None for any other member.
+    virtual TagPlainSlot PlainSlot(const DataRow&) const { return {}; }
     // A text member takes a copy of the text; false for any other member.
     virtual bool AssignText(DataRow& row, std::string_view text) const {
         return SetFrom(row, std::string(text));
