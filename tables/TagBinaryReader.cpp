@@ -1,10 +1,10 @@
 #include "tables/TagBinaryReader.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "tables/TagBinaryValues.h"
 #include "tables/TagClassInfo.h"
+#include "tables/TagNames.h"
 #include "tables/TagTranslations.h"
 #include "tables/TagTypeRegistry.h"
 #include "tables/TagValueConverter.h"
@@ -13,28 +13,6 @@ namespace kx {
 namespace {
 constexpr int kMaxDepth = 64;
 
-// Whole type names compared in words: records are found by name thousands of times a load.
-bool SameName(std::string_view known, std::string_view name) {
-    if (known.size() != name.size()) {
-        return false;
-    }
-    size_t i = 0;
-    for (; i + 8 <= name.size(); i += 8) {
-        uint64_t a = 0;
-        uint64_t b = 0;
-        std::memcpy(&a, known.data() + i, 8);
-        std::memcpy(&b, name.data() + i, 8);
-        if (a != b) {
-            return false;
-        }
-    }
-    for (; i < name.size(); ++i) {
-        if (known[i] != name[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 std::unique_ptr<TagRootData> TagBinaryReader::ReadRoot(ByteReader& reader, LanguageType language,

@@ -347,7 +347,7 @@ bool TagDataLoader::BuildDerivedCaches() {
     return true;
 }
 
-DataCategory* TagDataLoader::GetCategory(const std::string& name) const {
+DataCategory* TagDataLoader::GetCategory(std::string_view name) const {
     return m_Root ? m_Root->FindCategory(name) : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/env/AppKinds.h"
@@ -55,7 +56,7 @@ public:
     bool BuildDerivedCaches();
     void SetDerivedValues(IDerivedTableValues* derived) { m_Derived = derived; }
 
-    DataCategory* GetCategory(const std::string& name) const;
+    DataCategory* GetCategory(std::string_view name) const;
     TagStringTable* GetStringTable() const override { return m_Root ? m_Root->StringTable() : nullptr; }
     TagRootData* Root() const { return m_Root.get(); }
     void Release();
