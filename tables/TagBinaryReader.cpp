@@ -200,7 +200,9 @@ void TagBinaryReader::ReadMembers(ByteReader& reader, DataRow& row, const TagCla
                 break;
         }
     }
-    TagTranslations::Apply(*info, row, m_StringTable);
+    if (!info->TranslationTargets().empty()) {
+        TagTranslations::Apply(*info, row, m_StringTable);
+    }
 }
 
 TagRootData& TagBinaryReader::ResolveTranslations(TagRootData& root) {

@@ -37,6 +37,12 @@ public:
     }
     // False, and nothing changes, when the key is present already.
     bool Insert(K key, uint32_t position) {
+        const size_t before = m_Size;
+        FindOrInsert(key, position);
+        return m_Size != before;
+    }
+    // The position stored under the key; one not yet there is entered with `position`.
+    uint32_t FindOrInsert(K key, uint32_t position) {
         if ((m_Size + 1) * 2 > m_Slots.size()) {
             Grow((m_Size + 1) * 2);
         }
@@ -45,10 +51,10 @@ public:
             if (slot.position == kNone) {
                 slot = {key, position};
                 ++m_Size;
-                return true;
+                return position;
             }
             if (slot.key == key) {
-                return false;
+                return slot.position;
             }
         }
     }

@@ -6,28 +6,31 @@
 
 namespace kx {
 
+namespace tag_names {
+inline uint64_t Word(const char* p) {
+    uint64_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+}  // namespace tag_names
+
 // Whether two names are the same, compared a word at a time: type and category names are matched
 // thousands of times a load, and most differ in length already.
 inline bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
+    const size_t size = a.size();
+    if (size != b.size()) {
         return false;
     }
-    size_t i = 0;
-    for (; i + 8 <= a.size(); i += 8) {
-        uint64_t x = 0;
-        uint64_t y = 0;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) {
+    if (size < 8) {
+        return a == b;
+    }
+    // Whole words from the front, then the last word, which may overlap the one before it.
+    for (size_t i = 0; i + 8 < size; i += 8) {
+        if (tag_names::Word(a.data() + i) != tag_names::Word(b.data() + i)) {
             return false;
         }
     }
-    for (; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
+    return tag_names::Word(a.data() + size - 8) == tag_names::Word(b.data() + size - 8);
 }
 
 }  // namespace kx

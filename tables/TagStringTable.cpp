@@ -74,12 +74,17 @@ void TagStringTable::Enter(uint32_t uid, std::unique_ptr<TagStringEntry> entry) 
 }
 
 TagStringEntry& TagStringTable::GetOrAddEntry(uint32_t uid) {
+    if (!m_Editing) {
+        // One probe finds the id or enters it: a string file enters ids by the hundred.
+        const auto next = static_cast<uint32_t>(m_Singles.size());
+        const uint32_t position = m_Index.FindOrInsert(uid, next);
+        if (position == next) {
+            m_Singles.emplace_back(m_Arena);
+        }
+        return m_Singles[position];
+    }
     if (TagStringEntry* entry = Find(uid)) {
         return *entry;
-    }
-    if (!m_Editing) {
-        m_Index.Insert(uid, static_cast<uint32_t>(m_Singles.size()));
-        return m_Singles.emplace_back(m_Arena);
     }
     Enter(uid, NewEntry());
     return *m_Entries.back().second;
