@@ -44,7 +44,7 @@ public:
         const uint8_t* const end = m_Bytes.data() + m_Bytes.size();
         for (size_t i = 0; i < count; ++i) {
             const size_t remaining = static_cast<size_t>(end - p);
-            if (remaining >= 5 && (p[4] & 0x80) == 0 && remaining - 5 >= p[4]) {
+            if (remaining >= 5 && (p[4] & 0x80) == 0 && remaining - 5 >= p[4]) [[likely]] {
                 const size_t length = p[4];
                 visit(Load<int32_t>(p), std::string_view(reinterpret_cast<const char*>(p + 5), length));
                 p += 5 + length;
