@@ -12,7 +12,6 @@
 namespace kx {
 namespace {
 constexpr int kMaxDepth = 64;
-
 }  // namespace
 
 std::unique_ptr<TagRootData> TagBinaryReader::ReadRoot(ByteReader& reader, LanguageType language,
@@ -90,7 +89,7 @@ std::unique_ptr<DataCategory> TagBinaryReader::ReadCategory(ByteReader& reader) 
     result->VersionText = versionText;
     reader.ReadTextView("the class tag name of a record header");
     reader.ReadTextView("the type name of a record header");
-    ReadObject(reader, *result, 0);
+    ReadObject(reader, *result);
     return result;
 }
 
@@ -101,7 +100,7 @@ std::pair<std::string, std::string> TagBinaryReader::ReadObjectHeader(ByteReader
 }
 
 void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row) {
-    ReadObject(reader, row, 0);
+    ReadMembers(reader, row, TagClassInfoCache::GetInstance().GetClassInfo(&row.GetTagType()), 0);
 }
 
 std::unique_ptr<DataRow> TagBinaryReader::ReadRecord(ByteReader& reader, const TagType& required, int depth) {
@@ -113,10 +112,6 @@ std::unique_ptr<DataRow> TagBinaryReader::ReadRecord(ByteReader& reader, const T
     }
     ReadMembers(reader, *record.row, record.info, depth + 1);
     return std::move(record.row);
-}
-
-void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
-    ReadMembers(reader, row, TagClassInfoCache::GetInstance().GetClassInfo(&row.GetTagType()), depth);
 }
 
 void TagBinaryReader::ReadMembers(ByteReader& reader, DataRow& row, const TagClassInfo* info, int depth) {

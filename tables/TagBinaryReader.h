@@ -41,7 +41,6 @@ private:
         const TagClassInfo* info = nullptr;
     };
 
-    void ReadObject(ByteReader& reader, DataRow& row, int depth);
     void ReadMembers(ByteReader& reader, DataRow& row, const TagClassInfo* info, int depth);
     std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType& required, int depth);
     // The registered record type of a name read from the file, none when there is no such type or it
