@@ -31,16 +31,9 @@ std::string_view ByteReader::ReadLongTextView(const char* what) {
     return std::string_view(reinterpret_cast<const char*>(p), length);
 }
 
-size_t ByteReader::ReadCount(const char* what) {
-    int32_t count = ReadInt32(what);
-    if (count < 1) {
-        return 0;
-    }
-    if (static_cast<size_t>(count) > Remaining()) {
-        Fail(std::string(what) + " (a count of at most " + std::to_string(Remaining()) + ", found " +
-             std::to_string(count) + ")");
-    }
-    return static_cast<size_t>(count);
+void ByteReader::FailCount(int32_t count, const char* what) const {
+    Fail(std::string(what) + " (a count of at most " + std::to_string(Remaining()) + ", found " +
+         std::to_string(count) + ")");
 }
 
 }  // namespace kx

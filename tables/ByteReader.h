@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,9 +35,40 @@ public:
         }
         return ReadLongTextView(what);
     }
+    // Reads `count` pairs of an int32 and a text, as the string file stores an entry's languages, and
+    // hands each to `visit`. A string file holds thousands of them, so the position stays in a register
+    // meanwhile and a short text costs one bounds check with its number.
+    template <class Visit>
+    void ReadInt32TextPairs(size_t count, const char* what, Visit&& visit) {
+        const uint8_t* p = m_Bytes.data() + m_Position;
+        const uint8_t* const end = m_Bytes.data() + m_Bytes.size();
+        for (size_t i = 0; i < count; ++i) {
+            const size_t remaining = static_cast<size_t>(end - p);
+            if (remaining >= 5 && (p[4] & 0x80) == 0 && remaining - 5 >= p[4]) [[likely]] {
+                const size_t length = p[4];
+                visit(Load<int32_t>(p), std::string_view(reinterpret_cast<const char*>(p + 5), length));
+                p += 5 + length;
+                continue;
+            }
+            m_Position = static_cast<size_t>(p - m_Bytes.data());
+            const int32_t value = ReadInt32(what);
+            visit(value, ReadTextView(what));
+            p = m_Bytes.data() + m_Position;
+        }
+        m_Position = static_cast<size_t>(p - m_Bytes.data());
+    }
     // An int32 count of elements that take at least one byte each: a negative count reads as 0, and a
     // count above the remaining bytes is damage.
-    size_t ReadCount(const char* what);
+    size_t ReadCount(const char* what) {
+        const int32_t count = ReadInt32(what);
+        if (count < 1) {
+            return 0;
+        }
+        if (static_cast<size_t>(count) > Remaining()) [[unlikely]] {
+            FailCount(count, what);
+        }
+        return static_cast<size_t>(count);
+    }
 
     size_t Position() const { return m_Position; }
     size_t Remaining() const { return m_Bytes.size() - m_Position; }
@@ -45,19 +77,23 @@ public:
 
 private:
     std::string_view ReadLongTextView(const char* what);
-    // The value stored little-endian at p.
+    // The value stored little-endian at p: one load on a little-endian machine.
     template <class T>
     static T Load(const uint8_t* p) {
-        uint64_t v = 0;
-        for (size_t i = 0; i < sizeof(T); ++i) {
-            v |= static_cast<uint64_t>(p[i]) << (8 * i);
-        }
         T out;
-        if constexpr (sizeof(T) == 4) {
-            auto v32 = static_cast<uint32_t>(v);
-            std::memcpy(&out, &v32, 4);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&out, p, sizeof(T));
         } else {
-            std::memcpy(&out, &v, 8);
+            uint64_t v = 0;
+            for (size_t i = 0; i < sizeof(T); ++i) {
+                v |= static_cast<uint64_t>(p[i]) << (8 * i);
+            }
+            if constexpr (sizeof(T) == 4) {
+                auto v32 = static_cast<uint32_t>(v);
+                std::memcpy(&out, &v32, 4);
+            } else {
+                std::memcpy(&out, &v, 8);
+            }
         }
         return out;
     }
@@ -70,6 +106,7 @@ private:
         return p;
     }
     [[noreturn]] void FailShort(size_t count, const char* what) const;
+    [[noreturn]] void FailCount(int32_t count, const char* what) const;
 
     std::span<const uint8_t> m_Bytes;
     std::string m_File;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "tables/TagIdIndex.h"
+
 namespace kx {
 
-// Map of rows by key that keeps file order and looks keys up by hash.
+// Map of rows by integer key that keeps file order and looks keys up in one flat index.
 template <class K, class V>
 class OrderedMap {
 public:
@@ -15,30 +16,29 @@ public:
 
     // False, and nothing changes, when the key is present already.
     bool Insert(K key, std::unique_ptr<V> value) {
-        if (m_Index.count(key) != 0) {
+        if (!m_Index.Insert(key, static_cast<uint32_t>(m_Entries.size()))) {
             return false;
         }
-        m_Index.emplace(key, m_Entries.size());
         m_Entries.emplace_back(key, std::move(value));
         return true;
     }
     V* Find(const K& key) const {
-        auto it = m_Index.find(key);
-        return it == m_Index.end() ? nullptr : m_Entries[it->second].second.get();
+        const uint32_t position = m_Index.Find(key);
+        return position == m_Index.kNone ? nullptr : m_Entries[position].second.get();
     }
     // Moves the value out of the map; the entry stays with no value until the map is dropped.
     std::unique_ptr<V> Extract(const K& key) {
-        auto it = m_Index.find(key);
-        return it == m_Index.end() ? nullptr : std::move(m_Entries[it->second].second);
+        const uint32_t position = m_Index.Find(key);
+        return position == m_Index.kNone ? nullptr : std::move(m_Entries[position].second);
     }
-    bool Contains(const K& key) const { return m_Index.count(key) != 0; }
+    bool Contains(const K& key) const { return m_Index.Find(key) != m_Index.kNone; }
     void Reserve(size_t count) {
         m_Entries.reserve(count);
-        m_Index.reserve(count);
+        m_Index.Reserve(count);
     }
     void Clear() {
         m_Entries.clear();
-        m_Index.clear();
+        m_Index.Clear();
     }
     size_t Size() const { return m_Entries.size(); }
     bool Empty() const { return m_Entries.empty(); }
@@ -48,7 +48,7 @@ public:
 
 private:
     std::vector<Entry> m_Entries;
-    std::unordered_map<K, size_t> m_Index;
+    TagIdIndex<K> m_Index;
 };
 
 }  // namespace kx

@@ -46,12 +46,27 @@ std::string TablePath::Join(const std::string& fileName) const {
     return Directory.empty() ? fileName : Directory + "/" + fileName;
 }
 
-std::string TablePath::CategoryFile(const std::string& categoryName) const {
+std::string TablePath::Beside(std::string_view suffix, std::string_view name) const {
+    // Built in one piece: a set names twenty files.
+    std::string path;
+    path.reserve(Directory.size() + 1 + Name.size() + suffix.size() + name.size() + Extension.size());
+    if (!Directory.empty()) {
+        path.append(Directory).push_back('/');
+    }
+    path.append(Name).append(suffix).append(name).append(Extension);
+    return path;
+}
+
+void TablePath::CheckCategoryName(const std::string& categoryName) const {
     if (!IsSafeCategoryName(categoryName)) {
         throw TagFormatError(Join(Name + Extension), "category list",
                              "a category name usable in a file name, found \"" + categoryName + "\"");
     }
-    return Join(Name + "_" + categoryName + Extension);
+}
+
+std::string TablePath::CategoryFile(const std::string& categoryName) const {
+    CheckCategoryName(categoryName);
+    return Beside("_", categoryName);
 }
 
 }  // namespace kx

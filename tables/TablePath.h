@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kx {
 
@@ -17,9 +18,14 @@ struct TablePath {
     static bool IsSafeCategoryName(const std::string& name);
 
     std::string Join(const std::string& fileName) const;
-    std::string StringFile() const { return Join(Name + "_S" + Extension); }
+    std::string StringFile() const { return Beside("_S"); }
     // Throws TagFormatError for a category name that would make a path outside the table folder.
+    void CheckCategoryName(const std::string& categoryName) const;
     std::string CategoryFile(const std::string& categoryName) const;
+
+private:
+    // The file named Name + suffix + name + Extension in Directory.
+    std::string Beside(std::string_view suffix, std::string_view name = {}) const;
 };
 
 }  // namespace kx

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "tables/TagBinaryValues.h"
 #include "tables/TagClassInfo.h"
+#include "tables/TagNames.h"
 #include "tables/TagTranslations.h"
 #include "tables/TagTypeRegistry.h"
 #include "tables/TagValueConverter.h"
@@ -10,33 +12,6 @@
 namespace kx {
 namespace {
 constexpr int kMaxDepth = 64;
-
-TagScalar ReadPlain(ByteReader& reader, TagPropertyType kind) {
-    switch (kind) {
-        case TagPropertyType::Int:
-        case TagPropertyType::Enum:
-            return reader.ReadInt32("an Int value");
-        case TagPropertyType::Int64:
-            return reader.ReadInt64("an Int64 value");
-        case TagPropertyType::UInt:
-        case TagPropertyType::UniqueID:
-        case TagPropertyType::Translation:
-            return reader.ReadUInt32("a UInt value");
-        case TagPropertyType::UInt64:
-            return reader.ReadUInt64("a UInt64 value");
-        case TagPropertyType::Float:
-            return reader.ReadFloat("a Float value");
-        case TagPropertyType::Double:
-            return reader.ReadDouble("a Double value");
-        case TagPropertyType::Bool:
-            return reader.ReadBool("a Bool value");
-        default:
-            if (IsTextPropertyType(kind)) {
-                return reader.ReadText("a text value");
-            }
-            return {};
-    }
-}
 }  // namespace
 
 std::unique_ptr<TagRootData> TagBinaryReader::ReadRoot(ByteReader& reader, LanguageType language,
@@ -59,34 +34,51 @@ std::unique_ptr<DataRow> TagBinaryReader::CreateRow(const std::string& typeName)
     if (type == nullptr || !type->IsRow() || !type->Factory()) {
         return nullptr;
     }
-    return type->Factory()();
+    return type->Factory()(nullptr);
 }
 
-std::unique_ptr<DataRow> TagBinaryReader::CreateRowNamed(std::string_view typeName) {
+const TagType* TagBinaryReader::FindRowType(std::string_view typeName, const TagType* expected) {
+    // Most records are of the type their list or map declares. A registered type keeps the class info
+    // the registration built for it, so that type is known to be the one registered under its name.
+    if (expected != nullptr && expected->CachedClassInfo() != nullptr && expected->IsRow() &&
+        expected->Factory() != nullptr && SameName(expected->FullName(), typeName)) {
+        return expected;
+    }
     const TagType* type = nullptr;
     auto found = std::find_if(m_TypesFound.begin(), m_TypesFound.end(),
-                              [&](const auto& entry) { return entry.first == typeName; });
+                              [&](const TagType* known) { return SameName(known->FullName(), typeName); });
     if (found != m_TypesFound.end()) {
-        type = found->second;
+        type = *found;
+        // Records of a type come in runs (a list's elements, the records of a nested list in turn), so
+        // the type just read moves to the front, where the next record most likely finds it.
+        std::iter_swap(m_TypesFound.begin(), found);
     } else {
-        std::string name(typeName);
-        type = TagTypeRegistry::FindType(name);
+        type = TagTypeRegistry::FindType(typeName);
         // Only registered names are kept: a damaged file cannot grow the list with names of its own.
         if (type != nullptr) {
-            m_TypesFound.emplace_back(std::move(name), type);
+            m_TypesFound.insert(m_TypesFound.begin(), type);
         }
     }
     if (type == nullptr || !type->IsRow() || !type->Factory()) {
         return nullptr;
     }
-    return type->Factory()();
+    return type;
+}
+
+TagBinaryReader::NewRecord TagBinaryReader::CreateRecord(std::string_view typeName, const TagType* required) {
+    const TagType* type = FindRowType(typeName, required);
+    if (type == nullptr || (required != nullptr && !type->IsSameOrDerivedFrom(*required))) {
+        return {};
+    }
+    return {type->Factory()(&m_Rows), TagClassInfoCache::GetInstance().GetClassInfo(type)};
 }
 
 std::unique_ptr<DataCategory> TagBinaryReader::ReadCategory(ByteReader& reader) {
-    std::string name = reader.ReadText("the category name");
-    std::string versionText = reader.ReadText("the category version text");
-    std::string typeName = reader.ReadText("the category type name");
-    std::unique_ptr<DataRow> row = CreateRow(typeName);
+    const std::string_view name = reader.ReadTextView("the category name");
+    const std::string_view versionText = reader.ReadTextView("the category version text");
+    const std::string_view typeName = reader.ReadTextView("the category type name");
+    const TagType* type = FindRowType(typeName);
+    std::unique_ptr<DataRow> row = type != nullptr ? type->Factory()(&m_Rows) : nullptr;
     auto* category = dynamic_cast<DataCategory*>(row.get());
     if (category == nullptr) {
         return nullptr;
@@ -95,8 +87,9 @@ std::unique_ptr<DataCategory> TagBinaryReader::ReadCategory(ByteReader& reader) 
     std::unique_ptr<DataCategory> result(category);
     result->Name = name;
     result->VersionText = versionText;
-    ReadObjectHeader(reader);
-    ReadObject(reader, *result, 0);
+    reader.ReadTextView("the class tag name of a record header");
+    reader.ReadTextView("the type name of a record header");
+    ReadObject(reader, *result);
     return result;
 }
 
@@ -107,100 +100,104 @@ std::pair<std::string, std::string> TagBinaryReader::ReadObjectHeader(ByteReader
 }
 
 void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row) {
-    ReadObject(reader, row, 0);
+    ReadMembers(reader, row, TagClassInfoCache::GetInstance().GetClassInfo(&row.GetTagType()), 0);
 }
 
-std::unique_ptr<DataRow> TagBinaryReader::ReadRecord(ByteReader& reader, const TagType* required, int depth) {
+std::unique_ptr<DataRow> TagBinaryReader::ReadRecord(ByteReader& reader, const TagType& required, int depth) {
     reader.ReadTextView("the class tag name of a record header");
     const std::string_view typeName = reader.ReadTextView("the type name of a record header");
-    std::unique_ptr<DataRow> record = CreateRowNamed(typeName);
-    if (!record || (required != nullptr && !record->GetTagType().IsSameOrDerivedFrom(*required))) {
-        reader.Fail("a record of type " + (required ? required->FullName() : std::string("DataRow")) +
-                    ", found \"" + std::string(typeName) + "\"");
+    NewRecord record = CreateRecord(typeName, &required);
+    if (!record.row) {
+        reader.Fail("a record of type " + required.FullName() + ", found \"" + std::string(typeName) + "\"");
     }
-    ReadObject(reader, *record, depth + 1);
-    return record;
+    ReadMembers(reader, *record.row, record.info, depth + 1);
+    return std::move(record.row);
 }
 
-void TagBinaryReader::ReadObject(ByteReader& reader, DataRow& row, int depth) {
+void TagBinaryReader::ReadMembers(ByteReader& reader, DataRow& row, const TagClassInfo* info, int depth) {
     if (depth > kMaxDepth) {
         reader.Fail("records nested at most " + std::to_string(kMaxDepth) + " deep");
     }
-    const TagClassInfo* info = TagClassInfoCache::GetInstance().GetClassInfo(&row.GetTagType());
     if (info == nullptr) {
         reader.Fail("a table record type, found " + row.GetTagType().FullName());
     }
-    for (const TagPropertyInfo* member : info->Members()) {
-        TagPropertyAttribute* attribute = member->Attribute();
-        if (attribute == nullptr || !IsKnownPropertyType(attribute->PropertyType)) {
+    // The places measured for the info's type hold for rows of exactly that type.
+    char* const base = info->Type() == &row.GetTagType() ? reinterpret_cast<char*>(&row) : nullptr;
+    for (const TagClassInfo::StoredMember& member : info->StoredMembers()) {
+        if (member.slot.storage != TagPlainStorage::None && base != nullptr) {
+            ReadBinaryInPlace(reader, member.slot.storage, base + member.slot.offset);
             continue;
         }
-        const TagMemberAccessor& access = member->Access();
-        switch (attribute->PropertyType) {
+        const TagMemberAccessor& access = *member.access;
+        switch (member.kind) {
             case TagPropertyType::Category:
                 break;
             case TagPropertyType::Map: {
-                auto* mapAttribute = dynamic_cast<TagMapPropertyAttribute*>(attribute);
-                const TagType* keyType = mapAttribute ? mapAttribute->GetMapKeyType() : nullptr;
-                const TagType* valueType = mapAttribute ? mapAttribute->GetMapValueType() : nullptr;
+                const TagType* keyType = member.keyType;
+                const TagType* valueType = member.elementType;
                 if (keyType == nullptr || valueType == nullptr || !valueType->IsRow()) {
-                    reader.Fail("a map member " + member->Name() + " with registered key and record types");
+                    reader.Fail("a map member " + member.info->Name() +
+                                " with registered key and record types");
                 }
-                TagPropertyType keyKind = TagValueConverter::PropertyTypeOf(*keyType);
+                const TagPropertyType keyKind = TagValueConverter::PropertyTypeOf(*keyType);
                 access.Clear(row);
-                size_t count = reader.ReadCount("a map count");
+                const size_t count = reader.ReadCount("a map count");
                 access.Reserve(row, count);
                 for (size_t i = 0; i < count; ++i) {
-                    TagScalar key = ReadPlain(reader, keyKind);
-                    std::unique_ptr<DataRow> value = ReadRecord(reader, valueType, depth);
+                    TagScalar key = ReadBinaryScalar(reader, keyKind);
+                    std::unique_ptr<DataRow> value = ReadRecord(reader, *valueType, depth);
                     if (!access.InsertEntry(row, key, std::move(value))) {
-                        reader.Fail("a key not yet in map " + member->Name() + ", found " +
+                        reader.Fail("a key not yet in map " + member.info->Name() + ", found " +
                                     TagValueConverter::ToText(key) + " again");
                     }
                 }
                 break;
             }
             case TagPropertyType::List: {
-                auto* listAttribute = dynamic_cast<TagListPropertyAttribute*>(attribute);
-                const TagType* elementType = listAttribute ? listAttribute->GetElementType() : nullptr;
+                const TagType* elementType = member.elementType;
                 if (elementType == nullptr) {
-                    reader.Fail("a list member " + member->Name() + " with a registered element type");
+                    reader.Fail("a list member " + member.info->Name() + " with a registered element type");
                 }
                 access.Clear(row);
-                size_t count = reader.ReadCount("a list count");
+                const size_t count = reader.ReadCount("a list count");
                 access.Reserve(row, count);
                 if (elementType->IsRow()) {
                     for (size_t i = 0; i < count; ++i) {
-                        access.AppendRow(row, ReadRecord(reader, elementType, depth));
+                        access.AppendRow(row, ReadRecord(reader, *elementType, depth));
                     }
                 } else {
-                    TagPropertyType kind = TagValueConverter::PropertyTypeOf(*elementType);
-                    for (size_t i = 0; i < count; ++i) {
-                        access.AppendValue(row, ReadPlain(reader, kind));
-                    }
+                    access.ReadBinaryElements(row, reader, count,
+                                              TagValueConverter::PropertyTypeOf(*elementType));
                 }
                 break;
             }
             case TagPropertyType::Class: {
+                const TagPropertyAttribute* attribute = member.info->Attribute();
                 reader.ReadTextView("the stored name of a class member header");
                 const std::string_view typeName =
                     reader.ReadTextView("the type name of a class member header");
-                std::unique_ptr<DataRow> record = CreateRowNamed(typeName);
-                if (!record || attribute->ValueType == nullptr ||
-                    !record->GetTagType().IsSameOrDerivedFrom(*attribute->ValueType)) {
+                NewRecord record = attribute->ValueType != nullptr
+                                       ? CreateRecord(typeName, attribute->ValueType)
+                                       : NewRecord{};
+                if (!record.row) {
                     reader.Fail("a record of type " + attribute->GetValueTypeFullName() + " for member " +
-                                member->Name() + ", found \"" + std::string(typeName) + "\"");
+                                member.info->Name() + ", found \"" + std::string(typeName) + "\"");
                 }
-                ReadObject(reader, *record, depth + 1);
-                access.SetRow(row, std::move(record));
+                ReadMembers(reader, *record.row, record.info, depth + 1);
+                access.SetRow(row, std::move(record.row));
                 break;
             }
             default:
-                member->SetValue(row, ReadPlain(reader, attribute->PropertyType));
+                // Codes outside the kinds read nothing, as they take no bytes.
+                if (IsKnownPropertyType(member.kind)) {
+                    access.ReadBinary(row, reader, member.kind);
+                }
                 break;
         }
     }
-    TagTranslations::Apply(*info, row, m_StringTable);
+    if (!info->TranslationTargets().empty()) {
+        TagTranslations::Apply(*info, row, m_StringTable);
+    }
 }
 
 TagRootData& TagBinaryReader::ResolveTranslations(TagRootData& root) {

@@ -9,6 +9,7 @@
 #include "tables/ByteReader.h"
 #include "tables/DataCategory.h"
 #include "tables/TagRootData.h"
+#include "tables/TagRowBlocks.h"
 #include "tables/TagStringTable.h"
 
 namespace kx {
@@ -19,6 +20,8 @@ class TagClassInfo;
 // repeated map key) throws TagFormatError naming the file, the byte offset and what was expected.
 class TagBinaryReader {
 public:
+    TagBinaryReader() { m_TypesFound.reserve(kTypesFoundRoom); }
+
     std::unique_ptr<TagRootData> ReadRoot(ByteReader& reader, LanguageType language, uint8_t categoryByte);
     bool ReadStringFile(TagStringTable& table, ByteReader& reader) { return table.ReadBinary(reader); }
     // None when the file names no registered category type.
@@ -32,14 +35,28 @@ public:
     void SetStringTable(const TagStringTable* table) { m_StringTable = table; }
 
 private:
-    void ReadObject(ByteReader& reader, DataRow& row, int depth);
-    std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType* required, int depth);
-    // CreateRow for a name read from the file. A file names few types many times, so the types found
-    // are kept by name and a repeat costs no lookup.
-    std::unique_ptr<DataRow> CreateRowNamed(std::string_view typeName);
+    // A record made in the reader's blocks, with the class info it is read by.
+    struct NewRecord {
+        std::unique_ptr<DataRow> row;
+        const TagClassInfo* info = nullptr;
+    };
+
+    void ReadMembers(ByteReader& reader, DataRow& row, const TagClassInfo* info, int depth);
+    std::unique_ptr<DataRow> ReadRecord(ByteReader& reader, const TagType& required, int depth);
+    // The registered record type of a name read from the file, none when there is no such type or it
+    // cannot be made. A file names few types many times, so the types found are kept and a repeat costs
+    // no registry lookup.
+    const TagType* FindRowType(std::string_view typeName, const TagType* expected = nullptr);
+    // None when the name is no record type of `required` (none: any record type).
+    NewRecord CreateRecord(std::string_view typeName, const TagType* required);
+
+    // About as many record types as a table set names.
+    static constexpr size_t kTypesFoundRoom = 64;
 
     const TagStringTable* m_StringTable = nullptr;
-    std::vector<std::pair<std::string, const TagType*>> m_TypesFound;
+    std::vector<const TagType*> m_TypesFound;
+    // The records read lie side by side here.
+    TagRowBlocks m_Rows;
 };
 
 }  // namespace kx

@@ -163,7 +163,7 @@ void TagBinaryWriter::WriteMember(ByteWriter& writer, const DataRow& row, const 
             // The layout has no mark for an absent record: write the declared type's defaults instead.
             std::unique_ptr<DataRow> placeholder;
             if (value == nullptr) {
-                placeholder = declared->Type()->Factory() ? declared->Type()->Factory()() : nullptr;
+                placeholder = declared->Type()->Factory() ? declared->Type()->Factory()(nullptr) : nullptr;
                 if (!placeholder) {
                     Mismatch(member);
                 }

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "tables/DataRow.h"
+#include "tables/TagBinaryValues.h"
+
 #include "tables/TagTypeRegistry.h"
 
 namespace kx {
@@ -39,10 +42,36 @@ bool TagClassInfo::Init(const TagType* type) {
             m_Members.push_back(member.get());
         }
     }
+    m_StoredMembers.clear();
+    // The places of plain members are measured on a row of the type; a type that cannot be made is
+    // never read into, so it needs none.
+    const std::unique_ptr<DataRow> sample = type->Factory() != nullptr ? type->Factory()(nullptr) : nullptr;
+    for (const TagPropertyInfo* member : m_Members) {
+        TagPropertyAttribute* attribute = member->Attribute();
+        if (attribute == nullptr) {
+            continue;
+        }
+        StoredMember stored{member, &member->Access(), attribute->PropertyType, nullptr, nullptr, {}};
+        if (sample != nullptr) {
+            const TagPlainSlot slot = stored.access->PlainSlot(*sample);
+            if (slot.storage != TagPlainStorage::None && slot.storage == BinaryStorageOf(stored.kind)) {
+                stored.slot = slot;
+            }
+        }
+        if (auto* list = dynamic_cast<TagListPropertyAttribute*>(attribute)) {
+            stored.elementType = list->GetElementType();
+        } else if (auto* map = dynamic_cast<TagMapPropertyAttribute*>(attribute)) {
+            stored.keyType = map->GetMapKeyType();
+            stored.elementType = map->GetMapValueType();
+        }
+        m_StoredMembers.push_back(stored);
+    }
     m_Translations.clear();
     for (const TagPropertyInfo* member : m_Members) {
         if (auto* attribute = dynamic_cast<const TagTranslationAttribute*>(member->Attribute())) {
-            m_Translations.push_back({member, FindProperty(attribute->TargetName)});
+            const TagPropertyInfo* text = FindProperty(attribute->TargetName);
+            m_Translations.push_back(
+                {member, text, &member->Access(), text != nullptr ? &text->Access() : nullptr});
         }
     }
     return true;
@@ -75,8 +104,8 @@ const TagClassInfo* TagClassInfoCache::GetClassInfo(const TagType* type) {
     if (type == nullptr) {
         return nullptr;
     }
-    if (auto known = m_ByRegisteredType.find(type); known != m_ByRegisteredType.end()) {
-        return known->second;
+    if (const TagClassInfo* known = type->m_ClassInfo) {
+        return known;
     }
     const TagClassInfo* found = nullptr;
     if (auto it = m_Infos.find(type->FullName()); it != m_Infos.end()) {
@@ -89,7 +118,7 @@ const TagClassInfo* TagClassInfoCache::GetClassInfo(const TagType* type) {
         found = m_Infos.emplace(type->FullName(), std::move(info)).first->second.get();
     }
     if (TagTypeRegistry::FindType(type->FullName()) == type) {
-        m_ByRegisteredType.emplace(type, found);
+        type->m_ClassInfo = found;
     }
     return found;
 }

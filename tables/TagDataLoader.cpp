@@ -78,7 +78,8 @@ bool TagDataLoader::LoadBinaryRoot(const std::string& rootPath, LanguageType lan
     m_LoadType = BuildMode::Release;
     m_RootPath = rootPath;
     m_Reader = std::make_unique<TagBinaryReader>();
-    TablePath path = TablePath::Split(rootPath);
+    m_BinaryPath = TablePath::Split(rootPath);
+    const TablePath& path = m_BinaryPath;
     try {
         auto rootBytes = ReadFile(rootPath, true);
         if (!rootBytes) {
@@ -87,13 +88,14 @@ bool TagDataLoader::LoadBinaryRoot(const std::string& rootPath, LanguageType lan
         ByteReader rootReader(*rootBytes, rootPath);
         m_Root = m_Reader->ReadRoot(rootReader, language, categoryByte);
         for (const std::string& name : m_Root->CategoryNames()) {
-            path.CategoryFile(name);
+            path.CheckCategoryName(name);
         }
-        auto stringBytes = ReadFile(path.StringFile());
+        const std::string stringFile = path.StringFile();
+        auto stringBytes = ReadFile(stringFile);
         if (!stringBytes) {
             return false;
         }
-        ByteReader stringReader(*stringBytes, path.StringFile());
+        ByteReader stringReader(*stringBytes, stringFile);
         m_Reader->ReadStringFile(*m_Root->StringTable(), stringReader);
     } catch (const std::exception& e) {
         return Fail(e.what());
@@ -110,17 +112,16 @@ bool TagDataLoader::LoadNextBinaryCategory() {
     if (!m_Root || !m_Reader || m_NextCategory >= m_Root->CategoryNames().size()) {
         return false;
     }
-    TablePath path = TablePath::Split(m_RootPath);
     try {
-        std::string file = path.CategoryFile(m_Root->CategoryNames()[m_NextCategory]);
+        std::string file = m_BinaryPath.CategoryFile(m_Root->CategoryNames()[m_NextCategory]);
         auto bytes = ReadFile(file);
         if (!bytes) {
             return false;
         }
-        ByteReader reader(*bytes, file);
+        ByteReader reader(*bytes, std::move(file));
         std::unique_ptr<DataCategory> category = m_Reader->ReadCategory(reader);
         if (!category) {
-            return Fail(file + ": at byte 0: expected a registered category type");
+            return Fail(reader.FileName() + ": at byte 0: expected a registered category type");
         }
         m_Root->AddCategory(std::move(category), false);
     } catch (const std::exception& e) {
@@ -346,7 +347,7 @@ bool TagDataLoader::BuildDerivedCaches() {
     return true;
 }
 
-DataCategory* TagDataLoader::GetCategory(const std::string& name) const {
+DataCategory* TagDataLoader::GetCategory(std::string_view name) const {
     return m_Root ? m_Root->FindCategory(name) : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/env/AppKinds.h"
@@ -55,7 +56,7 @@ public:
     bool BuildDerivedCaches();
     void SetDerivedValues(IDerivedTableValues* derived) { m_Derived = derived; }
 
-    DataCategory* GetCategory(const std::string& name) const;
+    DataCategory* GetCategory(std::string_view name) const;
     TagStringTable* GetStringTable() const override { return m_Root ? m_Root->StringTable() : nullptr; }
     TagRootData* Root() const { return m_Root.get(); }
     void Release();
@@ -92,6 +93,8 @@ private:
     std::string m_RootPath;
     std::unique_ptr<TagRootData> m_Root;
     std::unique_ptr<TagBinaryReader> m_Reader;
+    // The binary root path split once, for the category files that follow the root one per frame.
+    TablePath m_BinaryPath;
     std::map<uint8_t, uint32_t> m_HighestIndexByCategoryByte;
     size_t m_NextCategory = 0;
     std::string m_LastError;

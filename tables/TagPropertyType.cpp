@@ -13,11 +13,6 @@ std::string_view TagPropertyTypeName(TagPropertyType type) {
     return IsKnownPropertyType(type) ? kNames[static_cast<size_t>(code)] : std::string_view{};
 }
 
-bool IsKnownPropertyType(TagPropertyType type) {
-    auto code = static_cast<int32_t>(type);
-    return code >= 1 && code <= 22;
-}
-
 bool IsTextPropertyType(TagPropertyType type) {
     switch (type) {
         case TagPropertyType::String:

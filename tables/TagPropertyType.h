@@ -32,7 +32,9 @@ enum class TagPropertyType : int32_t {
 };
 
 std::string_view TagPropertyTypeName(TagPropertyType type);
-bool IsKnownPropertyType(TagPropertyType type);
+constexpr bool IsKnownPropertyType(TagPropertyType type) {
+    return static_cast<int32_t>(type) >= 1 && static_cast<int32_t>(type) <= 22;
+}
 // String, the asset path kinds, Sprite and Atlas: values written as quoted text.
 bool IsTextPropertyType(TagPropertyType type);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tables/TagNames.h"
+
 namespace kx {
 
 bool TagRootData::Init(LanguageType language, bool editing, uint8_t categoryByte) {
@@ -22,9 +24,9 @@ void TagRootData::Release() {
     m_Categories.clear();
 }
 
-DataCategory* TagRootData::FindCategory(const std::string& name) const {
+DataCategory* TagRootData::FindCategory(std::string_view name) const {
     for (const auto& category : m_Categories) {
-        if (category->Name == name) {
+        if (SameName(category->Name, name)) {
             return category.get();
         }
     }
@@ -35,7 +37,8 @@ bool TagRootData::AddCategory(std::unique_ptr<DataCategory> category, bool bumpV
     if (!category || FindCategory(category->Name) != nullptr) {
         return false;
     }
-    if (std::find(m_CategoryNames.begin(), m_CategoryNames.end(), category->Name) == m_CategoryNames.end()) {
+    if (std::none_of(m_CategoryNames.begin(), m_CategoryNames.end(),
+                     [&](const std::string& known) { return SameName(known, category->Name); })) {
         m_CategoryNames.push_back(category->Name);
     }
     m_Categories.push_back(std::move(category));

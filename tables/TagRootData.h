@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/DataCategory.h"
@@ -19,7 +20,7 @@ public:
     bool Init(LanguageType language, bool editing, uint8_t categoryByte);
     void Release();
 
-    DataCategory* FindCategory(const std::string& name) const;
+    DataCategory* FindCategory(std::string_view name) const;
     // False for none or a name present already.
     bool AddCategory(std::unique_ptr<DataCategory> category, bool bumpVersion);
     int32_t GetCategoryCount() const { return static_cast<int32_t>(m_Categories.size()); }

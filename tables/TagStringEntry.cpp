@@ -11,13 +11,13 @@ TagStringEntryMulti::TagStringEntryMulti(LanguageType current)
     }
 }
 
-std::optional<std::string> TagStringEntryMulti::GetText() const {
+std::optional<std::string_view> TagStringEntryMulti::TextView() const {
     for (const auto& [language, text] : m_Texts) {
         if (language == m_Language) {
             return text;
         }
     }
-    return std::string(TagStringTable::EmptyText);
+    return TagStringTable::EmptyText;
 }
 
 const std::string& TagStringEntryMulti::GetTextFor(LanguageType language) {

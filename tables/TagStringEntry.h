@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/env/AppKinds.h"
+#include "tables/TagTextArena.h"
 
 namespace kx {
 
@@ -18,7 +19,12 @@ public:
     virtual ~TagStringEntry() = default;
     TagStringMode Mode() const { return m_Mode; }
     // None when the entry holds no text in its language.
-    virtual std::optional<std::string> GetText() const = 0;
+    std::optional<std::string> GetText() const {
+        const std::optional<std::string_view> text = TextView();
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
+    // The same without a copy; valid until the entry or its table changes.
+    virtual std::optional<std::string_view> TextView() const = 0;
     virtual void SetText(const std::string& text) = 0;
     virtual void Clear() = 0;
 
@@ -28,21 +34,31 @@ private:
 
 // The run-time entry: the text of the current language only, and whether the English text is empty too.
 // An empty text is a text only where the English one is empty as well (a date's day has no English
-// suffix); anywhere else it is a translation that is missing, and answers none.
+// suffix); anywhere else it is a translation that is missing, and answers none. The text itself is a
+// view of its table's arena, where the table's texts lie side by side.
 class TagStringEntrySingle : public TagStringEntry {
 public:
-    TagStringEntrySingle() : TagStringEntry(TagStringMode::Single) {}
-    std::optional<std::string> GetText() const override {
-        return m_Text && m_Text->empty() && !m_KeyTextEmpty ? std::nullopt : m_Text;
+    explicit TagStringEntrySingle(TagTextArena& arena)
+        : TagStringEntry(TagStringMode::Single), m_Arena(&arena) {}
+    std::optional<std::string_view> TextView() const override {
+        if (!m_HasText || (m_Text.empty() && !m_KeyTextEmpty)) {
+            return std::nullopt;
+        }
+        return m_Text;
     }
-    void SetText(const std::string& text) override { m_Text = text; }
-    // Straight from the file's bytes, without a text in between.
-    void AssignText(std::string_view text) { m_Text.emplace(text); }
+    void SetText(const std::string& text) override { AssignKept(m_Arena->Keep(text)); }
+    // A text kept in the table's arena already.
+    void AssignKept(std::string_view kept) {
+        m_Text = kept;
+        m_HasText = true;
+    }
     void NoteKeyText(std::string_view keyText) { m_KeyTextEmpty = keyText.empty(); }
-    void Clear() override { m_Text = std::string(); }
+    void Clear() override { AssignKept({}); }
 
 private:
-    std::optional<std::string> m_Text;
+    TagTextArena* m_Arena;
+    std::string_view m_Text;
+    bool m_HasText = false;
     bool m_KeyTextEmpty = false;
 };
 
@@ -50,7 +66,7 @@ private:
 class TagStringEntryMulti : public TagStringEntry {
 public:
     explicit TagStringEntryMulti(LanguageType current);
-    std::optional<std::string> GetText() const override;
+    std::optional<std::string_view> TextView() const override;
     void SetText(const std::string& text) override { SetTextFor(m_Language, text); }
     void Clear() override { m_Texts.clear(); }
 

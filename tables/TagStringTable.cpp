@@ -39,33 +39,50 @@ void TagStringTable::Release() {
         entry->Clear();
     }
     m_Entries.clear();
-    m_Index.clear();
+    m_Singles.clear();
+    m_Arena.Clear();
+    m_Index.Clear();
     m_TextIds.clear();
 }
 
 TagStringEntry* TagStringTable::Find(uint32_t uid) const {
-    auto it = m_Index.find(uid);
-    return it == m_Index.end() ? nullptr : m_Entries[it->second].second.get();
+    const uint32_t position = m_Index.Find(uid);
+    if (position == m_Index.kNone) {
+        return nullptr;
+    }
+    return m_Editing ? m_Entries[position].second.get()
+                     : const_cast<TagStringEntrySingle*>(&m_Singles[position]);
 }
 
 std::optional<std::string> TagStringTable::GetText(uint32_t uid) const {
+    const std::optional<std::string_view> text = FindText(uid);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<std::string_view> TagStringTable::FindText(uint32_t uid) const {
     const TagStringEntry* entry = Find(uid);
-    return entry != nullptr ? entry->GetText() : std::optional<std::string>(EmptyText);
+    return entry != nullptr ? entry->TextView() : std::optional<std::string_view>(EmptyText);
 }
 
 std::unique_ptr<TagStringEntry> TagStringTable::NewEntry() const {
-    if (m_Editing) {
-        return std::make_unique<TagStringEntryMulti>(m_Language);
-    }
-    return std::make_unique<TagStringEntrySingle>();
+    return std::make_unique<TagStringEntryMulti>(m_Language);
 }
 
 void TagStringTable::Enter(uint32_t uid, std::unique_ptr<TagStringEntry> entry) {
-    m_Index[uid] = m_Entries.size();
+    m_Index.Insert(uid, static_cast<uint32_t>(m_Entries.size()));
     m_Entries.emplace_back(uid, std::move(entry));
 }
 
 TagStringEntry& TagStringTable::GetOrAddEntry(uint32_t uid) {
+    if (!m_Editing) {
+        // One probe finds the id or enters it: a string file enters ids by the hundred.
+        const auto next = static_cast<uint32_t>(m_Singles.size());
+        const uint32_t position = m_Index.FindOrInsert(uid, next);
+        if (position == next) {
+            m_Singles.emplace_back(m_Arena);
+        }
+        return m_Singles[position];
+    }
     if (TagStringEntry* entry = Find(uid)) {
         return *entry;
     }
@@ -103,13 +120,14 @@ void TagStringTable::SetText(LanguageType language, uint32_t uid, const std::str
 }
 
 void TagStringTable::RemoveEntry(uint32_t uid) {
-    if (!m_Editing || m_Index.count(uid) == 0) {
+    const uint32_t position = m_Index.Find(uid);
+    if (!m_Editing || position == m_Index.kNone) {
         return;
     }
-    m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(m_Index[uid]));
-    m_Index.clear();
+    m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(position));
+    m_Index.Clear();
     for (size_t i = 0; i < m_Entries.size(); ++i) {
-        m_Index[m_Entries[i].first] = i;
+        m_Index.Insert(m_Entries[i].first, static_cast<uint32_t>(i));
     }
     for (auto it = m_TextIds.begin(); it != m_TextIds.end(); ++it) {
         if (it->second == uid) {
@@ -196,34 +214,50 @@ TagStringEntry* TagStringTable::GetEntryByText(const std::string& text) {
 
 bool TagStringTable::ReadBinary(ByteReader& reader) {
     m_HeaderWord = reader.ReadUInt32("the string file header word");
-    size_t count = reader.ReadCount("the string entry count");
+    const size_t count = reader.ReadCount("the string entry count");
     // An entry takes at least its language count and id: a damaged count cannot reserve past the file.
     const size_t room = std::min(count, reader.Remaining() / 8);
-    m_Entries.reserve(m_Entries.size() + room);
-    m_Index.reserve(m_Index.size() + room);
+    m_Index.Reserve(m_Index.Size() + room);
+    if (m_Editing) {
+        m_Entries.reserve(m_Entries.size() + room);
+    } else {
+        m_Singles.reserve(m_Singles.size() + room);
+    }
     for (size_t i = 0; i < count; ++i) {
-        size_t languages = reader.ReadCount("the language count of a string entry");
-        uint32_t uid = reader.ReadUInt32("a string id");
+        const size_t languages = reader.ReadCount("the language count of a string entry");
+        const uint32_t uid = reader.ReadUInt32("a string id");
         TagStringEntry& entry = GetOrAddEntry(uid);
-        for (size_t l = 0; l < languages; ++l) {
-            int32_t language = reader.ReadInt32("a language");
-            // Only the texts kept are copied out of the file.
-            const std::string_view text = reader.ReadTextView("a translated text");
-            if (m_Editing) {
+        if (m_Editing) {
+            auto& multi = static_cast<TagStringEntryMulti&>(entry);
+            for (size_t l = 0; l < languages; ++l) {
+                const int32_t language = reader.ReadInt32("a language");
+                const std::string_view text = reader.ReadTextView("a translated text");
                 if (!IsKnownLanguage(language)) {
                     reader.Fail("a language from 0 to 16, found " + std::to_string(language));
                 }
-                static_cast<TagStringEntryMulti&>(entry).SetTextFor(static_cast<LanguageType>(language),
-                                                                    std::string(text));
-            } else {
-                auto& single = static_cast<TagStringEntrySingle&>(entry);
-                if (language == static_cast<int32_t>(m_Language)) {
-                    single.AssignText(text);
-                }
-                if (language == static_cast<int32_t>(KeyLanguage)) {
-                    single.NoteKeyText(text);
-                }
+                multi.SetTextFor(static_cast<LanguageType>(language), std::string(text));
             }
+            continue;
+        }
+        // Only the current language's text is kept, copied once out of the file into the arena.
+        const auto current = static_cast<int32_t>(m_Language);
+        std::optional<std::string_view> kept;
+        std::optional<std::string_view> key;
+        reader.ReadInt32TextPairs(languages, "a language and its text",
+                                  [&](int32_t language, std::string_view text) {
+                                      if (language == current) {
+                                          kept = text;
+                                      }
+                                      if (language == static_cast<int32_t>(KeyLanguage)) {
+                                          key = text;
+                                      }
+                                  });
+        auto& single = static_cast<TagStringEntrySingle&>(entry);
+        if (key) {
+            single.NoteKeyText(*key);
+        }
+        if (kept) {
+            single.AssignKept(m_Arena.Keep(*kept));
         }
     }
     return true;

@@ -12,7 +12,9 @@
 #include "foundation/text/ITranslationTable.h"
 #include "tables/ByteReader.h"
 #include "tables/ByteWriter.h"
+#include "tables/TagIdIndex.h"
 #include "tables/TagStringEntry.h"
+#include "tables/TagTextArena.h"
 
 namespace kx {
 
@@ -24,16 +26,25 @@ public:
     static constexpr LanguageType KeyLanguage = LanguageType::ENG;
     static constexpr uint32_t NoId = 0xFFFFFFFF;
 
+    TagStringTable() = default;
+    // Its entries view texts in its own arena.
+    TagStringTable(const TagStringTable&) = delete;
+    TagStringTable& operator=(const TagStringTable&) = delete;
+
     bool Init(LanguageType language, bool editing, uint8_t categoryByte);
     void Release();
 
     // EmptyText for an id without entry; none for an entry without text in the current language (at run
     // time also an empty text where the English one is not empty).
     std::optional<std::string> GetText(uint32_t uid) const override;
+    // The same without a copy; valid until the table changes.
+    std::optional<std::string_view> FindText(uint32_t uid) const;
+    // At run time the entry is valid until the next one is added.
     TagStringEntry& GetOrAddEntry(uint32_t uid);
-    bool Contains(uint32_t uid) const { return m_Index.count(uid) != 0; }
-    int32_t Count() const { return static_cast<int32_t>(m_Entries.size()); }
+    bool Contains(uint32_t uid) const { return m_Index.Find(uid) != m_Index.kNone; }
+    int32_t Count() const { return static_cast<int32_t>(m_Editing ? m_Entries.size() : m_Singles.size()); }
     LanguageType GetLanguage() const { return m_Language; }
+    // The all-language entries of editing mode, in order; none at run time.
     const std::vector<std::pair<uint32_t, std::unique_ptr<TagStringEntry>>>& Entries() const {
         return m_Entries;
     }
@@ -64,8 +75,13 @@ private:
     void Enter(uint32_t uid, std::unique_ptr<TagStringEntry> entry);
     void NoteIndex(uint32_t uid);
 
+    // Editing mode: entries of their own, which the tool adds, changes and removes.
     std::vector<std::pair<uint32_t, std::unique_ptr<TagStringEntry>>> m_Entries;
-    std::unordered_map<uint32_t, size_t> m_Index;
+    // Run time: one entry per id side by side, each viewing its text in the arena.
+    std::vector<TagStringEntrySingle> m_Singles;
+    TagTextArena m_Arena;
+    // Id to position in the mode's entries.
+    TagIdIndex<uint32_t> m_Index;
     std::unordered_map<std::string, uint32_t> m_TextIds;
     std::map<uint8_t, uint32_t> m_HighestIndex;
     LanguageType m_Language = LanguageType::KOR;

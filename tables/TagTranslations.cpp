@@ -4,15 +4,15 @@ namespace kx {
 
 void TagTranslations::Apply(const TagClassInfo& info, DataRow& row, const TagStringTable* table) {
     for (const TagClassInfo::TranslationTarget& translation : info.TranslationTargets()) {
-        TagScalar value = translation.id->GetValue(row);
+        TagScalar value = translation.idAccess->Get(row);
         const uint32_t* id = std::get_if<uint32_t>(&value);
-        if (id == nullptr || *id == 0) {
+        if (id == nullptr || *id == 0 || translation.textAccess == nullptr) {
             continue;
         }
-        std::optional<std::string> text =
-            table != nullptr ? table->GetText(*id) : std::optional<std::string>("");
-        if (translation.text != nullptr && text) {
-            translation.text->SetValue(row, std::move(*text));
+        const std::optional<std::string_view> text =
+            table != nullptr ? table->FindText(*id) : std::optional<std::string_view>("");
+        if (text) {
+            translation.textAccess->AssignText(row, *text);
         }
     }
 }

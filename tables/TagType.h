@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -14,6 +13,9 @@ namespace kx {
 class DataRow;
 class TagPropertyInfo;
 class TagClassAttribute;
+class TagClassInfo;
+class TagClassInfoCache;
+class TagRowBlocks;
 
 enum class TagTypeKind {
     Int16,
@@ -36,7 +38,8 @@ enum class TagTypeKind {
 // class attribute and the own stored members in declaration order.
 class TagType {
 public:
-    using RowFactory = std::function<std::unique_ptr<DataRow>()>;
+    // Makes a row of the type, in the blocks given or alone for none.
+    using RowFactory = std::unique_ptr<DataRow> (*)(TagRowBlocks*);
 
     TagType(std::string fullName, TagTypeKind kind);
     ~TagType();
@@ -51,12 +54,15 @@ public:
     // Record types.
     const TagType* Base() const { return m_Base; }
     void SetBase(const TagType* base) { m_Base = base; }
-    const RowFactory& Factory() const { return m_Factory; }
-    void SetFactory(RowFactory factory) { m_Factory = std::move(factory); }
+    RowFactory Factory() const { return m_Factory; }
+    void SetFactory(RowFactory factory) { m_Factory = factory; }
     const TagClassAttribute* OwnClassAttribute() const { return m_ClassAttribute.get(); }
     void SetClassAttribute(std::unique_ptr<TagClassAttribute> attribute);
     const std::vector<std::unique_ptr<TagPropertyInfo>>& OwnMembers() const { return m_Members; }
     void AddMember(std::unique_ptr<TagPropertyInfo> member);
+
+    // The class info that TagClassInfoCache built for this registered type, found without a lookup.
+    const TagClassInfo* CachedClassInfo() const { return m_ClassInfo; }
 
     // List and map types.
     const TagType* Element() const { return m_Element; }
@@ -87,16 +93,20 @@ public:
     static const std::vector<const TagType*>& Primitives();
 
 private:
+    friend class TagClassInfoCache;
+    class TagRowBlocks;
+
     std::string m_FullName;
     TagTypeKind m_Kind;
     const TagType* m_Base = nullptr;
-    RowFactory m_Factory;
+    RowFactory m_Factory = nullptr;
     std::unique_ptr<TagClassAttribute> m_ClassAttribute;
     std::vector<std::unique_ptr<TagPropertyInfo>> m_Members;
     const TagType* m_Element = nullptr;
     const TagType* m_Key = nullptr;
     const TagType* m_Value = nullptr;
     std::vector<std::pair<std::string, int32_t>> m_EnumMembers;
+    mutable const TagClassInfo* m_ClassInfo = nullptr;
 };
 
 // The type descriptor of a C++ value type used in the tables.

@@ -14,6 +14,37 @@
 namespace kx {
 namespace tag_access {
 
+template <class M>
+constexpr TagPlainStorage PlainStorageOf() {
+    if constexpr (std::is_same_v<M, int32_t>) {
+        return TagPlainStorage::Int32;
+    } else if constexpr (std::is_same_v<M, uint32_t>) {
+        return TagPlainStorage::UInt32;
+    } else if constexpr (std::is_same_v<M, int64_t>) {
+        return TagPlainStorage::Int64;
+    } else if constexpr (std::is_same_v<M, uint64_t>) {
+        return TagPlainStorage::UInt64;
+    } else if constexpr (std::is_same_v<M, float>) {
+        return TagPlainStorage::Float;
+    } else if constexpr (std::is_same_v<M, double>) {
+        return TagPlainStorage::Double;
+    } else if constexpr (std::is_same_v<M, bool>) {
+        return TagPlainStorage::Bool;
+    } else if constexpr (std::is_same_v<M, std::string>) {
+        return TagPlainStorage::Text;
+    } else {
+        return TagPlainStorage::None;
+    }
+}
+
+// The member's distance from the start of the row, measured on a row of the type.
+template <class T, class M>
+uint32_t OffsetIn(const DataRow& sample, M T::*member) {
+    const auto* row = reinterpret_cast<const char*>(&sample);
+    const auto* field = reinterpret_cast<const char*>(&(static_cast<const T&>(sample).*member));
+    return static_cast<uint32_t>(field - row);
+}
+
 template <class T, class M>
 class ScalarAccessor : public TagMemberAccessor {
 public:
@@ -33,6 +64,22 @@ public:
         }
         return false;
     }
+    TagPlainSlot PlainSlot(const DataRow& sample) const override {
+        return {PlainStorageOf<M>(), OffsetIn(sample, m_Member)};
+    }
+    bool AssignText(DataRow& row, std::string_view text) const override {
+        if constexpr (std::is_same_v<M, std::string>) {
+            (static_cast<T&>(row).*m_Member).assign(text);
+            return true;
+        } else {
+            return false;
+        }
+    }
+    void ReadBinary(DataRow& row, ByteReader& reader, TagPropertyType kind) const override {
+        if (!ReadBinaryInto(reader, kind, static_cast<T&>(row).*m_Member)) {
+            TagMemberAccessor::ReadBinary(row, reader, kind);
+        }
+    }
 
 private:
     M T::*m_Member;
@@ -51,6 +98,22 @@ public:
             return true;
         }
         return false;
+    }
+    TagPlainSlot PlainSlot(const DataRow& sample) const override {
+        // Read in place through its bytes, as the 32-bit number it is stored as.
+        if constexpr (std::is_same_v<std::underlying_type_t<E>, int32_t>) {
+            return {TagPlainStorage::Int32, OffsetIn(sample, m_Member)};
+        } else {
+            return {};
+        }
+    }
+    void ReadBinary(DataRow& row, ByteReader& reader, TagPropertyType kind) const override {
+        int32_t value = 0;
+        if (ReadBinaryInto(reader, kind, value)) {
+            static_cast<T&>(row).*m_Member = static_cast<E>(value);
+        } else {
+            TagMemberAccessor::ReadBinary(row, reader, kind);
+        }
     }
 
 private:
@@ -119,6 +182,18 @@ public:
         }
         return false;
     }
+    void ReadBinaryElements(DataRow& row, ByteReader& reader, size_t count,
+                            TagPropertyType kind) const override {
+        std::vector<V>& list = static_cast<T&>(row).*m_Member;
+        for (size_t i = 0; i < count; ++i) {
+            V value{};
+            if (ReadBinaryInto(reader, kind, value)) {
+                list.push_back(std::move(value));
+            } else {
+                AppendValue(row, ReadBinaryScalar(reader, kind));
+            }
+        }
+    }
 
 private:
     std::vector<V> T::*m_Member;
@@ -159,7 +234,9 @@ public:
         : m_Type(std::make_unique<TagType>(std::move(fullName), TagTypeKind::Row)) {
         m_Type->SetBase(&base);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-            m_Type->SetFactory([] { return std::unique_ptr<DataRow>(new T()); });
+            m_Type->SetFactory([](TagRowBlocks* blocks) {
+                return std::unique_ptr<DataRow>(blocks != nullptr ? new (*blocks) T() : new T());
+            });
         }
     }
 

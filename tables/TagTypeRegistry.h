@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/TagType.h"
 
@@ -11,7 +12,7 @@ class TagTypeRegistry {
 public:
     // False, and nothing changes, when the name is present already.
     static bool Register(const TagType& type);
-    static const TagType* FindType(const std::string& fullName);
+    static const TagType* FindType(std::string_view fullName);
 };
 
 }  // namespace kx
