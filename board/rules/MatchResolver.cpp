@@ -399,10 +399,36 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
 
 bool MatchResolver::FindBoardMerges() {
     board_->ClearMatchFlags();
+    CollectNewPatternCells();
+    RerollNewPatternCells();
+    return true;
+}
+
+bool MatchResolver::FindPendingBoardMerges() {
+    // Usually none stands in one: asked of the shared rows, which the next pass reads anyway, before the
+    // flags are cleared, and collected again only when clearing them changed a row.
+    CollectNewPatternCells();
+    if (matchPoints_.empty()) {
+        return false;
+    }
+    const BoardChanges& changes = board_->Changes();
+    const std::uint64_t seen = changes.Count();
+    board_->ClearMatchFlags();
+    if (!changes.CoversRows(board_->SizeY) || changes.Count() != seen) {
+        CollectNewPatternCells();
+    }
+    RerollNewPatternCells();
+    return true;
+}
+
+void MatchResolver::CollectNewPatternCells() {
     matchPoints_.clear();
     Rows().Read(*board_);
     finder_->CollectNewPatternCells(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                     board_->ActiveY1, matchPoints_);
+}
+
+void MatchResolver::RerollNewPatternCells() {
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();
     }
@@ -433,19 +459,6 @@ bool MatchResolver::FindBoardMerges() {
     if (used > 0 && gravity_ != nullptr) {
         gravity_->RerollNewBlockMatches(shapeResults_, *finder_);
     }
-    return true;
-}
-
-bool MatchResolver::FindPendingBoardMerges() {
-    // Usually none stands in one: asked of the shared rows, which the next pass reads anyway, so that the
-    // flags are cleared and the patterns collected again only when one does.
-    matchPoints_.clear();
-    Rows().Read(*board_);
-    finder_->CollectNewPatternCells(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
-                                    board_->ActiveY1, matchPoints_);
-    const bool pending = !matchPoints_.empty();
-    matchPoints_.clear();
-    return pending && FindBoardMerges();
 }
 
 bool MatchResolver::RunMovingWalks() {

@@ -110,6 +110,10 @@ private:
     void ApplyMakeRequests();
     const PendingMake* FindPendingMake(std::uint32_t blockId) const;
     void CollectMatchPoints();
+    // The new blocks standing in a pattern, as the rows read them, into matchPoints_.
+    void CollectNewPatternCells();
+    // Draws again the new blocks of every pattern that stands at one of matchPoints_.
+    void RerollNewPatternCells();
     bool CheckMatchPoints();
     void HitWholeProp(BoardCell* cell);
     bool FirePowerPlants();
