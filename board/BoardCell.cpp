@@ -114,21 +114,10 @@ std::int32_t BoardCell::GetArrivalPriority() const {
 }
 
 namespace {
-bool IsPlainGimmick(kx::GimmickType type) {
-    return type == kx::GimmickType::None || type == kx::GimmickType::Normal;
-}
 bool AtMostVezidErere(kx::GimmickType type) {
     return ToInt(type) <= ToInt(kx::GimmickType::G_VezidErere);
 }
 }  // namespace
-
-bool BoardCell::IsPlainBlock() const {
-    return OccupiesPosition(BlockType) && IsPlainGimmick(GimmickType) && PropType == kx::PropType::None;
-}
-
-bool BoardCell::IsLeveledBlock() const {
-    return !HasBubbleOrIce() && AtMostVezidErere(GimmickType) && IsValidMergeLevel(Level);
-}
 
 bool BoardCell::IsMaxLevelBlock() const {
     return !HasBubbleOrIce() && AtMostVezidErere(GimmickType) && Level == kMaxMergeLevel;

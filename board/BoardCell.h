@@ -123,8 +123,13 @@ public:
     bool IsPropCovered() const { return HasProp(); }
     bool HasBubbleOrIce() const { return IsBubbleOrIce(PropType); }
     bool HasBlock() const { return kx::HasBlock(BlockType); }
-    bool IsPlainBlock() const;
-    bool IsLeveledBlock() const;
+    // Inline: the rules ask these of every cell of the board, several times a turn.
+    bool IsPlainBlock() const {
+        return OccupiesPosition(BlockType) &&
+               (GimmickType == kx::GimmickType::None || GimmickType == kx::GimmickType::Normal) &&
+               PropType == kx::PropType::None;
+    }
+    bool IsLeveledBlock() const { return IsMatchCandidate() && IsValidMergeLevel(Level); }
     bool IsMaxLevelBlock() const;
     bool IsMatchCandidate() const {
         return !HasBubbleOrIce() && ToInt(GimmickType) <= ToInt(kx::GimmickType::G_VezidErere);

@@ -68,6 +68,15 @@ public:
     // The actor of the snapshot's block shows the snapshot.
     virtual void ApplySnapshotToBlock(const BlockSnapshot* snapshot) = 0;
 
+    // Whether a queued record would be played: headless or skipping, every one is refused.
+    bool TakesDirects() const { return !IsHeadless() && !IsSkippingDirects(); }
+    // The record for a direct that will be played, or none while it would be refused, so that the rules
+    // neither take nor fill one that goes straight back to its pool.
+    template <typename T>
+    std::unique_ptr<T> GetPlayedDirectData() {
+        return TakesDirects() ? GetDirectData<T>() : nullptr;
+    }
+
     // The record typed as its class; a class that does not belong to the kind is a caller error.
     template <typename T>
     std::unique_ptr<T> GetDirectData() {

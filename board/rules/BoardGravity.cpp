@@ -119,18 +119,23 @@ void BoardGravity::ClearStepBlocked() {
 // flags aged, the empty positions found and, when asked, the new-block marks set.
 void BoardGravity::BeginStepDown(bool markNewBlocks) {
     ResetStepDownState();
-    std::size_t index = 0;
-    for (std::int32_t y = 0; y < board_->SizeY; ++y) {
-        const bool marksNew = markNewBlocks && y < board_->ActiveY1;
+    // Read once: the cells' writes could alias the board's sizes, which would be read again at every cell.
+    const std::int32_t sizeX = board_->SizeX;
+    const std::int32_t sizeY = board_->SizeY;
+    const std::int32_t newX1 = markNewBlocks ? std::min(board_->ActiveX1, sizeX) : 0;
+    const std::int32_t newY1 = board_->ActiveY1;
+    BoardCell* const* cells = board_->Cells.data();
+    for (std::int32_t y = 0; y < sizeY; ++y, cells += sizeX) {
+        const std::int32_t marksNewUpTo = y < newY1 ? newX1 : 0;
         std::uint32_t empties = 0;
-        for (std::int32_t x = 0; x < board_->SizeX; ++x) {
-            BoardCell& cell = *board_->Cells[index++];
+        for (std::int32_t x = 0; x < sizeX; ++x) {
+            BoardCell& cell = *cells[x];
             // The made flag ages: made in the last step-down now reads as made the step before.
             cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
             cell.MadeThisStep = false;
             const bool empty = cell.BlockType == BlockType::Empty;
             empties |= static_cast<std::uint32_t>(empty) << x;
-            if (marksNew && x < board_->ActiveX1) {
+            if (x < marksNewUpTo) {
                 cell.IsNewBlock = empty;
             }
         }

@@ -186,7 +186,7 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         for (const BoardCell* cell : cells) {
             make.Points.push_back(cell->Position);
         }
-        if (auto record = renderManager_->GetDirectData<DirectIngameMakeBuildingData>()) {
+        if (auto record = renderManager_->GetPlayedDirectData<DirectIngameMakeBuildingData>()) {
             record->Set(target->Position, createSpec->Level);
             Queue(std::move(record));
         }
@@ -226,7 +226,7 @@ void MatchResolver::DestroyMatchedBlocks() {
     }
     // Queued first so that it plays before the hits it causes; filled below while it waits.
     DirectMatchedBlockDestroyListData* record =
-        Queue(renderManager_->GetDirectData<DirectMatchedBlockDestroyListData>());
+        Queue(renderManager_->GetPlayedDirectData<DirectMatchedBlockDestroyListData>());
     for (auto& snapshot : matchedSnapshots_) {
         BoardCell* cell = board_->GetCell(snapshot->Position.X, snapshot->Position.Y);
         if (cell == nullptr) {
@@ -261,7 +261,7 @@ void MatchResolver::ApplyMakeRequests() {
     if (makeCount_ == 0) {
         return;
     }
-    auto record = renderManager_->GetDirectData<DirectMakeSpecialBlockData>();
+    auto record = renderManager_->GetPlayedDirectData<DirectMakeSpecialBlockData>();
     const float delay = settings_->MakeSpecialBlockStartDelayTime + settings_->MakeSpecialBlockMoveTime;
     for (std::size_t i = 0; i < makeCount_; ++i) {
         PendingMake& make = makeRequests_[i];
@@ -317,7 +317,7 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
             extra = settings_->MakeSpecialBlockNextMakeTime * static_cast<float>(steps);
         }
     }
-    auto record = renderManager_->GetDirectData<DirectMoveTargetMissionBlockData>();
+    auto record = renderManager_->GetPlayedDirectData<DirectMoveTargetMissionBlockData>();
     if (!record) {
         BlockSnapshot::Release(std::move(snapshot));
         return;
@@ -344,7 +344,7 @@ void MatchResolver::AddGradePoint(std::int32_t level, float delay) {
         return;
     }
     session_->AddScore(points);
-    if (auto record = renderManager_->GetDirectData<DirectGradePointPlusData>()) {
+    if (auto record = renderManager_->GetPlayedDirectData<DirectGradePointPlusData>()) {
         record->Delay = delay;
         record->GradePoints = session_->GetScore();
         Queue(std::move(record));
@@ -359,7 +359,7 @@ void MatchResolver::OfferRewardMaterial(std::int32_t amount, std::int32_t x, std
     if (session_ == nullptr || !session_->TryAddRewardMaterial(amount)) {
         return;
     }
-    if (auto record = renderManager_->GetDirectData<DirectMakeRewardMaterialData>()) {
+    if (auto record = renderManager_->GetPlayedDirectData<DirectMakeRewardMaterialData>()) {
         record->Delay = delay;
         record->Set(x, y, amount);
         Queue(std::move(record));
@@ -399,10 +399,36 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
 
 bool MatchResolver::FindBoardMerges() {
     board_->ClearMatchFlags();
+    CollectNewPatternCells();
+    RerollNewPatternCells();
+    return true;
+}
+
+bool MatchResolver::FindPendingBoardMerges() {
+    // Usually none stands in one: asked of the shared rows, which the next pass reads anyway, before the
+    // flags are cleared, and collected again only when clearing them changed a row.
+    CollectNewPatternCells();
+    if (matchPoints_.empty()) {
+        return false;
+    }
+    const BoardChanges& changes = board_->Changes();
+    const std::uint64_t seen = changes.Count();
+    board_->ClearMatchFlags();
+    if (!changes.CoversRows(board_->SizeY) || changes.Count() != seen) {
+        CollectNewPatternCells();
+    }
+    RerollNewPatternCells();
+    return true;
+}
+
+void MatchResolver::CollectNewPatternCells() {
     matchPoints_.clear();
     Rows().Read(*board_);
     finder_->CollectNewPatternCells(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                     board_->ActiveY1, matchPoints_);
+}
+
+void MatchResolver::RerollNewPatternCells() {
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();
     }
@@ -433,7 +459,6 @@ bool MatchResolver::FindBoardMerges() {
     if (used > 0 && gravity_ != nullptr) {
         gravity_->RerollNewBlockMatches(shapeResults_, *finder_);
     }
-    return true;
 }
 
 bool MatchResolver::RunMovingWalks() {

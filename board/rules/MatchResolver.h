@@ -49,6 +49,8 @@ public:
     void OfferRewardMaterial(std::int32_t amount, std::int32_t x, std::int32_t y, float delay);
     bool ProcessFinishDirectSpecialBlockAll();
     bool FindBoardMerges();
+    // FindBoardMerges when a new block stands in a pattern on the board as it is, match flags and all.
+    bool FindPendingBoardMerges();
     bool RunMovingWalks();
 
     // Gimmick hits.
@@ -90,7 +92,8 @@ private:
         const MatchPattern* Offsets = nullptr;
     };
 
-    // Queues the record; the answer is the record while it may still be filled, none when it was refused.
+    // Queues the record; the answer is the record while it may still be filled, none when it was refused or
+    // there was none.
     template <typename T>
     T* Queue(std::unique_ptr<T> record);
 
@@ -107,6 +110,10 @@ private:
     void ApplyMakeRequests();
     const PendingMake* FindPendingMake(std::uint32_t blockId) const;
     void CollectMatchPoints();
+    // The new blocks standing in a pattern, as the rows read them, into matchPoints_.
+    void CollectNewPatternCells();
+    // Draws again the new blocks of every pattern that stands at one of matchPoints_.
+    void RerollNewPatternCells();
     bool CheckMatchPoints();
     void HitWholeProp(BoardCell* cell);
     bool FirePowerPlants();
@@ -147,7 +154,7 @@ private:
 template <typename T>
 T* MatchResolver::Queue(std::unique_ptr<T> record) {
     T* raw = record.get();
-    return renderManager_->EnqueueDirect(std::move(record)) ? raw : nullptr;
+    return raw != nullptr && renderManager_->EnqueueDirect(std::move(record)) ? raw : nullptr;
 }
 
 }  // namespace kx

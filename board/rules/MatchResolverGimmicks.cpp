@@ -59,7 +59,7 @@ bool MatchResolver::HitGimmick(BoardCell* cell, float delay) {
                 cell->PresentBoxTriggered = true;
             }
         }
-        if (auto record = renderManager_->GetDirectData<DirectGimmickHitData>()) {
+        if (auto record = renderManager_->GetPlayedDirectData<DirectGimmickHitData>()) {
             record->Delay = delay;
             record->Set(BlockSnapshot::Create(*cell, 0.0f));
             Queue(std::move(record));
@@ -86,7 +86,7 @@ void MatchResolver::ChargeGimmick(BoardCell* cell, float delay) {
     if (!changed) {
         return;
     }
-    if (auto record = renderManager_->GetDirectData<DirectGimmickTransmissionTowerDecValueData>()) {
+    if (auto record = renderManager_->GetPlayedDirectData<DirectGimmickTransmissionTowerDecValueData>()) {
         record->Delay = delay;
         record->Set(BlockSnapshot::Create(*cell, 0.0f));
         Queue(std::move(record));
@@ -135,7 +135,7 @@ void MatchResolver::DestroyBlock(BoardCell* cell, float delay) {
     if (cell == nullptr) {
         return;
     }
-    if (auto record = renderManager_->GetDirectData<DirectBlockDestroyListData>()) {
+    if (auto record = renderManager_->GetPlayedDirectData<DirectBlockDestroyListData>()) {
         record->Delay = delay;
         record->AddBlock(BlockSnapshot::Create(*cell, 0.0f));
         Queue(std::move(record));
@@ -155,7 +155,7 @@ void MatchResolver::DestroyCells(const std::vector<BoardCell*>& cells, float del
         return;
     }
     DirectBlockDestroyListData* record = nullptr;
-    if (auto taken = renderManager_->GetDirectData<DirectBlockDestroyListData>()) {
+    if (auto taken = renderManager_->GetPlayedDirectData<DirectBlockDestroyListData>()) {
         taken->Delay = delay;
         record = Queue(std::move(taken));
     }
@@ -228,7 +228,7 @@ bool MatchResolver::FirePowerPlants() {
             }
         }
         if (plantTargets_.empty()) {
-            if (auto record = renderManager_->GetDirectData<DirectGimmickChangePowerplantData>()) {
+            if (auto record = renderManager_->GetPlayedDirectData<DirectGimmickChangePowerplantData>()) {
                 record->Set(BlockSnapshot::Copy(*plant), nullptr);
                 Queue(std::move(record));
             }
@@ -238,7 +238,7 @@ bool MatchResolver::FirePowerPlants() {
             const std::int32_t previous = target->ShownLevel;
             target->SetLevel(previous + 1);
             CountMissionBlockAndReward(target, settings_->GimmickChangeBlockTypeDuration, true, previous);
-            if (auto record = renderManager_->GetDirectData<DirectGimmickChangePowerplantData>()) {
+            if (auto record = renderManager_->GetPlayedDirectData<DirectGimmickChangePowerplantData>()) {
                 record->Set(BlockSnapshot::Copy(*plant), BlockSnapshot::Create(*target, 0.0f));
                 Queue(std::move(record));
             }
@@ -267,7 +267,8 @@ bool MatchResolver::FireTransmissionTowers() {
             did = true;
         }
     }
-    if (!towerDirects_.empty()) {
+    // Asked whether or not the records are played: the check clears the board's match flags.
+    if (did) {
         const bool flag = CheckMatchPoints();
         for (auto& record : towerDirects_) {
             record->Flag = flag;
@@ -286,7 +287,7 @@ void MatchResolver::FireTransmissionTower(BoardCell* tower) {
             towerTargets_.push_back(cell);
         }
     }
-    auto record = renderManager_->GetDirectData<DirectGimmickChangeTransmissionTowerData>();
+    auto record = renderManager_->GetPlayedDirectData<DirectGimmickChangeTransmissionTowerData>();
     for (std::int32_t n = 0; n < kTowerRaiseCount && !towerTargets_.empty(); ++n) {
         const std::int32_t i = random_->Range(0, static_cast<std::int32_t>(towerTargets_.size()));
         BoardCell* target = towerTargets_[static_cast<std::size_t>(i)];

@@ -98,7 +98,7 @@ void MatchResolver::ShowPossibleMatches(std::int32_t x0, std::int32_t x1, std::i
                 hintPoints_.push_back(BoardPoint::Add(shown.Anchor, offset));
             }
         }
-        if (auto record = renderManager_->GetDirectData<DirectPossibleMatchData>()) {
+        if (auto record = renderManager_->GetPlayedDirectData<DirectPossibleMatchData>()) {
             record->Set(shown.From, shown.To, hintPoints_, shown.Shape, false);
             Queue(std::move(record));
         }

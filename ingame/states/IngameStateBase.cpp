@@ -1,7 +1,6 @@
 #include "ingame/states/IngameStateBase.h"
 
 #include "board/BoardModel.h"
-#include "board/MatchFinder.h"
 #include "board/directs/IRenderManager.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
@@ -79,9 +78,8 @@ void IngameStateBase::FullStepDown() {
         return;
     }
     IngameSessionInfo& session = *refs_.Session;
-    if (session.GetSpawnMatchChance(SpawnMatchRule::ExistMatchingBlockInNewBlock) > 0.0f &&
-        refs_.Finder->HasPendingMatch()) {
-        refs_.Resolver->FindBoardMerges();
+    if (session.GetSpawnMatchChance(SpawnMatchRule::ExistMatchingBlockInNewBlock) > 0.0f) {
+        refs_.Resolver->FindPendingBoardMerges();
     }
     refs_.RenderManager->QueueFullStepDownDirect(session.DropStep);
     session.IncDropStep();

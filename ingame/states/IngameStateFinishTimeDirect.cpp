@@ -105,8 +105,9 @@ void IngameStateFinishTimeDirect::StepMatch() {
         step_ = FinishTimeStep::FullStepDown;
         return;
     }
+    // This step's own check found no building to destroy, and nothing since has built one.
     step_ = FinishTimeStep::None;
-    StepEndCheck();
+    EndPhase();
 }
 
 void IngameStateFinishTimeDirect::StepEndCheck() {
@@ -114,6 +115,10 @@ void IngameStateFinishTimeDirect::StepEndCheck() {
         step_ = FinishTimeStep::FullStepDown;
         return;
     }
+    EndPhase();
+}
+
+void IngameStateFinishTimeDirect::EndPhase() {
     IngameSessionInfo& session = *Refs().Session;
     if (skipped_) {
         if (!session.IsFinishTimeSkipped) {

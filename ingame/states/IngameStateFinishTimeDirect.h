@@ -38,6 +38,8 @@ private:
     void StepSetting();
     void StepMatch();
     void StepEndCheck();
+    // The result follows, once a skip has landed every flight.
+    void EndPhase();
     void SetSkipButton(bool active);
 
     IFinishTimeUI* ui_ = nullptr;

@@ -160,5 +160,33 @@ TEST(MatchResolver, HeadlessResolutionLeaksNoSnapshot) {
     EXPECT_FALSE(f.render.IsBusy());
 }
 
+// Headless or skipping, every queued record would go straight back to its pool, so the rules take none. The
+// pool's own records are held first: a record taken during the swap would be a new one, put back idle.
+TEST(MatchResolver, NoRecordIsTakenWhileEveryRecordWouldBeRefused) {
+    for (const bool headless : {true, false}) {
+        RulesFixture f({"GPS", "RRG", "PSR"});
+        f.render.SetHeadless(headless);
+        f.render.SetSkipDirects(!headless);
+        const DirectKind kinds[] = {DirectKind::IngameMakeBuidling, DirectKind::MatchedBlockDestroyList,
+                                    DirectKind::MakeSpecialBlock};
+        std::vector<std::unique_ptr<DirectData>> held;
+        for (const DirectKind kind : kinds) {
+            while (f.render.Pool().IdleCount(kind) > 0) {
+                held.push_back(f.render.TakeDirectData(kind));
+            }
+        }
+        f.board.SwapCells(2, 1, 2, 2);
+        ASSERT_TRUE(f.resolver.ResolveSwapMerge({2, 1}, {2, 2})) << "headless " << headless;
+        EXPECT_EQ(f.At(2, 1).GimmickType, GimmickType::G_VezidErere) << "headless " << headless;
+        for (const DirectKind kind : kinds) {
+            EXPECT_EQ(f.render.Pool().IdleCount(kind), 0u) << "headless " << headless;
+        }
+        EXPECT_TRUE(f.render.Pending().empty());
+        for (auto& record : held) {
+            f.render.EnqueueDirect(std::move(record));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kx::testing
