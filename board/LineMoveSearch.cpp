@@ -153,13 +153,29 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
     // A block moved from row y reads rows y - 3 .. y + 3, and only those of them that a move inside the
     // region reaches: from two rows above the region on, and as far down as the scan has come.
     std::int32_t nextRow = std::max(y0 - 2, 0);
-    for (std::int32_t y = y0; y < y1 && x0 < x1 && !(found && points == nullptr); ++y) {
-        for (const std::int32_t last = std::min(y + kPad, sizeY_ - 1); nextRow <= last; ++nextRow) {
+    const auto readTo = [&](std::int32_t last) {
+        for (last = std::min(last, sizeY_ - 1); nextRow <= last; ++nextRow) {
             EnsureRow(board, nextRow);
         }
-        std::uint32_t movers = MoversOfRow(y, x0, x1, y0, y1);
+    };
+    for (std::int32_t y = y0; y < y1 && x0 < x1; ++y) {
+        if (points == nullptr) {
+            // Most moves reach no farther down than the next row, and a move found among them answers
+            // without reading the two rows below it.
+            readTo(y + 1);
+            if (MoversOfRow(y, nextRow - 1, x0, x1, y0, y1) != 0) {
+                found = true;
+                break;
+            }
+        }
+        readTo(y + kPad);
+        std::uint32_t movers = MoversOfRow(y, nextRow - 1, x0, x1, y0, y1);
+        if (movers != 0 && points == nullptr) {
+            found = true;
+            break;
+        }
         found = found || movers != 0;
-        for (; movers != 0 && points != nullptr; movers &= movers - 1) {
+        for (; movers != 0; movers &= movers - 1) {
             points->push_back({std::countr_zero(movers), y});
         }
     }
@@ -167,15 +183,17 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
     return found;
 }
 
-std::uint32_t LineMoveSearch::MoversOfRow(std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                                          std::int32_t y1) const {
+std::uint32_t LineMoveSearch::MoversOfRow(std::int32_t y, std::int32_t lastRead, std::int32_t x0,
+                                          std::int32_t x1, std::int32_t y0, std::int32_t y1) const {
+    static const Row kUnread;
+    const auto rowAt = [&](std::int32_t at) -> const Row& { return at <= lastRead ? RowAt(at) : kUnread; };
     const Row& here = RowAt(y);
     const Row& up1 = RowAt(y - 1);
     const Row& up2 = RowAt(y - 2);
     const Row& up3 = RowAt(y - 3);
-    const Row& down1 = RowAt(y + 1);
-    const Row& down2 = RowAt(y + 2);
-    const Row& down3 = RowAt(y + 3);
+    const Row& down1 = rowAt(y + 1);
+    const Row& down2 = rowAt(y + 2);
+    const Row& down3 = rowAt(y + 3);
     const std::uint32_t columns = ColumnsFrom(x0, x1);
     const std::uint32_t movers = here.movable & columns;
     // A move onto a neighbour must stay inside the region; the lines it completes may reach past it.

@@ -49,9 +49,10 @@ private:
     // Stops at the first block with a move unless `points` collects them all.
     bool Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
               std::vector<BoardPoint>* points);
-    // The columns of row y whose block has a move inside the region.
-    std::uint32_t MoversOfRow(std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                              std::int32_t y1) const;
+    // The columns of row y whose block has a move inside the region, with the rows below lastRead taken as
+    // empty (so that a move found is a move, and the answer is whole once rows up to y + 3 are read).
+    std::uint32_t MoversOfRow(std::int32_t y, std::int32_t lastRead, std::int32_t x0, std::int32_t x1,
+                              std::int32_t y0, std::int32_t y1) const;
     // Forgets every kept row unless they were read from this board, at this size and active window.
     void Reshape(const BoardModel& board);
     void EnsureRow(const BoardModel& board, std::int32_t y);
