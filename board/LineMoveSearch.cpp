@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace kx {
 
@@ -78,9 +79,9 @@ void LineMoveSearch::EnsureRow(const BoardModel& board, std::int32_t y) {
 
 void LineMoveSearch::ReadRow(const BoardModel& board, std::int32_t y) {
     Row& row = rows_[static_cast<std::size_t>(y + kPad)];
-    for (std::uint32_t colours = row.colours; colours != 0; colours &= colours - 1) {
-        row.line[std::countr_zero(colours)] = 0;
-    }
+    // All of them at once, in a few wide stores: cheaper than a loop over the colours the row held, whose
+    // length the branches cannot foresee.
+    std::fill(std::begin(row.line), std::end(row.line), 0);
     // Gathered in locals: the stores into the row could otherwise alias the board's fields.
     std::uint32_t colours = 0;
     std::uint32_t movable = 0;
@@ -158,23 +159,20 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
             EnsureRow(board, nextRow);
         }
     };
+    const Region region{ColumnsFrom(x0, x1), ColumnsFrom(x0, x1 - 1), ColumnsFrom(x0 + 1, x1), y0, y1};
     for (std::int32_t y = y0; y < y1 && x0 < x1; ++y) {
-        if (points == nullptr) {
-            // Most moves reach no farther down than the next row, and a move found among them answers
-            // without reading the two rows below it.
-            readTo(y + 1);
-            if (MoversOfRow(y, nextRow - 1, x0, x1, y0, y1) != 0) {
-                found = true;
-                break;
-            }
-        }
-        readTo(y + kPad);
-        std::uint32_t movers = MoversOfRow(y, nextRow - 1, x0, x1, y0, y1);
-        if (movers != 0 && points == nullptr) {
-            found = true;
-            break;
+        // Most moves reach no farther down than the next row, and a move found among them answers without
+        // reading the two rows below it.
+        readTo(y + 1);
+        std::uint32_t movers = NearMoversOfRow(y, region);
+        if (movers == 0 || points != nullptr) {
+            readTo(y + kPad);
+            movers |= FarMoversOfRow(y, region);
         }
         found = found || movers != 0;
+        if (found && points == nullptr) {
+            break;
+        }
         for (; movers != 0; movers &= movers - 1) {
             points->push_back({std::countr_zero(movers), y});
         }
@@ -183,24 +181,15 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
     return found;
 }
 
-std::uint32_t LineMoveSearch::MoversOfRow(std::int32_t y, std::int32_t lastRead, std::int32_t x0,
-                                          std::int32_t x1, std::int32_t y0, std::int32_t y1) const {
-    static const Row kUnread;
-    const auto rowAt = [&](std::int32_t at) -> const Row& { return at <= lastRead ? RowAt(at) : kUnread; };
+std::uint32_t LineMoveSearch::NearMoversOfRow(std::int32_t y, const Region& region) const {
     const Row& here = RowAt(y);
     const Row& up1 = RowAt(y - 1);
     const Row& up2 = RowAt(y - 2);
     const Row& up3 = RowAt(y - 3);
-    const Row& down1 = rowAt(y + 1);
-    const Row& down2 = rowAt(y + 2);
-    const Row& down3 = rowAt(y + 3);
-    const std::uint32_t columns = ColumnsFrom(x0, x1);
-    const std::uint32_t movers = here.movable & columns;
-    // A move onto a neighbour must stay inside the region; the lines it completes may reach past it.
-    const std::uint32_t rightInside = ColumnsFrom(x0, x1 - 1);
-    const std::uint32_t leftInside = ColumnsFrom(x0 + 1, x1);
-    const std::uint32_t downTargets = y + 1 < y1 ? down1.target : 0;
-    const std::uint32_t upTargets = y - 1 >= y0 ? up1.target : 0;
+    const Row& down1 = RowAt(y + 1);
+    const std::uint32_t movers = here.movable & region.columns;
+    const std::uint32_t downTargets = y + 1 < region.y1 ? down1.target : 0;
+    const std::uint32_t upTargets = y - 1 >= region.y0 ? up1.target : 0;
     std::uint32_t found = 0;
     for (std::uint32_t colours = here.colours; colours != 0; colours &= colours - 1) {
         const auto c = static_cast<std::size_t>(std::countr_zero(colours));
@@ -211,15 +200,37 @@ std::uint32_t LineMoveSearch::MoversOfRow(std::int32_t y, std::int32_t lastRead,
         const std::uint32_t line = here.line[c];
         // Per landing column of this row, the lines up and down through it that do not need the moved
         // block's own old place (which is beside it in this row).
-        const std::uint32_t upDown =
-            (down1.line[c] & down2.line[c]) | (up1.line[c] & up2.line[c]) | (up1.line[c] & down1.line[c]);
+        const std::uint32_t upDown = (up1.line[c] & up2.line[c]) | (up1.line[c] & down1.line[c]);
         const std::uint32_t right =
-            ((here.target & (((line >> 1) & (line >> 2)) | upDown)) >> 1) & rightInside;
-        const std::uint32_t left = ((here.target & (((line << 1) & (line << 2)) | upDown)) << 1) & leftInside;
-        const std::uint32_t down =
-            downTargets & (LinesAcross(down1.line[c]) | (down2.line[c] & down3.line[c]));
+            ((here.target & (((line >> 1) & (line >> 2)) | upDown)) >> 1) & region.rightInside;
+        const std::uint32_t left =
+            ((here.target & (((line << 1) & (line << 2)) | upDown)) << 1) & region.leftInside;
+        const std::uint32_t down = downTargets & LinesAcross(down1.line[c]);
         const std::uint32_t up = upTargets & (LinesAcross(up1.line[c]) | (up2.line[c] & up3.line[c]));
         found |= from & (right | left | down | up);
+    }
+    return found;
+}
+
+std::uint32_t LineMoveSearch::FarMoversOfRow(std::int32_t y, const Region& region) const {
+    const Row& here = RowAt(y);
+    const Row& down1 = RowAt(y + 1);
+    const Row& down2 = RowAt(y + 2);
+    const Row& down3 = RowAt(y + 3);
+    const std::uint32_t movers = here.movable & region.columns;
+    const std::uint32_t downTargets = y + 1 < region.y1 ? down1.target : 0;
+    std::uint32_t found = 0;
+    for (std::uint32_t colours = here.colours; colours != 0; colours &= colours - 1) {
+        const auto c = static_cast<std::size_t>(std::countr_zero(colours));
+        const std::uint32_t from = here.line[c] & movers;
+        if (from == 0) {
+            continue;
+        }
+        // A line down from a landing column beside the block, or down from the position below it.
+        const std::uint32_t lineDown = here.target & down1.line[c] & down2.line[c];
+        const std::uint32_t sideways =
+            ((lineDown >> 1) & region.rightInside) | ((lineDown << 1) & region.leftInside);
+        found |= from & (sideways | (downTargets & down2.line[c] & down3.line[c]));
     }
     return found;
 }

@@ -49,10 +49,18 @@ private:
     // Stops at the first block with a move unless `points` collects them all.
     bool Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
               std::vector<BoardPoint>* points);
-    // The columns of row y whose block has a move inside the region, with the rows below lastRead taken as
-    // empty (so that a move found is a move, and the answer is whole once rows up to y + 3 are read).
-    std::uint32_t MoversOfRow(std::int32_t y, std::int32_t lastRead, std::int32_t x0, std::int32_t x1,
-                              std::int32_t y0, std::int32_t y1) const;
+    // The region of a scan as row masks, clipped to the board.
+    struct Region {
+        std::uint32_t columns;      // x0 .. x1 - 1
+        std::uint32_t rightInside;  // the columns from which a move to the right stays inside
+        std::uint32_t leftInside;   // the columns from which a move to the left stays inside
+        std::int32_t y0;
+        std::int32_t y1;
+    };
+    // The columns of row y whose block has a move inside the region: the moves whose lines reach no farther
+    // down than the next row (rows y - 3 .. y + 1 read), and the rest (rows y .. y + 3 read).
+    std::uint32_t NearMoversOfRow(std::int32_t y, const Region& region) const;
+    std::uint32_t FarMoversOfRow(std::int32_t y, const Region& region) const;
     // Forgets every kept row unless they were read from this board, at this size and active window.
     void Reshape(const BoardModel& board);
     void EnsureRow(const BoardModel& board, std::int32_t y);
