@@ -160,21 +160,30 @@ bool LineMoveSearch::Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, s
         }
     };
     const Region region{ColumnsFrom(x0, x1), ColumnsFrom(x0, x1 - 1), ColumnsFrom(x0 + 1, x1), y0, y1};
-    for (std::int32_t y = y0; y < y1 && x0 < x1; ++y) {
-        // Most moves reach no farther down than the next row, and a move found among them answers without
-        // reading the two rows below it.
-        readTo(y + 1);
-        std::uint32_t movers = NearMoversOfRow(y, region);
-        if (movers == 0 || points != nullptr) {
+    if (x0 >= x1) {
+        // No block to move.
+    } else if (points == nullptr) {
+        // Whether any move exists does not depend on the order the moves are found in, so each row's moves
+        // are tried as soon as the rows they reach are read: the moves reaching no farther down than the
+        // next row at once, the others two rows later, when the scan has read down to them anyway.
+        for (std::int32_t y = y0; y < y1 + 2 && !found; ++y) {
+            if (y < y1) {
+                readTo(y + 1);
+                found = NearMoversOfRow(y, region) != 0;
+            }
+            if (!found && y - 2 >= y0) {
+                readTo(y + 1);
+                found = FarMoversOfRow(y - 2, region) != 0;
+            }
+        }
+    } else {
+        for (std::int32_t y = y0; y < y1; ++y) {
             readTo(y + kPad);
-            movers |= FarMoversOfRow(y, region);
-        }
-        found = found || movers != 0;
-        if (found && points == nullptr) {
-            break;
-        }
-        for (; movers != 0; movers &= movers - 1) {
-            points->push_back({std::countr_zero(movers), y});
+            std::uint32_t movers = NearMoversOfRow(y, region) | FarMoversOfRow(y, region);
+            found = found || movers != 0;
+            for (; movers != 0; movers &= movers - 1) {
+                points->push_back({std::countr_zero(movers), y});
+            }
         }
     }
     board.ClearMatchFlags();
