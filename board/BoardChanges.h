@@ -41,6 +41,15 @@ public:
             flagRows_[word] = 0;
         }
     }
+    // Calls visit(y) for every row marked since the last TakeFlagRows, keeping the marks.
+    template <typename Visit>
+    void ForEachFlagRow(Visit visit) const {
+        for (std::size_t word = 0; word < flagRows_.size(); ++word) {
+            for (std::uint64_t rows = flagRows_[word]; rows != 0; rows &= rows - 1) {
+                visit(static_cast<std::int32_t>(word * 64) + std::countr_zero(rows));
+            }
+        }
+    }
     bool CoversRows(std::int32_t rows) const {
         return count_ != 0 && static_cast<std::size_t>(rows) == rowStamps_.size();
     }

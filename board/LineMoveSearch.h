@@ -10,10 +10,10 @@ namespace kx {
 
 // The quick answer to "does some move line up three?". Every larger match shape holds a line of three
 // through the moved block, so the line of three alone decides whether a swap matches at all. The board is
-// read into flat padded rows of kinds (no bounds checks, no pointer chasing while scanning), row by row only
-// as far as the scan has come, and the scan stops at the first hit. The rows are kept between searches: a
-// search reads again only the rows the board's change log stamped since it read them, and a search of the
-// same region of a board that has not changed since the last one answers as that one did.
+// read into padded rows of bit masks per colour (no bounds checks, no pointer chasing while scanning), row by
+// row only as far as the scan has come, and the scan stops at the first hit. The rows are kept between
+// searches: a search reads again only the rows the board's change log stamped since it read them, and a
+// search of the same region of a board that has not changed since the last one answers as that one did.
 class LineMoveSearch {
 public:
     // Room for the largest board up front, so that no search allocates, whichever of them runs first.
@@ -32,30 +32,44 @@ public:
     static bool MoveMakesLine(const BoardModel& board, BoardPoint from, BoardPoint to);
 
 private:
-    // One board position as the scan needs it; 0 means "no" in every field.
-    struct Kind {
-        std::uint8_t line = 0;    // the colour this block lends to a line, if any
-        std::uint8_t mover = 0;   // the colour this block carries when it is moved, if it may be
-        std::uint8_t target = 0;  // 1 when a block may be moved onto this position
+    // One board row as the scan needs it, a bit per column: the moves of a whole row are worked out at once
+    // for each colour standing in it, with shifts instead of a branch per cell.
+    struct Row {
+        // Per colour (a match type's value), the columns whose block lends that colour to a line.
+        std::uint32_t line[32] = {};
+        std::uint32_t colours = 0;  // the colours with any column in `line`
+        std::uint32_t movable = 0;  // the columns whose block may be moved, carrying its line colour
+        std::uint32_t target = 0;   // the columns a block may be moved onto
     };
+    static_assert(ToInt(BlockType::MatchMerge20) < 32, "a line colour names a bit of Row::colours");
+    static_assert(BoardModel::kMaxSizeX <= 32, "a board row fits the bits of a Row mask");
 
-    static constexpr std::int32_t kPad = 2;  // the farthest a line of three reaches past its moved block
+    static constexpr std::int32_t kPad = 3;  // the farthest a line of three reaches past its moved block
 
     // Stops at the first block with a move unless `points` collects them all.
     bool Scan(BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
               std::vector<BoardPoint>* points);
-    bool HasMoveFrom(std::int32_t x, std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                     std::int32_t y1) const;
+    // The region of a scan as row masks, clipped to the board.
+    struct Region {
+        std::uint32_t columns;      // x0 .. x1 - 1
+        std::uint32_t rightInside;  // the columns from which a move to the right stays inside
+        std::uint32_t leftInside;   // the columns from which a move to the left stays inside
+        std::int32_t y0;
+        std::int32_t y1;
+    };
+    // The columns of row y whose block has a move inside the region: the moves whose lines reach no farther
+    // down than the next row (rows y - 3 .. y + 1 read), and the rest (rows y .. y + 3 read).
+    std::uint32_t NearMoversOfRow(std::int32_t y, const Region& region) const;
+    std::uint32_t FarMoversOfRow(std::int32_t y, const Region& region) const;
     // Forgets every kept row unless they were read from this board, at this size and active window.
     void Reshape(const BoardModel& board);
     void EnsureRow(const BoardModel& board, std::int32_t y);
     void ReadRow(const BoardModel& board, std::int32_t y);
-    std::int32_t IndexOf(std::int32_t x, std::int32_t y) const { return (x + kPad) + (y + kPad) * stride_; }
+    const Row& RowAt(std::int32_t y) const { return rows_[static_cast<std::size_t>(y + kPad)]; }
 
     std::int32_t sizeX_ = -1;
     std::int32_t sizeY_ = -1;
-    std::int32_t stride_ = 0;
-    std::vector<Kind> kinds_;  // padded on every side by kPad positions that stay "no"
+    std::vector<Row> rows_;  // padded above and below by kPad rows that stay empty
     // What the kept rows were read from: the board's epoch and active window.
     std::uint64_t epoch_ = 0;
     std::int32_t activeX0_ = 0;

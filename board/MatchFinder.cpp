@@ -10,8 +10,19 @@ namespace kx {
 
 namespace {
 bool HasMatchFlags(const BoardModel& board) {
-    return std::any_of(board.Cells.begin(), board.Cells.end(),
-                       [](const BoardCell* cell) { return cell->Matched || cell->PropBroken; });
+    const auto flagged = [](const BoardCell* cell) { return cell->Matched || cell->PropBroken; };
+    const auto sizeX = static_cast<std::size_t>(board.SizeX);
+    if (!board.Changes().CoversRows(board.SizeY) || board.Cells.size() != sizeX * board.SizeY) {
+        return std::any_of(board.Cells.begin(), board.Cells.end(), flagged);
+    }
+    // Every flag set marks its row, so only the rows marked since the flags were last cleared can hold one.
+    bool any = false;
+    board.Changes().ForEachFlagRow([&](std::int32_t y) {
+        const auto first =
+            board.Cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * sizeX);
+        any = any || std::any_of(first, first + static_cast<std::ptrdiff_t>(sizeX), flagged);
+    });
+    return any;
 }
 
 bool InRegion(BoardPoint p, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {

@@ -167,6 +167,17 @@ void Finder_HasPossibleMoveAfterEveryRowChanged(benchmark::State& state) {
     });
 }
 
+// The floor of the one above: only the writes that stamp every row, so that the search's own share is the
+// difference of the two.
+void Floor_StampEveryRow(benchmark::State& state) {
+    Run(state, [](Table& table) {
+        for (BoardCell* cell : table.board.Cells) {
+            cell->SetLevel(cell->Level);
+        }
+        benchmark::DoNotOptimize(table.board.Changes().Count());
+    });
+}
+
 void Finder_GetPossibleSwaps(benchmark::State& state) {
     Run(state, [](Table& table) {
         benchmark::DoNotOptimize(table.finder.GetPossibleSwaps(0, kSize, 0, kSize).size());
@@ -269,6 +280,7 @@ BENCHMARK(BruteForce_OneSwap)->Arg(0)->Arg(1);
 BENCHMARK(Finder_HasPossibleMove)->Arg(0)->Arg(1);
 BENCHMARK(Finder_HasPossibleMoveAfterSwap)->Arg(0)->Arg(1);
 BENCHMARK(Finder_HasPossibleMoveAfterEveryRowChanged)->Arg(0)->Arg(1);
+BENCHMARK(Floor_StampEveryRow)->Arg(0)->Arg(1);
 BENCHMARK(Finder_GetPossibleSwaps)->Arg(0)->Arg(1);
 BENCHMARK(Finder_FindPossibleSwaps)->Arg(0)->Arg(1);
 BENCHMARK(Finder_CanSwapMatch)->Arg(0)->Arg(1);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "board/MatchFinder.h"
+#include "tests/board/BoardBuilder.h"
 #include "tests/board/RandomBoards.h"
 #include "tests/board/ShapeByShapeSearch.h"
 
@@ -119,6 +121,34 @@ bool ShapeSearchCanSwap(const BoardModel& board, const MatchFinder& finder, Boar
         MatchGroup::Release(std::move(group));
     }
     return any;
+}
+
+// Boards whose one move reaches farthest from the moved block: three rows down, three rows up, three
+// columns across, so that the search must read every row such a move needs before it answers.
+TEST(LineMoveSearchTest, FindsTheMovesThatReachThreeRowsOrColumnsAway) {
+    struct Case {
+        std::vector<std::string> rows;
+        std::vector<BoardPoint> movers;
+    };
+    const Case cases[] = {
+        {{"R", "G", "R", "R"}, {{0, 0}}},
+        {{"R", "R", "G", "R"}, {{0, 3}}},
+        {{"RGRR"}, {{0, 0}}},
+        {{"RRGR"}, {{3, 0}}},
+        {{"G", "R", "G", "R", "R"}, {{0, 1}}},
+        {{"R", "G", "Y", "G"}, {}},
+    };
+    for (const Case& c : cases) {
+        BoardModel board;
+        testing::FillBoard(board, c.rows);
+        MatchFinder finder;
+        finder.Init(&board, nullptr);
+        EXPECT_EQ(finder.HasPossibleMove(0, board.SizeX, 0, board.SizeY), !c.movers.empty()) << c.rows[0];
+        LineMoveSearch search;
+        std::vector<BoardPoint> movers;
+        search.CollectMovers(board, 0, board.SizeX, 0, board.SizeY, movers);
+        EXPECT_EQ(movers, c.movers) << c.rows[0];
+    }
 }
 
 TEST(LineMoveSearchTest, AgreesWithTheShapeSearchOnRandomBoards) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BoardBuilder.h"
 #include "BruteForce.h"
 #include "board/MatchColourRows.h"
@@ -137,6 +139,28 @@ TEST_F(MatchFinderTest, MoveSearchClearsMatchFlags) {
     EXPECT_FALSE(HasMove());
     EXPECT_FALSE(board.GetCell(0, 0)->Matched);
     EXPECT_FALSE(board.GetCell(1, 1)->PropBroken);
+}
+
+// The swap list reads the flags as they stand (a block marked matched has no move) and then clears them. A
+// flag set after an earlier search cleared them all, by a setter or straight to the field, is seen.
+TEST_F(MatchFinderTest, SwapListSeesAFlagSetAfterTheLastSearch) {
+    const std::function<void(BoardCell&)> marks[] = {
+        [](BoardCell& cell) { cell.SetMatched(true); },
+        [](BoardCell& cell) { cell.SetPropBroken(true); },
+        [](BoardCell& cell) {
+            cell.Matched = true;
+            cell.NoteChanged();
+        },
+    };
+    for (const auto& mark : marks) {
+        Build({"GYPS", "YPSG", "RRGR", "PSYP"});
+        ASSERT_FALSE(Swaps().empty());  // the red at the right moves left onto the green
+        HasMove();  // clears every flag, so that the change log marks no row as holding one
+        BoardCell& cell = *board.GetCell(3, 2);
+        mark(cell);
+        EXPECT_TRUE(Swaps().empty());
+        EXPECT_FALSE(cell.Matched || cell.PropBroken);
+    }
 }
 
 TEST_F(MatchFinderTest, RemoveGroupAtIgnoresBadIndexes) {
