@@ -152,6 +152,13 @@ bool MatchFinder::HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t
     return lineMoves_.HasMove(*board_, x0, x1, y0, y1);
 }
 
+void MatchFinder::LeaveAsAfterSearch() {
+    ReleaseGroups();
+    if (board_ != nullptr) {
+        board_->ClearMatchFlags();
+    }
+}
+
 bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
     ReleaseGroups();
     if (board_ == nullptr) {

@@ -35,6 +35,9 @@ public:
     // Both answer through the line of three alone, which every match shape contains; CheckCell and the
     // shapes' SwapTest give the same answers the long way.
     bool HasPossibleMove(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    // What HasPossibleMove leaves, for a caller that does not want its answer: the groups released and the
+    // board's match flags cleared.
+    void LeaveAsAfterSearch();
     bool CanSwapMatch(BoardPoint a, BoardPoint b);
     bool CanSwapMerge(BoardPoint a, BoardPoint b) const;
     // Ranked and de-duplicated; the caller calls ReleaseGroups when done with the records. The shapes are

@@ -31,8 +31,7 @@ bool AutoPlaySkillAdvisor::OnEvaluate() {
     // What the possible-move search would leave, without the search: its answer is not wanted here, and the
     // input state has just asked it of the same board.
     if (context_.Finder != nullptr && context_.Board != nullptr) {
-        context_.Finder->ReleaseGroups();
-        context_.Board->ClearMatchFlags();
+        context_.Finder->LeaveAsAfterSearch();
     }
     return false;
 }

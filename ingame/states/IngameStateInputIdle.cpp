@@ -72,11 +72,8 @@ bool IngameStateInputIdle::OnEnter(const IngameStateParam*) {
         RestartHints();
     }
     if (!SelectSkillByPresentBoxPlayer()) {
-        // The board's match flags cleared for the turn, and the finder's groups released, as the
-        // possible-move search leaves them; the search itself runs at the first step, which asks for its
-        // answer.
-        Refs().Finder->ReleaseGroups();
-        Refs().Board->ClearMatchFlags();
+        // The search itself runs at the first step, which asks for its answer.
+        Refs().Finder->LeaveAsAfterSearch();
     }
     TryCompleteTutorialStep(TutorialActionType::ReadyInput);
     return true;
