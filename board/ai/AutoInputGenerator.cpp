@@ -7,11 +7,12 @@ bool AutoInputGenerator::OnGenerate(const SwapCandidateList& swaps) {
         return false;
     }
     evaluator_->Evaluate(swaps);
-    const std::optional<MoveTally> tally = evaluator_->PickBest();
-    if (!tally) {
+    // Only the move is wanted, not the tally that explains it.
+    const std::optional<SwapCandidate> chosen = evaluator_->PickBestMove();
+    if (!chosen) {
         return false;
     }
-    const SwapCandidate& move = tally->Move;
+    const SwapCandidate& move = *chosen;
     const BoardCell* from = context_.Board->GetCell(move.From.X, move.From.Y);
     const BoardCell* to = context_.Board->GetCell(move.To.X, move.To.Y);
     if (from == nullptr || to == nullptr) {

@@ -66,43 +66,64 @@ void MoveEvaluator::ScoreAll() {
     }
 }
 
-std::optional<MoveTally> MoveEvaluator::PickBest() {
+std::optional<MoveEvaluator::Choice> MoveEvaluator::Choose() {
     if (candidates_.empty() || board_ == nullptr || random_ == nullptr) {
-        candidates_.clear();
-        groups_.clear();
         return std::nullopt;
     }
     AddLowestRowBonus();
-    std::size_t chosen = 0;
-    std::int32_t tieBreak = 0;
-    const bool ranked = candidates_.size() >= 2;
+    Choice choice;
+    choice.Ranked = candidates_.size() >= 2;
     std::size_t first = 0;
     std::size_t ties = 1;
-    if (ranked) {
+    if (choice.Ranked) {
         DrawTieBreaks();
         first = CountMisses();
         ties = RankTopTies(first);
     }
     // Drawn even for a single candidate, so the generator's sequence doesn't depend on the count.
     const auto draw = static_cast<std::uint32_t>(random_->Next());
-    if (ranked) {
+    if (choice.Ranked) {
         const Rank& rank = ranks_[first + draw % ties];
-        chosen = rank.Index;
-        tieBreak = rank.TieBreak;
+        choice.Index = rank.Index;
+        choice.TieBreak = rank.TieBreak;
     }
+    return choice;
+}
+
+void MoveEvaluator::Forget() {
+    candidates_.clear();
+    groups_.clear();
+}
+
+std::optional<MoveTally> MoveEvaluator::PickBest() {
+    const std::optional<Choice> choice = Choose();
+    if (!choice) {
+        Forget();
+        return std::nullopt;
+    }
+    const std::size_t chosen = choice->Index;
     // Only the chosen move's tally is worked out in full.
     MoveTally tally = groups_.empty() ? MoveTally(candidates_[chosen], session_, table_.MissionAddBount)
                                       : MoveTally(groups_[chosen], session_, table_.MissionAddBount);
     ScoreCandidate(tally);
-    if (ranked) {
+    if (choice->Ranked) {
         if (candidates_[chosen].To.Y == lowestRow_) {
             tally.AddLowRowBonus(table_.BestYLowPosPoint);
         }
-        tally.TieBreak = tieBreak;
+        tally.TieBreak = choice->TieBreak;
     }
-    candidates_.clear();
-    groups_.clear();
+    Forget();
     return tally;
+}
+
+std::optional<SwapCandidate> MoveEvaluator::PickBestMove() {
+    const std::optional<Choice> choice = Choose();
+    std::optional<SwapCandidate> move;
+    if (choice) {
+        move = candidates_[choice->Index];
+    }
+    Forget();
+    return move;
 }
 
 bool MoveEvaluator::IsOnBoard(BoardPoint p) const {
@@ -117,22 +138,20 @@ void MoveEvaluator::ReadBoard() {
     const auto positions = static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2));
     positionValues_.assign(positions, {0, kUnknown});
     anyHitValue_ = false;
-    // Only the active area's cells score when hit, and matches stand only there.
+    // Only the active area's cells score when hit. What matching a block adds is worked out only where a
+    // candidate asks.
     const std::int32_t x0 = std::max(board_->ActiveX0, 0);
     const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
     for (std::int32_t y = std::max(board_->ActiveY0, 0); y < std::min(board_->ActiveY1, board_->SizeY); ++y) {
+        const BoardCell* const* row = board_->Cells.data() + static_cast<std::size_t>(y * board_->SizeX);
         for (std::int32_t x = x0; x < x1; ++x) {
-            const BoardCell& cell = *board_->Cells[static_cast<std::size_t>(x + y * board_->SizeX)];
-            const std::size_t at = ValueIndex({x, y});
-            const std::int64_t hit = CellHitValue(cell);
-            PositionValue& value = positionValues_[at];
-            value.Hit = hit;
-            anyHitValue_ = anyHitValue_ || hit != 0;
-            if (!IsColourBlockType(cell.BlockType)) {
-                value.Matched = 0;
-            } else if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None) {
-                value.Matched = PlainBlockValue(cell.BlockType);
+            const BoardCell& cell = *row[x];
+            if (!MayAddWhenHit(cell)) {
+                continue;
             }
+            const std::int64_t hit = CellHitValue(cell);
+            positionValues_[ValueIndex({x, y})].Hit = hit;
+            anyHitValue_ = anyHitValue_ || hit != 0;
         }
     }
 }
@@ -176,12 +195,10 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     return total;
 }
 
-std::int64_t MoveEvaluator::MatchedValueAt(BoardPoint p) {
-    std::int64_t& value = positionValues_[ValueIndex(p)].Matched;
-    if (value == kUnknown) {
-        const BoardCell& cell = *board_->GetCell(p.X, p.Y);
-        value = IsColourBlockType(cell.BlockType) ? MatchedBlockValue(cell) : 0;
-    }
+std::int64_t MoveEvaluator::ReadMatchedValue(BoardPoint p) {
+    const BoardCell& cell = *board_->GetCell(p.X, p.Y);
+    const std::int64_t value = IsColourBlockType(cell.BlockType) ? MatchedBlockValue(cell) : 0;
+    positionValues_[ValueIndex(p)].Matched = value;
     return value;
 }
 
@@ -196,8 +213,8 @@ std::int64_t MoveEvaluator::HitsAround(BoardPoint p, BoardPoint from, BoardPoint
 }
 
 std::int64_t MoveEvaluator::CellHitValue(const BoardCell& cell) {
-    // As ScoreHit adds it; most cells are blocks without a prop, which add nothing.
-    if (ToInt(cell.GimmickType) <= ToInt(GimmickType::G_VezidErere) && cell.PropType == PropType::None) {
+    // As ScoreHit adds it.
+    if (!MayAddWhenHit(cell)) {
         return 0;
     }
     // A power plant scores while it is still uncharged, a tower once it has power.
@@ -267,7 +284,7 @@ std::int64_t MoveEvaluator::PlainBlockValue(BlockType colour) {
     return value;
 }
 
-std::int64_t MoveEvaluator::MadeBlockValue(std::int32_t level) {
+std::int64_t MoveEvaluator::ReadMadeBlockValue(std::int32_t level) {
     const auto work = [this, level] {
         const std::int64_t mission =
             MoveTally::ServesMission(session_, BlockType::Gimmick, GimmickType::None, PropType::None, level)

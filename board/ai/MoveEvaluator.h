@@ -38,6 +38,8 @@ public:
     // None when there is nothing to choose from. The tally's group (none for plain records) stays valid
     // until the finder releases its groups.
     std::optional<MoveTally> PickBest();
+    // The move PickBest chooses, with the same draws, for a caller that makes it without its full tally.
+    std::optional<SwapCandidate> PickBestMove();
 
 private:
     // A candidate's place in the ranking: greatest key first, list order among equal keys.
@@ -48,18 +50,41 @@ private:
         std::uint32_t Index = 0;
     };
 
+    // The candidate PickBest chooses and its tie-break, with every draw made; none when there is nothing to
+    // choose from. The candidates stay until Forget.
+    struct Choice {
+        std::size_t Index = 0;
+        std::int32_t TieBreak = 0;
+        bool Ranked = false;  // chosen among two or more
+    };
+    std::optional<Choice> Choose();
+    void Forget();
     void ScoreAll();
     // The total of the candidate's tally, worked out from the board as read by ReadBoard.
     std::int64_t QuickTotal(const SwapCandidate& move);
     void ReadBoard();
     std::int64_t CellHitValue(const BoardCell& cell);
+    // Most cells are blocks without a prop, which add nothing when hit.
+    static bool MayAddWhenHit(const BoardCell& cell) {
+        return ToInt(cell.GimmickType) > ToInt(GimmickType::G_VezidErere) || cell.PropType != PropType::None;
+    }
     std::int64_t GimmickHitValue(GimmickType gimmick);
     std::int64_t PropHitValue(PropType prop);
     // What a matched block adds, for a cell that holds a colour block.
     std::int64_t MatchedBlockValue(const BoardCell& cell);
     std::int64_t PlainBlockValue(BlockType colour);
-    std::int64_t MatchedValueAt(BoardPoint p);
-    std::int64_t MadeBlockValue(std::int32_t level);
+    // Inline where already worked out: every candidate asks for each of its cells.
+    std::int64_t MatchedValueAt(BoardPoint p) {
+        const std::int64_t value = positionValues_[ValueIndex(p)].Matched;
+        return value != kUnknown ? value : ReadMatchedValue(p);
+    }
+    std::int64_t ReadMatchedValue(BoardPoint p);
+    std::int64_t MadeBlockValue(std::int32_t level) {
+        const bool kept = level >= 0 && level <= kMaxMergeLevel &&
+                          madeBlockValues_[static_cast<std::size_t>(level)] != kUnknown;
+        return kept ? madeBlockValues_[static_cast<std::size_t>(level)] : ReadMadeBlockValue(level);
+    }
+    std::int64_t ReadMadeBlockValue(std::int32_t level);
     // What the cells at and around `p` add when hit, once the swap has exchanged the cells at `from` and
     // `to`.
     std::int64_t HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
@@ -87,7 +112,7 @@ private:
     static constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::min();  // no sum of points
     // Per position at entry (y + 1) * (SizeX + 2) + x + 1, with a ring of positions around the board: what
     // hitting the cell there adds (0 outside the active area), and what matching its block adds (worked out
-    // when first asked where it is not a plain block of the active area).
+    // when first asked).
     struct PositionValue {
         std::int64_t Hit = 0;
         std::int64_t Matched = 0;

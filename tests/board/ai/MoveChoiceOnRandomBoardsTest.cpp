@@ -252,6 +252,16 @@ TEST(MoveChoiceOnRandomBoardsTest, ChoosesAsScoringAndSortingEveryCandidateInFul
         const std::optional<MoveTally> flat = evaluator.PickBest();
         ASSERT_EQ(flat.has_value(), expected.has_value()) << "seed " << seed;
         ASSERT_EQ(board.Cells, cells) << "seed " << seed;
+
+        // And the move alone, as the auto-play asks for it, with the same draws.
+        CoarseRandom coarseMove(seed);
+        testing::SeededRandom seededMove(seed);
+        IRandomSource& moveRandom = seed % 2 == 0 ? static_cast<IRandomSource&>(coarseMove) : seededMove;
+        evaluator.Init(&session, &board, &moveRandom, &table);
+        evaluator.Evaluate(swaps);
+        const std::optional<SwapCandidate> move = evaluator.PickBestMove();
+        ASSERT_EQ(move.has_value(), expected.has_value()) << "seed " << seed;
+        ASSERT_EQ(moveRandom.Next(), flatRandom.Next()) << "seed " << seed << ": another number of draws";
         if (expected) {
             ASSERT_EQ(actual->Group, expected->Group) << "seed " << seed;
             ASSERT_EQ(Counters(*actual), Counters(*expected)) << "seed " << seed;
@@ -259,6 +269,9 @@ TEST(MoveChoiceOnRandomBoardsTest, ChoosesAsScoringAndSortingEveryCandidateInFul
             ASSERT_EQ(flat->Move.To, expected->Group->To) << "seed " << seed;
             ASSERT_EQ(flat->Move.Offsets, expected->Group->Offsets) << "seed " << seed;
             ASSERT_EQ(Counters(*flat), Counters(*expected)) << "seed " << seed;
+            ASSERT_EQ(move->From, expected->Group->From) << "seed " << seed;
+            ASSERT_EQ(move->To, expected->Group->To) << "seed " << seed;
+            ASSERT_EQ(move->Offsets, expected->Group->Offsets) << "seed " << seed;
             ++decisions;
             const std::int64_t hits = expected->BubblePoints + expected->IcePoints +
                                       expected->PresentBoxPoints + expected->BrickPoints +
