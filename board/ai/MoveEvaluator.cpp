@@ -15,7 +15,10 @@ MoveEvaluator::MoveEvaluator() {
     totals_.reserve(kListCapacity);
     ranks_.reserve(kListCapacity);
     // Enough for most boards; a larger one grows it once.
-    positionValues_.reserve(static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16));
+    const auto positions = static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16);
+    hitValues_.reserve(positions);
+    matchedValues_.reserve(positions);
+    matchedKnown_.reserve(positions / 64 + 1);
 }
 
 bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, IRandomSource* random,
@@ -136,7 +139,9 @@ void MoveEvaluator::ReadBoard() {
     plainBlockValues_.fill(kUnknown);
     madeBlockValues_.fill(kUnknown);
     const auto positions = static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2));
-    positionValues_.assign(positions, {0, kUnknown});
+    hitValues_.assign(positions, 0);
+    matchedValues_.resize(positions);
+    matchedKnown_.assign(positions / 64 + 1, 0);
     anyHitValue_ = false;
     // Only the active area's cells score when hit. What matching a block adds is worked out only where a
     // candidate asks.
@@ -150,7 +155,7 @@ void MoveEvaluator::ReadBoard() {
                 continue;
             }
             const std::int64_t hit = CellHitValue(cell);
-            positionValues_[ValueIndex({x, y})].Hit = hit;
+            hitValues_[ValueIndex({x, y})] = hit;
             anyHitValue_ = anyHitValue_ || hit != 0;
         }
     }
@@ -170,9 +175,9 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     const bool fromActive = board_->IsInActiveArea(from.X, from.Y);
     const bool toActive = board_->IsInActiveArea(to.X, to.Y);
     const std::int64_t movingValue =
-        fromActive ? positionValues_[ValueIndex(from)].Hit : CellHitValue(*board_->GetCell(from.X, from.Y));
+        fromActive ? hitValues_[ValueIndex(from)] : CellHitValue(*board_->GetCell(from.X, from.Y));
     const std::int64_t partnerValue =
-        toActive ? positionValues_[ValueIndex(to)].Hit : CellHitValue(*board_->GetCell(to.X, to.Y));
+        toActive ? hitValues_[ValueIndex(to)] : CellHitValue(*board_->GetCell(to.X, to.Y));
     const std::int64_t fromChange = fromActive ? partnerValue - movingValue : 0;
     const std::int64_t toChange = toActive ? movingValue - partnerValue : 0;
     const bool anyHit = anyHitValue_ || fromChange != 0 || toChange != 0;
@@ -195,10 +200,11 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     return total;
 }
 
-std::int64_t MoveEvaluator::ReadMatchedValue(BoardPoint p) {
+std::int64_t MoveEvaluator::ReadMatchedValue(BoardPoint p, std::size_t at) {
     const BoardCell& cell = *board_->GetCell(p.X, p.Y);
     const std::int64_t value = IsColourBlockType(cell.BlockType) ? MatchedBlockValue(cell) : 0;
-    positionValues_[ValueIndex(p)].Matched = value;
+    matchedValues_[at] = value;
+    matchedKnown_[at / 64] |= std::uint64_t{1} << (at % 64);
     return value;
 }
 
@@ -207,7 +213,7 @@ std::int64_t MoveEvaluator::HitsAround(BoardPoint p, BoardPoint from, BoardPoint
     std::int64_t sum = 0;
     for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
                                BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
-        sum += positionValues_[ValueIndex(q)].Hit + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
+        sum += hitValues_[ValueIndex(q)] + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
     }
     return sum;
 }

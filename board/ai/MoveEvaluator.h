@@ -75,10 +75,10 @@ private:
     std::int64_t PlainBlockValue(BlockType colour);
     // Inline where already worked out: every candidate asks for each of its cells.
     std::int64_t MatchedValueAt(BoardPoint p) {
-        const std::int64_t value = positionValues_[ValueIndex(p)].Matched;
-        return value != kUnknown ? value : ReadMatchedValue(p);
+        const std::size_t at = ValueIndex(p);
+        return (matchedKnown_[at / 64] >> (at % 64) & 1) != 0 ? matchedValues_[at] : ReadMatchedValue(p, at);
     }
-    std::int64_t ReadMatchedValue(BoardPoint p);
+    std::int64_t ReadMatchedValue(BoardPoint p, std::size_t at);
     std::int64_t MadeBlockValue(std::int32_t level) {
         const bool kept = level >= 0 && level <= kMaxMergeLevel &&
                           madeBlockValues_[static_cast<std::size_t>(level)] != kUnknown;
@@ -111,13 +111,11 @@ private:
     std::int32_t lowestRow_ = 0;  // of the landing rows, once there are two candidates or more
     static constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::min();  // no sum of points
     // Per position at entry (y + 1) * (SizeX + 2) + x + 1, with a ring of positions around the board: what
-    // hitting the cell there adds (0 outside the active area), and what matching its block adds (worked out
-    // when first asked).
-    struct PositionValue {
-        std::int64_t Hit = 0;
-        std::int64_t Matched = 0;
-    };
-    std::vector<PositionValue> positionValues_;
+    // hitting the cell there adds (0 outside the active area), and what matching its block adds, worked out
+    // when first asked (one bit per entry says it is): plain fills, cheaper than a marker value per entry.
+    std::vector<std::int64_t> hitValues_;
+    std::vector<std::int64_t> matchedValues_;
+    std::vector<std::uint64_t> matchedKnown_;
     bool anyHitValue_ = false;
     // Per evaluation, worked out when first asked: what hitting a gimmick or prop kind adds, what a matched
     // plain block of a colour adds, what making a merge block of a level adds. The missions do not change
