@@ -1,6 +1,7 @@
 #include "board/ai/MoveEvaluator.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kx {
 
@@ -17,6 +18,7 @@ MoveEvaluator::MoveEvaluator() {
     // Enough for most boards; a larger one grows it once.
     const auto positions = static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16);
     hitValues_.reserve(positions);
+    crossHitValues_.reserve(positions);
     matchedValues_.reserve(positions);
     matchedKnown_.reserve(positions / 64 + 1);
 }
@@ -140,6 +142,7 @@ void MoveEvaluator::ReadBoard() {
     madeBlockValues_.fill(kUnknown);
     const auto positions = static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2));
     hitValues_.assign(positions, 0);
+    crossHitValues_.assign(positions, 0);
     matchedValues_.resize(positions);
     matchedKnown_.assign(positions / 64 + 1, 0);
     anyHitValue_ = false;
@@ -156,6 +159,10 @@ void MoveEvaluator::ReadBoard() {
             }
             const std::int64_t hit = CellHitValue(cell);
             hitValues_[ValueIndex({x, y})] = hit;
+            for (const BoardPoint q : {BoardPoint{x, y}, BoardPoint{x - 1, y}, BoardPoint{x + 1, y},
+                                       BoardPoint{x, y - 1}, BoardPoint{x, y + 1}}) {
+                crossHitValues_[ValueIndex(q)] += hit;
+            }
             anyHitValue_ = anyHitValue_ || hit != 0;
         }
     }
@@ -210,12 +217,8 @@ std::int64_t MoveEvaluator::ReadMatchedValue(BoardPoint p, std::size_t at) {
 
 std::int64_t MoveEvaluator::HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
                                        std::int64_t toChange) const {
-    std::int64_t sum = 0;
-    for (const BoardPoint q : {p, BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y},
-                               BoardPoint{p.X, p.Y - 1}, BoardPoint{p.X, p.Y + 1}}) {
-        sum += hitValues_[ValueIndex(q)] + (q == from ? fromChange : 0) + (q == to ? toChange : 0);
-    }
-    return sum;
+    const auto around = [p](BoardPoint q) { return std::abs(q.X - p.X) + std::abs(q.Y - p.Y) <= 1; };
+    return crossHitValues_[ValueIndex(p)] + (around(from) ? fromChange : 0) + (around(to) ? toChange : 0);
 }
 
 std::int64_t MoveEvaluator::CellHitValue(const BoardCell& cell) {

@@ -114,6 +114,7 @@ private:
     // hitting the cell there adds (0 outside the active area), and what matching its block adds, worked out
     // when first asked (one bit per entry says it is): plain fills, cheaper than a marker value per entry.
     std::vector<std::int64_t> hitValues_;
+    std::vector<std::int64_t> crossHitValues_;  // the sum of hitValues_ at and next to the position
     std::vector<std::int64_t> matchedValues_;
     std::vector<std::uint64_t> matchedKnown_;
     bool anyHitValue_ = false;
