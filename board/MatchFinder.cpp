@@ -203,12 +203,12 @@ void MatchFinder::CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32
 void MatchFinder::RankCandidates() {
     // Of the candidates of one swap, whichever end moves, only those with the most merge blocks and then
     // the lowest shape stay, in list order: what ranking every pair of them against each other keeps. A
-    // swap is named by its upper or left end and whether it goes down or across.
+    // swap is named by its upper or left end, the one with the lower cell index as both ends lie on the
+    // board, and whether it goes down or across.
     const std::int32_t sizeX = board_->SizeX;
     const auto swapIndex = [sizeX](const SwapCandidate& c) {
-        const BoardPoint first =
-            c.From.Y < c.To.Y || (c.From.Y == c.To.Y && c.From.X < c.To.X) ? c.From : c.To;
-        return static_cast<std::size_t>((first.X + first.Y * sizeX) * 2 + (c.From.X == c.To.X ? 1 : 0));
+        const std::int32_t first = std::min(c.From.X + c.From.Y * sizeX, c.To.X + c.To.Y * sizeX);
+        return static_cast<std::size_t>(first * 2 + (c.From.X == c.To.X ? 1 : 0));
     };
     // Greater is better: more merge blocks first, then the lower shape.
     const auto rank = [](const SwapCandidate& c) {

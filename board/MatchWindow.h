@@ -55,13 +55,21 @@ struct MatchWindow {
     // only where the board's square holds every one of these that the pattern needs, so the key sorts out
     // most patterns before their squares are compared.
     static constexpr std::int32_t kAxialKeys = 256;
+    // Bit i for kAxial[i]. Every shape looks its patterns up by it for every square it tests, so the two
+    // pairs of neighbours beside the position, which stand next to each other in its row, are taken two bits
+    // at a time.
     constexpr std::uint32_t AxialKey() const {
-        return AxialBit<0>() | AxialBit<1>() | AxialBit<2>() | AxialBit<3>() | AxialBit<4>() | AxialBit<5>() |
-               AxialBit<6>() | AxialBit<7>();
+        return static_cast<std::uint32_t>(PairAt<0>() | PairAt<2>() | BitAt<4>() | BitAt<5>() | BitAt<6>() |
+                                          BitAt<7>());
     }
     template <std::int32_t I>
-    constexpr std::uint32_t AxialBit() const {
-        return static_cast<std::uint32_t>((Low >> LowBitOf(kAxial[I])) & 1) << I;
+    constexpr std::uint64_t BitAt() const {
+        return (Low >> LowBitOf(kAxial[I]) & 1) << I;
+    }
+    template <std::int32_t I>
+    constexpr std::uint64_t PairAt() const {
+        static_assert(LowBitOf(kAxial[I + 1]) == LowBitOf(kAxial[I]) + 1, "the pair stands side by side");
+        return (Low >> LowBitOf(kAxial[I]) & 3) << I;
     }
 
     // Every offset of a shape's pattern lies within reach; the shapes' tests check it.

@@ -95,6 +95,25 @@ struct SpecCase {
     std::int32_t expectedLevel;  // 0: nothing to make
 };
 
+// The key the shapes look patterns up by: one bit per straight neighbour one or two steps away, whatever
+// else the square holds.
+TEST(MatchWindow, AxialKeyHasOneBitPerStraightNeighbour) {
+    MatchWindow full;
+    for (std::int32_t y = -MatchWindow::kReach; y <= MatchWindow::kReach; ++y) {
+        for (std::int32_t x = -MatchWindow::kReach; x <= MatchWindow::kReach; ++x) {
+            MatchWindow one;
+            one.Set({x, y});
+            full.Set({x, y});
+            std::uint32_t expected = 0;
+            for (std::uint32_t i = 0; i < std::size(MatchWindow::kAxial); ++i) {
+                expected |= MatchWindow::kAxial[i] == BoardPoint{x, y} ? 1u << i : 0u;
+            }
+            EXPECT_EQ(one.AxialKey(), expected) << "(" << x << "," << y << ")";
+        }
+    }
+    EXPECT_EQ(full.AxialKey(), MatchWindow::kAxialKeys - 1u);
+}
+
 TEST(MatchShape, MergeBlockSpecRaisesTheLevelByMatchSize) {
     const SpecCase cases[] = {{0, 2, 0}, {0, 3, 1},   {0, 4, 2},  {0, 5, 3},
                               {5, 7, 8}, {19, 4, 20}, {18, 5, 20}};
