@@ -181,35 +181,32 @@ bool MatchFinder::CanSwapMerge(BoardPoint a, BoardPoint b) const {
     return false;
 }
 
-void MatchFinder::CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+bool MatchFinder::CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                                    bool onlyBestOfEachSwap) {
     candidatePoints_.clear();
     candidates_.clear();
     ReleaseGroups();
     if (board_ == nullptr) {
-        return;
+        return true;
     }
     if (HasMatchFlags(*board_)) {
         // The flags as they stand decide which blocks have a move, and only then are they cleared: the
         // blocks with any move first, so that the shapes are tried only where a swap matches at all. That
         // search clears every cell's match flags, and nothing after it sets one.
         lineMoves_.CollectMovers(*board_, x0, x1, y0, y1, candidatePoints_);
-        windowSearch_.CollectSwapCandidates(*board_, shapes_, candidatePoints_, x0, x1, y0, y1, candidates_);
-    } else {
-        // The usual case: an earlier search has cleared them, and every move is found a row at a time.
-        windowSearch_.CollectSwapCandidates(*board_, shapes_, x0, x1, y0, y1, candidates_);
+        return windowSearch_.CollectSwapCandidates(*board_, shapes_, candidatePoints_, x0, x1, y0, y1,
+                                                   onlyBestOfEachSwap, candidates_);
     }
+    // The usual case: an earlier search has cleared them, and every move is found a row at a time.
+    return windowSearch_.CollectSwapCandidates(*board_, shapes_, x0, x1, y0, y1, onlyBestOfEachSwap,
+                                               candidates_);
 }
 
 void MatchFinder::RankCandidates() {
     // Of the candidates of one swap, whichever end moves, only those with the most merge blocks and then
-    // the lowest shape stay, in list order: what ranking every pair of them against each other keeps. A
-    // swap is named by its upper or left end, the one with the lower cell index as both ends lie on the
-    // board, and whether it goes down or across.
+    // the lowest shape stay, in list order: what ranking every pair of them against each other keeps.
     const std::int32_t sizeX = board_->SizeX;
-    const auto swapIndex = [sizeX](const SwapCandidate& c) {
-        const std::int32_t first = std::min(c.From.X + c.From.Y * sizeX, c.To.X + c.To.Y * sizeX);
-        return static_cast<std::size_t>(first * 2 + (c.From.X == c.To.X ? 1 : 0));
-    };
+    const auto swapIndex = [sizeX](const SwapCandidate& c) { return SwapIndexOf(c.From, c.To, sizeX); };
     // Greater is better: more merge blocks first, then the lower shape.
     const auto rank = [](const SwapCandidate& c) {
         constexpr auto kShapes = static_cast<std::int32_t>(MatchShapeType::MaxCount);
@@ -247,7 +244,7 @@ void MatchFinder::MakeGroups() {
 
 const MatchGroupList& MatchFinder::CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                          std::int32_t y1) {
-    CollectCandidates(x0, x1, y0, y1);
+    CollectCandidates(x0, x1, y0, y1, false);
     MakeGroups();
     return groups_;
 }
@@ -261,8 +258,8 @@ const MatchGroupList& MatchFinder::GetPossibleSwaps(std::int32_t x0, std::int32_
 
 const SwapCandidateList& MatchFinder::FindPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                         std::int32_t y1) {
-    CollectCandidates(x0, x1, y0, y1);
-    if (!candidates_.empty()) {
+    const bool ranked = CollectCandidates(x0, x1, y0, y1, true);
+    if (!ranked && !candidates_.empty()) {
         RankCandidates();
     }
     return candidates_;

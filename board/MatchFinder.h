@@ -75,8 +75,10 @@ public:
     void CollectGimmickNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells) const;
 
 private:
-    // The unranked candidates into candidates_, after releasing the groups.
-    void CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
+    // The unranked candidates into candidates_, after releasing the groups; or, when the search can, only
+    // those that RankCandidates keeps, answering whether it did (ShapeWindowSearch).
+    bool CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+                           bool onlyBestOfEachSwap);
     void RankCandidates();
     // One pooled group per candidate, in order.
     void MakeGroups();

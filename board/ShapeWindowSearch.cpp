@@ -81,40 +81,78 @@ void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vec
     }
 }
 
-void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+bool ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
                                               const std::vector<BoardPoint>& movers, std::int32_t x0,
                                               std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                              SwapCandidateList& candidates) {
+                                              bool onlyBestOfEachSwap, SwapCandidateList& candidates) {
     if (movers.empty()) {
-        return;
+        return onlyBestOfEachSwap;
     }
     rows_.Read(board);
     CollectSwapMoves(board, movers, x0, x1, y0, y1);
-    AddSwapCandidates(board, shapes, candidates);
+    return AddSwapCandidates(board, shapes, onlyBestOfEachSwap, candidates);
 }
 
-void ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+bool ShapeWindowSearch::CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
                                               std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                                              std::int32_t y1, SwapCandidateList& candidates) {
+                                              std::int32_t y1, bool onlyBestOfEachSwap,
+                                              SwapCandidateList& candidates) {
     rows_.Read(board);
     FindSwapMoves(board, x0, x1, y0, y1);
-    AddSwapCandidates(board, shapes, candidates);
+    return AddSwapCandidates(board, shapes, onlyBestOfEachSwap, candidates);
 }
 
-void ShapeWindowSearch::AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
-                                          SwapCandidateList& candidates) const {
+bool ShapeWindowSearch::AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+                                          bool onlyBestOfEachSwap, SwapCandidateList& candidates) {
+    if (onlyBestOfEachSwap && !anyMergeMove_ && AddBestOfEachSwap(board, shapes, candidates)) {
+        return true;
+    }
     const std::size_t first = candidates.size();
     for (const auto& shape : shapes) {
         shape->SwapTestIn(moves_, candidates);
     }
     if (!anyMergeMove_) {
-        return;
+        return false;
     }
     for (SwapCandidate& candidate : std::span(candidates).subspan(first)) {
         if (IsMergeColour(board.GetCell(candidate.From.X, candidate.From.Y)->GetMatchType())) {
             candidate.MergeCount = CountMergeBlocks(board, candidate);
         }
     }
+    return false;
+}
+
+bool ShapeWindowSearch::AddBestOfEachSwap(const BoardModel& board, const ShapeList& shapes,
+                                          SwapCandidateList& candidates) {
+    // Without merge blocks the candidates of a swap rank by their shape's type alone, lowest first; with the
+    // shapes in that order, the first shape that completes a swap is the one whose candidates it keeps.
+    const auto notBefore = [](const auto& a, const auto& b) {
+        return static_cast<std::int32_t>(a->GetShapeType()) >= static_cast<std::int32_t>(b->GetShapeType());
+    };
+    if (std::adjacent_find(shapes.begin(), shapes.end(), notBefore) != shapes.end()) {
+        return false;
+    }
+    if (++swapSearch_ == 0) {
+        std::fill(swapTakenIn_.begin(), swapTakenIn_.end(), 0);
+        swapSearch_ = 1;
+    }
+    swapTakenIn_.resize(board.Cells.size() * 2, 0);
+    const std::int32_t sizeX = board.SizeX;
+    for (const auto& shape : shapes) {
+        const std::size_t first = candidates.size();
+        shape->SwapTestIn(moves_, candidates);
+        if (candidates.size() == first) {
+            continue;
+        }
+        // Both moves of a swap are tried by this shape before the swap is taken, so both keep theirs.
+        for (const SwapCandidate& candidate : std::span(candidates).subspan(first)) {
+            swapTakenIn_[SwapIndexOf(candidate.From, candidate.To, sizeX)] = swapSearch_;
+        }
+        std::erase_if(moves_, [this, sizeX](const SwapMove& move) {
+            return swapTakenIn_[SwapIndexOf(move.From, move.To, sizeX)] == swapSearch_;
+        });
+    }
+    return true;
 }
 
 std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate) {

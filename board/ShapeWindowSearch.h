@@ -28,13 +28,18 @@ public:
     // One candidate per pattern that a block of `movers`, moved onto a neighbour inside the region,
     // completes: shape by shape, then mover by mover, neighbour below, above, right and left; with its merge
     // blocks counted. Reads the match flags as they stand.
-    void CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
+    // With onlyBestOfEachSwap, and when no move is of a merge block's colour, only the candidates of each
+    // swap (whichever end moves) with the lowest shape are kept, as the finder ranks them, and the answer is
+    // true; the later shapes are not tried on a swap an earlier one completes. The shapes come in the order
+    // of their types, else the answer is false with every candidate, as it is without.
+    bool CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes,
                                const std::vector<BoardPoint>& movers, std::int32_t x0, std::int32_t x1,
-                               std::int32_t y0, std::int32_t y1, SwapCandidateList& candidates);
+                               std::int32_t y0, std::int32_t y1, bool onlyBestOfEachSwap,
+                               SwapCandidateList& candidates);
     // The same for every block of the region, found from the colour rows a whole board row at a time. Asks
     // that no cell's match flags are set: they would change which blocks have a move.
-    void CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
-                               std::int32_t x1, std::int32_t y0, std::int32_t y1,
+    bool CollectSwapCandidates(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
+                               std::int32_t x1, std::int32_t y0, std::int32_t y1, bool onlyBestOfEachSwap,
                                SwapCandidateList& candidates);
 
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
@@ -65,8 +70,9 @@ private:
     MatchWindow MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const;
     void AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour,
                      const MatchWindow& line);
-    void AddSwapCandidates(const BoardModel& board, const ShapeList& shapes,
-                           SwapCandidateList& candidates) const;
+    bool AddSwapCandidates(const BoardModel& board, const ShapeList& shapes, bool onlyBestOfEachSwap,
+                           SwapCandidateList& candidates);
+    bool AddBestOfEachSwap(const BoardModel& board, const ShapeList& shapes, SwapCandidateList& candidates);
     static std::int32_t CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate);
     // Calls visit(at) for every position of the region where a searching shape's pattern stands, until visit
     // answers false; reads the board first.
@@ -91,6 +97,10 @@ private:
     std::uint64_t endsEpoch_ = 0;
     std::int32_t endsRead_[10] = {};
     std::vector<std::uint64_t> endsReadAt_;
+    // Per swap (SwapIndexOf): the number of the search in which a shape completed it; searches are counted
+    // so that the table needs no clearing.
+    std::vector<std::uint32_t> swapTakenIn_;
+    std::uint32_t swapSearch_ = 0;
 };
 
 }  // namespace kx

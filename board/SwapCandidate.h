@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,5 +23,13 @@ struct SwapCandidate {
 };
 
 using SwapCandidateList = std::vector<SwapCandidate>;
+
+// One index per swap of two neighbours on a board sizeX wide, whichever of them moves: its upper or left end,
+// the one with the lower cell index, and whether it goes down or across. Below twice the cell count.
+constexpr std::size_t SwapIndexOf(BoardPoint from, BoardPoint to, std::int32_t sizeX) {
+    const std::int32_t first =
+        from.X + from.Y * sizeX < to.X + to.Y * sizeX ? from.X + from.Y * sizeX : to.X + to.Y * sizeX;
+    return static_cast<std::size_t>(first * 2 + (from.X == to.X ? 1 : 0));
+}
 
 }  // namespace kx
