@@ -141,7 +141,7 @@ bool ShapeWindowSearch::AddBestOfEachSwap(const BoardModel& board, const ShapeLi
     for (const auto& shape : shapes) {
         const std::size_t first = candidates.size();
         shape->SwapTestIn(moves_, candidates);
-        if (candidates.size() == first) {
+        if (candidates.size() == first || &shape == &shapes.back()) {
             continue;
         }
         // Both moves of a swap are tried by this shape before the swap is taken, so both keep theirs.

@@ -73,8 +73,18 @@ private:
     // What a matched block adds, for a cell that holds a colour block.
     std::int64_t MatchedBlockValue(const BoardCell& cell);
     std::int64_t PlainBlockValue(BlockType colour);
-    // Inline where already worked out: every candidate asks for each of its cells.
+    // Inline where already worked out: every candidate asks for each of its cells. Most matched blocks are
+    // plain, and what they add is their colour's.
     std::int64_t MatchedValueAt(BoardPoint p) {
+        const BoardCell& cell = *board_->Cells[static_cast<std::size_t>(p.X + p.Y * board_->SizeX)];
+        if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None &&
+            IsColourBlockType(cell.BlockType)) {
+            const std::int64_t value =
+                plainBlockValues_[static_cast<std::size_t>(ToInt(cell.BlockType) - ToInt(BlockType::Red))];
+            if (value != kUnknown) {
+                return value;
+            }
+        }
         const std::size_t at = ValueIndex(p);
         return (matchedKnown_[at / 64] >> (at % 64) & 1) != 0 ? matchedValues_[at] : ReadMatchedValue(p, at);
     }
