@@ -42,10 +42,13 @@ struct MatchWindow {
         SetRow(offset.Y + kReach, std::uint64_t{1} << (offset.X + kReach));
     }
     constexpr void Clear(BoardPoint offset) {
-        MatchWindow bit;
-        bit.Set(offset);
-        Low &= ~bit.Low;
-        High &= ~bit.High;
+        const std::int32_t row = offset.Y + kReach;
+        const std::uint64_t bit = std::uint64_t{1} << (offset.X + kReach);
+        if (row < kLowRows) {
+            Low &= ~(bit << (row * kSide));
+        } else {
+            High &= ~(bit << ((row - kLowRows) * kSide));
+        }
     }
 
     constexpr bool Holds(const MatchWindow& pattern) const {

@@ -169,7 +169,13 @@ std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const 
 }
 
 MatchWindow ShapeWindowSearch::MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const {
-    MatchWindow line = rows_.LineWindow(to, colour);
+    // The rows' LineWindow, for a colour the caller knows to be one: built here, where it is built for every
+    // move, with the square's rows taken in one unrolled pass.
+    const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
+    MatchWindow line;
+    for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
+        line.SetRow(r, rows_.LineRow(c, to.Y - MatchWindow::kReach + r) >> to.X);
+    }
     // The moved block's old place is taken by whatever it swaps with.
     line.Clear(BoardPoint::Subtract(from, to));
     return line;
@@ -270,15 +276,17 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
         for (std::uint64_t any = down | up | right | left; any != 0; any &= any - 1) {
             const auto bit = static_cast<std::int32_t>(std::countr_zero(any));
             const BoardPoint from{bit - MatchWindow::kReach, y};
-            for (const auto& [moves, to] :
-                 {std::pair{down, BoardPoint{from.X, y + 1}}, std::pair{up, BoardPoint{from.X, y - 1}},
-                  std::pair{right, BoardPoint{from.X + 1, y}}, std::pair{left, BoardPoint{from.X - 1, y}}}) {
+            const BlockType colour = rows_.MatchableColourAt(from);
+            const std::int32_t level = board.GetCell(from.X, from.Y)->Level;
+            const auto add = [&](std::uint64_t moves, BoardPoint to) {
                 if ((moves >> bit & 1) != 0) {
-                    const BlockType colour = rows_.MatchableColourAt(from);
-                    AddSwapMove(from, to, board.GetCell(from.X, from.Y)->Level, colour,
-                                MoveLine(from, to, colour));
+                    AddSwapMove(from, to, level, colour, MoveLine(from, to, colour));
                 }
-            }
+            };
+            add(down, {from.X, y + 1});
+            add(up, {from.X, y - 1});
+            add(right, {from.X + 1, y});
+            add(left, {from.X - 1, y});
         }
     }
 }
