@@ -217,8 +217,13 @@ std::int64_t MoveEvaluator::ReadMatchedValue(BoardPoint p, std::size_t at) {
 
 std::int64_t MoveEvaluator::HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
                                        std::int64_t toChange) const {
+    const std::int64_t hits = crossHitValues_[ValueIndex(p)];
+    // Most swaps exchange two cells that add nothing when hit.
+    if (fromChange == 0 && toChange == 0) {
+        return hits;
+    }
     const auto around = [p](BoardPoint q) { return std::abs(q.X - p.X) + std::abs(q.Y - p.Y) <= 1; };
-    return crossHitValues_[ValueIndex(p)] + (around(from) ? fromChange : 0) + (around(to) ? toChange : 0);
+    return hits + (around(from) ? fromChange : 0) + (around(to) ? toChange : 0);
 }
 
 std::int64_t MoveEvaluator::CellHitValue(const BoardCell& cell) {
