@@ -11,19 +11,27 @@ MatchShape::MatchShape(MatchShapeType shape) : shape_(shape) {
     windows_.reserve(32);
 }
 
-void MatchShape::AddPattern(MatchPattern pattern) {
-    // A shape has at most twenty patterns, so they fit one bit mask (the shapes' tests check it).
-    const MatchWindow window = MatchWindow::Of(pattern);
-    const std::uint32_t needs = window.AxialKey();
-    const std::uint32_t bit = std::uint32_t{1} << patterns_.size();
-    // Every key that holds what the pattern needs: its needs with each subset of the other positions.
-    const std::uint32_t others = (MatchWindow::kAxialKeys - 1) & ~needs;
+namespace {
+// Marks `bit` at every key that holds what a pattern needs: its needs with each subset of the other
+// positions.
+template <std::size_t Keys>
+void MarkKeysHolding(std::array<std::uint32_t, Keys>& table, std::uint32_t needs, std::uint32_t bit) {
+    const auto others = static_cast<std::uint32_t>(Keys - 1) & ~needs;
     for (std::uint32_t extra = others;; extra = (extra - 1) & others) {
-        patternsByAxialKey_[needs | extra] |= bit;
+        table[needs | extra] |= bit;
         if (extra == 0) {
             break;
         }
     }
+}
+}  // namespace
+
+void MatchShape::AddPattern(MatchPattern pattern) {
+    // A shape has at most twenty patterns, so they fit one bit mask (the shapes' tests check it).
+    const MatchWindow window = MatchWindow::Of(pattern);
+    const std::uint32_t bit = std::uint32_t{1} << patterns_.size();
+    MarkKeysHolding(patternsByAxialKey_, window.AxialKey(), bit);
+    MarkKeysHolding(patternsByOuterKey_, window.OuterKey(), bit);
     windows_.push_back(window);
     patterns_.push_back(std::move(pattern));
 }
@@ -148,8 +156,8 @@ const MatchPattern* MatchShape::FindPatternIn(const MatchWindow& matchable) cons
 void MatchShape::SwapTestIn(std::span<const SwapMove> moves, SwapCandidateList& candidates) const {
     for (const SwapMove& move : moves) {
         // In list order, as every pattern tried in turn would find them.
-        for (std::uint32_t fitting = patternsByAxialKey_[move.LineKey]; fitting != 0;
-             fitting &= fitting - 1) {
+        for (std::uint32_t fitting = patternsByAxialKey_[move.LineKey] & patternsByOuterKey_[move.OuterKey];
+             fitting != 0; fitting &= fitting - 1) {
             const auto i = static_cast<std::size_t>(std::countr_zero(fitting));
             if (!move.Line.Holds(windows_[i])) {
                 continue;

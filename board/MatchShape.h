@@ -87,8 +87,10 @@ private:
     MatchShapeType shape_;
     std::vector<MatchPattern> patterns_;
     std::vector<MatchWindow> windows_;  // one per pattern, in the same order
-    // Per axial key of a board square: one bit per pattern whose straight neighbours it holds.
+    // Per axial key of a board square: one bit per pattern whose straight neighbours it holds; per outer key
+    // the same for the outer positions.
     std::array<std::uint32_t, MatchWindow::kAxialKeys> patternsByAxialKey_{};
+    std::array<std::uint32_t, MatchWindow::kOuterKeys> patternsByOuterKey_{};
 };
 
 }  // namespace kx

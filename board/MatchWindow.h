@@ -75,6 +75,28 @@ struct MatchWindow {
         return (Low >> LowBitOf(kAxial[I]) & 3) << I;
     }
 
+    // Eight more positions that many patterns need and the axial key leaves out: the four diagonal
+    // neighbours and the straight ones three steps away. Of the patterns that both keys let through, few
+    // fail the comparison of the squares.
+    static constexpr BoardPoint kOuter[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1},
+                                            {-3, 0},  {3, 0},  {0, -3}, {0, 3}};
+    static constexpr std::int32_t kOuterKeys = 256;
+    // Bit i for kOuter[i].
+    constexpr std::uint32_t OuterKey() const {
+        return static_cast<std::uint32_t>(OuterBit<0>() | OuterBit<1>() | OuterBit<2>() | OuterBit<3>() |
+                                          OuterBit<4>() | OuterBit<5>() | OuterBit<6>() | OuterBit<7>());
+    }
+    template <std::int32_t I>
+    constexpr std::uint64_t OuterBit() const {
+        constexpr std::int32_t row = kOuter[I].Y + kReach;
+        constexpr std::int32_t column = kOuter[I].X + kReach;
+        if constexpr (row < kLowRows) {
+            return (Low >> (row * kSide + column) & 1) << I;
+        } else {
+            return (High >> ((row - kLowRows) * kSide + column) & 1) << I;
+        }
+    }
+
     // Every offset of a shape's pattern lies within reach; the shapes' tests check it.
     static MatchWindow Of(const MatchPattern& pattern) {
         MatchWindow window;

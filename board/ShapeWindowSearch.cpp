@@ -189,6 +189,7 @@ void ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t
     move.Level = level;
     move.Line = line;
     move.LineKey = line.AxialKey();
+    move.OuterKey = line.OuterKey();
     anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
 }
 

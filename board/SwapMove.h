@@ -14,7 +14,8 @@ struct SwapMove {
     BoardPoint To;
     std::int32_t Level = 0;  // the moving block's merge level
     MatchWindow Line;
-    std::uint32_t LineKey = 0;  // Line.AxialKey(), which every shape looks its patterns up by
+    std::uint32_t LineKey = 0;   // Line.AxialKey(), which every shape looks its patterns up by
+    std::uint32_t OuterKey = 0;  // Line.OuterKey(), the same
 };
 
 }  // namespace kx

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 
 #include "BoardBuilder.h"
@@ -95,23 +96,33 @@ struct SpecCase {
     std::int32_t expectedLevel;  // 0: nothing to make
 };
 
-// The key the shapes look patterns up by: one bit per straight neighbour one or two steps away, whatever
-// else the square holds.
-TEST(MatchWindow, AxialKeyHasOneBitPerStraightNeighbour) {
-    MatchWindow full;
-    for (std::int32_t y = -MatchWindow::kReach; y <= MatchWindow::kReach; ++y) {
-        for (std::int32_t x = -MatchWindow::kReach; x <= MatchWindow::kReach; ++x) {
-            MatchWindow one;
-            one.Set({x, y});
-            full.Set({x, y});
-            std::uint32_t expected = 0;
-            for (std::uint32_t i = 0; i < std::size(MatchWindow::kAxial); ++i) {
-                expected |= MatchWindow::kAxial[i] == BoardPoint{x, y} ? 1u << i : 0u;
+// The keys the shapes look patterns up by: one bit per position of the key's list, whatever else the square
+// holds, the rows below the top ones included.
+struct KeyCase {
+    const char* name;
+    std::span<const BoardPoint> positions;
+    std::uint32_t (MatchWindow::*key)() const;
+};
+
+TEST(MatchWindow, EachKeyHasOneBitPerPositionOfItsList) {
+    const KeyCase cases[] = {{"axial", MatchWindow::kAxial, &MatchWindow::AxialKey},
+                             {"outer", MatchWindow::kOuter, &MatchWindow::OuterKey}};
+    for (const KeyCase& c : cases) {
+        MatchWindow full;
+        for (std::int32_t y = -MatchWindow::kReach; y <= MatchWindow::kReach; ++y) {
+            for (std::int32_t x = -MatchWindow::kReach; x <= MatchWindow::kReach; ++x) {
+                MatchWindow one;
+                one.Set({x, y});
+                full.Set({x, y});
+                std::uint32_t expected = 0;
+                for (std::uint32_t i = 0; i < c.positions.size(); ++i) {
+                    expected |= c.positions[i] == BoardPoint{x, y} ? 1u << i : 0u;
+                }
+                EXPECT_EQ((one.*c.key)(), expected) << c.name << " (" << x << "," << y << ")";
             }
-            EXPECT_EQ(one.AxialKey(), expected) << "(" << x << "," << y << ")";
         }
+        EXPECT_EQ((full.*c.key)(), (1u << c.positions.size()) - 1u) << c.name;
     }
-    EXPECT_EQ(full.AxialKey(), MatchWindow::kAxialKeys - 1u);
 }
 
 TEST(MatchShape, MergeBlockSpecRaisesTheLevelByMatchSize) {
