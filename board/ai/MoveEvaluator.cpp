@@ -169,9 +169,19 @@ void MoveEvaluator::ReadBoard() {
 }
 
 std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
+    // The board's size and cells are read once: every candidate asks for each of its cells.
+    const std::int32_t sizeX = board_->SizeX;
+    const std::int32_t sizeY = board_->SizeY;
+    const BoardCell* const* cells = board_->Cells.data();
+    const auto onBoard = [sizeX, sizeY](BoardPoint p) {
+        return p.X >= 0 && p.Y >= 0 && p.X < sizeX && p.Y < sizeY;
+    };
+    const auto cellAt = [sizeX, cells](BoardPoint p) -> const BoardCell& {
+        return *cells[static_cast<std::size_t>(p.X + p.Y * sizeX)];
+    };
     const BoardPoint from = move.From;
     const BoardPoint to = move.To;
-    if (!IsOnBoard(from) || !IsOnBoard(to)) {
+    if (!onBoard(from) || !onBoard(to)) {
         // The trial swap of such a move is not one of two board positions: scored the long way.
         MoveTally tally(move, session_, table_.MissionAddBount);
         ScoreCandidate(tally);
@@ -181,34 +191,33 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     // The swap exchanges what the cells at its two ends add when hit.
     const bool fromActive = board_->IsInActiveArea(from.X, from.Y);
     const bool toActive = board_->IsInActiveArea(to.X, to.Y);
-    const std::int64_t movingValue =
-        fromActive ? hitValues_[ValueIndex(from)] : CellHitValue(*board_->GetCell(from.X, from.Y));
-    const std::int64_t partnerValue =
-        toActive ? hitValues_[ValueIndex(to)] : CellHitValue(*board_->GetCell(to.X, to.Y));
+    const std::int64_t movingValue = fromActive ? hitValues_[ValueIndex(from)] : CellHitValue(cellAt(from));
+    const std::int64_t partnerValue = toActive ? hitValues_[ValueIndex(to)] : CellHitValue(cellAt(to));
     const std::int64_t fromChange = fromActive ? partnerValue - movingValue : 0;
     const std::int64_t toChange = toActive ? movingValue - partnerValue : 0;
     const bool anyHit = anyHitValue_ || fromChange != 0 || toChange != 0;
     // The matched cells before the swap; after it the moving block stands at `to`, its partner at `from`.
-    const auto addCell = [&](BoardPoint p) {
-        if (!IsOnBoard(p)) {
-            return;
+    total += MatchedValueOf(cellAt(from), from);
+    if (anyHit) {
+        total += HitsAround(to, from, to, fromChange, toChange);
+    }
+    if (move.Offsets == nullptr) {
+        return total;
+    }
+    for (const BoardPoint offset : *move.Offsets) {
+        const BoardPoint p = BoardPoint::Add(to, offset);
+        if (!onBoard(p)) {
+            continue;
         }
-        total += MatchedValueAt(p);
+        total += MatchedValueOf(cellAt(p), p);
         if (anyHit) {
             total += HitsAround(p == from ? to : (p == to ? from : p), from, to, fromChange, toChange);
-        }
-    };
-    addCell(from);
-    if (move.Offsets != nullptr) {
-        for (const BoardPoint offset : *move.Offsets) {
-            addCell(BoardPoint::Add(to, offset));
         }
     }
     return total;
 }
 
-std::int64_t MoveEvaluator::ReadMatchedValue(BoardPoint p, std::size_t at) {
-    const BoardCell& cell = *board_->GetCell(p.X, p.Y);
+std::int64_t MoveEvaluator::ReadMatchedValue(const BoardCell& cell, std::size_t at) {
     const std::int64_t value = IsColourBlockType(cell.BlockType) ? MatchedBlockValue(cell) : 0;
     matchedValues_[at] = value;
     matchedKnown_[at / 64] |= std::uint64_t{1} << (at % 64);

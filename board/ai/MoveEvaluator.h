@@ -75,8 +75,7 @@ private:
     std::int64_t PlainBlockValue(BlockType colour);
     // Inline where already worked out: every candidate asks for each of its cells. Most matched blocks are
     // plain, and what they add is their colour's.
-    std::int64_t MatchedValueAt(BoardPoint p) {
-        const BoardCell& cell = *board_->Cells[static_cast<std::size_t>(p.X + p.Y * board_->SizeX)];
+    std::int64_t MatchedValueOf(const BoardCell& cell, BoardPoint p) {
         if (cell.GimmickType == GimmickType::Normal && cell.PropType == PropType::None &&
             IsColourBlockType(cell.BlockType)) {
             const std::int64_t value =
@@ -86,9 +85,10 @@ private:
             }
         }
         const std::size_t at = ValueIndex(p);
-        return (matchedKnown_[at / 64] >> (at % 64) & 1) != 0 ? matchedValues_[at] : ReadMatchedValue(p, at);
+        return (matchedKnown_[at / 64] >> (at % 64) & 1) != 0 ? matchedValues_[at]
+                                                              : ReadMatchedValue(cell, at);
     }
-    std::int64_t ReadMatchedValue(BoardPoint p, std::size_t at);
+    std::int64_t ReadMatchedValue(const BoardCell& cell, std::size_t at);
     std::int64_t MadeBlockValue(std::int32_t level) {
         const bool kept = level >= 0 && level <= kMaxMergeLevel &&
                           madeBlockValues_[static_cast<std::size_t>(level)] != kUnknown;
