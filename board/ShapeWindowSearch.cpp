@@ -51,6 +51,7 @@ ShapeWindowSearch::ShapeWindowSearch() {
     swapFrom_.reserve(BoardModel::kMaxSizeY + 2);
     swapOnto_.reserve(BoardModel::kMaxSizeY + 2);
     endsReadAt_.reserve(BoardModel::kMaxSizeY + 2);
+    rowMoves_.reserve(BoardModel::kMaxSizeY);
 }
 
 void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers,
@@ -251,43 +252,49 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
     const auto across = [](std::uint64_t l) {
         return (l >> 1 & l >> 2) | (l << 1 & l << 2) | (l << 1 & l >> 1);
     };
-    for (std::int32_t y = y0; y < y1; ++y) {
-        // Per direction, bit x + kReach: the block at (x, y) moved that way lines up three where it lands,
-        // with lines that do not pass through its old place.
-        std::uint64_t down = 0;
-        std::uint64_t up = 0;
-        std::uint64_t right = 0;
-        std::uint64_t left = 0;
-        for (std::uint32_t colours = rows_.UsedColours(); colours != 0; colours &= colours - 1) {
-            const auto c = static_cast<std::int32_t>(std::countr_zero(colours));
+    // Per row and direction, bit x + kReach: the block at (x, y) moved that way lines up three where it
+    // lands, with lines that do not pass through its old place. Colour by colour, so that the seven line rows
+    // around a row slide down with it and each is read once.
+    rowMoves_.assign(static_cast<std::size_t>(y1 - y0), RowMoves{});
+    for (std::uint32_t colours = rows_.UsedColours(); colours != 0; colours &= colours - 1) {
+        const auto c = static_cast<std::int32_t>(std::countr_zero(colours));
+        // line[3 + d]: the line row d rows below the row.
+        std::array<std::uint64_t, 7> line{};
+        for (std::int32_t d = -3; d <= 3; ++d) {
+            line[static_cast<std::size_t>(3 + d)] = rows_.LineRow(c, y0 + d);
+        }
+        for (std::int32_t y = y0; y < y1; ++y) {
             const std::uint64_t movers =
                 rows_.MatchableRow(c, y) & swapFrom_[static_cast<std::size_t>(y + 1)];
-            if (movers == 0) {
-                continue;
+            if (movers != 0) {
+                RowMoves& moves = rowMoves_[static_cast<std::size_t>(y - y0)];
+                moves.Down |= movers & onto(y + 1) & (across(line[4]) | (line[5] & line[6]));
+                moves.Up |= movers & onto(y - 1) & (across(line[2]) | (line[1] & line[0]));
+                const std::uint64_t here = line[3];
+                const std::uint64_t column = (line[2] & line[1]) | (line[4] & line[5]) | (line[2] & line[4]);
+                moves.Right |= movers & (onto(y) >> 1) & ((here >> 2 & here >> 3) | column >> 1);
+                moves.Left |= movers & (onto(y) << 1) & ((here << 2 & here << 3) | column << 1);
             }
-            const auto line = [this, c](std::int32_t row) { return rows_.LineRow(c, row); };
-            down |= movers & onto(y + 1) & (across(line(y + 1)) | (line(y + 2) & line(y + 3)));
-            up |= movers & onto(y - 1) & (across(line(y - 1)) | (line(y - 2) & line(y - 3)));
-            const std::uint64_t here = line(y);
-            const std::uint64_t column =
-                (line(y - 1) & line(y - 2)) | (line(y + 1) & line(y + 2)) | (line(y - 1) & line(y + 1));
-            right |= movers & (onto(y) >> 1) & ((here >> 2 & here >> 3) | column >> 1);
-            left |= movers & (onto(y) << 1) & ((here << 2 & here << 3) | column << 1);
+            std::copy(line.begin() + 1, line.end(), line.begin());
+            line[6] = rows_.LineRow(c, y + 4);
         }
-        for (std::uint64_t any = down | up | right | left; any != 0; any &= any - 1) {
+    }
+    for (std::int32_t y = y0; y < y1; ++y) {
+        const RowMoves& moves = rowMoves_[static_cast<std::size_t>(y - y0)];
+        for (std::uint64_t any = moves.Down | moves.Up | moves.Right | moves.Left; any != 0; any &= any - 1) {
             const auto bit = static_cast<std::int32_t>(std::countr_zero(any));
             const BoardPoint from{bit - MatchWindow::kReach, y};
             const BlockType colour = rows_.MatchableColourAt(from);
             const std::int32_t level = board.GetCell(from.X, from.Y)->Level;
-            const auto add = [&](std::uint64_t moves, BoardPoint to) {
-                if ((moves >> bit & 1) != 0) {
+            const auto add = [&](std::uint64_t way, BoardPoint to) {
+                if ((way >> bit & 1) != 0) {
                     AddSwapMove(from, to, level, colour, MoveLine(from, to, colour));
                 }
             };
-            add(down, {from.X, y + 1});
-            add(up, {from.X, y - 1});
-            add(right, {from.X + 1, y});
-            add(left, {from.X - 1, y});
+            add(moves.Down, {from.X, y + 1});
+            add(moves.Up, {from.X, y - 1});
+            add(moves.Right, {from.X + 1, y});
+            add(moves.Left, {from.X - 1, y});
         }
     }
 }

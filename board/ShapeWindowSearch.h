@@ -97,6 +97,14 @@ private:
     std::uint64_t endsEpoch_ = 0;
     std::int32_t endsRead_[10] = {};
     std::vector<std::uint64_t> endsReadAt_;
+    // Per row of the region, the blocks with a move each way (FindSwapMoves).
+    struct RowMoves {
+        std::uint64_t Down = 0;
+        std::uint64_t Up = 0;
+        std::uint64_t Right = 0;
+        std::uint64_t Left = 0;
+    };
+    std::vector<RowMoves> rowMoves_;
     // Per swap (SwapIndexOf): the number of the search in which a shape completed it; searches are counted
     // so that the table needs no clearing.
     std::vector<std::uint32_t> swapTakenIn_;
