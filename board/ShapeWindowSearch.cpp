@@ -74,9 +74,10 @@ void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vec
             if (target == nullptr || !target->IsEmptyOrMovable() || !IsSwapEnd(board, to)) {
                 continue;
             }
-            const MatchWindow line = MoveLine(from, to, colour);
-            if (HoldsLineOfThree(line)) {
-                AddSwapMove(from, to, moving->Level, colour, line);
+            if (HoldsLineOfThree(AddSwapMove(from, to, moving->Level, colour).Line)) {
+                anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
+            } else {
+                moves_.pop_back();
             }
         }
     }
@@ -169,29 +170,23 @@ std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const 
     return std::min(merges, 2);
 }
 
-MatchWindow ShapeWindowSearch::MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const {
-    // The rows' LineWindow, for a colour the caller knows to be one: built here, where it is built for every
-    // move, with the square's rows taken in one unrolled pass.
-    const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
-    MatchWindow line;
-    for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
-        line.SetRow(r, rows_.LineRow(c, to.Y - MatchWindow::kReach + r) >> to.X);
-    }
-    // The moved block's old place is taken by whatever it swaps with.
-    line.Clear(BoardPoint::Subtract(from, to));
-    return line;
-}
-
-void ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour,
-                                    const MatchWindow& line) {
+SwapMove& ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level,
+                                         BlockType colour) {
     SwapMove& move = moves_.emplace_back();
     move.From = from;
     move.To = to;
     move.Level = level;
-    move.Line = line;
-    move.LineKey = line.AxialKey();
-    move.OuterKey = line.OuterKey();
-    anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
+    // The rows' LineWindow, for a colour the caller knows to be one: built in place, as it is for every move,
+    // with the square's rows taken in one unrolled pass.
+    const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
+    for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
+        move.Line.SetRow(r, rows_.LineRow(c, to.Y - MatchWindow::kReach + r) >> to.X);
+    }
+    // The moved block's old place is taken by whatever it swaps with.
+    move.Line.Clear(BoardPoint::Subtract(from, to));
+    move.LineKey = move.Line.AxialKey();
+    move.OuterKey = move.Line.OuterKey();
+    return move;
 }
 
 void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1,
@@ -288,7 +283,8 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
             const std::int32_t level = board.GetCell(from.X, from.Y)->Level;
             const auto add = [&](std::uint64_t way, BoardPoint to) {
                 if ((way >> bit & 1) != 0) {
-                    AddSwapMove(from, to, level, colour, MoveLine(from, to, colour));
+                    AddSwapMove(from, to, level, colour);
+                    anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
                 }
             };
             add(moves.Down, {from.X, y + 1});

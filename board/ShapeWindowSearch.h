@@ -66,10 +66,9 @@ private:
                        std::int32_t y1);
     void ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                       std::int32_t y1);
-    // The window of the blocks lending `colour` around `to`, once the block at `from` has moved there.
-    MatchWindow MoveLine(BoardPoint from, BoardPoint to, BlockType colour) const;
-    void AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour,
-                     const MatchWindow& line);
+    // Appends the move with its Line: the window of the blocks lending `colour` around `to`, once the block
+    // at `from` has moved there.
+    SwapMove& AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour);
     bool AddSwapCandidates(const BoardModel& board, const ShapeList& shapes, bool onlyBestOfEachSwap,
                            SwapCandidateList& candidates);
     bool AddBestOfEachSwap(const BoardModel& board, const ShapeList& shapes, SwapCandidateList& candidates);
