@@ -178,14 +178,17 @@ SwapMove& ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::in
     move.Level = level;
     // The rows' LineWindow, for a colour the caller knows to be one: built in place, as it is for every move,
     // with the square's rows taken in one unrolled pass.
+    // Put together apart from the record, which the rows could otherwise share memory with.
     const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
+    MatchWindow line;
     for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
-        move.Line.SetRow(r, rows_.LineRow(c, to.Y - MatchWindow::kReach + r) >> to.X);
+        line.SetRow(r, rows_.LineRow(c, to.Y - MatchWindow::kReach + r) >> to.X);
     }
     // The moved block's old place is taken by whatever it swaps with.
-    move.Line.Clear(BoardPoint::Subtract(from, to));
-    move.LineKey = move.Line.AxialKey();
-    move.OuterKey = move.Line.OuterKey();
+    line.Clear(BoardPoint::Subtract(from, to));
+    move.Line = line;
+    move.LineKey = line.AxialKey();
+    move.OuterKey = line.OuterKey();
     return move;
 }
 
