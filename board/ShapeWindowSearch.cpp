@@ -176,9 +176,8 @@ SwapMove& ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::in
     move.From = from;
     move.To = to;
     move.Level = level;
-    // The rows' LineWindow, for a colour the caller knows to be one: built in place, as it is for every move,
-    // with the square's rows taken in one unrolled pass.
-    // Put together apart from the record, which the rows could otherwise share memory with.
+    // The rows' LineWindow, for a colour the caller knows to be one, with the square's rows taken in one
+    // unrolled pass; put together apart from the record, which the rows could otherwise share memory with.
     const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
     MatchWindow line;
     for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {

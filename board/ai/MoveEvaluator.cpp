@@ -131,10 +131,6 @@ std::optional<SwapCandidate> MoveEvaluator::PickBestMove() {
     return move;
 }
 
-bool MoveEvaluator::IsOnBoard(BoardPoint p) const {
-    return p.X >= 0 && p.Y >= 0 && p.X < board_->SizeX && p.Y < board_->SizeY;
-}
-
 void MoveEvaluator::ReadBoard() {
     gimmickHitValues_.fill(kUnknown);
     propHitValues_.fill(kUnknown);

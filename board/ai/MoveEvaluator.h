@@ -99,7 +99,6 @@ private:
     // `to`.
     std::int64_t HitsAround(BoardPoint p, BoardPoint from, BoardPoint to, std::int64_t fromChange,
                             std::int64_t toChange) const;
-    bool IsOnBoard(BoardPoint p) const;
     std::size_t ValueIndex(BoardPoint p) const {
         return static_cast<std::size_t>((p.Y + 1) * (board_->SizeX + 2) + p.X + 1);
     }
