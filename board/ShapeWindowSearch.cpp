@@ -272,8 +272,8 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
                 moves.Right |= movers & (onto(y) >> 1) & ((here >> 2 & here >> 3) | column >> 1);
                 moves.Left |= movers & (onto(y) << 1) & ((here << 2 & here << 3) | column << 1);
             }
-            std::copy(line.begin() + 1, line.end(), line.begin());
-            line[6] = rows_.LineRow(c, y + 4);
+            // Named one by one, so that the rows stay in registers rather than moving through memory.
+            line = {line[1], line[2], line[3], line[4], line[5], line[6], rows_.LineRow(c, y + 4)};
         }
     }
     for (std::int32_t y = y0; y < y1; ++y) {
