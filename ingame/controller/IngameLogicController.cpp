@@ -214,9 +214,9 @@ void IngameLogicController::SetupPlayers() {
     context.Random = &advisorRandom_;
     context.Finder = &finder_;
     context.InputActions = &autoPlayInput_;
-    const AITable table = AITableReader::FromCategory(SingletonHelper<KXAICategory>::Instance());
-    context.Table = &table;
-    auto autoPlay = std::make_unique<AutoPlayController>();
+    AITableReader::Read(SingletonHelper<KXAICategory>::Instance(), parts_->AdvisorTable);
+    context.Table = &parts_->AdvisorTable;
+    std::unique_ptr<AutoPlayController> autoPlay = players_.TakeAutoPlay();
     autoPlay->Init(context, true, player->Inventory.Side == PlayerSide::Me);
     autoPlay->SetEnabled(false);
     player->AutoPlay = std::move(autoPlay);

@@ -4,6 +4,7 @@
 
 #include "board/BoardModel.h"
 #include "board/MatchFinder.h"
+#include "board/ai/AITable.h"
 #include "board/directs/HeadlessRenderManager.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
@@ -30,6 +31,8 @@ struct IngameStageParts {
     // The auto-play advisor's own draws, seeded from the stage's seed: a replay, which has no advisor,
     // must draw from the stage's source exactly as the live stage did.
     IngameRandom AdvisorRandom;
+    // The AI table as the advisors read it, read again for every stage into the same memory.
+    AITable AdvisorTable;
     IngamePlayerManager Players;
     BoardModel Board;
     BoardGravity Gravity;
