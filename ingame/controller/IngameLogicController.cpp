@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/core/messages/StartStageImmediateMessage.h"
@@ -108,7 +109,9 @@ void IngameLogicController::StartStage(const IngameStartParams& params) {
 }
 
 void IngameLogicController::SetupStage(const IngameStartParams& params) {
-    startParams_ = params;
+    // Copied into the kept parameters, whose lists keep their memory from stage to stage.
+    parts_->StartParams = params;
+    startParams_ = &parts_->StartParams;
     BuildStateMachine();
     ResetManagers();
     SetupSession();
@@ -155,7 +158,7 @@ void IngameLogicController::BuildStateMachine() {
     refs.Random = &random_;
     refs.Tutorial = services_.Tutorial;
     refs.CommandQueue = &commandQueue_;
-    refs.StartParams = &*startParams_;
+    refs.StartParams = startParams_;
     refs.ResumeStore = services_.ResumeStore;
     refs.Popups = services_.Popups;
     refs.TutorialSteps = services_.TutorialSteps;
@@ -474,11 +477,11 @@ void IngameLogicController::UnfocusBlocks() {
 }
 
 bool IngameLogicController::CanOpenPause() const {
-    return startParams_.has_value() && !IsReplaying() && (!machine_ || machine_->IsInputIdle());
+    return startParams_ != nullptr && !IsReplaying() && (!machine_ || machine_->IsInputIdle());
 }
 
 bool IngameLogicController::CanShowBuildingInfo() const {
-    return startParams_.has_value() && !IsReplaying() && (!machine_ || machine_->IsBeforeGameEnd());
+    return startParams_ != nullptr && !IsReplaying() && (!machine_ || machine_->IsBeforeGameEnd());
 }
 
 void IngameLogicController::CancelInput() {
@@ -593,7 +596,7 @@ void IngameLogicController::Release() {
     gravity_.Release();
     random_.Release();
     advisorRandom_.Release();
-    startParams_.reset();
+    startParams_ = nullptr;
     finder_.Release();
     resolver_.Release();
     render_->FlushDirects();
