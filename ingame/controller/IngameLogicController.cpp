@@ -70,7 +70,7 @@ bool IngameLogicController::Initialize(IngameControllerServices services) {
     services_ = std::move(services);
     // Parts taken from the shelf may hold an earlier controller's clock.
     random_ = services_.LocalTicks ? IngameRandom(services_.LocalTicks) : IngameRandom();
-    settings_ = IngameStageSettings::FromTables();
+    IngameStageSettings::ReadTables(settings_);
     commandQueue_.Reset();
     board_.Init();
     IRulesEventLog* eventLog = services_.EventLog != nullptr ? services_.EventLog : &analyticsEventLog_;
