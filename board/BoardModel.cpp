@@ -39,13 +39,13 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t x = i % SizeX;
         const std::int32_t y = i / SizeX;
-        // A recycled record starts as a new one: Reset keeps the made flags and IsNewBlock, which would
-        // otherwise carry an earlier board's last step into this board's first.
+        // A recycled record starts as a new one. The pool hands records back reset, but Reset keeps the
+        // made flags and IsNewBlock, which would otherwise carry an earlier board's last step into this
+        // board's first.
         BoardCell* cell = CellPool.Take(BlockType::Empty);
         cell->AttachChanges(&changes_);
         cell->BlockId = static_cast<std::uint32_t>(i) + 1;
         cell->SetPosition(x, y);
-        cell->Reset();
         cell->ClearMadeFlags();
         cell->IsNewBlock = false;
         Cells.push_back(cell);

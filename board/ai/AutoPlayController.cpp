@@ -1,5 +1,7 @@
 #include "board/ai/AutoPlayController.h"
 
+#include <algorithm>
+
 #include "board/ai/AutoPlayBlockAdvisor.h"
 #include "board/ai/AutoPlaySkillAdvisor.h"
 
@@ -11,6 +13,7 @@ constexpr std::size_t kAdvisorCapacity = 2;
 
 AutoPlayController::AutoPlayController() {
     advisors_.reserve(kAdvisorCapacity);
+    released_.reserve(kAdvisorCapacity);
 }
 
 AutoPlayController::~AutoPlayController() {
@@ -30,17 +33,30 @@ bool AutoPlayController::Init(const AutoPlayContext& context, bool withSkillAdvi
 
 void AutoPlayController::BuildAdvisors(bool withSkill, bool withBlock) {
     if (withSkill) {
-        advisors_.push_back(std::make_unique<AutoPlaySkillAdvisor>());
+        AddAdvisor<AutoPlaySkillAdvisor>(AdvisorKind::Skill);
     }
     if (withBlock) {
-        advisors_.push_back(std::make_unique<AutoPlayBlockAdvisor>());
+        AddAdvisor<AutoPlayBlockAdvisor>(AdvisorKind::Block);
     }
+}
+
+template <class Advisor>
+void AutoPlayController::AddAdvisor(AdvisorKind kind) {
+    const auto kept = std::find_if(released_.begin(), released_.end(),
+                                   [kind](const auto& advisor) { return advisor->GetKind() == kind; });
+    if (kept == released_.end()) {
+        advisors_.push_back(std::make_unique<Advisor>());
+        return;
+    }
+    advisors_.push_back(std::move(*kept));
+    released_.erase(kept);
 }
 
 void AutoPlayController::Release() {
     evaluator_.Release();
     for (auto& advisor : advisors_) {
         advisor->Release();
+        released_.push_back(std::move(advisor));
     }
     advisors_.clear();
 }

@@ -21,6 +21,7 @@ public:
     bool Enabled = true;
 
     bool Init(const AutoPlayContext& context, bool withSkillAdvisor, bool withBlockAdvisor);
+    // The advisors are released and set aside, so that the next Init takes them again instead of new ones.
     void Release();
 
     // True when an advisor queued an input.
@@ -35,9 +36,13 @@ public:
 
 private:
     void BuildAdvisors(bool withSkill, bool withBlock);
+    template <class Advisor>
+    void AddAdvisor(AdvisorKind kind);
 
     MoveEvaluator evaluator_;
     std::vector<std::unique_ptr<AutoPlayAdvisorBase>> advisors_;
+    // Released advisors, at most one of each kind.
+    std::vector<std::unique_ptr<AutoPlayAdvisorBase>> released_;
 };
 
 }  // namespace kx

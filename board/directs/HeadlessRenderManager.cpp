@@ -18,19 +18,24 @@ HeadlessRenderManager::HeadlessRenderManager() {
 
 HeadlessRenderManager::~HeadlessRenderManager() {
     Release();
+    pool_.Release();
 }
 
 bool HeadlessRenderManager::Init(BoardModel* board, StepDownTimeScale timeScale) {
     board_ = board;
     timeScale_ = timeScale;
-    pool_.Init();
-    pool_.PreWarm();
+    // A manager set up again keeps the pool it warmed: every idle record was reset when it was put back.
+    if (!pool_.IsInitialized()) {
+        pool_.Init();
+        pool_.PreWarm();
+    }
     return true;
 }
 
 void HeadlessRenderManager::Release() {
     FlushDirects();
-    pool_.Release();
+    skipDirects_ = false;
+    headless_ = true;
     board_ = nullptr;
 }
 

@@ -25,6 +25,7 @@ public:
     ~HeadlessRenderManager() override;
 
     bool Init(BoardModel* board, StepDownTimeScale timeScale = {});
+    // Back to a new manager's flags with no board; the pool keeps its idle records for the next Init.
     void Release();
     // Flushes, then clears the skip and busy flags.
     void Reset();

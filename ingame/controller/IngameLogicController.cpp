@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/core/messages/StartStageImmediateMessage.h"
@@ -69,7 +70,7 @@ bool IngameLogicController::Initialize(IngameControllerServices services) {
     services_ = std::move(services);
     // Parts taken from the shelf may hold an earlier controller's clock.
     random_ = services_.LocalTicks ? IngameRandom(services_.LocalTicks) : IngameRandom();
-    settings_ = IngameStageSettings::FromTables();
+    IngameStageSettings::ReadTables(settings_);
     commandQueue_.Reset();
     board_.Init();
     IRulesEventLog* eventLog = services_.EventLog != nullptr ? services_.EventLog : &analyticsEventLog_;
@@ -108,7 +109,9 @@ void IngameLogicController::StartStage(const IngameStartParams& params) {
 }
 
 void IngameLogicController::SetupStage(const IngameStartParams& params) {
-    startParams_ = params;
+    // Copied into the kept parameters, whose lists keep their memory from stage to stage.
+    parts_->StartParams = params;
+    startParams_ = &parts_->StartParams;
     BuildStateMachine();
     ResetManagers();
     SetupSession();
@@ -155,7 +158,7 @@ void IngameLogicController::BuildStateMachine() {
     refs.Random = &random_;
     refs.Tutorial = services_.Tutorial;
     refs.CommandQueue = &commandQueue_;
-    refs.StartParams = &*startParams_;
+    refs.StartParams = startParams_;
     refs.ResumeStore = services_.ResumeStore;
     refs.Popups = services_.Popups;
     refs.TutorialSteps = services_.TutorialSteps;
@@ -214,9 +217,9 @@ void IngameLogicController::SetupPlayers() {
     context.Random = &advisorRandom_;
     context.Finder = &finder_;
     context.InputActions = &autoPlayInput_;
-    const AITable table = AITableReader::FromCategory(SingletonHelper<KXAICategory>::Instance());
-    context.Table = &table;
-    auto autoPlay = std::make_unique<AutoPlayController>();
+    AITableReader::Read(SingletonHelper<KXAICategory>::Instance(), parts_->AdvisorTable);
+    context.Table = &parts_->AdvisorTable;
+    std::unique_ptr<AutoPlayController> autoPlay = players_.TakeAutoPlay();
     autoPlay->Init(context, true, player->Inventory.Side == PlayerSide::Me);
     autoPlay->SetEnabled(false);
     player->AutoPlay = std::move(autoPlay);
@@ -474,11 +477,11 @@ void IngameLogicController::UnfocusBlocks() {
 }
 
 bool IngameLogicController::CanOpenPause() const {
-    return startParams_.has_value() && !IsReplaying() && (!machine_ || machine_->IsInputIdle());
+    return startParams_ != nullptr && !IsReplaying() && (!machine_ || machine_->IsInputIdle());
 }
 
 bool IngameLogicController::CanShowBuildingInfo() const {
-    return startParams_.has_value() && !IsReplaying() && (!machine_ || machine_->IsBeforeGameEnd());
+    return startParams_ != nullptr && !IsReplaying() && (!machine_ || machine_->IsBeforeGameEnd());
 }
 
 void IngameLogicController::CancelInput() {
@@ -593,7 +596,7 @@ void IngameLogicController::Release() {
     gravity_.Release();
     random_.Release();
     advisorRandom_.Release();
-    startParams_.reset();
+    startParams_ = nullptr;
     finder_.Release();
     resolver_.Release();
     render_->FlushDirects();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -99,7 +98,7 @@ public:
     MatchFinder& Finder() { return finder_; }
     IngameRandom& Random() { return random_; }
     StageStateMachine* Machine() { return machine_.get(); }
-    const IngameStartParams* StartParams() const { return startParams_ ? &*startParams_ : nullptr; }
+    const IngameStartParams* StartParams() const { return startParams_; }
 
 private:
     void SetupStage(const IngameStartParams& params);
@@ -124,9 +123,10 @@ private:
 
     IngameControllerServices services_;
     std::unique_ptr<StageStateMachine> machine_;
-    std::optional<IngameStartParams> startParams_;
     // Declared before the references into it, so that it is there when they are bound.
     std::unique_ptr<IngameStageParts> parts_;
+    // The running stage's parameters, kept in the parts; none before a stage starts and once released.
+    IngameStartParams* startParams_ = nullptr;
     IngameSessionInfo& session_;
     IngameCommandQueue& commandQueue_;
     IngameRandom& random_;

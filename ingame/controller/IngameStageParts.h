@@ -4,6 +4,7 @@
 
 #include "board/BoardModel.h"
 #include "board/MatchFinder.h"
+#include "board/ai/AITable.h"
 #include "board/directs/HeadlessRenderManager.h"
 #include "board/rules/BoardGravity.h"
 #include "board/rules/MatchResolver.h"
@@ -16,6 +17,7 @@
 #include "ingame/player/IngamePlayerManager.h"
 #include "ingame/session/IngameSessionInfo.h"
 #include "ingame/setup/IngameStageSettings.h"
+#include "ingame/setup/IngameStartParams.h"
 #include "ingame/skills/SkillManager.h"
 
 namespace kx {
@@ -30,6 +32,9 @@ struct IngameStageParts {
     // The auto-play advisor's own draws, seeded from the stage's seed: a replay, which has no advisor,
     // must draw from the stage's source exactly as the live stage did.
     IngameRandom AdvisorRandom;
+    IngameStartParams StartParams;
+    // The AI table as the advisors read it, read again for every stage into the same memory.
+    AITable AdvisorTable;
     IngamePlayerManager Players;
     BoardModel Board;
     BoardGravity Gravity;

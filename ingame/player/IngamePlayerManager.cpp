@@ -1,5 +1,6 @@
 #include "ingame/player/IngamePlayerManager.h"
 
+#include "board/ai/AutoPlayController.h"
 #include "ingame/player/IngamePlayerData.h"
 
 namespace kx {
@@ -11,6 +12,8 @@ constexpr std::size_t kPlayerCapacity = 2;
 IngamePlayerManager::IngamePlayerManager() {
     Players.reserve(kPlayerCapacity);
 }
+
+IngamePlayerManager::~IngamePlayerManager() = default;
 
 bool IngamePlayerManager::AddPlayer(std::unique_ptr<IngamePlayer> player) {
     if (player == nullptr || ContainsId(player->Inventory.PlayerId)) {
@@ -49,15 +52,27 @@ void IngamePlayerManager::Tick() {
 }
 
 void IngamePlayerManager::ReleaseAll() {
-    for (const auto& player : Players) {
+    for (auto& player : Players) {
+        if (spareAutoPlay_ == nullptr && player->AutoPlay != nullptr) {
+            spareAutoPlay_ = std::move(player->AutoPlay);
+            spareAutoPlay_->Release();
+            spareAutoPlay_->SetEnabled(true);
+        }
         player->Release();
+        if (sparePlayer_ == nullptr) {
+            sparePlayer_ = std::move(player);
+        }
     }
     Players.clear();
 }
 
+std::unique_ptr<AutoPlayController> IngamePlayerManager::TakeAutoPlay() {
+    return spareAutoPlay_ != nullptr ? std::move(spareAutoPlay_) : std::make_unique<AutoPlayController>();
+}
+
 IngamePlayer* IngamePlayerManager::BuildLocalPlayer(const IngamePlayerData& data) {
     ReleaseAll();
-    auto player = std::make_unique<IngamePlayer>();
+    auto player = sparePlayer_ != nullptr ? std::move(sparePlayer_) : std::make_unique<IngamePlayer>();
     player->Init(PlayerSide::Me, data.PlayerId);
     for (const StartItemEntry& entry : data.StartItems) {
         auto item = std::make_unique<IngameItemSlot>();

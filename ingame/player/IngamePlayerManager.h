@@ -17,6 +17,9 @@ public:
     static constexpr const char* kFirstPlayerId = "1";
 
     IngamePlayerManager();
+    ~IngamePlayerManager();
+    IngamePlayerManager(const IngamePlayerManager&) = delete;
+    IngamePlayerManager& operator=(const IngamePlayerManager&) = delete;
 
     std::string CurrentPlayerId = kFirstPlayerId;
     std::vector<std::unique_ptr<IngamePlayer>> Players;
@@ -37,6 +40,15 @@ public:
     // Rebuilds the stage's one local player from the start parameters; a start item whose UID names no
     // consumable row is left out. The automatic player is the caller's to attach.
     IngamePlayer* BuildLocalPlayer(const IngamePlayerData& data);
+    // An automatic player to attach: the one a released player had, released and switched on as a new one
+    // is, else a new one.
+    std::unique_ptr<AutoPlayController> TakeAutoPlay();
+
+private:
+    // What ReleaseAll keeps for the next stage's player, so that a new stage builds neither the player nor
+    // the advisors and their work memory again.
+    std::unique_ptr<IngamePlayer> sparePlayer_;
+    std::unique_ptr<AutoPlayController> spareAutoPlay_;
 };
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/IRandomSource.h"
 #include "foundation/singleton/SingletonHelper.h"
@@ -35,6 +36,11 @@ void IngameSessionInfo::Reset() {
     Score = 0;
     Difficulty = StageDifficulty::Normal;
     StageKind = kx::StageKind::Normal;
+    // The rounds' mission lists are kept, emptied, for the next stage's rounds.
+    for (RoundMissionSet& round : Rounds) {
+        round.Missions.clear();
+        spareMissionLists_.push_back(std::move(round.Missions));
+    }
     Rounds.clear();
     IsBlockSelectMode = false;
     isFinishTime_ = false;
@@ -73,6 +79,10 @@ void IngameSessionInfo::AddRound(std::int32_t startY, std::int32_t height,
                                  const std::vector<StageCellLayerEntry>* supplyCells,
                                  const std::vector<std::unique_ptr<KXRoundMissionData>>* missionRows) {
     RoundMissionSet& round = Rounds.emplace_back();
+    if (!spareMissionLists_.empty()) {
+        round.Missions = std::move(spareMissionLists_.back());
+        spareMissionLists_.pop_back();
+    }
     round.StartY = startY;
     round.Height = height;
     round.SpawnEntries = spawnEntries;

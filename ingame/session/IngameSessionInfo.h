@@ -120,6 +120,8 @@ private:
 
     bool isFinishTime_ = false;
     IngameSkillSlot scratchSkill_;
+    // Emptied mission lists of an earlier stage's rounds, taken again by AddRound.
+    std::vector<std::vector<MissionEntry>> spareMissionLists_;
 };
 
 }  // namespace kx

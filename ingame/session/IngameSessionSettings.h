@@ -17,6 +17,8 @@ struct IngameSessionSettings {
 
     // From the published game settings and common contents table; defaults for what is not published.
     static IngameSessionSettings FromTables();
+    // The same into settings kept between stages, whose lists keep their memory.
+    static void ReadTables(IngameSessionSettings& settings);
 };
 
 }  // namespace kx

@@ -6,8 +6,17 @@ namespace kx {
 
 AITable AITableReader::FromCategory(const KXAICategory* category) {
     AITable table;
+    Read(category, table);
+    return table;
+}
+
+void AITableReader::Read(const KXAICategory* category, AITable& table) {
+    table.AIBlockPointDataList.clear();
     if (category == nullptr) {
-        return table;
+        table.MissRate = 0.0f;
+        table.BestYLowPosPoint = 0;
+        table.MissionAddBount = 0;
+        return;
     }
     table.MissRate = category->MissRate;
     table.BestYLowPosPoint = category->BestYLowPosPoint;
@@ -22,7 +31,6 @@ AITable AITableReader::FromCategory(const KXAICategory* category) {
              row->PointType == AIPointType::GimmickHit ? AIPointKind::GimmickHit : AIPointKind::MakeBlock,
              row->VezidErereBlockType, row->BlockTypeExt, row->BlockPropType});
     }
-    return table;
 }
 
 }  // namespace kx

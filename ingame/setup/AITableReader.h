@@ -10,6 +10,8 @@ class KXAICategory;
 class AITableReader {
 public:
     static AITable FromCategory(const KXAICategory* category);
+    // The same into a table kept between stages, whose list keeps its memory.
+    static void Read(const KXAICategory* category, AITable& table);
 };
 
 }  // namespace kx

@@ -1,5 +1,7 @@
 #include "ingame/setup/IngameStageSettings.h"
 
+#include <utility>
+
 #include "foundation/singleton/SingletonHelper.h"
 #include "tables/records/ContentsRecords.h"
 #include "tables/settings/KXGamePropertyData.h"
@@ -8,8 +10,16 @@ namespace kx {
 
 IngameStageSettings IngameStageSettings::FromTables() {
     IngameStageSettings settings;
-    settings.Session = IngameSessionSettings::FromTables();
-    BoardRulesSettings& rules = settings.Rules;
+    ReadTables(settings);
+    return settings;
+}
+
+void IngameStageSettings::ReadTables(IngameStageSettings& settings) {
+    IngameSessionSettings::ReadTables(settings.Session);
+    // New rules that take over the kept list's memory, so that what is not published reads as new.
+    BoardRulesSettings rules;
+    rules.EndBuildingRewardList.swap(settings.Rules.EndBuildingRewardList);
+    rules.EndBuildingRewardList.clear();
     if (const KXGamePropertyData* game = SingletonHelper<KXGamePropertyData>::Instance()) {
         rules.MaxShuffleLoopCount = game->m_MaxShuffleLoopCount;
         rules.MaxShuffleLoopCountForSettingBoard = game->m_MaxShuffleLoopCountForSettingBoard;
@@ -23,7 +33,8 @@ IngameStageSettings IngameStageSettings::FromTables() {
     if (const KXContentsCommonCategory* contents = SingletonHelper<KXContentsCommonCategory>::Instance()) {
         rules.EndBuildingRewardList = contents->IngameEndBuildingRewardList;
     }
-    return settings;
+    // Assigned in place: gravity and the resolver keep pointing at these rules.
+    settings.Rules = std::move(rules);
 }
 
 }  // namespace kx

@@ -13,6 +13,8 @@ struct IngameStageSettings {
 
     // From the published game-settings record and common contents table; defaults for what is not published.
     static IngameStageSettings FromTables();
+    // The same into settings kept between stages, whose lists keep their memory.
+    static void ReadTables(IngameStageSettings& settings);
 };
 
 }  // namespace kx

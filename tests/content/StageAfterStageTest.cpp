@@ -78,7 +78,8 @@ void ExpectSameStart(const test::AutoPlayResult& reused, const test::AutoPlayRes
 }
 
 // After a won stage, a lost one, one the player quit and a resumed one, the next stage starts on the managers
-// they left exactly as on new ones: the same board, missions, counters and seed, when it first waits.
+// they left exactly as on new ones: the same board, missions, counters and seed, when it first waits, and
+// the same first move from the auto-play's advisors, AI table and start parameters that stage left.
 TEST(StageAfterStageTest, AStageStartsOnTheManagersAnEndedStageLeftAsOnNewOnes) {
     test::ContentTables tables(DataDir());
     ASSERT_TRUE(tables.IsLoaded()) << tables.Error();
@@ -89,11 +90,16 @@ TEST(StageAfterStageTest, AStageStartsOnTheManagersAnEndedStageLeftAsOnNewOnes) 
         return player.Run(stages[index].first, stages[index].second, seed, how);
     };
     const std::size_t entered[] = {0, 15};
+    // Entered and left when it first waits, and after the auto-play's first move.
+    const std::int32_t turnsPlayed[] = {0, 1};
     std::vector<test::AutoPlayResult> fresh;
     for (const std::size_t index : entered) {
-        const auto holders = EmptyTheShelf();
-        fresh.push_back(run(index, 3, test::StageAutoPlayer::Stopping(0)));
-        ASSERT_EQ(fresh.back().LastState, IngameState::InputIdle);
+        for (const std::int32_t turns : turnsPlayed) {
+            const auto holders = EmptyTheShelf();
+            fresh.push_back(run(index, 3, test::StageAutoPlayer::Stopping(turns)));
+            ASSERT_EQ(fresh.back().LastState, IngameState::InputIdle);
+            ASSERT_EQ(fresh.back().Turns, turns);
+        }
     }
     const test::StageRun toTheEnd = {
         test::StageAutoPlayer::kNewPlayerGold, test::StageAutoPlayer::kDefaultFrameBudget, -1, {}};
@@ -120,10 +126,14 @@ TEST(StageAfterStageTest, AStageStartsOnTheManagersAnEndedStageLeftAsOnNewOnes) 
     };
     for (const auto& [name, ending] : endings) {
         SCOPED_TRACE(name);
-        for (std::size_t i = 0; i < std::size(entered); ++i) {
-            ending();
-            ASSERT_GE(IngameStageParts::ShelvedCount(), 1u);
-            ExpectSameStart(run(entered[i], 3, test::StageAutoPlayer::Stopping(0)), fresh[i]);
+        std::size_t next = 0;
+        for (const std::size_t index : entered) {
+            for (const std::int32_t turns : turnsPlayed) {
+                SCOPED_TRACE("level " + std::to_string(index + 1) + ", turns " + std::to_string(turns));
+                ending();
+                ASSERT_GE(IngameStageParts::ShelvedCount(), 1u);
+                ExpectSameStart(run(index, 3, test::StageAutoPlayer::Stopping(turns)), fresh[next++]);
+            }
         }
     }
 }

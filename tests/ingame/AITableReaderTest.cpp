@@ -49,5 +49,43 @@ TEST(AITableReaderTest, TheEvaluatorScoresWhatTheAITableSaysInItsRowOrder) {
     EXPECT_TRUE(none.AIBlockPointDataList.empty());
 }
 
+// A table kept from an earlier stage, read again, holds the new category's rows only; without a category it
+// holds an empty table's values.
+TEST(AITableReaderTest, ReadingIntoAKeptTableLeavesNothingOfTheEarlierTable) {
+    KXAICategory earlier;
+    earlier.MissRate = 0.2f;
+    earlier.BestYLowPosPoint = 4;
+    earlier.MissionAddBount = 30;
+    earlier.AIBlockPointDataList.push_back(Row(10, AIPointType::MakeBlock,
+                                               VezidErereBlockType::VezidErereBlock2, GimmickType::None,
+                                               PropType::None));
+    earlier.AIBlockPointDataList.push_back(Row(7, AIPointType::GimmickHit,
+                                               VezidErereBlockType::VezidErereBlock0, GimmickType::G_Brick,
+                                               PropType::None));
+    KXAICategory later;
+    later.MissRate = 0.1f;
+    later.AIBlockPointDataList.push_back(Row(3, AIPointType::GimmickHit,
+                                             VezidErereBlockType::VezidErereBlock0, GimmickType::None,
+                                             PropType::Bubble));
+
+    AITable kept;
+    AITableReader::Read(&earlier, kept);
+    AITableReader::Read(&later, kept);
+    EXPECT_FLOAT_EQ(kept.MissRate, 0.1f);
+    EXPECT_EQ(kept.BestYLowPosPoint, 0);
+    EXPECT_EQ(kept.MissionAddBount, 0);
+    ASSERT_EQ(kept.AIBlockPointDataList.size(), 1u);
+    EXPECT_EQ(kept.MakeBlockPoints(2), 0);
+    EXPECT_EQ(kept.GimmickHitPoints(GimmickType::G_Brick, PropType::None), 0);
+    EXPECT_EQ(kept.GimmickHitPoints(GimmickType::None, PropType::Bubble), 3);
+
+    AITableReader::Read(&earlier, kept);
+    AITableReader::Read(nullptr, kept);
+    EXPECT_FLOAT_EQ(kept.MissRate, 0.0f);
+    EXPECT_EQ(kept.BestYLowPosPoint, 0);
+    EXPECT_EQ(kept.MissionAddBount, 0);
+    EXPECT_TRUE(kept.AIBlockPointDataList.empty());
+}
+
 }  // namespace
 }  // namespace kx

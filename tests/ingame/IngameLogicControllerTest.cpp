@@ -300,6 +300,47 @@ TEST_F(IngameLogicControllerTest, StagePlayedFromPublishedTablesScoresAndPricesI
     EXPECT_EQ(controller.StageSettings().Rules.GetStageEndBuildingReward(2), 5);
 }
 
+// The settings a stage read from published tables stay with it: the next controller, on the same managers,
+// reads the tables again and, with none published, has a new controller's defaults.
+TEST_F(IngameLogicControllerTest, TheNextControllerReadsTheTablesAgainAndKeepsNoEarlierValue) {
+    const BoardModel* firstBoard = nullptr;
+    {
+        KXGamePropertyData game;
+        game.m_BlockPointList.assign(KXGamePropertyData::BlockPointCount, 10);
+        game.m_SkillSelectShowCount = 4;
+        game.m_MaxShuffleLoopCount = 7;
+        KXContentsCommonCategory contents;
+        contents.IngameUseSkillBuyPriceList = {150, 300};
+        contents.IngameClearBuildingRewardList = {0, 7, 9};
+        contents.IngameEndBuildingRewardList = {0, 3, 5};
+        contents.IngameFailedRewardMaterial = 12;
+        SingletonHelper<KXGamePropertyData>::SetInstance(&game);
+        SingletonHelper<KXContentsCommonCategory>::SetInstance(&contents);
+        IngameLogicController first;
+        Start(first);
+        SingletonHelper<KXGamePropertyData>::SetInstance(nullptr);
+        SingletonHelper<KXContentsCommonCategory>::SetInstance(nullptr);
+        ASSERT_EQ(first.StageSettings().Rules.MaxShuffleLoopCount, 7);
+        firstBoard = &first.Board();
+        first.Release();
+    }
+    IngameLogicController next;
+    ASSERT_EQ(&next.Board(), firstBoard);
+    Start(next);
+    const IngameStageSettings fresh;
+    const IngameStageSettings& read = next.StageSettings();
+    EXPECT_EQ(read.Session.BlockPointList, fresh.Session.BlockPointList);
+    EXPECT_EQ(read.Session.SkillSelectShowCount, fresh.Session.SkillSelectShowCount);
+    EXPECT_EQ(read.Session.NotShowPrevUseSkillCount, fresh.Session.NotShowPrevUseSkillCount);
+    EXPECT_EQ(read.Session.UseSkillBuyPriceList, fresh.Session.UseSkillBuyPriceList);
+    EXPECT_EQ(read.Session.ClearBuildingRewardList, fresh.Session.ClearBuildingRewardList);
+    EXPECT_EQ(read.Session.FailedRewardMaterial, fresh.Session.FailedRewardMaterial);
+    EXPECT_EQ(read.Rules.MaxShuffleLoopCount, fresh.Rules.MaxShuffleLoopCount);
+    EXPECT_EQ(read.Rules.EndBuildingRewardList, fresh.Rules.EndBuildingRewardList);
+    EXPECT_EQ(next.Session().GetResultRewardMaterial(false), 0);
+    EXPECT_EQ(next.Session().Settings.UseSkillBuyPriceList, fresh.Session.UseSkillBuyPriceList);
+}
+
 TEST_F(IngameLogicControllerTest, StageSettingsHandedByTheSceneReachTheSession) {
     IngameLogicController controller;
     IngameControllerServices services;

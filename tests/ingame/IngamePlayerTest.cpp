@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/ai/AutoPlayController.h"
 #include "ingame/player/IngamePlayerData.h"
 #include "ingame/player/IngamePlayerManager.h"
 #include "tests/ingame/support/ItemTableFixture.h"
@@ -146,6 +147,48 @@ TEST(InventoryTest, BuildsOneSlotPerItemInStartOrder) {
 
     manager.ReleaseAll();
     EXPECT_EQ(manager.GetPlayerCount(), 0);
+}
+
+// The next stage's player is built on what the last one left: it holds only the new start items and skills,
+// and the automatic player it takes is released and switched on, as a new one is.
+TEST(InventoryTest, ThePlayerOfTheNextStageHoldsOnlyItsOwnStart) {
+    test::ItemTableFixture tables;
+    tables.AddSkill(100, SkillEffectType::BlockDestroyOnce, SkillApplyType::BlockTouchAll);
+    tables.AddSkill(200, SkillEffectType::MoveGravity);
+    tables.AddConsumeItem(10, 100);
+    tables.AddConsumeItem(20, 200);
+    IngamePlayerManager manager;
+    IngamePlayerData first;
+    first.PlayerId = "1";
+    first.StartItems = {{10, 2}, {20, 1}};
+    IngamePlayer* played = manager.BuildLocalPlayer(first);
+    ASSERT_NE(played, nullptr);
+    played->AutoPlay = manager.TakeAutoPlay();
+    played->AutoPlay->SetEnabled(false);
+
+    IngamePlayerData next;
+    next.PlayerId = "2";
+    next.StartItems = {{20, 4}};
+    IngamePlayer* player = manager.BuildLocalPlayer(next);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(manager.GetPlayerCount(), 1);
+    EXPECT_EQ(manager.FindById("1"), nullptr);
+    EXPECT_EQ(manager.FindById("2"), player);
+    EXPECT_EQ(player->Inventory.Side, PlayerSide::Me);
+    EXPECT_EQ(player->AutoPlay, nullptr);
+    EXPECT_FALSE(player->IsAutoPlay());
+    ASSERT_EQ(player->Inventory.GetItemCount(), 1);
+    EXPECT_EQ(player->Inventory.FindItem(20)->OwnedCount, 4);
+    EXPECT_FALSE(player->Inventory.HasItem(10));
+    ASSERT_EQ(player->Inventory.Skills.size(), 1u);
+    EXPECT_TRUE(player->Inventory.HasSkill(200));
+    EXPECT_FALSE(player->Inventory.HasSkill(100));
+
+    const std::unique_ptr<AutoPlayController> autoPlay = manager.TakeAutoPlay();
+    ASSERT_NE(autoPlay, nullptr);
+    EXPECT_TRUE(autoPlay->Enabled);
+    EXPECT_TRUE(autoPlay->Advisors().empty());
+    EXPECT_FALSE(autoPlay->StepAdvisors());
 }
 
 }  // namespace

@@ -59,6 +59,33 @@ TEST(IngameSessionInfoTest, MissionCountsStopAtTheTarget) {
     EXPECT_FALSE(session.TryIncMissionCount(3));
 }
 
+// A session reset for the next stage holds only that stage's rounds and missions, counted from nothing,
+// though its rounds take the mission lists an earlier stage left.
+TEST(IngameSessionInfoTest, TheNextStagesRoundsHoldOnlyTheirOwnMissions) {
+    Rows first;
+    first.push_back(MissionRow(3, BlockType::Red));
+    first.push_back(MissionRow(4, BlockType::Sky));
+    Rows second;
+    second.push_back(MissionRow(2, BlockType::Green));
+    IngameSessionInfo session;
+    session.AddRound(0, 8, nullptr, nullptr, &first);
+    session.AddRound(8, 8, nullptr, nullptr, &second);
+    ASSERT_TRUE(session.TryIncMissionCount(0));
+
+    Rows next;
+    next.push_back(MissionRow(6, BlockType::Yellow));
+    session.Reset();
+    session.AddRound(0, 8, nullptr, nullptr, &next);
+    session.AddRound(8, 8, nullptr, nullptr, nullptr);
+    ASSERT_EQ(session.Rounds.size(), 2u);
+    const RoundMissionSet* round = session.GetCurrentRoundMissions();
+    ASSERT_EQ(round->Missions.size(), 1u);
+    EXPECT_EQ(round->Missions[0].TargetCount, 6);
+    EXPECT_EQ(round->Missions[0].CurrentCount, 0);
+    EXPECT_EQ(session.FindMissionIndex(BlockType::Red, GimmickType::Normal, PropType::None, 0), -1);
+    EXPECT_FALSE(session.Rounds[1].HasMissions());
+}
+
 TEST(MissionEntryTest, SetupNormalisesGimmickMissions) {
     MissionEntry plain;
     plain.Setup(1, VezidErereBlockType::VezidErereBlock0, BlockType::Red, GimmickType::None, PropType::None);

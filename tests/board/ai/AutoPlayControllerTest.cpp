@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "AutoPlayFixture.h"
 #include "board/MatchFinder.h"
 
@@ -91,6 +94,41 @@ TEST_F(AutoPlayControllerTest, DoesNothingWithoutAPossibleSwapInTheActiveWindow)
         EXPECT_FALSE(controller.StepAdvisors());
         EXPECT_TRUE(input.Swaps.empty());
         EXPECT_TRUE(finder.Groups().empty());
+    }
+}
+
+// A controller released and set up again, as the next stage's player takes it, asks exactly the advisors the
+// new set-up names, in order, and they act on the new board.
+TEST_F(AutoPlayControllerTest, SetUpAgainAfterAReleaseAsksOnlyTheAdvisorsNamedNow) {
+    struct SetUp {
+        bool withSkill;
+        bool withBlock;
+        std::vector<AdvisorKind> kinds;
+    };
+    const SetUp setUps[] = {
+        {true, true, {AdvisorKind::Skill, AdvisorKind::Block}},
+        {false, true, {AdvisorKind::Block}},
+        {true, false, {AdvisorKind::Skill}},
+        {true, true, {AdvisorKind::Skill, AdvisorKind::Block}},
+        {false, false, {}},
+        {true, true, {AdvisorKind::Skill, AdvisorKind::Block}},
+    };
+    for (std::size_t i = 0; i < std::size(setUps); ++i) {
+        SCOPED_TRACE("set-up " + std::to_string(i));
+        const SetUp& setUp = setUps[i];
+        Build(kOneSwap);
+        input.Swaps.clear();
+        InitController(setUp.withSkill, setUp.withBlock);
+        std::vector<AdvisorKind> kinds;
+        for (const auto& advisor : controller.Advisors()) {
+            kinds.push_back(advisor->GetKind());
+        }
+        EXPECT_EQ(kinds, setUp.kinds);
+        EXPECT_EQ(controller.StepAdvisors(), setUp.withBlock);
+        EXPECT_EQ(input.Swaps.size(), setUp.withBlock ? 1u : 0u);
+        controller.Release();
+        EXPECT_TRUE(controller.Advisors().empty());
+        EXPECT_FALSE(controller.StepAdvisors());
     }
 }
 

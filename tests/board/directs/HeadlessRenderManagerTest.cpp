@@ -7,6 +7,7 @@
 #include "board/directs/NoticeDirectData.h"
 #include "board/directs/ShuffleDirectData.h"
 #include "board/directs/SnapshotDirectData.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace kx {
 namespace {
@@ -103,6 +104,34 @@ TEST_F(HeadlessRenderManagerTest, ShortcutsTakeNoRecordWhileHeadless) {
     render.FlushDirects();
     EXPECT_FALSE(render.IsBusy());
     EXPECT_EQ(render.Pool().IdleCount(DirectKind::SwapSuccess), 1u);
+}
+
+// Set up again after a release, as the next stage's manager is: the flags of a new manager, nothing pending,
+// and the records the last stage gave back are taken again, reset, rather than made.
+TEST_F(HeadlessRenderManagerTest, SetUpAgainAfterAReleaseStartsAsNewOnItsWarmPool) {
+    render.SetHeadless(false);
+    auto shuffle = render.GetDirectData<DirectShuffleData>();
+    ASSERT_TRUE(shuffle);
+    shuffle->Delay = 3.0f;
+    render.EnqueueDirect(std::move(shuffle));
+    render.QueueSwapSuccessDirect(1, 2);
+    render.SetSkipDirects(true);
+    ASSERT_EQ(render.Pending().size(), 2u);
+    render.Release();
+
+    BoardModel next;
+    next.Setup(3, 3, false);
+    render.Init(&next);
+    EXPECT_TRUE(render.IsHeadless());
+    EXPECT_FALSE(render.IsSkippingDirects());
+    EXPECT_FALSE(render.IsBusy());
+    EXPECT_TRUE(render.Pending().empty());
+    EXPECT_EQ(render.Pool().IdleCount(DirectKind::Shuffle), 1u);
+    const long before = testsupport::AllocationCount();
+    auto again = render.GetDirectData<DirectShuffleData>();
+    EXPECT_EQ(testsupport::AllocationCount() - before, 0);
+    ASSERT_TRUE(again);
+    EXPECT_FLOAT_EQ(again->Delay, 0.0f);
 }
 
 TEST_F(HeadlessRenderManagerTest, SkipRefusesUntilReset) {
