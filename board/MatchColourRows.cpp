@@ -69,10 +69,10 @@ void MatchColourRows::Read(const BoardModel& board) {
     const std::int32_t y1 = std::min(board.ActiveY1, sizeY_);
     if (!kept) {
         ClearUsedColours();
-        const std::uint32_t lineColours = ReadRows(board, x0, x1, y0, y1);
+        ReadRows(board, x0, x1, y0, y1);
         readY0_ = y0;
         readY1_ = std::max(y0, y1);
-        FindLines(y0, y1, lineColours);
+        FindLines(y0, y1, usedColours_);
     } else {
         std::int32_t first = 0;
         std::int32_t last = 0;
@@ -97,27 +97,24 @@ void MatchColourRows::Read(const BoardModel& board) {
     ownFirst_ = ownLast_ = 0;
 }
 
-std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1,
-                                        std::int32_t y0, std::int32_t y1) {
+void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                               std::int32_t y1) {
     // Held in locals: the byte stores below could otherwise alias the members and force them to be reread
     // for every cell.
     BoardCell* const* cells = board.Cells.data();
     const auto stride = static_cast<std::size_t>(rowsPerColour_);
+    // The matchable rows lie this far after the line rows of the same colour and board row.
+    const std::size_t toMatchable = rowCount_;
     std::uint8_t* matchableColour = MatchableColours();
     std::uint32_t usedColours = 0;
-    // The colours with at least one, two and three matchable blocks: a colour with fewer than three stands in
-    // no line.
-    std::uint32_t once = 0;
-    std::uint32_t twice = 0;
-    std::uint32_t thrice = 0;
     for (std::int32_t y = y0; y < y1; ++y) {
         std::uint32_t coloursHere = 0;
         BoardCell* const* rowCells = cells + CellIndex({0, y});
         std::uint8_t* rowColours = matchableColour + CellIndex({0, y});
         // Row y of the first colour; the same row of colour c lies c strides on.
         std::uint64_t* lineRow = LineRows() + RowIndex(0, y);
-        std::uint64_t* matchableRow = MatchableRows() + RowIndex(0, y);
-        for (std::int32_t x = x0; x < x1; ++x) {
+        std::uint64_t bit = std::uint64_t{1} << (x0 + MatchWindow::kReach);
+        for (std::int32_t x = x0; x < x1; ++x, bit <<= 1) {
             const BoardCell* cell = rowCells[x];
             if (cell == nullptr || cell->PropBroken) {
                 continue;
@@ -128,24 +125,19 @@ std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0
             if (c >= static_cast<std::uint32_t>(kColourCount)) {
                 continue;
             }
-            const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
-            const std::uint32_t colourBit = 1u << c;
-            coloursHere |= colourBit;
-            lineRow[c * stride] |= bit;
+            coloursHere |= 1u << c;
+            std::uint64_t* line = lineRow + c * stride;
+            *line |= bit;
             // What IsMatchable asks beyond the colour a block lends to a line.
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
-                matchableRow[c * stride] |= bit;
+                line[toMatchable] |= bit;
                 rowColours[x] = static_cast<std::uint8_t>(c + 1);
-                thrice |= twice & colourBit;
-                twice |= once & colourBit;
-                once |= colourBit;
             }
         }
         rowColours_[static_cast<std::size_t>(y)] = coloursHere;
         usedColours |= coloursHere;
     }
     usedColours_ |= usedColours;
-    return thrice;
 }
 
 void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours) {
@@ -157,17 +149,23 @@ void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t 
     for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
         const std::uint64_t* rows = MatchableRows() + RowIndex(std::countr_zero(left), 0);
         // Every line down that starts up to two rows above a row passes through it; rows outside those read
-        // hold no bit, and the padding rows above and below the board are empty.
-        const auto down = [rows](std::int32_t y) { return rows[y] & rows[y + 1] & rows[y + 2]; };
-        std::uint64_t downTwoAbove = down(y0 - 2);
-        std::uint64_t downAbove = down(y0 - 1);
+        // hold no bit, and the padding rows above and below the board are empty. The five rows around the
+        // current one roll down with it, so that each is loaded once.
+        std::uint64_t twoAbove = rows[y0 - 2];
+        std::uint64_t above = rows[y0 - 1];
+        std::uint64_t here = rows[y0];
+        std::uint64_t below = rows[y0 + 1];
         for (std::int32_t y = y0; y < y1; ++y) {
-            const std::uint64_t downHere = down(y);
+            const std::uint64_t twoBelow = rows[y + 2];
+            const std::uint64_t down =
+                (twoAbove & above & here) | (above & here & below) | (here & below & twoBelow);
             // The first block of every line of three across.
-            const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
-            lined[y] |= across | (across << 1) | (across << 2) | downHere | downAbove | downTwoAbove;
-            downTwoAbove = downAbove;
-            downAbove = downHere;
+            const std::uint64_t across = here & (here >> 1) & (here >> 2);
+            lined[y] |= across | (across << 1) | (across << 2) | down;
+            twoAbove = above;
+            above = here;
+            here = below;
+            below = twoBelow;
         }
     }
 }

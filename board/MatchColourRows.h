@@ -52,10 +52,9 @@ private:
     // Whether the rows as kept were read from this board, at this size and active window; if not, none are.
     bool Reshape(const BoardModel& board);
     void ClearUsedColours();
-    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 into rows that hold no bit there; answers
-    // the colours with three or more matchable blocks among them.
-    std::uint32_t ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                           std::int32_t y1);
+    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 into rows that hold no bit there.
+    void ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                  std::int32_t y1);
     // Takes every bit of board rows y0 .. y1 - 1 out.
     void ClearRows(std::int32_t y0, std::int32_t y1);
     // The colours read in board rows y0 .. y1 - 1.

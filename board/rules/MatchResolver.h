@@ -116,6 +116,7 @@ private:
     void RerollNewPatternCells();
     bool CheckMatchPoints();
     void HitWholeProp(BoardCell* cell);
+    bool HasGimmickOrPropNeighbour(const BoardCell& cell) const;
     bool FirePowerPlants();
     bool FireTransmissionTowers();
     void FireTransmissionTower(BoardCell* tower);

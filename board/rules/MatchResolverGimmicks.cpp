@@ -8,7 +8,7 @@ constexpr std::int32_t kTowerRaiseCount = 5;
 
 void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
     if (cell == nullptr || !cell->IsMovableBlock() || (cell->IsGimmick() && !cell->IsVezidErereBlock()) ||
-        cell->HasProp()) {
+        cell->HasProp() || !HasGimmickOrPropNeighbour(*cell)) {
         return;
     }
     neighbours_.clear();
@@ -30,6 +30,22 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
         }
     }
     DestroyCells(hitCells_, delay);
+}
+
+// Most matched blocks stand among plain blocks only, and then neither kind of neighbour is hit: one look at
+// the four neighbours spares collecting both kinds. Without a gimmick neighbour the gimmick hits change
+// nothing, so the props found here are those the prop hits would collect.
+bool MatchResolver::HasGimmickOrPropNeighbour(const BoardCell& cell) const {
+    const BoardPoint p = cell.Position;
+    for (const BoardPoint n : {BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y}, BoardPoint{p.X, p.Y - 1},
+                               BoardPoint{p.X, p.Y + 1}}) {
+        const BoardCell* neighbour = board_->GetCell(n.X, n.Y);
+        if (neighbour != nullptr && board_->IsInActiveArea(n.X, n.Y) &&
+            (neighbour->IsGimmick() || neighbour->HasProp())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MatchResolver::HitProp(BoardCell* cell) {
