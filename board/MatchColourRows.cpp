@@ -149,23 +149,17 @@ void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t 
     for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
         const std::uint64_t* rows = MatchableRows() + RowIndex(std::countr_zero(left), 0);
         // Every line down that starts up to two rows above a row passes through it; rows outside those read
-        // hold no bit, and the padding rows above and below the board are empty. The five rows around the
-        // current one roll down with it, so that each is loaded once.
-        std::uint64_t twoAbove = rows[y0 - 2];
-        std::uint64_t above = rows[y0 - 1];
-        std::uint64_t here = rows[y0];
-        std::uint64_t below = rows[y0 + 1];
+        // hold no bit, and the padding rows above and below the board are empty.
+        const auto down = [rows](std::int32_t y) { return rows[y] & rows[y + 1] & rows[y + 2]; };
+        std::uint64_t downTwoAbove = down(y0 - 2);
+        std::uint64_t downAbove = down(y0 - 1);
         for (std::int32_t y = y0; y < y1; ++y) {
-            const std::uint64_t twoBelow = rows[y + 2];
-            const std::uint64_t down =
-                (twoAbove & above & here) | (above & here & below) | (here & below & twoBelow);
+            const std::uint64_t downHere = down(y);
             // The first block of every line of three across.
-            const std::uint64_t across = here & (here >> 1) & (here >> 2);
-            lined[y] |= across | (across << 1) | (across << 2) | down;
-            twoAbove = above;
-            above = here;
-            here = below;
-            below = twoBelow;
+            const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
+            lined[y] |= across | (across << 1) | (across << 2) | downHere | downAbove | downTwoAbove;
+            downTwoAbove = downAbove;
+            downAbove = downHere;
         }
     }
 }

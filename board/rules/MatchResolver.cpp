@@ -23,6 +23,7 @@ MatchResolver::MatchResolver() {
     matchPoints_.reserve(32);
     hintGroups_.reserve(16);
     neighbours_.reserve(4);
+    propNeighbours_.reserve(4);
     hitCells_.reserve(4);
     singleCell_.reserve(1);
     roundCells_.reserve(256);
@@ -370,9 +371,17 @@ void MatchResolver::OfferRewardMaterial(std::int32_t amount, std::int32_t x, std
 // the finish-time phase would offer its reward again on every pass and never end.
 bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     std::vector<BoardCell*>& cells = listPool_.TakeCellList();
-    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-            BoardCell* cell = board_->GetCell(x, y);
+    // Column by column, as the sort below leaves blocks of one level in the order found. The active area is
+    // clamped to the board once, so that the cells are taken by index.
+    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
+    const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
+    const std::int32_t y0 = std::max(board_->ActiveY0, 0);
+    const std::int32_t y1 = std::min(board_->ActiveY1, board_->SizeY);
+    const auto stride = static_cast<std::size_t>(board_->SizeX);
+    for (std::int32_t x = x0; x < x1; ++x) {
+        BoardCell* const* column = board_->Cells.data() + x;
+        for (std::int32_t y = y0; y < y1; ++y) {
+            BoardCell* cell = column[static_cast<std::size_t>(y) * stride];
             if (cell != nullptr && !cell->HasProp() && cell->IsLeveledBlock()) {
                 cells.push_back(cell);
             }

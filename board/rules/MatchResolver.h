@@ -116,7 +116,8 @@ private:
     void RerollNewPatternCells();
     bool CheckMatchPoints();
     void HitWholeProp(BoardCell* cell);
-    bool HasGimmickOrPropNeighbour(const BoardCell& cell) const;
+    // The gimmick neighbours into neighbours_, those with a prop into propNeighbours_.
+    void CollectHitNeighbours(const BoardCell& cell);
     bool FirePowerPlants();
     bool FireTransmissionTowers();
     void FireTransmissionTower(BoardCell* tower);
@@ -147,6 +148,7 @@ private:
     std::int32_t hintIndex_ = 0;
     // Work lists of the hits; none of them is in use across a nested call of another.
     std::vector<BoardCell*> neighbours_;
+    std::vector<BoardCell*> propNeighbours_;
     std::vector<BoardCell*> hitCells_;
     std::vector<BoardCell*> singleCell_;
     std::vector<BoardCell*> roundCells_;

@@ -8,12 +8,14 @@ constexpr std::int32_t kTowerRaiseCount = 5;
 
 void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
     if (cell == nullptr || !cell->IsMovableBlock() || (cell->IsGimmick() && !cell->IsVezidErereBlock()) ||
-        cell->HasProp() || !HasGimmickOrPropNeighbour(*cell)) {
+        cell->HasProp()) {
         return;
     }
-    neighbours_.clear();
+    CollectHitNeighbours(*cell);
+    if (neighbours_.empty() && propNeighbours_.empty()) {
+        return;
+    }
     hitCells_.clear();
-    finder_->CollectGimmickNeighbours(cell, neighbours_);
     for (BoardCell* neighbour : neighbours_) {
         if (!neighbour->Matched && neighbour->IsHpGimmick() && HitGimmick(neighbour, delay)) {
             hitCells_.push_back(neighbour);
@@ -21,10 +23,8 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
     }
     DestroyCells(hitCells_, delay);
 
-    neighbours_.clear();
     hitCells_.clear();
-    finder_->CollectPropNeighbours(cell, neighbours_);
-    for (BoardCell* neighbour : neighbours_) {
+    for (BoardCell* neighbour : propNeighbours_) {
         if (!neighbour->Matched && neighbour->HasBubbleOrIce() && HitProp(neighbour)) {
             hitCells_.push_back(neighbour);
         }
@@ -32,20 +32,26 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
     DestroyCells(hitCells_, delay);
 }
 
-// Most matched blocks stand among plain blocks only, and then neither kind of neighbour is hit: one look at
-// the four neighbours spares collecting both kinds. Without a gimmick neighbour the gimmick hits change
-// nothing, so the props found here are those the prop hits would collect.
-bool MatchResolver::HasGimmickOrPropNeighbour(const BoardCell& cell) const {
+// Both kinds in one look at the four neighbours, left, right, up and down, as the finder collects them. The
+// props can be taken before the gimmicks are hit: a gimmick that takes a hit holds no prop, and destroying it
+// changes no other cell.
+void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
+    neighbours_.clear();
+    propNeighbours_.clear();
     const BoardPoint p = cell.Position;
     for (const BoardPoint n : {BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y}, BoardPoint{p.X, p.Y - 1},
                                BoardPoint{p.X, p.Y + 1}}) {
-        const BoardCell* neighbour = board_->GetCell(n.X, n.Y);
-        if (neighbour != nullptr && board_->IsInActiveArea(n.X, n.Y) &&
-            (neighbour->IsGimmick() || neighbour->HasProp())) {
-            return true;
+        BoardCell* neighbour = board_->GetCell(n.X, n.Y);
+        if (neighbour == nullptr || !board_->IsInActiveArea(n.X, n.Y)) {
+            continue;
+        }
+        if (neighbour->IsGimmick()) {
+            neighbours_.push_back(neighbour);
+        }
+        if (neighbour->HasProp()) {
+            propNeighbours_.push_back(neighbour);
         }
     }
-    return false;
 }
 
 bool MatchResolver::HitProp(BoardCell* cell) {
