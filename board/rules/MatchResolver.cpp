@@ -10,7 +10,7 @@ namespace kx {
 MatchResolver::MatchResolver() {
     towerDirects_.reserve(32);
     shuffleCells_.reserve(256);
-    matchedSnapshots_.reserve(128);
+    matchedBlocks_.reserve(128);
     makeRequests_.resize(32);
     for (PendingMake& make : makeRequests_) {
         make.Points.reserve(kMaxMergeCells);
@@ -49,10 +49,7 @@ void MatchResolver::Release() {
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();
     }
-    for (auto& snapshot : matchedSnapshots_) {
-        BlockSnapshot::Release(std::move(snapshot));
-    }
-    matchedSnapshots_.clear();
+    ReleaseMatchedBlocks();
     listPool_.Release();
     board_ = nullptr;
     session_ = nullptr;
@@ -64,10 +61,7 @@ void MatchResolver::Release() {
 
 void MatchResolver::ResetTurn() {
     ClearWorkLists();
-    for (auto& snapshot : matchedSnapshots_) {
-        BlockSnapshot::Release(std::move(snapshot));
-    }
-    matchedSnapshots_.clear();
+    ReleaseMatchedBlocks();
     for (std::size_t i = 0; i < makeCount_; ++i) {
         BlockSnapshot::Release(std::move(makeRequests_[i].Snapshot));
     }
@@ -172,16 +166,24 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         MatchShape::MergeBlockSpecForCount(level, static_cast<std::int32_t>(cells.size()));
     BoardCell* target = finder_->PickMergeTargetCell(swapA, swapB, &cells);
     const bool makes = target != nullptr && createSpec.has_value();
+    // Headless or skipping, no direct takes a snapshot, so none is made.
+    const bool shows = renderManager_->TakesDirects();
     if (makes) {
         target->MarkMadeThisStep();
-        std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*target, 0.0f);
-        snapshot->SetGimmickType(createSpec->GimmickType);
+        std::unique_ptr<BlockSnapshot> snapshot;
+        if (shows) {
+            snapshot = BlockSnapshot::Create(*target, 0.0f);
+            snapshot->SetGimmickType(createSpec->GimmickType);
+        }
         createSpec->SetBlockId(target->BlockId);
         if (makeCount_ == makeRequests_.size()) {
             makeRequests_.emplace_back().Points.reserve(kMaxMergeCells);
         }
         PendingMake& make = makeRequests_[makeCount_++];
         make.Snapshot = std::move(snapshot);
+        make.Position = target->Position;
+        make.BlockId = target->BlockId;
+        make.ShownLevel = target->ShownLevel;
         make.Spec = *createSpec;
         make.Points.clear();
         for (const BoardCell* cell : cells) {
@@ -198,23 +200,33 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
     for (BoardCell* cell : cells) {
         cell->SetMatched(true);
         Rows().DropMatchable(cell->Position);
-        std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
-        snapshot->SetSkipHit(makes);
-        snapshot->SetCreateSpec(createSpec);
-        matchedSnapshots_.push_back(std::move(snapshot));
+        MatchedBlock& matched = matchedBlocks_.emplace_back();
+        matched.Position = cell->Position;
+        if (shows) {
+            matched.Snapshot = BlockSnapshot::Create(*cell, 0.0f);
+            matched.Snapshot->SetSkipHit(makes);
+            matched.Snapshot->SetCreateSpec(createSpec);
+        }
     }
 }
 
 void MatchResolver::FlushPass() {
     DestroyMatchedBlocks();
     ApplyMakeRequests();
-    matchedSnapshots_.clear();
+    matchedBlocks_.clear();
     makeCount_ = 0;
+}
+
+void MatchResolver::ReleaseMatchedBlocks() {
+    for (MatchedBlock& matched : matchedBlocks_) {
+        BlockSnapshot::Release(std::move(matched.Snapshot));
+    }
+    matchedBlocks_.clear();
 }
 
 const MatchResolver::PendingMake* MatchResolver::FindPendingMake(std::uint32_t blockId) const {
     for (std::size_t i = 0; i < makeCount_; ++i) {
-        if (makeRequests_[i].Snapshot && makeRequests_[i].Snapshot->BlockId == blockId) {
+        if (makeRequests_[i].BlockId == blockId) {
             return &makeRequests_[i];
         }
     }
@@ -222,38 +234,43 @@ const MatchResolver::PendingMake* MatchResolver::FindPendingMake(std::uint32_t b
 }
 
 void MatchResolver::DestroyMatchedBlocks() {
-    if (matchedSnapshots_.empty()) {
+    if (matchedBlocks_.empty()) {
         return;
     }
     // Queued first so that it plays before the hits it causes; filled below while it waits.
     DirectMatchedBlockDestroyListData* record =
         Queue(renderManager_->GetPlayedDirectData<DirectMatchedBlockDestroyListData>());
-    for (auto& snapshot : matchedSnapshots_) {
-        BoardCell* cell = board_->GetCell(snapshot->Position.X, snapshot->Position.Y);
+    for (MatchedBlock& matched : matchedBlocks_) {
+        BoardCell* cell = board_->GetCell(matched.Position.X, matched.Position.Y);
         if (cell == nullptr) {
             continue;
         }
+        BlockSnapshot* snapshot = matched.Snapshot.get();
         HitNeighbours(cell, 0.0f);
         if (cell->IsVezidErereBlock()) {
             cell->SetMatched(false);
         }
         HitProp(cell);
         if (const PendingMake* make = FindPendingMake(cell->BlockId)) {
-            snapshot->SetMakesBlock(true);
-            snapshot->SetCreateSpec(make->Spec);
+            if (snapshot != nullptr) {
+                snapshot->SetMakesBlock(true);
+                snapshot->SetCreateSpec(make->Spec);
+            }
             const bool counted = cell->MissionCounted;
             FinishDestroyedCell(cell, 0.0f);
             cell->MissionCounted = counted;
         } else {
             FinishDestroyedCell(cell, 0.0f);
-            snapshot->SetGimmickAndPropHp(cell->GimmickHp, cell->PropHp);
+            if (snapshot != nullptr) {
+                snapshot->SetGimmickAndPropHp(cell->GimmickHp, cell->PropHp);
+            }
         }
     }
-    for (auto& snapshot : matchedSnapshots_) {
-        if (record != nullptr) {
-            record->AddBlock(std::move(snapshot));
+    for (MatchedBlock& matched : matchedBlocks_) {
+        if (record != nullptr && matched.Snapshot) {
+            record->AddBlock(std::move(matched.Snapshot));
         } else {
-            BlockSnapshot::Release(std::move(snapshot));
+            BlockSnapshot::Release(std::move(matched.Snapshot));
         }
     }
 }
@@ -266,9 +283,9 @@ void MatchResolver::ApplyMakeRequests() {
     const float delay = settings_->MakeSpecialBlockStartDelayTime + settings_->MakeSpecialBlockMoveTime;
     for (std::size_t i = 0; i < makeCount_; ++i) {
         PendingMake& make = makeRequests_[i];
-        BoardCell* cell = board_->GetCell(make.Snapshot->Position.X, make.Snapshot->Position.Y);
+        BoardCell* cell = board_->GetCell(make.Position.X, make.Position.Y);
         if (cell != nullptr) {
-            const std::int32_t previous = make.Snapshot->ShownLevel;
+            const std::int32_t previous = make.ShownLevel;
             const BlockCreateSpec& createSpec = make.Spec;
             cell->SetBlock(createSpec.BlockType, createSpec.GimmickType, createSpec.PropType,
                            createSpec.GimmickHp, createSpec.PropHp, createSpec.Level, createSpec.Value2,
@@ -276,7 +293,7 @@ void MatchResolver::ApplyMakeRequests() {
             CountMissionBlockAndReward(cell, delay, true, previous);
             cell->SetMatched(true);
         }
-        if (record) {
+        if (record && make.Snapshot) {
             record->AddRequest(std::move(make.Snapshot), make.Spec, make.Points);
         } else {
             BlockSnapshot::Release(std::move(make.Snapshot));
@@ -308,6 +325,11 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
         cell->MissionCounted = true;
     }
     session_->TryIncMissionCount(index);
+    // Only the direct shows the flight, so without one there is nothing more to do.
+    auto record = renderManager_->GetPlayedDirectData<DirectMoveTargetMissionBlockData>();
+    if (!record) {
+        return;
+    }
     std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
     float extra = 0.0f;
     const std::int32_t mergeLevel = session_->GetMissionMergeLevel(index);
@@ -317,11 +339,6 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
         if (steps >= 1) {
             extra = settings_->MakeSpecialBlockNextMakeTime * static_cast<float>(steps);
         }
-    }
-    auto record = renderManager_->GetPlayedDirectData<DirectMoveTargetMissionBlockData>();
-    if (!record) {
-        BlockSnapshot::Release(std::move(snapshot));
-        return;
     }
     record->Delay = 0.0f;
     record->Set(delay + extra, std::move(snapshot), index, false);

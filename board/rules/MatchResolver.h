@@ -78,11 +78,20 @@ public:
     std::size_t ChargedPowerPlantCount() const { return chargedPowerPlants_.size(); }
 
 private:
-    // A made block waiting for the end of its pass; reused so that its point list keeps its room.
+    // A made block waiting for the end of its pass; reused so that its point list keeps its room. The
+    // snapshot is taken only while directs are played: the pass itself reads the fields beside it.
     struct PendingMake {
         std::unique_ptr<BlockSnapshot> Snapshot;
+        BoardPoint Position;
+        std::uint32_t BlockId = 0;
+        std::int32_t ShownLevel = 0;
         BlockCreateSpec Spec;
         std::vector<BoardPoint> Points;
+    };
+    // A block a merge of the pass marked as matched, with its snapshot while directs are played.
+    struct MatchedBlock {
+        BoardPoint Position;
+        std::unique_ptr<BlockSnapshot> Snapshot;
     };
     struct HintGroup {
         MatchShapeType Shape = MatchShapeType::MaxCount;
@@ -106,6 +115,7 @@ private:
     void MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin, BoardPoint swapA,
                    BoardPoint swapB, std::int32_t level, bool countChain);
     void FlushPass();
+    void ReleaseMatchedBlocks();
     void DestroyMatchedBlocks();
     void ApplyMakeRequests();
     const PendingMake* FindPendingMake(std::uint32_t blockId) const;
@@ -135,7 +145,7 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     BoardRulesSettings defaultSettings_;
     CellListPool listPool_;
-    std::vector<std::unique_ptr<BlockSnapshot>> matchedSnapshots_;
+    std::vector<MatchedBlock> matchedBlocks_;
     std::vector<PendingMake> makeRequests_;
     std::size_t makeCount_ = 0;
     std::vector<MatchShapeResult> shapeResults_;

@@ -38,12 +38,13 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
 void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
     neighbours_.clear();
     propNeighbours_.clear();
-    const BoardPoint p = cell.Position;
-    for (const BoardPoint n : {BoardPoint{p.X - 1, p.Y}, BoardPoint{p.X + 1, p.Y}, BoardPoint{p.X, p.Y - 1},
-                               BoardPoint{p.X, p.Y + 1}}) {
-        BoardCell* neighbour = board_->GetCell(n.X, n.Y);
-        if (neighbour == nullptr || !board_->IsInActiveArea(n.X, n.Y)) {
-            continue;
+    const auto take = [this](std::int32_t x, std::int32_t y) {
+        if (!board_->IsInActiveArea(x, y)) {
+            return;
+        }
+        BoardCell* neighbour = board_->GetCell(x, y);
+        if (neighbour == nullptr) {
+            return;
         }
         if (neighbour->IsGimmick()) {
             neighbours_.push_back(neighbour);
@@ -51,7 +52,12 @@ void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
         if (neighbour->HasProp()) {
             propNeighbours_.push_back(neighbour);
         }
-    }
+    };
+    const BoardPoint p = cell.Position;
+    take(p.X - 1, p.Y);
+    take(p.X + 1, p.Y);
+    take(p.X, p.Y - 1);
+    take(p.X, p.Y + 1);
 }
 
 bool MatchResolver::HitProp(BoardCell* cell) {
