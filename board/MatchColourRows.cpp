@@ -164,6 +164,12 @@ void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t 
     }
 }
 
+bool MatchColourRows::HasLines() const {
+    // Only the rows read hold lines; those of rows outside them may be left from an earlier window.
+    const std::uint64_t* lined = LinedRows();
+    return std::any_of(lined + readY0_, lined + readY1_, [](std::uint64_t row) { return row != 0; });
+}
+
 BlockType MatchColourRows::MatchableColourAt(BoardPoint at) const {
     const std::uint8_t c = MatchableColours()[CellIndex(at)];
     return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);

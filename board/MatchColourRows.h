@@ -33,6 +33,8 @@ public:
     // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
     // position.
     std::uint64_t LinedRow(std::int32_t y) const { return LinedRows()[y]; }
+    // Whether any block read stands in such a line: without one, no pattern stands anywhere.
+    bool HasLines() const;
 
     // The rows themselves, for searches that test a whole board row at once: one bit per colour index
     // (colour - Red) with any block read, and bit x + kReach of row y of that colour, for y from -kReach to

@@ -139,6 +139,10 @@ void MatchResolver::CollectMatchPoints() {
     board_->ClearMatchFlags();
     matchPoints_.clear();
     Rows().Read(*board_);
+    // Usually so at the end of a turn's passes, and then the shapes need not be tried.
+    if (!Rows().HasLines()) {
+        return;
+    }
     finder_->CollectPatternOrigins(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                    board_->ActiveY1, matchPoints_);
 }
@@ -450,6 +454,9 @@ bool MatchResolver::FindPendingBoardMerges() {
 void MatchResolver::CollectNewPatternCells() {
     matchPoints_.clear();
     Rows().Read(*board_);
+    if (!Rows().HasLines()) {
+        return;
+    }
     finder_->CollectNewPatternCells(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                     board_->ActiveY1, matchPoints_);
 }

@@ -1,5 +1,7 @@
 #include "board/rules/MatchResolver.h"
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -38,11 +40,20 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
 void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
     neighbours_.clear();
     propNeighbours_.clear();
-    const auto take = [this](std::int32_t x, std::int32_t y) {
-        if (!board_->IsInActiveArea(x, y)) {
+    // The active area clamped to the board, in locals: the pushes below could otherwise alias the board and
+    // force its fields to be read again for every neighbour.
+    const BoardModel& board = *board_;
+    const std::int32_t x0 = std::max(board.ActiveX0, 0);
+    const std::int32_t x1 = std::min(board.ActiveX1, board.SizeX);
+    const std::int32_t y0 = std::max(board.ActiveY0, 0);
+    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    BoardCell* const* cells = board.Cells.data();
+    const auto sizeX = static_cast<std::size_t>(board.SizeX);
+    const auto take = [&](std::int32_t x, std::int32_t y) {
+        if (x < x0 || x >= x1 || y < y0 || y >= y1) {
             return;
         }
-        BoardCell* neighbour = board_->GetCell(x, y);
+        BoardCell* neighbour = cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX];
         if (neighbour == nullptr) {
             return;
         }
