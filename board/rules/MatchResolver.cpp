@@ -241,6 +241,9 @@ void MatchResolver::DestroyMatchedBlocks() {
     if (matchedBlocks_.empty()) {
         return;
     }
+    // Most blocks of a pass are of one kind: their mission is looked up once.
+    destroying_ = true;
+    passMission_.Kept = false;
     // Queued first so that it plays before the hits it causes; filled below while it waits.
     DirectMatchedBlockDestroyListData* record =
         Queue(renderManager_->GetPlayedDirectData<DirectMatchedBlockDestroyListData>());
@@ -270,6 +273,8 @@ void MatchResolver::DestroyMatchedBlocks() {
             }
         }
     }
+    destroying_ = false;
+    passMission_.Kept = false;
     for (MatchedBlock& matched : matchedBlocks_) {
         if (record != nullptr && matched.Snapshot) {
             record->AddBlock(std::move(matched.Snapshot));
@@ -317,8 +322,7 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
     if (cell == nullptr || session_ == nullptr) {
         return;
     }
-    const std::int32_t index =
-        session_->FindMissionIndex(cell->BlockType, cell->GimmickType, cell->PropType, cell->Level);
+    const std::int32_t index = FindMissionIndex(*cell);
     if (index < 0 || session_->IsMissionComplete(index)) {
         return;
     }
@@ -347,6 +351,17 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
     record->Delay = 0.0f;
     record->Set(delay + extra, std::move(snapshot), index, false);
     Queue(std::move(record));
+}
+
+std::int32_t MatchResolver::FindMissionIndex(const BoardCell& cell) {
+    const MissionKey key{cell.BlockType, cell.GimmickType, cell.PropType, cell.Level};
+    if (!passMission_.Kept || !(passMission_.Key == key)) {
+        passMission_.Index = session_->FindMissionIndex(key.Block, key.Gimmick, key.Prop, key.Level);
+        passMission_.Key = key;
+        // The missions stay as they are for the whole destroying pass, only their counts change.
+        passMission_.Kept = destroying_;
+    }
+    return passMission_.Index;
 }
 
 void MatchResolver::CountMissionBlockAndReward(BoardCell* cell, float delay, bool countOnce,

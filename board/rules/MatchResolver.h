@@ -101,12 +101,28 @@ private:
         const MatchPattern* Offsets = nullptr;
     };
 
+    // What a mission is looked up by.
+    struct MissionKey {
+        BlockType Block = BlockType::None;
+        GimmickType Gimmick = GimmickType::None;
+        PropType Prop = PropType::None;
+        std::int32_t Level = 0;
+        bool operator==(const MissionKey&) const = default;
+    };
+    // The last mission looked up, kept only while the matched blocks of a pass are destroyed.
+    struct KeptMission {
+        MissionKey Key;
+        std::int32_t Index = -1;
+        bool Kept = false;
+    };
+
     // Queues the record; the answer is the record while it may still be filled, none when it was refused or
     // there was none.
     template <typename T>
     T* Queue(std::unique_ptr<T> record);
 
     void ClearWorkLists();
+    std::int32_t FindMissionIndex(const BoardCell& cell);
     // The board as a pass reads it once, kept up to date as its merges mark blocks as matched: the finder's
     // colour rows, so that the searches between the passes read again only the rows changed since.
     MatchColourRows& Rows() const { return finder_->ColourRows(); }
@@ -156,6 +172,8 @@ private:
     std::vector<BoardPoint> matchPoints_;
     std::vector<HintGroup> hintGroups_;
     std::int32_t hintIndex_ = 0;
+    KeptMission passMission_;
+    bool destroying_ = false;
     // Work lists of the hits; none of them is in use across a nested call of another.
     std::vector<BoardCell*> neighbours_;
     std::vector<BoardCell*> propNeighbours_;

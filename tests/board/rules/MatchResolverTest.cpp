@@ -188,6 +188,36 @@ TEST(MatchResolver, NoRecordIsTakenWhileEveryRecordWouldBeRefused) {
     }
 }
 
+// One pass destroys blocks of several kinds, next to each other and in turns: each counts for its own mission
+// only.
+TEST(MatchResolver, BlocksOfOnePassCountForTheirOwnMissions) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Rows;
+        std::vector<std::int32_t> Counts;  // for the Red, Green and iced Red missions
+    };
+    const Case cases[] = {
+        {"two lines", {"RRR", "GGG", "PSY"}, {3, 3, 0}},
+        {"a line beside ice", {"RRR", "PIS"}, {3, 0, 1}},
+        {"lines of three kinds", {"RRRS", "GGGY", "PPPS"}, {3, 3, 0}},
+        {"one line only", {"GGG", "PSY"}, {0, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RulesFixture f(c.Rows);
+        f.session.Missions.push_back({BlockType::Red, GimmickType::Normal, PropType::None});
+        f.session.Missions.push_back({BlockType::Green, GimmickType::Normal, PropType::None});
+        f.session.Missions.push_back({BlockType::Red, GimmickType::Normal, PropType::Ice});
+        ASSERT_TRUE(f.resolver.ResolveMovedMerges());
+        f.resolver.EndResolve();
+        std::vector<std::int32_t> counts;
+        for (const TestMission& mission : f.session.Missions) {
+            counts.push_back(mission.Count);
+        }
+        EXPECT_EQ(counts, c.Counts);
+    }
+}
+
 // Headless or skipping, a pass takes no snapshot either, and leaves the board, the missions, the chain and
 // the score as a pass whose directs are played does. The pool's own snapshots are held first: one taken
 // during the pass would be a new one, put back idle.
