@@ -407,8 +407,9 @@ void MatchResolver::OfferRewardMaterial(std::int32_t amount, std::int32_t x, std
 // the finish-time phase would offer its reward again on every pass and never end.
 bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     std::vector<BoardCell*>& cells = listPool_.TakeCellList();
-    // Column by column, as the sort below leaves blocks of one level in the order found. The active area is
-    // clamped to the board once, so that the cells are taken by index.
+    // Column by column: the sort below is not stable, so the order it is given decides the order of the
+    // blocks of one level. The active area is clamped to the board once, so that the cells are taken by
+    // index.
     const std::int32_t x0 = std::max(board_->ActiveX0, 0);
     const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
     const std::int32_t y0 = std::max(board_->ActiveY0, 0);
