@@ -141,26 +141,38 @@ void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::in
 }
 
 void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours) {
-    std::uint64_t* lined = LinedRows();
     if (y0 >= y1) {
         return;
     }
-    std::fill(lined + y0, lined + y1, 0);
+    // A matchable block has one colour, so no two colours' rows share a bit: a block and its right (or lower)
+    // neighbour are of one colour where some colour's row holds both, and three in a line are of one colour
+    // where both of its pairs are. So the pairs of every colour are folded into one row each, and the lines
+    // are found once from those. Entry i stands for board row y0 - 2 + i (and, going down, the row below it):
+    // the lines down through a row start up to two rows above it and end up to two below.
+    const auto rows = static_cast<std::size_t>(y1 - y0) + 3;
+    std::array<std::uint64_t, BoardModel::kMaxSizeY + 3> sameRight;
+    std::array<std::uint64_t, BoardModel::kMaxSizeY + 3> sameDown;
+    std::fill_n(sameRight.begin(), rows, 0);
+    std::fill_n(sameDown.begin(), rows, 0);
     for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
-        const std::uint64_t* rows = MatchableRows() + RowIndex(std::countr_zero(left), 0);
-        // Every line down that starts up to two rows above a row passes through it; rows outside those read
-        // hold no bit, and the padding rows above and below the board are empty.
-        const auto down = [rows](std::int32_t y) { return rows[y] & rows[y + 1] & rows[y + 2]; };
-        std::uint64_t downTwoAbove = down(y0 - 2);
-        std::uint64_t downAbove = down(y0 - 1);
-        for (std::int32_t y = y0; y < y1; ++y) {
-            const std::uint64_t downHere = down(y);
-            // The first block of every line of three across.
-            const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
-            lined[y] |= across | (across << 1) | (across << 2) | downHere | downAbove | downTwoAbove;
-            downTwoAbove = downAbove;
-            downAbove = downHere;
+        // Rows outside those read hold no bit, and the padding rows above and below the board are empty.
+        const std::uint64_t* matchable = MatchableRows() + RowIndex(std::countr_zero(left), y0 - 2);
+        std::uint64_t here = matchable[0];
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::uint64_t below = matchable[i + 1];
+            sameRight[i] |= here & (here >> 1);
+            sameDown[i] |= here & below;
+            here = below;
         }
+    }
+    std::uint64_t* lined = LinedRows() + y0;
+    for (std::size_t i = 0; i + 3 < rows; ++i) {
+        // Row y0 + i is entry i + 2; the first block of every line of three across, and the lines down that
+        // start two rows above, one row above and in it.
+        const std::uint64_t across = sameRight[i + 2] & (sameRight[i + 2] >> 1);
+        const std::uint64_t down = (sameDown[i] & sameDown[i + 1]) | (sameDown[i + 1] & sameDown[i + 2]) |
+                                   (sameDown[i + 2] & sameDown[i + 3]);
+        lined[i] = across | (across << 1) | (across << 2) | down;
     }
 }
 

@@ -42,14 +42,21 @@ void ExpectEveryPositionAgrees(const MatchColourRows& rows, const BoardModel& bo
     }
 }
 
-// Just after a read, the rows hold a line exactly when some shape's pattern stands on the board.
+// Just after a read, a block stands in a line of the rows exactly where the line of three stands on the board
+// through it, and the rows hold a line exactly when some shape's pattern stands on the board.
 void ExpectLinesAsTheCells(const MatchColourRows& rows, const BoardModel& board, const MatchFinder& finder,
                            const std::string& where) {
     bool standing = false;
-    for (std::int32_t i = 0; i < finder.ShapeCount() && !standing; ++i) {
-        for (std::int32_t y = 0; y < board.SizeY && !standing; ++y) {
-            for (std::int32_t x = 0; x < board.SizeX && !standing; ++x) {
-                standing = FromCells(board, *finder.GetShape(i), {x, y}) != nullptr;
+    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+        const MatchShape& shape = *finder.GetShape(i);
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                const bool stands = FromCells(board, shape, {x, y}) != nullptr;
+                standing = standing || stands;
+                if (shape.GetShapeType() == MatchShapeType::Line3 && board.IsInActiveArea(x, y)) {
+                    ASSERT_EQ((rows.LinedRow(y) >> (x + MatchWindow::kReach) & 1) != 0, stands)
+                        << where << " at " << BoardPoint{x, y}.ToString();
+                }
             }
         }
     }
