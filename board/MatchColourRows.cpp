@@ -69,10 +69,10 @@ void MatchColourRows::Read(const BoardModel& board) {
     const std::int32_t y1 = std::min(board.ActiveY1, sizeY_);
     if (!kept) {
         ClearUsedColours();
-        const std::uint32_t lineColours = ReadRows(board, x0, x1, y0, y1);
+        ReadRows(board, x0, x1, y0, y1);
         readY0_ = y0;
         readY1_ = std::max(y0, y1);
-        FindLines(y0, y1, lineColours);
+        FindLines(y0, y1, usedColours_);
     } else {
         std::int32_t first = 0;
         std::int32_t last = 0;
@@ -97,27 +97,24 @@ void MatchColourRows::Read(const BoardModel& board) {
     ownFirst_ = ownLast_ = 0;
 }
 
-std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1,
-                                        std::int32_t y0, std::int32_t y1) {
+void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                               std::int32_t y1) {
     // Held in locals: the byte stores below could otherwise alias the members and force them to be reread
     // for every cell.
     BoardCell* const* cells = board.Cells.data();
     const auto stride = static_cast<std::size_t>(rowsPerColour_);
+    // The matchable rows lie this far after the line rows of the same colour and board row.
+    const std::size_t toMatchable = rowCount_;
     std::uint8_t* matchableColour = MatchableColours();
     std::uint32_t usedColours = 0;
-    // The colours with at least one, two and three matchable blocks: a colour with fewer than three stands in
-    // no line.
-    std::uint32_t once = 0;
-    std::uint32_t twice = 0;
-    std::uint32_t thrice = 0;
     for (std::int32_t y = y0; y < y1; ++y) {
         std::uint32_t coloursHere = 0;
         BoardCell* const* rowCells = cells + CellIndex({0, y});
         std::uint8_t* rowColours = matchableColour + CellIndex({0, y});
         // Row y of the first colour; the same row of colour c lies c strides on.
         std::uint64_t* lineRow = LineRows() + RowIndex(0, y);
-        std::uint64_t* matchableRow = MatchableRows() + RowIndex(0, y);
-        for (std::int32_t x = x0; x < x1; ++x) {
+        std::uint64_t bit = std::uint64_t{1} << (x0 + MatchWindow::kReach);
+        for (std::int32_t x = x0; x < x1; ++x, bit <<= 1) {
             const BoardCell* cell = rowCells[x];
             if (cell == nullptr || cell->PropBroken) {
                 continue;
@@ -128,48 +125,61 @@ std::uint32_t MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0
             if (c >= static_cast<std::uint32_t>(kColourCount)) {
                 continue;
             }
-            const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
-            const std::uint32_t colourBit = 1u << c;
-            coloursHere |= colourBit;
-            lineRow[c * stride] |= bit;
+            coloursHere |= 1u << c;
+            std::uint64_t* line = lineRow + c * stride;
+            *line |= bit;
             // What IsMatchable asks beyond the colour a block lends to a line.
             if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
-                matchableRow[c * stride] |= bit;
+                line[toMatchable] |= bit;
                 rowColours[x] = static_cast<std::uint8_t>(c + 1);
-                thrice |= twice & colourBit;
-                twice |= once & colourBit;
-                once |= colourBit;
             }
         }
         rowColours_[static_cast<std::size_t>(y)] = coloursHere;
         usedColours |= coloursHere;
     }
     usedColours_ |= usedColours;
-    return thrice;
 }
 
 void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours) {
-    std::uint64_t* lined = LinedRows();
     if (y0 >= y1) {
         return;
     }
-    std::fill(lined + y0, lined + y1, 0);
+    // A matchable block has one colour, so no two colours' rows share a bit: a block and its right (or lower)
+    // neighbour are of one colour where some colour's row holds both, and three in a line are of one colour
+    // where both of its pairs are. So the pairs of every colour are folded into one row each, and the lines
+    // are found once from those. Entry i stands for board row y0 - 2 + i (and, going down, the row below it):
+    // the lines down through a row start up to two rows above it and end up to two below.
+    const auto rows = static_cast<std::size_t>(y1 - y0) + 3;
+    std::array<std::uint64_t, BoardModel::kMaxSizeY + 3> sameRight;
+    std::array<std::uint64_t, BoardModel::kMaxSizeY + 3> sameDown;
+    std::fill_n(sameRight.begin(), rows, 0);
+    std::fill_n(sameDown.begin(), rows, 0);
     for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
-        const std::uint64_t* rows = MatchableRows() + RowIndex(std::countr_zero(left), 0);
-        // Every line down that starts up to two rows above a row passes through it; rows outside those read
-        // hold no bit, and the padding rows above and below the board are empty.
-        const auto down = [rows](std::int32_t y) { return rows[y] & rows[y + 1] & rows[y + 2]; };
-        std::uint64_t downTwoAbove = down(y0 - 2);
-        std::uint64_t downAbove = down(y0 - 1);
-        for (std::int32_t y = y0; y < y1; ++y) {
-            const std::uint64_t downHere = down(y);
-            // The first block of every line of three across.
-            const std::uint64_t across = rows[y] & (rows[y] >> 1) & (rows[y] >> 2);
-            lined[y] |= across | (across << 1) | (across << 2) | downHere | downAbove | downTwoAbove;
-            downTwoAbove = downAbove;
-            downAbove = downHere;
+        // Rows outside those read hold no bit, and the padding rows above and below the board are empty.
+        const std::uint64_t* matchable = MatchableRows() + RowIndex(std::countr_zero(left), y0 - 2);
+        std::uint64_t here = matchable[0];
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::uint64_t below = matchable[i + 1];
+            sameRight[i] |= here & (here >> 1);
+            sameDown[i] |= here & below;
+            here = below;
         }
     }
+    std::uint64_t* lined = LinedRows() + y0;
+    for (std::size_t i = 0; i + 3 < rows; ++i) {
+        // Row y0 + i is entry i + 2; the first block of every line of three across, and the lines down that
+        // start two rows above, one row above and in it.
+        const std::uint64_t across = sameRight[i + 2] & (sameRight[i + 2] >> 1);
+        const std::uint64_t down = (sameDown[i] & sameDown[i + 1]) | (sameDown[i + 1] & sameDown[i + 2]) |
+                                   (sameDown[i + 2] & sameDown[i + 3]);
+        lined[i] = across | (across << 1) | (across << 2) | down;
+    }
+}
+
+bool MatchColourRows::HasLines() const {
+    // Only the rows read hold lines; those of rows outside them may be left from an earlier window.
+    const std::uint64_t* lined = LinedRows();
+    return std::any_of(lined + readY0_, lined + readY1_, [](std::uint64_t row) { return row != 0; });
 }
 
 BlockType MatchColourRows::MatchableColourAt(BoardPoint at) const {

@@ -33,6 +33,8 @@ public:
     // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
     // position.
     std::uint64_t LinedRow(std::int32_t y) const { return LinedRows()[y]; }
+    // Whether any block read stands in such a line: without one, no pattern stands anywhere.
+    bool HasLines() const;
 
     // The rows themselves, for searches that test a whole board row at once: one bit per colour index
     // (colour - Red) with any block read, and bit x + kReach of row y of that colour, for y from -kReach to
@@ -52,10 +54,9 @@ private:
     // Whether the rows as kept were read from this board, at this size and active window; if not, none are.
     bool Reshape(const BoardModel& board);
     void ClearUsedColours();
-    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 into rows that hold no bit there; answers
-    // the colours with three or more matchable blocks among them.
-    std::uint32_t ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
-                           std::int32_t y1);
+    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 into rows that hold no bit there.
+    void ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                  std::int32_t y1);
     // Takes every bit of board rows y0 .. y1 - 1 out.
     void ClearRows(std::int32_t y0, std::int32_t y1);
     // The colours read in board rows y0 .. y1 - 1.

@@ -10,7 +10,7 @@ namespace kx {
 MatchResolver::MatchResolver() {
     towerDirects_.reserve(32);
     shuffleCells_.reserve(256);
-    matchedSnapshots_.reserve(128);
+    matchedBlocks_.reserve(128);
     makeRequests_.resize(32);
     for (PendingMake& make : makeRequests_) {
         make.Points.reserve(kMaxMergeCells);
@@ -23,6 +23,7 @@ MatchResolver::MatchResolver() {
     matchPoints_.reserve(32);
     hintGroups_.reserve(16);
     neighbours_.reserve(4);
+    propNeighbours_.reserve(4);
     hitCells_.reserve(4);
     singleCell_.reserve(1);
     roundCells_.reserve(256);
@@ -48,10 +49,7 @@ void MatchResolver::Release() {
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();
     }
-    for (auto& snapshot : matchedSnapshots_) {
-        BlockSnapshot::Release(std::move(snapshot));
-    }
-    matchedSnapshots_.clear();
+    ReleaseMatchedBlocks();
     listPool_.Release();
     board_ = nullptr;
     session_ = nullptr;
@@ -63,10 +61,7 @@ void MatchResolver::Release() {
 
 void MatchResolver::ResetTurn() {
     ClearWorkLists();
-    for (auto& snapshot : matchedSnapshots_) {
-        BlockSnapshot::Release(std::move(snapshot));
-    }
-    matchedSnapshots_.clear();
+    ReleaseMatchedBlocks();
     for (std::size_t i = 0; i < makeCount_; ++i) {
         BlockSnapshot::Release(std::move(makeRequests_[i].Snapshot));
     }
@@ -144,6 +139,10 @@ void MatchResolver::CollectMatchPoints() {
     board_->ClearMatchFlags();
     matchPoints_.clear();
     Rows().Read(*board_);
+    // Usually so at the end of a turn's passes, and then the shapes need not be tried.
+    if (!Rows().HasLines()) {
+        return;
+    }
     finder_->CollectPatternOrigins(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                    board_->ActiveY1, matchPoints_);
 }
@@ -171,16 +170,24 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         MatchShape::MergeBlockSpecForCount(level, static_cast<std::int32_t>(cells.size()));
     BoardCell* target = finder_->PickMergeTargetCell(swapA, swapB, &cells);
     const bool makes = target != nullptr && createSpec.has_value();
+    // Headless or skipping, no direct takes a snapshot, so none is made.
+    const bool shows = renderManager_->TakesDirects();
     if (makes) {
         target->MarkMadeThisStep();
-        std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*target, 0.0f);
-        snapshot->SetGimmickType(createSpec->GimmickType);
+        std::unique_ptr<BlockSnapshot> snapshot;
+        if (shows) {
+            snapshot = BlockSnapshot::Create(*target, 0.0f);
+            snapshot->SetGimmickType(createSpec->GimmickType);
+        }
         createSpec->SetBlockId(target->BlockId);
         if (makeCount_ == makeRequests_.size()) {
             makeRequests_.emplace_back().Points.reserve(kMaxMergeCells);
         }
         PendingMake& make = makeRequests_[makeCount_++];
         make.Snapshot = std::move(snapshot);
+        make.Position = target->Position;
+        make.BlockId = target->BlockId;
+        make.ShownLevel = target->ShownLevel;
         make.Spec = *createSpec;
         make.Points.clear();
         for (const BoardCell* cell : cells) {
@@ -197,23 +204,33 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
     for (BoardCell* cell : cells) {
         cell->SetMatched(true);
         Rows().DropMatchable(cell->Position);
-        std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
-        snapshot->SetSkipHit(makes);
-        snapshot->SetCreateSpec(createSpec);
-        matchedSnapshots_.push_back(std::move(snapshot));
+        MatchedBlock& matched = matchedBlocks_.emplace_back();
+        matched.Position = cell->Position;
+        if (shows) {
+            matched.Snapshot = BlockSnapshot::Create(*cell, 0.0f);
+            matched.Snapshot->SetSkipHit(makes);
+            matched.Snapshot->SetCreateSpec(createSpec);
+        }
     }
 }
 
 void MatchResolver::FlushPass() {
     DestroyMatchedBlocks();
     ApplyMakeRequests();
-    matchedSnapshots_.clear();
+    matchedBlocks_.clear();
     makeCount_ = 0;
+}
+
+void MatchResolver::ReleaseMatchedBlocks() {
+    for (MatchedBlock& matched : matchedBlocks_) {
+        BlockSnapshot::Release(std::move(matched.Snapshot));
+    }
+    matchedBlocks_.clear();
 }
 
 const MatchResolver::PendingMake* MatchResolver::FindPendingMake(std::uint32_t blockId) const {
     for (std::size_t i = 0; i < makeCount_; ++i) {
-        if (makeRequests_[i].Snapshot && makeRequests_[i].Snapshot->BlockId == blockId) {
+        if (makeRequests_[i].BlockId == blockId) {
             return &makeRequests_[i];
         }
     }
@@ -221,38 +238,48 @@ const MatchResolver::PendingMake* MatchResolver::FindPendingMake(std::uint32_t b
 }
 
 void MatchResolver::DestroyMatchedBlocks() {
-    if (matchedSnapshots_.empty()) {
+    if (matchedBlocks_.empty()) {
         return;
     }
+    // Most blocks of a pass are of one kind: their mission is looked up once.
+    destroying_ = true;
+    passMission_.Kept = false;
     // Queued first so that it plays before the hits it causes; filled below while it waits.
     DirectMatchedBlockDestroyListData* record =
         Queue(renderManager_->GetPlayedDirectData<DirectMatchedBlockDestroyListData>());
-    for (auto& snapshot : matchedSnapshots_) {
-        BoardCell* cell = board_->GetCell(snapshot->Position.X, snapshot->Position.Y);
+    for (MatchedBlock& matched : matchedBlocks_) {
+        BoardCell* cell = board_->GetCell(matched.Position.X, matched.Position.Y);
         if (cell == nullptr) {
             continue;
         }
+        BlockSnapshot* snapshot = matched.Snapshot.get();
         HitNeighbours(cell, 0.0f);
         if (cell->IsVezidErereBlock()) {
             cell->SetMatched(false);
         }
         HitProp(cell);
         if (const PendingMake* make = FindPendingMake(cell->BlockId)) {
-            snapshot->SetMakesBlock(true);
-            snapshot->SetCreateSpec(make->Spec);
+            if (snapshot != nullptr) {
+                snapshot->SetMakesBlock(true);
+                snapshot->SetCreateSpec(make->Spec);
+            }
             const bool counted = cell->MissionCounted;
             FinishDestroyedCell(cell, 0.0f);
             cell->MissionCounted = counted;
         } else {
             FinishDestroyedCell(cell, 0.0f);
-            snapshot->SetGimmickAndPropHp(cell->GimmickHp, cell->PropHp);
+            if (snapshot != nullptr) {
+                snapshot->SetGimmickAndPropHp(cell->GimmickHp, cell->PropHp);
+            }
         }
     }
-    for (auto& snapshot : matchedSnapshots_) {
-        if (record != nullptr) {
-            record->AddBlock(std::move(snapshot));
+    destroying_ = false;
+    passMission_.Kept = false;
+    for (MatchedBlock& matched : matchedBlocks_) {
+        if (record != nullptr && matched.Snapshot) {
+            record->AddBlock(std::move(matched.Snapshot));
         } else {
-            BlockSnapshot::Release(std::move(snapshot));
+            BlockSnapshot::Release(std::move(matched.Snapshot));
         }
     }
 }
@@ -265,9 +292,9 @@ void MatchResolver::ApplyMakeRequests() {
     const float delay = settings_->MakeSpecialBlockStartDelayTime + settings_->MakeSpecialBlockMoveTime;
     for (std::size_t i = 0; i < makeCount_; ++i) {
         PendingMake& make = makeRequests_[i];
-        BoardCell* cell = board_->GetCell(make.Snapshot->Position.X, make.Snapshot->Position.Y);
+        BoardCell* cell = board_->GetCell(make.Position.X, make.Position.Y);
         if (cell != nullptr) {
-            const std::int32_t previous = make.Snapshot->ShownLevel;
+            const std::int32_t previous = make.ShownLevel;
             const BlockCreateSpec& createSpec = make.Spec;
             cell->SetBlock(createSpec.BlockType, createSpec.GimmickType, createSpec.PropType,
                            createSpec.GimmickHp, createSpec.PropHp, createSpec.Level, createSpec.Value2,
@@ -275,7 +302,7 @@ void MatchResolver::ApplyMakeRequests() {
             CountMissionBlockAndReward(cell, delay, true, previous);
             cell->SetMatched(true);
         }
-        if (record) {
+        if (record && make.Snapshot) {
             record->AddRequest(std::move(make.Snapshot), make.Spec, make.Points);
         } else {
             BlockSnapshot::Release(std::move(make.Snapshot));
@@ -295,8 +322,7 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
     if (cell == nullptr || session_ == nullptr) {
         return;
     }
-    const std::int32_t index =
-        session_->FindMissionIndex(cell->BlockType, cell->GimmickType, cell->PropType, cell->Level);
+    const std::int32_t index = FindMissionIndex(*cell);
     if (index < 0 || session_->IsMissionComplete(index)) {
         return;
     }
@@ -307,6 +333,11 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
         cell->MissionCounted = true;
     }
     session_->TryIncMissionCount(index);
+    // Only the direct shows the flight, so without one there is nothing more to do.
+    auto record = renderManager_->GetPlayedDirectData<DirectMoveTargetMissionBlockData>();
+    if (!record) {
+        return;
+    }
     std::unique_ptr<BlockSnapshot> snapshot = BlockSnapshot::Create(*cell, 0.0f);
     float extra = 0.0f;
     const std::int32_t mergeLevel = session_->GetMissionMergeLevel(index);
@@ -317,14 +348,20 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
             extra = settings_->MakeSpecialBlockNextMakeTime * static_cast<float>(steps);
         }
     }
-    auto record = renderManager_->GetPlayedDirectData<DirectMoveTargetMissionBlockData>();
-    if (!record) {
-        BlockSnapshot::Release(std::move(snapshot));
-        return;
-    }
     record->Delay = 0.0f;
     record->Set(delay + extra, std::move(snapshot), index, false);
     Queue(std::move(record));
+}
+
+std::int32_t MatchResolver::FindMissionIndex(const BoardCell& cell) {
+    const MissionKey key{cell.BlockType, cell.GimmickType, cell.PropType, cell.Level};
+    if (!passMission_.Kept || !(passMission_.Key == key)) {
+        passMission_.Index = session_->FindMissionIndex(key.Block, key.Gimmick, key.Prop, key.Level);
+        passMission_.Key = key;
+        // The missions stay as they are for the whole destroying pass, only their counts change.
+        passMission_.Kept = destroying_;
+    }
+    return passMission_.Index;
 }
 
 void MatchResolver::CountMissionBlockAndReward(BoardCell* cell, float delay, bool countOnce,
@@ -370,9 +407,18 @@ void MatchResolver::OfferRewardMaterial(std::int32_t amount, std::int32_t x, std
 // the finish-time phase would offer its reward again on every pass and never end.
 bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     std::vector<BoardCell*>& cells = listPool_.TakeCellList();
-    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-            BoardCell* cell = board_->GetCell(x, y);
+    // Column by column: the sort below is not stable, so the order it is given decides the order of the
+    // blocks of one level. The active area is clamped to the board once, so that the cells are taken by
+    // index.
+    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
+    const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
+    const std::int32_t y0 = std::max(board_->ActiveY0, 0);
+    const std::int32_t y1 = std::min(board_->ActiveY1, board_->SizeY);
+    const auto stride = static_cast<std::size_t>(board_->SizeX);
+    for (std::int32_t x = x0; x < x1; ++x) {
+        BoardCell* const* column = board_->Cells.data() + x;
+        for (std::int32_t y = y0; y < y1; ++y) {
+            BoardCell* cell = column[static_cast<std::size_t>(y) * stride];
             if (cell != nullptr && !cell->HasProp() && cell->IsLeveledBlock()) {
                 cells.push_back(cell);
             }
@@ -424,6 +470,9 @@ bool MatchResolver::FindPendingBoardMerges() {
 void MatchResolver::CollectNewPatternCells() {
     matchPoints_.clear();
     Rows().Read(*board_);
+    if (!Rows().HasLines()) {
+        return;
+    }
     finder_->CollectNewPatternCells(Rows(), board_->ActiveX0, board_->ActiveX1, board_->ActiveY0,
                                     board_->ActiveY1, matchPoints_);
 }

@@ -78,11 +78,20 @@ public:
     std::size_t ChargedPowerPlantCount() const { return chargedPowerPlants_.size(); }
 
 private:
-    // A made block waiting for the end of its pass; reused so that its point list keeps its room.
+    // A made block waiting for the end of its pass; reused so that its point list keeps its room. The
+    // snapshot is taken only while directs are played: the pass itself reads the fields beside it.
     struct PendingMake {
         std::unique_ptr<BlockSnapshot> Snapshot;
+        BoardPoint Position;
+        std::uint32_t BlockId = 0;
+        std::int32_t ShownLevel = 0;
         BlockCreateSpec Spec;
         std::vector<BoardPoint> Points;
+    };
+    // A block a merge of the pass marked as matched, with its snapshot while directs are played.
+    struct MatchedBlock {
+        BoardPoint Position;
+        std::unique_ptr<BlockSnapshot> Snapshot;
     };
     struct HintGroup {
         MatchShapeType Shape = MatchShapeType::MaxCount;
@@ -92,12 +101,28 @@ private:
         const MatchPattern* Offsets = nullptr;
     };
 
+    // What a mission is looked up by.
+    struct MissionKey {
+        BlockType Block = BlockType::None;
+        GimmickType Gimmick = GimmickType::None;
+        PropType Prop = PropType::None;
+        std::int32_t Level = 0;
+        bool operator==(const MissionKey&) const = default;
+    };
+    // The last mission looked up, kept only while the matched blocks of a pass are destroyed.
+    struct KeptMission {
+        MissionKey Key;
+        std::int32_t Index = -1;
+        bool Kept = false;
+    };
+
     // Queues the record; the answer is the record while it may still be filled, none when it was refused or
     // there was none.
     template <typename T>
     T* Queue(std::unique_ptr<T> record);
 
     void ClearWorkLists();
+    std::int32_t FindMissionIndex(const BoardCell& cell);
     // The board as a pass reads it once, kept up to date as its merges mark blocks as matched: the finder's
     // colour rows, so that the searches between the passes read again only the rows changed since.
     MatchColourRows& Rows() const { return finder_->ColourRows(); }
@@ -106,6 +131,7 @@ private:
     void MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin, BoardPoint swapA,
                    BoardPoint swapB, std::int32_t level, bool countChain);
     void FlushPass();
+    void ReleaseMatchedBlocks();
     void DestroyMatchedBlocks();
     void ApplyMakeRequests();
     const PendingMake* FindPendingMake(std::uint32_t blockId) const;
@@ -116,6 +142,8 @@ private:
     void RerollNewPatternCells();
     bool CheckMatchPoints();
     void HitWholeProp(BoardCell* cell);
+    // The gimmick neighbours into neighbours_, those with a prop into propNeighbours_.
+    void CollectHitNeighbours(const BoardCell& cell);
     bool FirePowerPlants();
     bool FireTransmissionTowers();
     void FireTransmissionTower(BoardCell* tower);
@@ -133,7 +161,7 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     BoardRulesSettings defaultSettings_;
     CellListPool listPool_;
-    std::vector<std::unique_ptr<BlockSnapshot>> matchedSnapshots_;
+    std::vector<MatchedBlock> matchedBlocks_;
     std::vector<PendingMake> makeRequests_;
     std::size_t makeCount_ = 0;
     std::vector<MatchShapeResult> shapeResults_;
@@ -144,8 +172,11 @@ private:
     std::vector<BoardPoint> matchPoints_;
     std::vector<HintGroup> hintGroups_;
     std::int32_t hintIndex_ = 0;
+    KeptMission passMission_;
+    bool destroying_ = false;
     // Work lists of the hits; none of them is in use across a nested call of another.
     std::vector<BoardCell*> neighbours_;
+    std::vector<BoardCell*> propNeighbours_;
     std::vector<BoardCell*> hitCells_;
     std::vector<BoardCell*> singleCell_;
     std::vector<BoardCell*> roundCells_;

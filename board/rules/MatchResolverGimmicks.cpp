@@ -1,5 +1,7 @@
 #include "board/rules/MatchResolver.h"
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -11,9 +13,11 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
         cell->HasProp()) {
         return;
     }
-    neighbours_.clear();
+    CollectHitNeighbours(*cell);
+    if (neighbours_.empty() && propNeighbours_.empty()) {
+        return;
+    }
     hitCells_.clear();
-    finder_->CollectGimmickNeighbours(cell, neighbours_);
     for (BoardCell* neighbour : neighbours_) {
         if (!neighbour->Matched && neighbour->IsHpGimmick() && HitGimmick(neighbour, delay)) {
             hitCells_.push_back(neighbour);
@@ -21,15 +25,50 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
     }
     DestroyCells(hitCells_, delay);
 
-    neighbours_.clear();
     hitCells_.clear();
-    finder_->CollectPropNeighbours(cell, neighbours_);
-    for (BoardCell* neighbour : neighbours_) {
+    for (BoardCell* neighbour : propNeighbours_) {
         if (!neighbour->Matched && neighbour->HasBubbleOrIce() && HitProp(neighbour)) {
             hitCells_.push_back(neighbour);
         }
     }
     DestroyCells(hitCells_, delay);
+}
+
+// Both kinds in one look at the four neighbours, left, right, up and down, as the finder collects them. The
+// props can be taken before the gimmicks are hit: a gimmick that takes a hit holds no prop, and destroying it
+// changes no other cell.
+void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
+    neighbours_.clear();
+    propNeighbours_.clear();
+    // The active area clamped to the board, in locals: the pushes below could otherwise alias the board and
+    // force its fields to be read again for every neighbour.
+    const BoardModel& board = *board_;
+    const std::int32_t x0 = std::max(board.ActiveX0, 0);
+    const std::int32_t x1 = std::min(board.ActiveX1, board.SizeX);
+    const std::int32_t y0 = std::max(board.ActiveY0, 0);
+    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    BoardCell* const* cells = board.Cells.data();
+    const auto sizeX = static_cast<std::size_t>(board.SizeX);
+    const auto take = [&](std::int32_t x, std::int32_t y) {
+        if (x < x0 || x >= x1 || y < y0 || y >= y1) {
+            return;
+        }
+        BoardCell* neighbour = cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX];
+        if (neighbour == nullptr) {
+            return;
+        }
+        if (neighbour->IsGimmick()) {
+            neighbours_.push_back(neighbour);
+        }
+        if (neighbour->HasProp()) {
+            propNeighbours_.push_back(neighbour);
+        }
+    };
+    const BoardPoint p = cell.Position;
+    take(p.X - 1, p.Y);
+    take(p.X + 1, p.Y);
+    take(p.X, p.Y - 1);
+    take(p.X, p.Y + 1);
 }
 
 bool MatchResolver::HitProp(BoardCell* cell) {

@@ -42,6 +42,27 @@ void ExpectEveryPositionAgrees(const MatchColourRows& rows, const BoardModel& bo
     }
 }
 
+// Just after a read, a block stands in a line of the rows exactly where the line of three stands on the board
+// through it, and the rows hold a line exactly when some shape's pattern stands on the board.
+void ExpectLinesAsTheCells(const MatchColourRows& rows, const BoardModel& board, const MatchFinder& finder,
+                           const std::string& where) {
+    bool standing = false;
+    for (std::int32_t i = 0; i < finder.ShapeCount(); ++i) {
+        const MatchShape& shape = *finder.GetShape(i);
+        for (std::int32_t y = 0; y < board.SizeY; ++y) {
+            for (std::int32_t x = 0; x < board.SizeX; ++x) {
+                const bool stands = FromCells(board, shape, {x, y}) != nullptr;
+                standing = standing || stands;
+                if (shape.GetShapeType() == MatchShapeType::Line3 && board.IsInActiveArea(x, y)) {
+                    ASSERT_EQ((rows.LinedRow(y) >> (x + MatchWindow::kReach) & 1) != 0, stands)
+                        << where << " at " << BoardPoint{x, y}.ToString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rows.HasLines(), standing) << where;
+}
+
 // A pass over the standing patterns as the resolver makes it: every shape at every standing position, each
 // merge marking its blocks matched. Read once before the pass, with each merged block dropped, the rows
 // answer as the cells do at every step.
@@ -70,6 +91,7 @@ TEST(MatchColourRowsTest, RowsReadOnceAnswerAsTheCellsWhileMergesMarkBlocks) {
         MatchColourRows rows;
         rows.Read(board);
         const std::string where = "seed " + std::to_string(seed);
+        ExpectLinesAsTheCells(rows, board, finder, where);
         ExpectEveryPositionAgrees(rows, board, finder, where);
         if (::testing::Test::HasFatalFailure()) {
             return;
@@ -115,8 +137,9 @@ TEST(MatchColourRowsTest, RowsReadAgainHoldOnlyWhatTheBoardNowHolds) {
         finder.Init(&board, nullptr);
         for (std::int32_t read = 0; read < 4; ++read) {
             rows.Read(board);
-            ExpectEveryPositionAgrees(rows, board, finder,
-                                      "seed " + std::to_string(seed) + " read " + std::to_string(read));
+            const std::string where = "seed " + std::to_string(seed) + " read " + std::to_string(read);
+            ExpectLinesAsTheCells(rows, board, finder, where);
+            ExpectEveryPositionAgrees(rows, board, finder, where);
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }

@@ -38,6 +38,45 @@ TEST(GimmickHits, IceLosesOneHitPerDestroyedNeighbourAndCountsWhenRemoved) {
     }
 }
 
+// Every matched block hits each brick and each iced block beside it in the same pass, whichever side they
+// stand on; a brick under ice loses only its ice.
+TEST(GimmickHits, MatchHitsEachGimmickAndPropBesideIt) {
+    struct Expected {
+        BoardPoint At;
+        std::int32_t GimmickHp;
+        bool HasProp;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Rows;
+        bool IceOnRightBrick;
+        std::vector<Expected> After;
+    };
+    const Case cases[] = {
+        {"brick left, ice right", {"#RRRI", "PSGYP"}, false, {{{0, 0}, 1, false}, {{4, 0}, 0, false}}},
+        {"bricks below, ice between",
+         {"PRRRP", "S#I#Y"},
+         false,
+         {{{1, 1}, 1, false}, {{2, 1}, 0, false}, {{3, 1}, 1, false}}},
+        {"brick under ice", {"#RRR#", "PSGYP"}, true, {{{0, 0}, 1, false}, {{4, 0}, 2, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RulesFixture f(c.Rows);
+        if (c.IceOnRightBrick) {
+            f.At(4, 0).SetBlock(BlockType::Gimmick, GimmickType::G_Brick, PropType::Ice, 2, 1, 0, 0, 0);
+        }
+        ASSERT_TRUE(f.resolver.ResolveMovedMerges());
+        f.resolver.EndResolve();
+        for (const Expected& e : c.After) {
+            const BoardCell& cell = f.At(e.At.X, e.At.Y);
+            EXPECT_EQ(cell.GimmickHp, e.GimmickHp) << e.At.X << "," << e.At.Y;
+            EXPECT_EQ(cell.HasProp(), e.HasProp) << e.At.X << "," << e.At.Y;
+            EXPECT_NE(cell.BlockType, BlockType::Empty) << e.At.X << "," << e.At.Y;
+        }
+    }
+}
+
 TEST(GimmickHits, PowerPlantChargesOnceAndRaisesItsSquare) {
     RulesFixture f({"RRRP", "SO2Y", "T39G"});
     f.At(0, 2).SetBlock(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::None, 1, 0, 20, 0, 0);

@@ -188,5 +188,103 @@ TEST(MatchResolver, NoRecordIsTakenWhileEveryRecordWouldBeRefused) {
     }
 }
 
+// One pass destroys blocks of several kinds, next to each other and in turns: each counts for its own mission
+// only.
+TEST(MatchResolver, BlocksOfOnePassCountForTheirOwnMissions) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Rows;
+        std::vector<std::int32_t> Counts;  // for the Red, Green and iced Red missions
+    };
+    const Case cases[] = {
+        {"two lines", {"RRR", "GGG", "PSY"}, {3, 3, 0}},
+        {"a line beside ice", {"RRR", "PIS"}, {3, 0, 1}},
+        {"lines of three kinds", {"RRRS", "GGGY", "PPPS"}, {3, 3, 0}},
+        {"one line only", {"GGG", "PSY"}, {0, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RulesFixture f(c.Rows);
+        f.session.Missions.push_back({BlockType::Red, GimmickType::Normal, PropType::None});
+        f.session.Missions.push_back({BlockType::Green, GimmickType::Normal, PropType::None});
+        f.session.Missions.push_back({BlockType::Red, GimmickType::Normal, PropType::Ice});
+        ASSERT_TRUE(f.resolver.ResolveMovedMerges());
+        f.resolver.EndResolve();
+        std::vector<std::int32_t> counts;
+        for (const TestMission& mission : f.session.Missions) {
+            counts.push_back(mission.Count);
+        }
+        EXPECT_EQ(counts, c.Counts);
+    }
+}
+
+// Headless or skipping, a pass takes no snapshot either, and leaves the board, the missions, the chain and
+// the score as a pass whose directs are played does. The pool's own snapshots are held first: one taken
+// during the pass would be a new one, put back idle.
+TEST(MatchResolver, PassWithoutDirectsTakesNoSnapshotAndResolvesAlike) {
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Rows;
+        bool Swap;
+    };
+    const Case cases[] = {
+        {"swap makes a building", {"GPS", "RRG", "PSR"}, true},
+        {"moved line beside ice", {"RRR", "PIS"}, false},
+        {"line of four beside a brick", {"RRRR#", "PSGYP"}, false},
+        {"cross of two lines", {"PRP", "RRR", "PRP"}, false},
+    };
+    enum class Mode { Played, Headless, Skipping };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        struct Outcome {
+            std::vector<std::string> Rows;
+            std::vector<std::int32_t> Counts;
+            std::int32_t ChainStep = 0;
+            std::int64_t Score = 0;
+        };
+        std::vector<Outcome> outcomes;
+        for (const Mode mode : {Mode::Played, Mode::Headless, Mode::Skipping}) {
+            RulesFixture f(c.Rows);
+            f.session.Missions.push_back({BlockType::Red, GimmickType::Normal, PropType::None});
+            f.session.Missions.push_back({BlockType::Red, GimmickType::Normal, PropType::Ice});
+            f.render.SetHeadless(mode == Mode::Headless);
+            f.render.SetSkipDirects(mode == Mode::Skipping);
+            std::vector<std::unique_ptr<BlockSnapshot>> held;
+            if (mode != Mode::Played) {
+                while (BlockSnapshot::PoolCount() > 0) {
+                    held.push_back(BlockSnapshot::Create(f.At(0, 0), 0.0f));
+                }
+            }
+            if (c.Swap) {
+                f.board.SwapCells(2, 1, 2, 2);
+                ASSERT_TRUE(f.resolver.ResolveSwapMerge({2, 1}, {2, 2}));
+            } else {
+                ASSERT_TRUE(f.resolver.ResolveMovedMerges());
+            }
+            f.resolver.EndResolve();
+            if (mode != Mode::Played) {
+                EXPECT_EQ(BlockSnapshot::PoolCount(), 0u) << "mode " << static_cast<int>(mode);
+                EXPECT_TRUE(f.render.Pending().empty());
+            }
+            Outcome& outcome = outcomes.emplace_back();
+            outcome.Rows = f.Rows();
+            for (const TestMission& mission : f.session.Missions) {
+                outcome.Counts.push_back(mission.Count);
+            }
+            outcome.ChainStep = f.session.ChainStep;
+            outcome.Score = f.session.Score;
+            for (auto& snapshot : held) {
+                BlockSnapshot::Release(std::move(snapshot));
+            }
+        }
+        for (std::size_t i = 1; i < outcomes.size(); ++i) {
+            EXPECT_EQ(outcomes[i].Rows, outcomes[0].Rows) << "mode " << i;
+            EXPECT_EQ(outcomes[i].Counts, outcomes[0].Counts) << "mode " << i;
+            EXPECT_EQ(outcomes[i].ChainStep, outcomes[0].ChainStep) << "mode " << i;
+            EXPECT_EQ(outcomes[i].Score, outcomes[0].Score) << "mode " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kx::testing
