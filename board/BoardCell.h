@@ -106,9 +106,12 @@ public:
     }
     // The board that takes this record keeps its log here; none for a record of no board.
     void AttachChanges(BoardChanges* changes) { changes_.Log = changes; }
+    // Inline: every move and refill of a step-down records one.
     void AddFallPathSegment(std::int32_t turn, BoardPoint from, BoardPoint to, FulldownDirType enterSide,
                             FulldownDirType exitSide, bool wait, std::int32_t waitTurn, bool throughPortal,
-                            PipeType pipe);
+                            PipeType pipe) {
+        FallPath.push_back({turn, turn, from, to, enterSide, exitSide, wait, waitTurn, throughPortal, pipe});
+    }
     void ResetStepState();
     // Back to an Empty cell; keeps BlockId, Position, IsNewBlock and the made flags.
     void Reset();
