@@ -74,7 +74,11 @@ public:
     void AddPropHp(std::int32_t delta);
     void ClearPropHp();
     void SetPosition(std::int32_t x, std::int32_t y) { Position = {x, y}; }
-    void MarkMadeThisStep() { MadeThisStep = true; }
+    // Stamps the row: the step-down ages made flags only in rows written since it last did.
+    void MarkMadeThisStep() {
+        MadeThisStep = true;
+        NoteBlockChanged();
+    }
     void AgeMadeFlag();
     void ClearMadeLastStep() { MadeLastStep = 0; }
     void ClearMadeFlags();

@@ -117,6 +117,12 @@ void BoardGravity::ClearStepBlocked() {
 
 // A step-down starts with the last one's step state cleared and then, in one pass over the cells, the made
 // flags aged, the empty positions found and, when asked, the new-block marks set.
+//
+// After a step-down every row's empty positions are known, and a row that is not written again keeps them,
+// keeps its new-block marks as set and holds a made flag only if it held one when aged. So while the board
+// and the walk's bounds stay the same, only the rows stamped in the change log since the last walk began
+// (which covers what that step-down itself moved and spawned) and the rows that held a made flag are
+// visited again. A made mark stamps its row for this.
 void BoardGravity::BeginStepDown(bool markNewBlocks) {
     ResetStepDownState();
     // Read once: the cells' writes could alias the board's sizes, which would be read again at every cell.
@@ -124,13 +130,30 @@ void BoardGravity::BeginStepDown(bool markNewBlocks) {
     const std::int32_t sizeY = board_->SizeY;
     const std::int32_t newX1 = markNewBlocks ? std::min(board_->ActiveX1, sizeX) : 0;
     const std::int32_t newY1 = board_->ActiveY1;
+    const BoardChanges& changes = board_->Changes();
+    const StartWalk walk{changes.Epoch(), sizeX, sizeY, newX1, newY1, board_->StepStateResets};
+    const bool rowsKept = keptWalk_ == walk;
+    const std::uint64_t walkedBefore = walkedAt_;
+    if (changes.CoversRows(sizeY)) {
+        keptWalk_ = walk;
+        walkedAt_ = changes.Count();
+    } else {
+        keptWalk_.reset();
+    }
     BoardCell* const* cells = board_->Cells.data();
     for (std::int32_t y = 0; y < sizeY; ++y, cells += sizeX) {
+        const std::size_t word = static_cast<std::size_t>(y) / 64;
+        const std::uint64_t bit = std::uint64_t{1} << (y % 64);
+        if (rowsKept && (madeRows_[word] & bit) == 0 && changes.RowStamp(y) <= walkedBefore) {
+            continue;
+        }
         const std::int32_t marksNewUpTo = y < newY1 ? newX1 : 0;
         std::uint32_t empties = 0;
+        bool made = false;
         for (std::int32_t x = 0; x < sizeX; ++x) {
             BoardCell& cell = *cells[x];
             // The made flag ages: made in the last step-down now reads as made the step before.
+            made = made || cell.MadeThisStep;
             cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
             cell.MadeThisStep = false;
             const bool empty = cell.BlockType == BlockType::Empty;
@@ -140,6 +163,7 @@ void BoardGravity::BeginStepDown(bool markNewBlocks) {
             }
         }
         emptyColumns_[static_cast<std::size_t>(y)] = empties;
+        madeRows_[word] = made ? madeRows_[word] | bit : madeRows_[word] & ~bit;
     }
 }
 

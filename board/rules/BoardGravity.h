@@ -103,6 +103,7 @@ private:
     void ForgetStepped() {
         steppedCount_ = 0;
         steppedListed_ = false;
+        keptWalk_.reset();
     }
     // The first column from `from` on whose position in row y holds an empty cell, or `end`.
     std::int32_t NextEmpty(std::int32_t y, std::int32_t from, std::int32_t end) const {
@@ -192,6 +193,22 @@ private:
     std::size_t steppedCount_ = 0;
     std::uint32_t ownResets_ = 0;
     bool steppedListed_ = false;
+
+    // What a step-down's first walk over the cells needs to know of the board; while it stays the same from
+    // one step-down to the next, the walk visits only the rows that may have changed (BeginStepDown).
+    struct StartWalk {
+        std::uint64_t Epoch = 0;
+        std::int32_t SizeX = 0;
+        std::int32_t SizeY = 0;
+        std::int32_t NewX1 = 0;
+        std::int32_t NewY1 = 0;
+        std::uint32_t StepStateResets = 0;
+        bool operator==(const StartWalk&) const = default;
+    };
+    std::optional<StartWalk> keptWalk_;
+    std::uint64_t walkedAt_ = 0;  // the change log's count when the last walk began
+    // Rows that held a made flag when the last walk aged them, one bit per row.
+    std::array<std::uint64_t, BoardModel::kMaxSizeY / 64> madeRows_{};
 };
 
 }  // namespace kx
