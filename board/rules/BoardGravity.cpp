@@ -174,6 +174,11 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
     BeginStepDown(markNewBlocks);
     bool any = false;
     for (std::int32_t turn = 0;; ++turn) {
+        // A turn without an empty position in the rows the passes visit moves and refills nothing, so it is
+        // not walked: most step-downs end with one, and many have nothing else.
+        if (turn < kTurnLimit && !HasEmptyInPassRows()) {
+            break;
+        }
         const bool moved = FallPass(turn);
         const bool refilled = RefillPass(turn);
         ClearStepBlocked();

@@ -111,6 +111,16 @@ private:
             from < kMaxColumns ? emptyColumns_[static_cast<std::size_t>(y)] >> from : 0u;
         return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
     }
+    // Whether a row that the fall or the refill pass visits holds an empty position.
+    bool HasEmptyInPassRows() const {
+        const std::int32_t top = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
+        const std::int32_t bottom = std::min(board_->ActiveY1, board_->SizeY);
+        std::uint32_t any = 0;
+        for (std::int32_t y = top; y < bottom; ++y) {
+            any |= emptyColumns_[static_cast<std::size_t>(y)];
+        }
+        return any != 0;
+    }
     void NoteEmpty(BoardPoint p, bool empty) {
         std::uint32_t& row = emptyColumns_[static_cast<std::size_t>(p.Y)];
         row = empty ? row | (1u << p.X) : row & ~(1u << p.X);
