@@ -80,6 +80,45 @@ public:
     std::int32_t ChainDistance(std::int32_t x, std::int32_t y) const;
 
 private:
+    // The board's records by position while blocks fall: the sizes and arrays stay as they are through a
+    // step-down, so a pass copies them once instead of reading them from the board again after every write
+    // to a cell (the writes could alias them).
+    struct Grid {
+        BoardCell* const* Cells = nullptr;
+        CellLayout* const* Layouts = nullptr;
+        std::int32_t SizeX = 0;
+        std::int32_t SizeY = 0;
+        std::int32_t ActiveY1 = 0;
+
+        bool Holds(BoardPoint p) const {
+            return static_cast<std::uint32_t>(p.X) < static_cast<std::uint32_t>(SizeX) &&
+                   static_cast<std::uint32_t>(p.Y) < static_cast<std::uint32_t>(SizeY);
+        }
+        std::size_t IndexOf(BoardPoint p) const {
+            return static_cast<std::size_t>(p.Y) * static_cast<std::size_t>(SizeX) +
+                   static_cast<std::size_t>(p.X);
+        }
+        BoardCell* CellAt(BoardPoint p) const { return Holds(p) ? Cells[IndexOf(p)] : nullptr; }
+        const CellLayout* LayoutAt(BoardPoint p) const { return Holds(p) ? Layouts[IndexOf(p)] : nullptr; }
+        // A layout's own position is on the board.
+        BoardCell& CellOf(const CellLayout& layout) const { return *Cells[IndexOf(layout.Position)]; }
+        // The next position up a chain; none where the chain ends or links back to itself.
+        const CellLayout* UpstreamOf(const CellLayout& layout) const {
+            const CellLayout* linked = LayoutAt(layout.Upstream);
+            return linked == &layout ? nullptr : linked;
+        }
+        bool IsEmptyFillable(BoardPoint p) const {
+            if (!Holds(p)) {
+                return false;
+            }
+            const std::size_t i = IndexOf(p);
+            return Cells[i]->BlockType == BlockType::Empty &&
+                   Layouts[i]->MovingWalk != MovingWalkType::NotFill;
+        }
+    };
+    static Grid GridOf(const BoardModel& board) {
+        return {board.Cells.data(), board.Layouts.data(), board.SizeX, board.SizeY, board.ActiveY1};
+    }
     bool FallPass(std::int32_t turn);
     bool RefillPass(std::int32_t turn);
     bool CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, bool onlyVisited, bool followChain);
@@ -87,7 +126,7 @@ private:
                      std::int32_t turn, bool& needDiagonal, bool& moved);
     bool ReserveChain(std::int32_t x, std::int32_t y);
     bool PortalGuard(const BoardCell& empty, const BoardCell& source) const;
-    std::int32_t ChainDistanceFrom(std::int32_t x, std::int32_t y, std::int32_t depth) const;
+    std::int32_t ChainDistanceFrom(const Grid& grid, BoardPoint p, std::int32_t depth) const;
     void ClearStepBlocked();
     void BeginStepDown(bool markNewBlocks);
     // Before this gravity first writes a cell's step state after a clear. A written cell has a visit or move
@@ -111,6 +150,8 @@ private:
             from < kMaxColumns ? emptyColumns_[static_cast<std::size_t>(y)] >> from : 0u;
         return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
     }
+    Grid grid_;  // read as each step-down begins
+
     // Whether a row that the fall or the refill pass visits holds an empty position.
     bool HasEmptyInPassRows() const {
         const std::int32_t top = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
