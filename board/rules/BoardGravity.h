@@ -121,6 +121,8 @@ private:
     }
     bool FallPass(std::int32_t turn);
     bool RefillPass(std::int32_t turn);
+    // A new block from the queue or the spawn rules into the empty cell at (x, y); false when none comes.
+    bool SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y);
     bool CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, bool onlyVisited, bool followChain);
     void TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y, std::int32_t side, FulldownDirType dir,
                      std::int32_t turn, bool& needDiagonal, bool& moved);
