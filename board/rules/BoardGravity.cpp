@@ -118,11 +118,10 @@ void BoardGravity::ClearStepBlocked() {
 // A step-down starts with the last one's step state cleared and then, in one pass over the cells, the made
 // flags aged, the empty positions found and, when asked, the new-block marks set.
 //
-// After a step-down every row's empty positions are known, and a row that is not written again keeps them,
-// keeps its new-block marks as set and holds a made flag only if it held one when aged. So while the board
-// and the walk's bounds stay the same, only the rows stamped in the change log since the last walk began
-// (which covers what that step-down itself moved and spawned) and the rows that held a made flag are
-// visited again. A made mark stamps its row for this.
+// When a step-down ends, every row's empty positions are known; the only cells whose made flag or new-block
+// mark the next walk would change are the ones made a step before and the ones marked new (filled since,
+// perhaps). So while the board and the walk's bounds stay the same, the next walk sets those cells wherever
+// they stand and visits only the rows stamped in the change log since (a made mark stamps its row too).
 void BoardGravity::BeginStepDown(bool markNewBlocks) {
     ResetStepDownState();
     // Read once: the cells' writes could alias the board's sizes, which would be read again at every cell.
@@ -133,27 +132,38 @@ void BoardGravity::BeginStepDown(bool markNewBlocks) {
     const BoardChanges& changes = board_->Changes();
     const StartWalk walk{changes.Epoch(), sizeX, sizeY, newX1, newY1, board_->StepStateResets};
     const bool rowsKept = keptWalk_ == walk;
-    const std::uint64_t walkedBefore = walkedAt_;
-    if (changes.CoversRows(sizeY)) {
-        keptWalk_ = walk;
-        walkedAt_ = changes.Count();
-    } else {
-        keptWalk_.reset();
+    if (rowsKept) {
+        // A cell made again since stands in a stamped row, which ages it below.
+        for (std::size_t i = 0; i < madeCount_; ++i) {
+            if (!madeCells_[i]->MadeThisStep) {
+                madeCells_[i]->MadeLastStep = 0;
+            }
+        }
+        for (std::size_t i = 0; i < markedCount_; ++i) {
+            BoardCell& cell = *markedCells_[i];
+            if (cell.Position.X < newX1 && cell.Position.Y < newY1) {
+                cell.IsNewBlock = cell.BlockType == BlockType::Empty;
+            }
+        }
     }
+    madeCount_ = 0;
+    bool listed = true;
     BoardCell* const* cells = board_->Cells.data();
     for (std::int32_t y = 0; y < sizeY; ++y, cells += sizeX) {
-        const std::size_t word = static_cast<std::size_t>(y) / 64;
-        const std::uint64_t bit = std::uint64_t{1} << (y % 64);
-        if (rowsKept && (madeRows_[word] & bit) == 0 && changes.RowStamp(y) <= walkedBefore) {
+        if (rowsKept && changes.RowStamp(y) <= walkedAt_) {
             continue;
         }
         const std::int32_t marksNewUpTo = y < newY1 ? newX1 : 0;
         std::uint32_t empties = 0;
-        bool made = false;
         for (std::int32_t x = 0; x < sizeX; ++x) {
             BoardCell& cell = *cells[x];
             // The made flag ages: made in the last step-down now reads as made the step before.
-            made = made || cell.MadeThisStep;
+            if (cell.MadeThisStep) {
+                listed = listed && madeCount_ < madeCells_.size();
+                if (listed) {
+                    madeCells_[madeCount_++] = &cell;
+                }
+            }
             cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
             cell.MadeThisStep = false;
             const bool empty = cell.BlockType == BlockType::Empty;
@@ -163,7 +173,26 @@ void BoardGravity::BeginStepDown(bool markNewBlocks) {
             }
         }
         emptyColumns_[static_cast<std::size_t>(y)] = empties;
-        madeRows_[word] = made ? madeRows_[word] | bit : madeRows_[word] & ~bit;
+    }
+    markedCount_ = 0;
+    const std::uint32_t markedColumns = newX1 >= kMaxColumns ? ~0u : (1u << newX1) - 1u;
+    for (std::int32_t y = 0; y < std::min(newY1, sizeY); ++y) {
+        for (std::uint32_t rest = emptyColumns_[static_cast<std::size_t>(y)] & markedColumns; rest != 0;
+             rest &= rest - 1) {
+            listed = listed && markedCount_ < markedCells_.size();
+            if (listed) {
+                markedCells_[markedCount_++] =
+                    board_->Cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) +
+                                  static_cast<std::size_t>(std::countr_zero(rest))];
+            }
+        }
+    }
+    markX1_ = newX1;
+    markY1_ = newY1;
+    if (listed && changes.CoversRows(sizeY)) {
+        keptWalk_ = walk;
+    } else {
+        keptWalk_.reset();
     }
 }
 
@@ -195,6 +224,7 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
             break;
         }
     }
+    walkedAt_ = board_->Changes().Count();
     if (!any) {
         return false;
     }

@@ -172,6 +172,11 @@ private:
     void NoteMoved(BoardPoint from, BoardPoint to) {
         NoteEmpty(to, false);
         NoteEmpty(from, true);
+        // A block from outside the marked positions may carry any new-block mark into them, so the next
+        // walk visits every row.
+        if (from.X >= markX1_ || from.Y >= markY1_) {
+            keptWalk_.reset();
+        }
     }
     // What a line of three asks of a block: its match colour, or none when it cannot line up.
     static constexpr std::int32_t kNoLineKey = -1;
@@ -259,9 +264,17 @@ private:
         bool operator==(const StartWalk&) const = default;
     };
     std::optional<StartWalk> keptWalk_;
-    std::uint64_t walkedAt_ = 0;  // the change log's count when the last walk began
-    // Rows that held a made flag when the last walk aged them, one bit per row.
-    std::array<std::uint64_t, BoardModel::kMaxSizeY / 64> madeRows_{};
+    std::uint64_t walkedAt_ = 0;  // the change log's count when the last step-down ended
+    // The positions the last walk marked new blocks in: x below markX1_, y below markY1_.
+    std::int32_t markX1_ = 0;
+    std::int32_t markY1_ = 0;
+    // The records that the last step-down may have left needing the next walk wherever they now stand: those
+    // made a step before, whose made flag clears, and those marked new, empty then and perhaps filled since.
+    // When they do not fit, the next walk visits every row.
+    std::array<BoardCell*, 64> madeCells_{};
+    std::size_t madeCount_ = 0;
+    std::array<BoardCell*, 256> markedCells_{};
+    std::size_t markedCount_ = 0;
 };
 
 }  // namespace kx
