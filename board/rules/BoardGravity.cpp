@@ -147,43 +147,40 @@ void BoardGravity::BeginStepDown(bool markNewBlocks) {
         }
     }
     madeCount_ = 0;
+    markedCount_ = 0;
     bool listed = true;
+    const std::uint32_t markedColumns = newX1 >= kMaxColumns ? ~0u : (1u << newX1) - 1u;
     BoardCell* const* cells = board_->Cells.data();
     for (std::int32_t y = 0; y < sizeY; ++y, cells += sizeX) {
-        if (rowsKept && changes.RowStamp(y) <= walkedAt_) {
-            continue;
-        }
-        const std::int32_t marksNewUpTo = y < newY1 ? newX1 : 0;
-        std::uint32_t empties = 0;
-        for (std::int32_t x = 0; x < sizeX; ++x) {
-            BoardCell& cell = *cells[x];
-            // The made flag ages: made in the last step-down now reads as made the step before.
-            if (cell.MadeThisStep) {
-                listed = listed && madeCount_ < madeCells_.size();
-                if (listed) {
-                    madeCells_[madeCount_++] = &cell;
+        std::uint32_t empties = emptyColumns_[static_cast<std::size_t>(y)];
+        if (!rowsKept || changes.RowStamp(y) > walkedAt_) {
+            const std::int32_t marksNewUpTo = y < newY1 ? newX1 : 0;
+            empties = 0;
+            for (std::int32_t x = 0; x < sizeX; ++x) {
+                BoardCell& cell = *cells[x];
+                // The made flag ages: made in the last step-down now reads as made the step before.
+                if (cell.MadeThisStep) {
+                    listed = listed && madeCount_ < madeCells_.size();
+                    if (listed) {
+                        madeCells_[madeCount_++] = &cell;
+                    }
+                }
+                cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
+                cell.MadeThisStep = false;
+                const bool empty = cell.BlockType == BlockType::Empty;
+                empties |= static_cast<std::uint32_t>(empty) << x;
+                if (x < marksNewUpTo) {
+                    cell.IsNewBlock = empty;
                 }
             }
-            cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
-            cell.MadeThisStep = false;
-            const bool empty = cell.BlockType == BlockType::Empty;
-            empties |= static_cast<std::uint32_t>(empty) << x;
-            if (x < marksNewUpTo) {
-                cell.IsNewBlock = empty;
-            }
+            emptyColumns_[static_cast<std::size_t>(y)] = empties;
         }
-        emptyColumns_[static_cast<std::size_t>(y)] = empties;
-    }
-    markedCount_ = 0;
-    const std::uint32_t markedColumns = newX1 >= kMaxColumns ? ~0u : (1u << newX1) - 1u;
-    for (std::int32_t y = 0; y < std::min(newY1, sizeY); ++y) {
-        for (std::uint32_t rest = emptyColumns_[static_cast<std::size_t>(y)] & markedColumns; rest != 0;
-             rest &= rest - 1) {
-            listed = listed && markedCount_ < markedCells_.size();
-            if (listed) {
-                markedCells_[markedCount_++] =
-                    board_->Cells[static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) +
-                                  static_cast<std::size_t>(std::countr_zero(rest))];
+        if (y < newY1) {
+            for (std::uint32_t rest = empties & markedColumns; rest != 0; rest &= rest - 1) {
+                listed = listed && markedCount_ < markedCells_.size();
+                if (listed) {
+                    markedCells_[markedCount_++] = cells[std::countr_zero(rest)];
+                }
             }
         }
     }
@@ -386,10 +383,10 @@ std::int32_t BoardGravity::ChainDistanceFrom(const Grid& grid, BoardPoint from, 
     while (layout != nullptr) {
         const BoardPoint p = Position(*layout);
         const BoardCell& cell = grid.CellOf(*layout);
-        if (cell.IsMovableBlock()) {
-            return result - 1;
+        if (cell.BlockType != BlockType::Empty) {
+            return cell.IsMovableBlock() ? result - 1 : -1;
         }
-        if (cell.BlockType != BlockType::Empty || layout->MovingWalk == MovingWalkType::NotFill) {
+        if (layout->MovingWalk == MovingWalkType::NotFill) {
             return -1;
         }
         if (layout->Portal == PortalRole::Dest) {

@@ -158,11 +158,13 @@ private:
     bool HasEmptyInPassRows() const {
         const std::int32_t top = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
         const std::int32_t bottom = std::min(board_->ActiveY1, board_->SizeY);
-        std::uint32_t any = 0;
-        for (std::int32_t y = top; y < bottom; ++y) {
-            any |= emptyColumns_[static_cast<std::size_t>(y)];
+        // From the bottom, where the holes of a step-down are found first.
+        for (std::int32_t y = bottom - 1; y >= top; --y) {
+            if (emptyColumns_[static_cast<std::size_t>(y)] != 0) {
+                return true;
+            }
         }
-        return any != 0;
+        return false;
     }
     void NoteEmpty(BoardPoint p, bool empty) {
         std::uint32_t& row = emptyColumns_[static_cast<std::size_t>(p.Y)];
