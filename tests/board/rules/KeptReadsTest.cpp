@@ -182,6 +182,7 @@ TEST(KeptReads, SearchesAfterAChangeAnswerAsAFreshRead) {
 
 struct BetweenStepDowns {
     const char* path;
+    std::vector<std::string> rows;
     std::function<void(RulesFixture&)> before;  // ahead of the first step-down
     std::function<void(RulesFixture&)> between;
 };
@@ -208,33 +209,43 @@ std::vector<std::string> StepDownState(const BoardModel& board) {
 // board afresh.
 TEST(KeptReads, StepDownAfterAChangeAnswersAsAFreshWalk) {
     const auto nothing = [](RulesFixture&) {};
+    const std::vector<std::string> rows = {"RGPY", "GPYS", "S.RG", "RSPY"};
     const std::vector<BetweenStepDowns> changes = {
-        {"a block reset", nothing, [](RulesFixture& f) { f.board.ResetCell(&f.At(1, 3)); }},
-        {"a block emptied through its field", nothing,
+        {"a block reset", rows, nothing, [](RulesFixture& f) { f.board.ResetCell(&f.At(1, 3)); }},
+        {"a block emptied through its field", rows, nothing,
          [](RulesFixture& f) {
              f.At(2, 3).BlockType = BlockType::Empty;
              f.At(2, 3).NoteChanged();
          }},
-        {"a block marked as made", nothing, [](RulesFixture& f) { f.At(0, 3).MarkMadeThisStep(); }},
-        {"a made block from the step-down before", [](RulesFixture& f) { f.At(3, 3).MarkMadeThisStep(); },
-         nothing},
-        {"a made block swapped into the row", nothing,
+        {"a block marked as made", rows, nothing, [](RulesFixture& f) { f.At(0, 3).MarkMadeThisStep(); }},
+        {"a made block from the step-down before", rows,
+         [](RulesFixture& f) { f.At(3, 3).MarkMadeThisStep(); }, nothing},
+        {"a made block swapped into the row", rows, nothing,
          [](RulesFixture& f) {
              f.At(3, 2).MarkMadeThisStep();
              f.board.ClearMadeFlags();
              f.At(3, 1).MarkMadeThisStep();
              f.board.SwapCells(3, 1, 3, 3);
          }},
-        {"the window grown over the row",
+        {"the window grown over the row", rows,
          [](RulesFixture& f) {
              f.board.ResetCell(&f.At(1, 3));
              f.board.SetActiveWindow(0, 0, 0, 3);
          },
          [](RulesFixture& f) { f.board.SetActiveWindow(0, 0, 0, 4); }},
+        // The wall keeps the hole from its own column; the block beside it comes in diagonally from a column
+        // the new-block marks leave alone, with the mark it had there.
+        {"a block falling in from outside the marked columns",
+         {"RGPY", "GPYS", "SGWR", "RY.G"},
+         [](RulesFixture& f) {
+             f.board.ActiveX1 = 3;
+             f.At(3, 2).IsNewBlock = true;
+         },
+         nothing},
     };
     for (const BetweenStepDowns& change : changes) {
-        RulesFixture kept({"RGPY", "GPYS", "S.RG", "RSPY"});
-        RulesFixture fresh({"RGPY", "GPYS", "S.RG", "RSPY"});
+        RulesFixture kept(change.rows);
+        RulesFixture fresh(change.rows);
         for (RulesFixture* f : {&kept, &fresh}) {
             f->AddColourRule();
             change.before(*f);
