@@ -152,8 +152,6 @@ private:
             from < kMaxColumns ? emptyColumns_[static_cast<std::size_t>(y)] >> from : 0u;
         return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
     }
-    Grid grid_;  // read as each step-down begins
-
     // Whether a row that the fall or the refill pass visits holds an empty position.
     bool HasEmptyInPassRows() const {
         const std::int32_t top = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
@@ -242,6 +240,7 @@ private:
     static constexpr std::int32_t kMaxColumns = 32;
     static_assert(BoardModel::kMaxSizeX <= kMaxColumns);
     std::array<std::uint32_t, BoardModel::kMaxSizeY> emptyColumns_{};
+    Grid grid_;  // read as each step-down begins
     // The cells a reserved chain blocked in this turn, so that only they are cleared after it; when more
     // were blocked than there is room for, every cell is cleared.
     std::array<BoardCell*, 64> blockedCells_{};
