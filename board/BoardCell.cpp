@@ -79,12 +79,6 @@ void BoardCell::ClearMadeFlags() {
     MadeLastStep = 0;
 }
 
-void BoardCell::AddFallPathSegment(std::int32_t turn, BoardPoint from, BoardPoint to,
-                                   FulldownDirType enterSide, FulldownDirType exitSide, bool wait,
-                                   std::int32_t waitTurn, bool throughPortal, PipeType pipe) {
-    FallPath.push_back({turn, turn, from, to, enterSide, exitSide, wait, waitTurn, throughPortal, pipe});
-}
-
 void BoardCell::ResetStepState() {
     FallPath.clear();
     MoveTurn = VisitTurn = WaitTurn = -1;

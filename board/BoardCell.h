@@ -74,7 +74,11 @@ public:
     void AddPropHp(std::int32_t delta);
     void ClearPropHp();
     void SetPosition(std::int32_t x, std::int32_t y) { Position = {x, y}; }
-    void MarkMadeThisStep() { MadeThisStep = true; }
+    // Stamps the row: the step-down ages made flags only in rows written since it last did.
+    void MarkMadeThisStep() {
+        MadeThisStep = true;
+        NoteBlockChanged();
+    }
     void AgeMadeFlag();
     void ClearMadeLastStep() { MadeLastStep = 0; }
     void ClearMadeFlags();
@@ -106,9 +110,12 @@ public:
     }
     // The board that takes this record keeps its log here; none for a record of no board.
     void AttachChanges(BoardChanges* changes) { changes_.Log = changes; }
+    // Inline: every move and refill of a step-down records one.
     void AddFallPathSegment(std::int32_t turn, BoardPoint from, BoardPoint to, FulldownDirType enterSide,
                             FulldownDirType exitSide, bool wait, std::int32_t waitTurn, bool throughPortal,
-                            PipeType pipe);
+                            PipeType pipe) {
+        FallPath.push_back({turn, turn, from, to, enterSide, exitSide, wait, waitTurn, throughPortal, pipe});
+    }
     void ResetStepState();
     // Back to an Empty cell; keeps BlockId, Position, IsNewBlock and the made flags.
     void Reset();

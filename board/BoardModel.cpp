@@ -127,15 +127,6 @@ BoardCell* BoardModel::GetCellByIndex(std::int32_t index) const {
     return index >= 0 && index < GetCellCount() ? Cells[static_cast<std::size_t>(index)] : nullptr;
 }
 
-CellLayout* BoardModel::LinkedLayout(const CellLayout& layout, BoardPoint link) const {
-    CellLayout* linked = GetCellLayout(link.X, link.Y);
-    return linked == &layout ? nullptr : linked;
-}
-
-CellLayout* BoardModel::GetUpstreamLayout(const CellLayout& layout) const {
-    return LinkedLayout(layout, layout.Upstream);
-}
-
 CellLayout* BoardModel::GetDownstreamLayout(const CellLayout& layout) const {
     return LinkedLayout(layout, layout.Downstream);
 }
@@ -184,14 +175,6 @@ bool BoardModel::SetCell(std::int32_t x, std::int32_t y, BoardCell* cell) {
     return true;
 }
 
-void BoardModel::NoteArrived(const BoardCell& cell) {
-    changes_.MarkRow(cell.Position.Y);
-    // A block carries its match flags along.
-    if (cell.Matched || cell.PropBroken) {
-        changes_.MarkFlags(cell.Position.Y);
-    }
-}
-
 bool BoardModel::SwapIndexes(std::int64_t first, std::int64_t second) {
     const auto count = static_cast<std::int64_t>(Cells.size());
     // Negative indexes are refused too, so a position left of column 0 never reaches another row's cell.
@@ -212,22 +195,8 @@ bool BoardModel::SwapCells(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
                        x2 + static_cast<std::int64_t>(y2) * SizeX);
 }
 
-bool BoardModel::MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY) {
-    // Every fall moves a block this way: on the board both positions are known, so the records swap
-    // without working the positions out of the indexes again.
-    if (IsOnBoard(srcX, srcY) && IsOnBoard(dstX, dstY)) {
-        BoardCell*& source = Cells[IndexOf(srcX, srcY)];
-        BoardCell*& target = Cells[IndexOf(dstX, dstY)];
-        if (source->BlockType == BlockType::Empty || target->BlockType != BlockType::Empty) {
-            return false;
-        }
-        std::swap(source, target);
-        source->SetPosition(srcX, srcY);
-        target->SetPosition(dstX, dstY);
-        NoteArrived(*source);
-        NoteArrived(*target);
-        return true;
-    }
+bool BoardModel::MoveIntoEmptyOffBoard(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX,
+                                       std::int32_t dstY) {
     const std::int64_t src = srcX + static_cast<std::int64_t>(srcY) * SizeX;
     const std::int64_t dst = dstX + static_cast<std::int64_t>(dstY) * SizeX;
     const BoardCell* source = GetCellByIndex(static_cast<std::int32_t>(src));

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board/BoardCell.h"
@@ -83,7 +84,10 @@ public:
         const CellLayout* layout = GetCellLayout(x, y);
         return layout != nullptr ? layout->Supply : SupplyType::None;
     }
-    CellLayout* GetUpstreamLayout(const CellLayout& layout) const;
+    // Inline: the fall passes follow chains upstream position by position.
+    CellLayout* GetUpstreamLayout(const CellLayout& layout) const {
+        return LinkedLayout(layout, layout.Upstream);
+    }
     CellLayout* GetDownstreamLayout(const CellLayout& layout) const;
     BoardCell* FindCellById(std::uint32_t id) const;
     BoardPoint GetPositionById(std::uint32_t id) const;
@@ -112,7 +116,24 @@ public:
 
     bool SetCell(std::int32_t x, std::int32_t y, BoardCell* cell);
     bool SwapCells(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-    bool MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY);
+    // Inline: every fall moves a block this way. On the board both positions are known, so the records swap
+    // without working the positions out of the indexes again.
+    bool MoveIntoEmpty(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY) {
+        if (!IsOnBoard(srcX, srcY) || !IsOnBoard(dstX, dstY)) {
+            return MoveIntoEmptyOffBoard(srcX, srcY, dstX, dstY);
+        }
+        BoardCell*& source = Cells[IndexOf(srcX, srcY)];
+        BoardCell*& target = Cells[IndexOf(dstX, dstY)];
+        if (source->BlockType == BlockType::Empty || target->BlockType != BlockType::Empty) {
+            return false;
+        }
+        std::swap(source, target);
+        source->SetPosition(srcX, srcY);
+        target->SetPosition(dstX, dstY);
+        NoteArrived(*source);
+        NoteArrived(*target);
+        return true;
+    }
     bool ResetCell(BoardCell* cell);
 
     // Clears every cell's step state (fall paths, move, visit and wait turns, blocks, selection). Step state
@@ -143,10 +164,21 @@ private:
     std::size_t IndexOf(std::int32_t x, std::int32_t y) const {
         return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(SizeX);
     }
-    CellLayout* LinkedLayout(const CellLayout& layout, BoardPoint link) const;
+    CellLayout* LinkedLayout(const CellLayout& layout, BoardPoint link) const {
+        CellLayout* linked = GetCellLayout(link.X, link.Y);
+        return linked == &layout ? nullptr : linked;
+    }
+    // A position off the board: the indexes decide, as for a swap.
+    bool MoveIntoEmptyOffBoard(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY);
     bool SwapIndexes(std::int64_t first, std::int64_t second);
     // Stamps the row of a cell just put at its position.
-    void NoteArrived(const BoardCell& cell);
+    void NoteArrived(const BoardCell& cell) {
+        changes_.MarkRow(cell.Position.Y);
+        // A block carries its match flags along.
+        if (cell.Matched || cell.PropBroken) {
+            changes_.MarkFlags(cell.Position.Y);
+        }
+    }
 };
 
 }  // namespace kx

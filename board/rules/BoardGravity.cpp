@@ -117,6 +117,11 @@ void BoardGravity::ClearStepBlocked() {
 
 // A step-down starts with the last one's step state cleared and then, in one pass over the cells, the made
 // flags aged, the empty positions found and, when asked, the new-block marks set.
+//
+// When a step-down ends, every row's empty positions are known; the only cells whose made flag or new-block
+// mark the next walk would change are the ones made a step before and the ones marked new (filled since,
+// perhaps). So while the board and the walk's bounds stay the same, the next walk sets those cells wherever
+// they stand and visits only the rows stamped in the change log since (a made mark stamps its row too).
 void BoardGravity::BeginStepDown(bool markNewBlocks) {
     ResetStepDownState();
     // Read once: the cells' writes could alias the board's sizes, which would be read again at every cell.
@@ -124,22 +129,67 @@ void BoardGravity::BeginStepDown(bool markNewBlocks) {
     const std::int32_t sizeY = board_->SizeY;
     const std::int32_t newX1 = markNewBlocks ? std::min(board_->ActiveX1, sizeX) : 0;
     const std::int32_t newY1 = board_->ActiveY1;
-    BoardCell* const* cells = board_->Cells.data();
-    for (std::int32_t y = 0; y < sizeY; ++y, cells += sizeX) {
-        const std::int32_t marksNewUpTo = y < newY1 ? newX1 : 0;
-        std::uint32_t empties = 0;
-        for (std::int32_t x = 0; x < sizeX; ++x) {
-            BoardCell& cell = *cells[x];
-            // The made flag ages: made in the last step-down now reads as made the step before.
-            cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
-            cell.MadeThisStep = false;
-            const bool empty = cell.BlockType == BlockType::Empty;
-            empties |= static_cast<std::uint32_t>(empty) << x;
-            if (x < marksNewUpTo) {
-                cell.IsNewBlock = empty;
+    const BoardChanges& changes = board_->Changes();
+    const StartWalk walk{changes.Epoch(), sizeX, sizeY, newX1, newY1, board_->StepStateResets};
+    const bool rowsKept = keptWalk_ == walk;
+    if (rowsKept) {
+        // A cell made again since stands in a stamped row, which ages it below.
+        for (std::size_t i = 0; i < madeCount_; ++i) {
+            if (!madeCells_[i]->MadeThisStep) {
+                madeCells_[i]->MadeLastStep = 0;
             }
         }
-        emptyColumns_[static_cast<std::size_t>(y)] = empties;
+        for (std::size_t i = 0; i < markedCount_; ++i) {
+            BoardCell& cell = *markedCells_[i];
+            if (cell.Position.X < newX1 && cell.Position.Y < newY1) {
+                cell.IsNewBlock = cell.BlockType == BlockType::Empty;
+            }
+        }
+    }
+    madeCount_ = 0;
+    markedCount_ = 0;
+    bool listed = true;
+    const std::uint32_t markedColumns = newX1 >= kMaxColumns ? ~0u : (1u << newX1) - 1u;
+    BoardCell* const* cells = board_->Cells.data();
+    for (std::int32_t y = 0; y < sizeY; ++y, cells += sizeX) {
+        std::uint32_t empties = emptyColumns_[static_cast<std::size_t>(y)];
+        if (!rowsKept || changes.RowStamp(y) > walkedAt_) {
+            const std::int32_t marksNewUpTo = y < newY1 ? newX1 : 0;
+            empties = 0;
+            for (std::int32_t x = 0; x < sizeX; ++x) {
+                BoardCell& cell = *cells[x];
+                // The made flag ages: made in the last step-down now reads as made the step before.
+                if (cell.MadeThisStep) {
+                    listed = listed && madeCount_ < madeCells_.size();
+                    if (listed) {
+                        madeCells_[madeCount_++] = &cell;
+                    }
+                }
+                cell.MadeLastStep = cell.MadeThisStep ? 1 : 0;
+                cell.MadeThisStep = false;
+                const bool empty = cell.BlockType == BlockType::Empty;
+                empties |= static_cast<std::uint32_t>(empty) << x;
+                if (x < marksNewUpTo) {
+                    cell.IsNewBlock = empty;
+                }
+            }
+            emptyColumns_[static_cast<std::size_t>(y)] = empties;
+        }
+        if (y < newY1) {
+            for (std::uint32_t rest = empties & markedColumns; rest != 0; rest &= rest - 1) {
+                listed = listed && markedCount_ < markedCells_.size();
+                if (listed) {
+                    markedCells_[markedCount_++] = cells[std::countr_zero(rest)];
+                }
+            }
+        }
+    }
+    markX1_ = newX1;
+    markY1_ = newY1;
+    if (listed && changes.CoversRows(sizeY)) {
+        keptWalk_ = walk;
+    } else {
+        keptWalk_.reset();
     }
 }
 
@@ -148,8 +198,14 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
         return false;
     }
     BeginStepDown(markNewBlocks);
+    grid_ = GridOf(*board_);
     bool any = false;
     for (std::int32_t turn = 0;; ++turn) {
+        // A turn without an empty position in the rows the passes visit moves and refills nothing, so it is
+        // not walked: most step-downs end with one, and many have nothing else.
+        if (turn < kTurnLimit && !HasEmptyInPassRows()) {
+            break;
+        }
         const bool moved = FallPass(turn);
         const bool refilled = RefillPass(turn);
         ClearStepBlocked();
@@ -165,6 +221,7 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
             break;
         }
     }
+    walkedAt_ = board_->Changes().Count();
     if (!any) {
         return false;
     }
@@ -189,18 +246,16 @@ bool BoardGravity::FallPass(std::int32_t turn) {
 
 bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, bool onlyVisited,
                             bool followChain) {
-    const CellLayout* layout = board_->GetCellLayout(x, y);
+    const Grid grid = grid_;
+    const CellLayout* layout = grid.LayoutAt({x, y});
     bool moved = false;
     while (layout != nullptr) {
         const BoardPoint here = Position(*layout);
-        if (here.Y >= board_->ActiveY1) {
+        if (here.Y >= grid.ActiveY1) {
             break;
         }
-        const CellLayout* next = followChain ? board_->GetUpstreamLayout(*layout) : nullptr;
-        BoardCell* empty = board_->GetCell(here.X, here.Y);
-        if (empty == nullptr) {
-            return false;
-        }
+        const CellLayout* next = followChain ? grid.UpstreamOf(*layout) : nullptr;
+        BoardCell* empty = &grid.CellOf(*layout);
         if (onlyVisited && empty->VisitTurn < turn) {
             layout = next;
             continue;
@@ -219,36 +274,38 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
         bool portalHop = false;
         const bool throughPortal = layout->Portal == PortalRole::Dest;
         const BoardPoint src = throughPortal ? layout->PortalLink : layout->Upstream;
-        BoardCell* source = board_->GetCell(src.X, src.Y);
-        const CellLayout* sourceLayout = board_->GetCellLayout(src.X, src.Y);
-        const bool refused = throughPortal && source != nullptr && source->PortalFrom == here;
-        if (source != nullptr && sourceLayout != nullptr && !refused &&
-            sourceLayout->MovingWalk != MovingWalkType::NotFill) {
-            if (source->MoveTurn < turn && source->IsMovableBlock()) {
-                if (!board_->MoveIntoEmpty(src.X, src.Y, here.X, here.Y)) {
-                    return false;
-                }
-                NoteMoved(src, here);
-                NoteStepped(*source);
-                source->AddFallPathSegment(turn, src, here, sourceLayout->FallDir, layout->FallDir,
-                                           empty->WaitFlag, empty->WaitTurn, throughPortal, PipeType::None);
-                source->MoveTurn = turn;
-                if (throughPortal) {
-                    source->PortalFrom = here;
-                    portalHop = true;
-                }
-                empty->StepBlocked = false;
-                moved = true;
-                needDiagonal = false;
-            } else if (source->BlockType == BlockType::Empty) {
-                // A blocked position lies on a chain reserved in this turn, which reserved everything above
-                // it too; what was filled since stays filled this turn, so reserving again changes nothing
-                // that is read, and the position is passed over below either way.
-                if (!empty->StepBlocked && ReserveChain(here.X, here.Y)) {
+        if (grid.Holds(src)) {
+            BoardCell* source = grid.Cells[grid.IndexOf(src)];
+            const CellLayout* sourceLayout = grid.Layouts[grid.IndexOf(src)];
+            const bool refused = throughPortal && source->PortalFrom == here;
+            if (!refused && sourceLayout->MovingWalk != MovingWalkType::NotFill) {
+                if (source->MoveTurn < turn && source->IsMovableBlock()) {
+                    if (!board_->MoveIntoEmpty(src.X, src.Y, here.X, here.Y)) {
+                        return false;
+                    }
+                    NoteMoved(src, here);
+                    NoteStepped(*source);
+                    source->AddFallPathSegment(turn, src, here, sourceLayout->FallDir, layout->FallDir,
+                                               empty->WaitFlag, empty->WaitTurn, throughPortal,
+                                               PipeType::None);
+                    source->MoveTurn = turn;
+                    if (throughPortal) {
+                        source->PortalFrom = here;
+                        portalHop = true;
+                    }
+                    empty->StepBlocked = false;
+                    moved = true;
                     needDiagonal = false;
+                } else if (source->BlockType == BlockType::Empty) {
+                    // A blocked position lies on a chain reserved in this turn, which reserved everything
+                    // above it too; what was filled since stays filled this turn, so reserving again changes
+                    // nothing that is read, and the position is passed over below either way.
+                    if (!empty->StepBlocked && ReserveChain(here.X, here.Y)) {
+                        needDiagonal = false;
+                    }
+                } else if (source->IsMovableBlock()) {
+                    needDiagonal = false;  // it moved this turn and arrives in the next one
                 }
-            } else if (source->IsMovableBlock()) {
-                needDiagonal = false;  // it moved this turn and arrives in the next one
             }
         }
         if (empty->StepBlocked) {
@@ -272,13 +329,14 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
 
 void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y, std::int32_t side,
                                FulldownDirType dir, std::int32_t turn, bool& needDiagonal, bool& moved) {
+    const Grid grid = grid_;
     const BoardPoint n = DiagonalSource(x, y, side, dir);
-    BoardCell* source = board_->GetCell(n.X, n.Y);
-    if (source == nullptr) {
+    if (!grid.Holds(n)) {
         return;
     }
-    if (IsEmptyFillable(n.X, n.Y)) {
-        if (PortalGuard(empty, *source) && ChainDistance(x, y) > 1) {
+    BoardCell* source = grid.Cells[grid.IndexOf(n)];
+    if (grid.IsEmptyFillable(n)) {
+        if (PortalGuard(empty, *source) && ChainDistanceFrom(grid, {x, y}, 0) > 1) {
             needDiagonal = false;
         }
         return;
@@ -286,13 +344,12 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
     if (source->MoveTurn >= turn || !source->IsMovableBlock()) {
         return;
     }
-    const CellLayout* sourceLayout = board_->GetCellLayout(n.X, n.Y);
-    if (sourceLayout == nullptr || sourceLayout->MovingWalk == MovingWalkType::NotFill ||
-        !IsNotOpposite(sourceLayout->FallDir, dir)) {
+    const CellLayout* sourceLayout = grid.Layouts[grid.IndexOf(n)];
+    if (sourceLayout->MovingWalk == MovingWalkType::NotFill || !IsNotOpposite(sourceLayout->FallDir, dir)) {
         return;
     }
     const BoardPoint below = sourceLayout->Downstream;
-    if (board_->GetCell(below.X, below.Y) == nullptr || IsEmptyFillable(below.X, below.Y)) {
+    if (!grid.Holds(below) || grid.IsEmptyFillable(below)) {
         return;  // it falls straight instead
     }
     if (!PortalGuard(empty, *source) || !board_->MoveIntoEmpty(n.X, n.Y, x, y)) {
@@ -312,31 +369,31 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
 }
 
 std::int32_t BoardGravity::ChainDistance(std::int32_t x, std::int32_t y) const {
-    return ChainDistanceFrom(x, y, 0);
+    return board_ != nullptr ? ChainDistanceFrom(GridOf(*board_), {x, y}, 0) : -1;
 }
 
 // Portal pairs can form a loop; a chain longer than the board delivers nothing.
-std::int32_t BoardGravity::ChainDistanceFrom(std::int32_t x, std::int32_t y, std::int32_t depth) const {
-    if (depth > board_->GetCellCount()) {
+std::int32_t BoardGravity::ChainDistanceFrom(const Grid& grid, BoardPoint from, std::int32_t depth) const {
+    const std::int32_t cellCount = grid.SizeX * grid.SizeY;
+    if (depth > cellCount) {
         return -1;
     }
     std::int32_t result = 1;
-    const CellLayout* layout = board_->GetCellLayout(x, y);
+    const CellLayout* layout = grid.LayoutAt(from);
     while (layout != nullptr) {
         const BoardPoint p = Position(*layout);
-        const BoardCell* cell = board_->GetCell(p.X, p.Y);
-        if (cell != nullptr && cell->IsMovableBlock()) {
-            return result - 1;
+        const BoardCell& cell = grid.CellOf(*layout);
+        if (cell.BlockType != BlockType::Empty) {
+            return cell.IsMovableBlock() ? result - 1 : -1;
         }
-        if (cell == nullptr || cell->BlockType != BlockType::Empty ||
-            layout->MovingWalk == MovingWalkType::NotFill) {
+        if (layout->MovingWalk == MovingWalkType::NotFill) {
             return -1;
         }
         if (layout->Portal == PortalRole::Dest) {
             const BoardPoint entrance = layout->PortalLink;
-            const BoardCell* entranceCell = board_->GetCell(entrance.X, entrance.Y);
+            const BoardCell* entranceCell = grid.CellAt(entrance);
             if (entranceCell == nullptr || !entranceCell->IsMovableBlock()) {
-                const std::int32_t distance = ChainDistanceFrom(entrance.X, entrance.Y, depth + result);
+                const std::int32_t distance = ChainDistanceFrom(grid, entrance, depth + result);
                 return distance < 0 ? -1 : result + distance;
             }
             return entranceCell->PortalFrom == p ? -1 : result;
@@ -345,33 +402,34 @@ std::int32_t BoardGravity::ChainDistanceFrom(std::int32_t x, std::int32_t y, std
             return result;
         }
         ++result;
-        if (result > board_->GetCellCount()) {
+        if (result > cellCount) {
             return -1;
         }
-        layout = board_->GetUpstreamLayout(*layout);
+        layout = grid.UpstreamOf(*layout);
     }
     return result - 1;
 }
 
 bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
-    if (ChainDistance(x, y) <= 1) {
+    const Grid grid = grid_;
+    if (ChainDistanceFrom(grid, {x, y}, 0) <= 1) {
         return false;
     }
-    const CellLayout* layout = board_->GetCellLayout(x, y);
-    for (std::int32_t steps = 0; layout != nullptr && steps <= board_->GetCellCount(); ++steps) {
-        const BoardPoint p = Position(*layout);
-        BoardCell* cell = board_->GetCell(p.X, p.Y);
-        if (cell != nullptr && !cell->StepBlocked) {
-            cell->StepBlocked = true;
+    const std::int32_t cellCount = grid.SizeX * grid.SizeY;
+    const CellLayout* layout = grid.LayoutAt({x, y});
+    for (std::int32_t steps = 0; layout != nullptr && steps <= cellCount; ++steps) {
+        BoardCell& cell = grid.CellOf(*layout);
+        if (!cell.StepBlocked) {
+            cell.StepBlocked = true;
             if (blockedCount_ < blockedCells_.size()) {
-                blockedCells_[blockedCount_] = cell;
+                blockedCells_[blockedCount_] = &cell;
             }
             ++blockedCount_;
         }
         if (layout->Supply == SupplyType::Normal) {
             break;
         }
-        layout = board_->GetUpstreamLayout(*layout);
+        layout = grid.UpstreamOf(*layout);
     }
     return true;
 }

@@ -80,14 +80,55 @@ public:
     std::int32_t ChainDistance(std::int32_t x, std::int32_t y) const;
 
 private:
+    // The board's records by position while blocks fall: the sizes and arrays stay as they are through a
+    // step-down, so a pass copies them once instead of reading them from the board again after every write
+    // to a cell (the writes could alias them).
+    struct Grid {
+        BoardCell* const* Cells = nullptr;
+        CellLayout* const* Layouts = nullptr;
+        std::int32_t SizeX = 0;
+        std::int32_t SizeY = 0;
+        std::int32_t ActiveY1 = 0;
+
+        bool Holds(BoardPoint p) const {
+            return static_cast<std::uint32_t>(p.X) < static_cast<std::uint32_t>(SizeX) &&
+                   static_cast<std::uint32_t>(p.Y) < static_cast<std::uint32_t>(SizeY);
+        }
+        std::size_t IndexOf(BoardPoint p) const {
+            return static_cast<std::size_t>(p.Y) * static_cast<std::size_t>(SizeX) +
+                   static_cast<std::size_t>(p.X);
+        }
+        BoardCell* CellAt(BoardPoint p) const { return Holds(p) ? Cells[IndexOf(p)] : nullptr; }
+        const CellLayout* LayoutAt(BoardPoint p) const { return Holds(p) ? Layouts[IndexOf(p)] : nullptr; }
+        // A layout's own position is on the board.
+        BoardCell& CellOf(const CellLayout& layout) const { return *Cells[IndexOf(layout.Position)]; }
+        // The next position up a chain; none where the chain ends or links back to itself.
+        const CellLayout* UpstreamOf(const CellLayout& layout) const {
+            const CellLayout* linked = LayoutAt(layout.Upstream);
+            return linked == &layout ? nullptr : linked;
+        }
+        bool IsEmptyFillable(BoardPoint p) const {
+            if (!Holds(p)) {
+                return false;
+            }
+            const std::size_t i = IndexOf(p);
+            return Cells[i]->BlockType == BlockType::Empty &&
+                   Layouts[i]->MovingWalk != MovingWalkType::NotFill;
+        }
+    };
+    static Grid GridOf(const BoardModel& board) {
+        return {board.Cells.data(), board.Layouts.data(), board.SizeX, board.SizeY, board.ActiveY1};
+    }
     bool FallPass(std::int32_t turn);
     bool RefillPass(std::int32_t turn);
+    // A new block from the queue or the spawn rules into the empty cell at (x, y); false when none comes.
+    bool SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y);
     bool CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, bool onlyVisited, bool followChain);
     void TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y, std::int32_t side, FulldownDirType dir,
                      std::int32_t turn, bool& needDiagonal, bool& moved);
     bool ReserveChain(std::int32_t x, std::int32_t y);
     bool PortalGuard(const BoardCell& empty, const BoardCell& source) const;
-    std::int32_t ChainDistanceFrom(std::int32_t x, std::int32_t y, std::int32_t depth) const;
+    std::int32_t ChainDistanceFrom(const Grid& grid, BoardPoint p, std::int32_t depth) const;
     void ClearStepBlocked();
     void BeginStepDown(bool markNewBlocks);
     // Before this gravity first writes a cell's step state after a clear. A written cell has a visit or move
@@ -103,12 +144,25 @@ private:
     void ForgetStepped() {
         steppedCount_ = 0;
         steppedListed_ = false;
+        keptWalk_.reset();
     }
     // The first column from `from` on whose position in row y holds an empty cell, or `end`.
     std::int32_t NextEmpty(std::int32_t y, std::int32_t from, std::int32_t end) const {
         const std::uint32_t rest =
             from < kMaxColumns ? emptyColumns_[static_cast<std::size_t>(y)] >> from : 0u;
         return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
+    }
+    // Whether a row that the fall or the refill pass visits holds an empty position.
+    bool HasEmptyInPassRows() const {
+        const std::int32_t top = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
+        const std::int32_t bottom = std::min(board_->ActiveY1, board_->SizeY);
+        // From the bottom, where the holes of a step-down are found first.
+        for (std::int32_t y = bottom - 1; y >= top; --y) {
+            if (emptyColumns_[static_cast<std::size_t>(y)] != 0) {
+                return true;
+            }
+        }
+        return false;
     }
     void NoteEmpty(BoardPoint p, bool empty) {
         std::uint32_t& row = emptyColumns_[static_cast<std::size_t>(p.Y)];
@@ -118,6 +172,11 @@ private:
     void NoteMoved(BoardPoint from, BoardPoint to) {
         NoteEmpty(to, false);
         NoteEmpty(from, true);
+        // A block from outside the marked positions may carry any new-block mark into them, so the next
+        // walk visits every row.
+        if (from.X >= markX1_ || from.Y >= markY1_) {
+            keptWalk_.reset();
+        }
     }
     // What a line of three asks of a block: its match colour, or none when it cannot line up.
     static constexpr std::int32_t kNoLineKey = -1;
@@ -181,6 +240,7 @@ private:
     static constexpr std::int32_t kMaxColumns = 32;
     static_assert(BoardModel::kMaxSizeX <= kMaxColumns);
     std::array<std::uint32_t, BoardModel::kMaxSizeY> emptyColumns_{};
+    Grid grid_;  // read as each step-down begins
     // The cells a reserved chain blocked in this turn, so that only they are cleared after it; when more
     // were blocked than there is room for, every cell is cleared.
     std::array<BoardCell*, 64> blockedCells_{};
@@ -192,6 +252,30 @@ private:
     std::size_t steppedCount_ = 0;
     std::uint32_t ownResets_ = 0;
     bool steppedListed_ = false;
+
+    // What a step-down's first walk over the cells needs to know of the board; while it stays the same from
+    // one step-down to the next, the walk visits only the rows that may have changed (BeginStepDown).
+    struct StartWalk {
+        std::uint64_t Epoch = 0;
+        std::int32_t SizeX = 0;
+        std::int32_t SizeY = 0;
+        std::int32_t NewX1 = 0;
+        std::int32_t NewY1 = 0;
+        std::uint32_t StepStateResets = 0;
+        bool operator==(const StartWalk&) const = default;
+    };
+    std::optional<StartWalk> keptWalk_;
+    std::uint64_t walkedAt_ = 0;  // the change log's count when the last step-down ended
+    // The positions the last walk marked new blocks in: x below markX1_, y below markY1_.
+    std::int32_t markX1_ = 0;
+    std::int32_t markY1_ = 0;
+    // The records that the last step-down may have left needing the next walk wherever they now stand: those
+    // made a step before, whose made flag clears, and those marked new, empty then and perhaps filled since.
+    // When they do not fit, the next walk visits every row.
+    std::array<BoardCell*, 64> madeCells_{};
+    std::size_t madeCount_ = 0;
+    std::array<BoardCell*, 256> markedCells_{};
+    std::size_t markedCount_ = 0;
 };
 
 }  // namespace kx

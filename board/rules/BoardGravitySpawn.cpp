@@ -66,7 +66,7 @@ std::optional<BlockSpawnEntry> BoardGravity::PickSpawnEntry(std::int32_t x, std:
         entry.Forced = true;
         return entry;
     }
-    if (!IsFinishTime() && spawnRules_.size() > 1) {
+    if (spawnRules_.size() > 1 && !IsFinishTime()) {
         if (auto entry = PickFromRule(SpawnMode::Manual, x, y)) {
             return entry;
         }
@@ -99,41 +99,47 @@ BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
         return nullptr;
     }
     BoardCell* cell = board_->GetCell(x, y);
-    cell->Reset();
+    return SpawnAt(*cell, x, y) ? cell : nullptr;
+}
+
+bool BoardGravity::SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y) {
+    cell.Reset();
     const std::optional<BlockSpawnEntry> entry = PickSpawnEntry(x, y, true);
     if (!entry) {
-        return nullptr;  // no spawn table: the position stays empty
+        return false;  // no spawn table: the position stays empty
     }
-    SetBlockFrom(*cell, *entry);
+    SetBlockFrom(cell, *entry);
     if (entry->Forced) {
-        cell->IsNewBlock = false;
+        cell.IsNewBlock = false;
     }
-    return cell;
+    return true;
 }
 
 bool BoardGravity::RefillPass(std::int32_t turn) {
-    if (board_ == nullptr) {
-        return false;
-    }
+    const Grid grid = grid_;
     bool any = false;
-    const std::int32_t end = board_->SizeX;
+    const std::int32_t end = grid.SizeX;
     const std::int32_t top = std::max(board_->MinSupplyY, 0);
-    for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
+    for (std::int32_t y = std::min(grid.ActiveY1, grid.SizeY) - 1; y >= top; --y) {
         for (std::int32_t x = NextEmpty(y, 0, end); x < end; x = NextEmpty(y, x + 1, end)) {
-            if (!IsEmptyFillable(x, y) || !IsSupplyPosition(x, y)) {
+            const std::size_t i = grid.IndexOf({x, y});
+            const CellLayout& layout = *grid.Layouts[i];
+            BoardCell& cell = *grid.Cells[i];
+            // Only an empty supply position that no moving walk keeps empty takes a new block.
+            if (layout.Supply != SupplyType::Normal || cell.BlockType != BlockType::Empty ||
+                layout.MovingWalk == MovingWalkType::NotFill) {
                 continue;
             }
-            BoardCell* cell = SpawnInto(x, y);
-            NoteEmpty({x, y}, board_->GetCell(x, y)->BlockType == BlockType::Empty);
-            if (cell == nullptr) {
+            const bool spawned = SpawnAt(cell, x, y);
+            NoteEmpty({x, y}, cell.BlockType == BlockType::Empty);
+            if (!spawned) {
                 continue;
             }
-            const CellLayout* layout = board_->GetCellLayout(x, y);
-            NoteStepped(*cell);
-            cell->AddFallPathSegment(turn, layout->Upstream, {x, y}, layout->FallDir, layout->FallDir, false,
-                                     -1, false, PipeType::None);
-            cell->MoveTurn = turn;
-            cell->StepBlocked = false;
+            NoteStepped(cell);
+            cell.AddFallPathSegment(turn, layout.Upstream, {x, y}, layout.FallDir, layout.FallDir, false, -1,
+                                    false, PipeType::None);
+            cell.MoveTurn = turn;
+            cell.StepBlocked = false;
             any = true;
         }
     }

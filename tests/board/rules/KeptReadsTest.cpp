@@ -180,6 +180,85 @@ TEST(KeptReads, SearchesAfterAChangeAnswerAsAFreshRead) {
     }
 }
 
+struct BetweenStepDowns {
+    const char* path;
+    std::vector<std::string> rows;
+    std::function<void(RulesFixture&)> before;  // ahead of the first step-down
+    std::function<void(RulesFixture&)> between;
+};
+
+// What a step-down leaves of every cell that a later one reads or ages.
+std::vector<std::string> StepDownState(const BoardModel& board) {
+    std::vector<std::string> state;
+    for (const BoardCell* cell : board.Cells) {
+        std::string text = cell->Position.ToString() + " id " + std::to_string(cell->BlockId) + " type " +
+                           std::to_string(ToInt(cell->BlockType)) + " new " +
+                           std::to_string(cell->IsNewBlock) + " made " + std::to_string(cell->MadeLastStep) +
+                           "/" + std::to_string(cell->MadeThisStep);
+        for (const FallPathSegment& s : cell->FallPath) {
+            text += " " + s.From.ToString() + ">" + s.To.ToString();
+        }
+        state.push_back(text);
+    }
+    return state;
+}
+
+// A step-down keeps each row's empty positions, made flags and new-block marks from the one before and
+// walks again only the rows written since. Each change below lands, between two step-downs, in the bottom
+// row, which the first one leaves alone; the second then leaves the board as a gravity that walks the whole
+// board afresh.
+TEST(KeptReads, StepDownAfterAChangeAnswersAsAFreshWalk) {
+    const auto nothing = [](RulesFixture&) {};
+    const std::vector<std::string> rows = {"RGPY", "GPYS", "S.RG", "RSPY"};
+    const std::vector<BetweenStepDowns> changes = {
+        {"a block reset", rows, nothing, [](RulesFixture& f) { f.board.ResetCell(&f.At(1, 3)); }},
+        {"a block emptied through its field", rows, nothing,
+         [](RulesFixture& f) {
+             f.At(2, 3).BlockType = BlockType::Empty;
+             f.At(2, 3).NoteChanged();
+         }},
+        {"a block marked as made", rows, nothing, [](RulesFixture& f) { f.At(0, 3).MarkMadeThisStep(); }},
+        {"a made block from the step-down before", rows,
+         [](RulesFixture& f) { f.At(3, 3).MarkMadeThisStep(); }, nothing},
+        {"a made block swapped into the row", rows, nothing,
+         [](RulesFixture& f) {
+             f.At(3, 2).MarkMadeThisStep();
+             f.board.ClearMadeFlags();
+             f.At(3, 1).MarkMadeThisStep();
+             f.board.SwapCells(3, 1, 3, 3);
+         }},
+        {"the window grown over the row", rows,
+         [](RulesFixture& f) {
+             f.board.ResetCell(&f.At(1, 3));
+             f.board.SetActiveWindow(0, 0, 0, 3);
+         },
+         [](RulesFixture& f) { f.board.SetActiveWindow(0, 0, 0, 4); }},
+        // The wall keeps the hole from its own column; the block beside it comes in diagonally from a column
+        // the new-block marks leave alone, with the mark it had there.
+        {"a block falling in from outside the marked columns",
+         {"RGPY", "GPYS", "SGWR", "RY.G"},
+         [](RulesFixture& f) {
+             f.board.ActiveX1 = 3;
+             f.At(3, 2).IsNewBlock = true;
+         },
+         nothing},
+    };
+    for (const BetweenStepDowns& change : changes) {
+        RulesFixture kept(change.rows);
+        RulesFixture fresh(change.rows);
+        for (RulesFixture* f : {&kept, &fresh}) {
+            f->AddColourRule();
+            change.before(*f);
+            f->gravity.FullStepDown(true);
+            change.between(*f);
+        }
+        // Set up again, the gravity keeps nothing of the board and walks all of it.
+        fresh.gravity.Init(&fresh.board, &fresh.random, &fresh.session, &fresh.settings, &fresh.log);
+        EXPECT_EQ(kept.gravity.FullStepDown(true), fresh.gravity.FullStepDown(true)) << change.path;
+        EXPECT_EQ(StepDownState(kept.board), StepDownState(fresh.board)) << change.path;
+    }
+}
+
 // The board's flag clearing visits only the rows written since it last cleared them; a flag set by any
 // writer in between is still cleared.
 TEST(KeptReads, ClearingMatchFlagsReachesEveryFlagSetSinceTheLastClear) {
