@@ -29,8 +29,7 @@ bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, I
     board_ = board;
     random_ = random;
     table_ = table != nullptr ? *table : AITable{};
-    candidates_.clear();
-    groups_.clear();
+    Forget();
     return true;
 }
 
@@ -38,46 +37,46 @@ void MoveEvaluator::Release() {
     session_ = nullptr;
     board_ = nullptr;
     random_ = nullptr;
-    candidates_.clear();
-    groups_.clear();
+    Forget();
 }
 
 void MoveEvaluator::Evaluate(const MatchGroupList& groups) {
-    candidates_.clear();
-    groups_.clear();
+    Forget();
     for (const auto& group : groups) {
         if (group) {
             candidates_.push_back(group->AsCandidate());
             groups_.push_back(group.get());
         }
     }
+    moves_ = candidates_;
     ScoreAll();
 }
 
 void MoveEvaluator::Evaluate(const SwapCandidateList& swaps) {
-    candidates_.assign(swaps.begin(), swaps.end());
-    groups_.clear();
+    Forget();
+    moves_ = swaps;
     ScoreAll();
 }
 
 void MoveEvaluator::ScoreAll() {
     totals_.clear();
-    if (board_ == nullptr || candidates_.empty()) {
+    if (board_ == nullptr || moves_.empty()) {
         return;
     }
     ReadBoard();
-    for (const SwapCandidate& move : candidates_) {
+    lowestRow_ = moves_.front().To.Y;
+    for (const SwapCandidate& move : moves_) {
         totals_.push_back(QuickTotal(move));
+        lowestRow_ = std::max(lowestRow_, move.To.Y);
     }
 }
 
 std::optional<MoveEvaluator::Choice> MoveEvaluator::Choose() {
-    if (candidates_.empty() || board_ == nullptr || random_ == nullptr) {
+    if (moves_.empty() || board_ == nullptr || random_ == nullptr) {
         return std::nullopt;
     }
-    AddLowestRowBonus();
     Choice choice;
-    choice.Ranked = candidates_.size() >= 2;
+    choice.Ranked = moves_.size() >= 2;
     std::size_t first = 0;
     std::size_t ties = 1;
     if (choice.Ranked) {
@@ -96,6 +95,7 @@ std::optional<MoveEvaluator::Choice> MoveEvaluator::Choose() {
 }
 
 void MoveEvaluator::Forget() {
+    moves_ = {};
     candidates_.clear();
     groups_.clear();
 }
@@ -108,11 +108,11 @@ std::optional<MoveTally> MoveEvaluator::PickBest() {
     }
     const std::size_t chosen = choice->Index;
     // Only the chosen move's tally is worked out in full.
-    MoveTally tally = groups_.empty() ? MoveTally(candidates_[chosen], session_, table_.MissionAddBount)
+    MoveTally tally = groups_.empty() ? MoveTally(moves_[chosen], session_, table_.MissionAddBount)
                                       : MoveTally(groups_[chosen], session_, table_.MissionAddBount);
     ScoreCandidate(tally);
     if (choice->Ranked) {
-        if (candidates_[chosen].To.Y == lowestRow_) {
+        if (moves_[chosen].To.Y == lowestRow_) {
             tally.AddLowRowBonus(table_.BestYLowPosPoint);
         }
         tally.TieBreak = choice->TieBreak;
@@ -125,7 +125,7 @@ std::optional<SwapCandidate> MoveEvaluator::PickBestMove() {
     const std::optional<Choice> choice = Choose();
     std::optional<SwapCandidate> move;
     if (choice) {
-        move = candidates_[choice->Index];
+        move = moves_[choice->Index];
     }
     Forget();
     return move;
@@ -169,8 +169,10 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     const std::int32_t sizeX = board_->SizeX;
     const std::int32_t sizeY = board_->SizeY;
     const BoardCell* const* cells = board_->Cells.data();
+    // One unsigned comparison per axis also sends the negative positions off the board.
     const auto onBoard = [sizeX, sizeY](BoardPoint p) {
-        return p.X >= 0 && p.Y >= 0 && p.X < sizeX && p.Y < sizeY;
+        return static_cast<std::uint32_t>(p.X) < static_cast<std::uint32_t>(sizeX) &&
+               static_cast<std::uint32_t>(p.Y) < static_cast<std::uint32_t>(sizeY);
     };
     const auto cellAt = [sizeX, cells](BoardPoint p) -> const BoardCell& {
         return *cells[static_cast<std::size_t>(p.X + p.Y * sizeX)];
@@ -385,27 +387,13 @@ void MoveEvaluator::ScoreHit(MoveTally& tally, BoardPoint q) const {
     }
 }
 
-void MoveEvaluator::AddLowestRowBonus() {
-    if (candidates_.size() < 2) {
-        return;
-    }
-    lowestRow_ = candidates_.front().To.Y;
-    for (const SwapCandidate& move : candidates_) {
-        lowestRow_ = std::max(lowestRow_, move.To.Y);
-    }
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        if (candidates_[i].To.Y == lowestRow_) {
-            totals_[i] += table_.BestYLowPosPoint;
-        }
-    }
-}
-
 void MoveEvaluator::DrawTieBreaks() {
+    // Among two or more candidates, those landing on the lowest row rank with a bonus.
     ranks_.clear();
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+    for (std::size_t i = 0; i < moves_.size(); ++i) {
         const std::int32_t tieBreak = random_->Range(0, kTieBreakRange);
-        ranks_.push_back(
-            {totals_[i] * kTieBreakRange + tieBreak, totals_[i], tieBreak, static_cast<std::uint32_t>(i)});
+        const std::int64_t total = totals_[i] + (moves_[i].To.Y == lowestRow_ ? table_.BestYLowPosPoint : 0);
+        ranks_.push_back({total * kTieBreakRange + tieBreak, total, tieBreak, static_cast<std::uint32_t>(i)});
     }
 }
 
@@ -415,7 +403,7 @@ std::size_t MoveEvaluator::CountMisses() {
     }
     // Each miss drops the best ranked candidate that is left, as long as more than one is left.
     std::size_t misses = 0;
-    while (candidates_.size() - misses > 1 && !(random_->NextFloat(1.0f) > table_.MissRate)) {
+    while (moves_.size() - misses > 1 && !(random_->NextFloat(1.0f) > table_.MissRate)) {
         ++misses;
     }
     return misses;
@@ -428,7 +416,12 @@ std::size_t MoveEvaluator::RankTopTies(std::size_t misses) {
         return a.Key > b.Key || (a.Key == b.Key && a.Index < b.Index);
     };
     const auto first = ranks_.begin() + static_cast<std::ptrdiff_t>(misses);
-    std::nth_element(ranks_.begin(), first, ranks_.end(), before);
+    if (misses == 0) {
+        // The usual case, where the best is found in one pass.
+        std::iter_swap(first, std::min_element(ranks_.begin(), ranks_.end(), before));
+    } else {
+        std::nth_element(ranks_.begin(), first, ranks_.end(), before);
+    }
     const std::int64_t best = first->Total;
     const auto tiesEnd =
         std::partition(first + 1, ranks_.end(), [best](const Rank& rank) { return rank.Total == best; });

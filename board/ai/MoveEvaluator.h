@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "board/BoardModel.h"
@@ -29,7 +30,8 @@ public:
     void Release();
 
     // Scores the candidates, given as the finder's groups or as its plain records. The board is read as it
-    // stands and left as it is.
+    // stands and left as it is. The plain records are read where they stand, so they stay as they are until
+    // PickBest or PickBestMove.
     void Evaluate(const MatchGroupList& groups);
     void Evaluate(const SwapCandidateList& swaps);
     // The total a candidate of the last Evaluate ranks by, before the bonus for the lowest landing row;
@@ -107,17 +109,18 @@ private:
     void ScoreCandidate(MoveTally& tally);
     void ScoreAround(MoveTally& tally, BoardPoint p) const;
     void ScoreHit(MoveTally& tally, BoardPoint q) const;
-    void AddLowestRowBonus();
     void DrawTieBreaks();
     std::size_t CountMisses();
     std::size_t RankTopTies(std::size_t misses);
 
+    // The candidates scored: the caller's plain records, or candidates_ made from its groups.
+    std::span<const SwapCandidate> moves_;
     SwapCandidateList candidates_;
     std::vector<const MatchGroup*> groups_;  // per candidate when they came as groups, else empty
     std::vector<BoardCell*> matchedCells_;
     std::vector<std::int64_t> totals_;
     std::vector<Rank> ranks_;
-    std::int32_t lowestRow_ = 0;  // of the landing rows, once there are two candidates or more
+    std::int32_t lowestRow_ = 0;  // of the landing rows, once scored
     static constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::min();  // no sum of points
     // Per position at entry (y + 1) * (SizeX + 2) + x + 1, with a ring of positions around the board: what
     // hitting the cell there adds (0 outside the active area), and what matching its block adds, worked out
