@@ -15,6 +15,7 @@ MoveEvaluator::MoveEvaluator() {
     matchedCells_.reserve(kListCapacity);
     totals_.reserve(kListCapacity);
     ranks_.reserve(kListCapacity);
+    tieBreaks_.reserve(kListCapacity);
     // Enough for most boards; a larger one grows it once.
     const auto positions = static_cast<std::size_t>((BoardModel::kMaxSizeX + 2) * 16);
     hitValues_.reserve(positions);
@@ -388,10 +389,13 @@ void MoveEvaluator::ScoreHit(MoveTally& tally, BoardPoint q) const {
 }
 
 void MoveEvaluator::DrawTieBreaks() {
-    // Among two or more candidates, those landing on the lowest row rank with a bonus.
+    // One draw per candidate in list order, drawn together. Among two or more candidates, those landing on
+    // the lowest row rank with a bonus.
+    tieBreaks_.resize(moves_.size());
+    random_->DrawRanges(0, kTieBreakRange, tieBreaks_);
     ranks_.clear();
     for (std::size_t i = 0; i < moves_.size(); ++i) {
-        const std::int32_t tieBreak = random_->Range(0, kTieBreakRange);
+        const std::int32_t tieBreak = tieBreaks_[i];
         const std::int64_t total = totals_[i] + (moves_[i].To.Y == lowestRow_ ? table_.BestYLowPosPoint : 0);
         ranks_.push_back({total * kTieBreakRange + tieBreak, total, tieBreak, static_cast<std::uint32_t>(i)});
     }

@@ -120,6 +120,7 @@ private:
     std::vector<BoardCell*> matchedCells_;
     std::vector<std::int64_t> totals_;
     std::vector<Rank> ranks_;
+    std::vector<std::int32_t> tieBreaks_;
     std::int32_t lowestRow_ = 0;  // of the landing rows, once scored
     static constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::min();  // no sum of points
     // Per position at entry (y + 1) * (SizeX + 2) + x + 1, with a ring of positions around the board: what
