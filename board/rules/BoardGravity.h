@@ -61,8 +61,6 @@ public:
     void SettleInitialBoard();
     bool RemoveInitialMatches();
     bool IsInLineOfThree(std::int32_t x, std::int32_t y) const;
-    void CollectShuffledCandidates(std::int32_t x, std::int32_t y);
-    const std::vector<BlockSpawnEntry>& Candidates() const { return candidates_; }
     bool RerollNewBlockMatches(const std::vector<MatchShapeResult>& results, const MatchFinder& finder);
 
     // Empty and not a NotFill moving-walk position.
@@ -218,6 +216,13 @@ private:
     void ReadLineKeys();
     std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
     void DropSpawnRules();
+    // The spawn table a reroll at (x, y) takes its candidates from; nullptr when it has none.
+    const BlockSpawnRule* RerollRuleAt(std::int32_t x, std::int32_t y) const;
+    bool DrawsExchanges() const;
+    // order_ over count entries, shuffled by the configured number of drawn exchanges.
+    void ShuffleCandidateOrder(std::size_t count);
+    // The same draws as a shuffle, for a reroll that no longer needs the order.
+    void SkipShuffleDraws();
     void FillInitialBoard();
     bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
 
@@ -227,8 +232,7 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     IRulesEventLog* eventLog_ = nullptr;
     BoardRulesSettings defaultSettings_;
-    std::vector<BlockSpawnEntry> candidates_;
-    std::vector<std::uint32_t> order_;    // the candidates' places while they are shuffled
+    std::vector<std::uint32_t> order_;    // a reroll's spawn entries in the order they are tried
     std::vector<std::int32_t> lineKeys_;  // each position's line key while the stage start removes lines
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     // Rules of an earlier stage, emptied again when a stage adds rules: a shelved gravity allocates none.
