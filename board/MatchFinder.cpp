@@ -299,8 +299,8 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
         std::int32_t length = 0;
         for (BoardPoint p = {at.X + dx, at.Y + dy}; length < 2; p = {p.X + dx, p.Y + dy}, ++length) {
             const BoardCell* next = board_->IsInActiveArea(p.X, p.Y) ? board_->GetCell(p.X, p.Y) : nullptr;
-            if (next == nullptr || !next->IsMatchable() || !next->IsMatchCandidate() ||
-                next->GetMatchType() != colour) {
+            if (next == nullptr || next->GetMatchType() != colour || !next->IsMatchable() ||
+                !next->IsMatchCandidate()) {
                 break;
             }
         }

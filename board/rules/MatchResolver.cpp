@@ -21,6 +21,7 @@ MatchResolver::MatchResolver() {
     plantTargets_.reserve(16);
     hintPoints_.reserve(64);
     matchPoints_.reserve(32);
+    rerollSquares_.reserve(32);
     hintGroups_.reserve(16);
     neighbours_.reserve(4);
     propNeighbours_.reserve(4);
@@ -481,15 +482,25 @@ void MatchResolver::RerollNewPatternCells() {
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();
     }
+    // Nothing changes the rows while the shapes are tried, so each block's square is read once for all of
+    // them.
+    rerollSquares_.clear();
+    const MatchColourRows& rows = Rows();
+    for (const BoardPoint p : matchPoints_) {
+        const BoardCell* cell = board_->GetCell(p.X, p.Y);
+        if (!cell->IsNewBlock || !cell->IsMatchCandidate() || cell->FallPath.empty()) {
+            continue;
+        }
+        const BlockType colour = rows.MatchableColourAt(p);
+        if (colour != BlockType::None) {
+            rerollSquares_.push_back({p, rows.MatchableWindow(p, colour)});
+        }
+    }
     std::size_t used = 0;
-    for (std::int32_t i = 0; i < finder_->ShapeCount() && !matchPoints_.empty(); ++i) {
+    for (std::int32_t i = 0; i < finder_->ShapeCount() && !rerollSquares_.empty(); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
-        for (const BoardPoint p : matchPoints_) {
-            const BoardCell* cell = board_->GetCell(p.X, p.Y);
-            if (!cell->IsNewBlock || !cell->IsMatchCandidate() || cell->FallPath.empty()) {
-                continue;
-            }
-            const MatchPattern* offsets = FindPatternAt(shape, p);
+        for (const auto& [p, window] : rerollSquares_) {
+            const MatchPattern* offsets = shape.FindPatternIn(window);
             if (offsets == nullptr) {
                 continue;
             }

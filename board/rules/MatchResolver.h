@@ -170,6 +170,12 @@ private:
     std::vector<BoardCell*> plantTargets_;
     std::vector<BoardPoint> hintPoints_;
     std::vector<BoardPoint> matchPoints_;
+    // The new blocks of matchPoints_ that a reroll may draw again, with their squares as the rows read them.
+    struct RerollSquare {
+        BoardPoint At;
+        MatchWindow Window;
+    };
+    std::vector<RerollSquare> rerollSquares_;
     std::vector<HintGroup> hintGroups_;
     std::int32_t hintIndex_ = 0;
     KeptMission passMission_;
