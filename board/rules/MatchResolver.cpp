@@ -419,8 +419,10 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     for (std::int32_t x = x0; x < x1; ++x) {
         BoardCell* const* column = board_->Cells.data() + x;
         for (std::int32_t y = y0; y < y1; ++y) {
+            // The level first: most blocks have none.
             BoardCell* cell = column[static_cast<std::size_t>(y) * stride];
-            if (cell != nullptr && !cell->HasProp() && cell->IsLeveledBlock()) {
+            if (cell != nullptr && IsValidMergeLevel(cell->Level) && !cell->HasProp() &&
+                cell->IsMatchCandidate()) {
                 cells.push_back(cell);
             }
         }
