@@ -22,6 +22,7 @@ MatchResolver::MatchResolver() {
     hintPoints_.reserve(64);
     matchPoints_.reserve(32);
     rerollSquares_.reserve(32);
+    movedSquares_.reserve(32);
     hintGroups_.reserve(16);
     neighbours_.reserve(4);
     propNeighbours_.reserve(4);
@@ -112,11 +113,19 @@ bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
 
 bool MatchResolver::ResolveMovedMerges() {
     CollectMatchPoints();
+    // The shapes are tried in turn at every point, and only a merge changes the rows in between: each
+    // point's square is kept until one does.
+    movedSquares_.clear();
+    const std::uint64_t stale = Rows().Version() - 1;
+    for (const BoardPoint p : matchPoints_) {
+        movedSquares_.push_back({p, stale});
+    }
     std::int32_t made = 0;
     for (std::int32_t i = 0; i < finder_->ShapeCount() && !matchPoints_.empty(); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
-        for (const BoardPoint p : matchPoints_) {
-            if (const MatchPattern* offsets = FindPatternAt(shape, p)) {
+        for (KeptSquare& square : movedSquares_) {
+            const BoardPoint p = square.At;
+            if (const MatchPattern* offsets = FindPatternKept(shape, square)) {
                 MakeMerge(shape, *offsets, p, BoardPoint::None(), BoardPoint::None(),
                           board_->GetCell(p.X, p.Y)->Level, true);
                 ++made;
@@ -134,6 +143,17 @@ const MatchPattern* MatchResolver::FindPatternAt(const MatchShape& shape, BoardP
     const MatchColourRows& rows = Rows();
     const BlockType colour = rows.MatchableColourAt(at);
     return colour == BlockType::None ? nullptr : shape.FindPatternIn(rows.MatchableWindow(at, colour));
+}
+
+const MatchPattern* MatchResolver::FindPatternKept(const MatchShape& shape, KeptSquare& square) const {
+    const MatchColourRows& rows = Rows();
+    if (square.Version != rows.Version()) {
+        square.Colour = rows.MatchableColourAt(square.At);
+        square.Window =
+            square.Colour == BlockType::None ? MatchWindow{} : rows.MatchableWindow(square.At, square.Colour);
+        square.Version = rows.Version();
+    }
+    return square.Colour == BlockType::None ? nullptr : shape.FindPatternIn(square.Window);
 }
 
 void MatchResolver::CollectMatchPoints() {
