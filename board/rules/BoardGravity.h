@@ -214,7 +214,9 @@ private:
                static_cast<std::size_t>(x);
     }
     void ReadLineKeys();
-    std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
+    // The entry a spawn at (x, y) takes, where it stands in its rule or, from the queue, in queuedPick_.
+    const BlockSpawnEntry* PickEntry(std::int32_t x, std::int32_t y, bool useQueue);
+    const BlockSpawnEntry* PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) const;
     void DropSpawnRules();
     // The spawn table a reroll at (x, y) takes its candidates from; nullptr when it has none.
     const BlockSpawnRule* RerollRuleAt(std::int32_t x, std::int32_t y) const;
@@ -238,6 +240,7 @@ private:
     // Rules of an earlier stage, emptied again when a stage adds rules: a shelved gravity allocates none.
     std::vector<std::unique_ptr<BlockSpawnRule>> idleRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
+    BlockSpawnEntry queuedPick_;
 
     // Only an empty position can take a block, so the passes visit those alone: for each row, a bit per
     // column that holds an empty cell, kept up through every move and spawn of a step-down.

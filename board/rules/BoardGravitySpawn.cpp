@@ -60,24 +60,29 @@ bool BoardGravity::QueueSpawnEntry(BlockType blockType, GimmickType gimmickType,
 }
 
 std::optional<BlockSpawnEntry> BoardGravity::PickSpawnEntry(std::int32_t x, std::int32_t y, bool useQueue) {
+    const BlockSpawnEntry* entry = PickEntry(x, y, useQueue);
+    return entry != nullptr ? std::optional<BlockSpawnEntry>(*entry) : std::nullopt;
+}
+
+const BlockSpawnEntry* BoardGravity::PickEntry(std::int32_t x, std::int32_t y, bool useQueue) {
     if (useQueue && !queuedEntries_.empty()) {
-        BlockSpawnEntry entry = queuedEntries_.front();
+        queuedPick_ = queuedEntries_.front();
         queuedEntries_.pop_front();
-        entry.Forced = true;
-        return entry;
+        queuedPick_.Forced = true;
+        return &queuedPick_;
     }
     if (spawnRules_.size() > 1 && !IsFinishTime()) {
-        if (auto entry = PickFromRule(SpawnMode::Manual, x, y)) {
+        if (const BlockSpawnEntry* entry = PickFromRule(SpawnMode::Manual, x, y)) {
             return entry;
         }
     }
     return PickFromRule(SpawnMode::Global, x, y);
 }
 
-std::optional<BlockSpawnEntry> BoardGravity::PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) {
+const BlockSpawnEntry* BoardGravity::PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) const {
     const BlockSpawnRule* rule = FindSpawnRule(mode, x, y);
     if (rule == nullptr || rule->Entries.empty() || random_ == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
     float total = 0.0f;
     for (const BlockSpawnEntry& entry : rule->Entries) {
@@ -88,10 +93,10 @@ std::optional<BlockSpawnEntry> BoardGravity::PickFromRule(SpawnMode mode, std::i
     for (const BlockSpawnEntry& entry : rule->Entries) {
         sum += entry.Rate;
         if (sum >= draw) {
-            return entry;
+            return &entry;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
@@ -104,8 +109,9 @@ BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
 
 bool BoardGravity::SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y) {
     cell.Reset();
-    const std::optional<BlockSpawnEntry> entry = PickSpawnEntry(x, y, true);
-    if (!entry) {
+    // The entry is read where it stands rather than copied: every spawn of a refill picks one.
+    const BlockSpawnEntry* entry = PickEntry(x, y, true);
+    if (entry == nullptr) {
         return false;  // no spawn table: the position stays empty
     }
     SetBlockFrom(cell, *entry);
@@ -169,7 +175,7 @@ void BoardGravity::FillInitialBoard() {
                 (cell->BlockType != BlockType::Empty && cell->BlockType != BlockType::None)) {
                 continue;
             }
-            if (const auto entry = PickSpawnEntry(x, y, true)) {
+            if (const BlockSpawnEntry* entry = PickEntry(x, y, true)) {
                 SetBlockFrom(*cell, *entry);
             }
         }
