@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -22,6 +23,13 @@ public:
     virtual void DrawRanges(std::int32_t min, std::int32_t max, std::span<std::int32_t> out) {
         for (std::int32_t& value : out) {
             value = Range(min, max);
+        }
+    }
+    // Passes over count draws, leaving the source where that many Next calls would; a source may do it
+    // faster than drawing them.
+    virtual void Skip(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Next();
         }
     }
 };

@@ -95,6 +95,7 @@ void MatchColourRows::Read(const BoardModel& board) {
     }
     readAt_ = board.Changes().Count();
     ownFirst_ = ownLast_ = 0;
+    ++version_;
 }
 
 void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
@@ -205,6 +206,7 @@ void MatchColourRows::RestoreMatchable(BoardPoint at, BlockType colour) {
 }
 
 void MatchColourRows::NoteOwnChange(std::int32_t y) {
+    ++version_;
     if (ownFirst_ == ownLast_) {
         ownFirst_ = y;
         ownLast_ = y + 1;

@@ -35,6 +35,9 @@ public:
     std::uint64_t LinedRow(std::int32_t y) const { return LinedRows()[y]; }
     // Whether any block read stands in such a line: without one, no pattern stands anywhere.
     bool HasLines() const;
+    // Moves on with every read and every change of the matchable rows, so that a window kept from them is
+    // known to hold while it stays.
+    std::uint64_t Version() const { return version_; }
 
     // The rows themselves, for searches that test a whole board row at once: one bit per colour index
     // (colour - Red) with any block read, and bit x + kReach of row y of that colour, for y from -kReach to
@@ -100,6 +103,7 @@ private:
     // past the last, empty when equal.
     std::int32_t ownFirst_ = 0;
     std::int32_t ownLast_ = 0;
+    std::uint64_t version_ = 0;
     std::size_t rowCount_ = 0;  // rows per set: rowsPerColour_ for every colour
     // One allocation for all of them: the line rows (bit x + kReach of row y: the block at (x, y)), the same
     // for matchable blocks, the lined rows (one per board row, all colours together) and, as bytes, the

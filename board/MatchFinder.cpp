@@ -282,15 +282,31 @@ void MatchFinder::RemoveGroupAt(std::int32_t index) {
 }
 
 bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
-    if (cell == nullptr || !cell->IsMatchable()) {
+    if (cell == nullptr || !cell->IsMatchable() || board_ == nullptr ||
+        std::none_of(shapes_.begin(), shapes_.end(),
+                     [](const auto& shape) { return shape->GetShapeType() == MatchShapeType::Line3; })) {
         return false;
     }
-    for (const auto& shape : shapes_) {
-        if (shape->GetShapeType() == MatchShapeType::Line3) {
-            return shape->FindPatternAt(at, cell->GetMatchType()) != nullptr;
-        }
+    const BoardCell* origin = board_->GetCell(at.X, at.Y);
+    if (!board_->IsInActiveArea(at.X, at.Y) || origin == nullptr || !origin->IsMatchCandidate() ||
+        !origin->IsMatchable()) {
+        return false;
     }
-    return false;
+    // A line of three stands through `at` when the runs of its colour on both sides of it add up to two:
+    // counted directly rather than by trying the line's patterns, as rerolls ask after every candidate.
+    const BlockType colour = cell->GetMatchType();
+    const auto run = [&](std::int32_t dx, std::int32_t dy) {
+        std::int32_t length = 0;
+        for (BoardPoint p = {at.X + dx, at.Y + dy}; length < 2; p = {p.X + dx, p.Y + dy}, ++length) {
+            const BoardCell* next = board_->IsInActiveArea(p.X, p.Y) ? board_->GetCell(p.X, p.Y) : nullptr;
+            if (next == nullptr || next->GetMatchType() != colour || !next->IsMatchable() ||
+                !next->IsMatchCandidate()) {
+                break;
+            }
+        }
+        return length;
+    };
+    return run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2;
 }
 
 bool MatchFinder::HasPendingMatch() {

@@ -59,6 +59,12 @@ void IngameRandom::DrawRanges(std::int32_t min, std::int32_t max, std::span<std:
     });
 }
 
+void IngameRandom::Skip(std::size_t count) {
+    if (generator_) {
+        generator_->NextMany(count, [](std::int32_t, std::size_t) {});
+    }
+}
+
 float IngameRandom::NextFloat(float max) {
     // Each product rounded to single precision, exactly as stored replays expect.
     float value = static_cast<float>(Next());

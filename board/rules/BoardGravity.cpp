@@ -34,7 +34,6 @@ BoardPoint DiagonalSource(std::int32_t x, std::int32_t y, std::int32_t side, Ful
 }  // namespace
 
 BoardGravity::BoardGravity() {
-    candidates_.reserve(kCandidateCapacity);
     order_.reserve(kCandidateCapacity);
     spawnRules_.reserve(kRuleCapacity);
     idleRules_.reserve(kRuleCapacity);

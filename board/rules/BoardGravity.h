@@ -61,8 +61,6 @@ public:
     void SettleInitialBoard();
     bool RemoveInitialMatches();
     bool IsInLineOfThree(std::int32_t x, std::int32_t y) const;
-    void CollectShuffledCandidates(std::int32_t x, std::int32_t y);
-    const std::vector<BlockSpawnEntry>& Candidates() const { return candidates_; }
     bool RerollNewBlockMatches(const std::vector<MatchShapeResult>& results, const MatchFinder& finder);
 
     // Empty and not a NotFill moving-walk position.
@@ -216,8 +214,17 @@ private:
                static_cast<std::size_t>(x);
     }
     void ReadLineKeys();
-    std::optional<BlockSpawnEntry> PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y);
+    // The entry a spawn at (x, y) takes, where it stands in its rule or, from the queue, in queuedPick_.
+    const BlockSpawnEntry* PickEntry(std::int32_t x, std::int32_t y, bool useQueue);
+    const BlockSpawnEntry* PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) const;
     void DropSpawnRules();
+    // The spawn table a reroll at (x, y) takes its candidates from; nullptr when it has none.
+    const BlockSpawnRule* RerollRuleAt(std::int32_t x, std::int32_t y) const;
+    bool DrawsExchanges() const;
+    // order_ over count entries, shuffled by the configured number of drawn exchanges.
+    void ShuffleCandidateOrder(std::size_t count);
+    // The same draws as a shuffle, for a reroll that no longer needs the order.
+    void SkipShuffleDraws();
     void FillInitialBoard();
     bool IsFinishTime() const { return session_ != nullptr && session_->IsFinishTime(); }
 
@@ -227,13 +234,13 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     IRulesEventLog* eventLog_ = nullptr;
     BoardRulesSettings defaultSettings_;
-    std::vector<BlockSpawnEntry> candidates_;
-    std::vector<std::uint32_t> order_;    // the candidates' places while they are shuffled
+    std::vector<std::uint32_t> order_;    // a reroll's spawn entries in the order they are tried
     std::vector<std::int32_t> lineKeys_;  // each position's line key while the stage start removes lines
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     // Rules of an earlier stage, emptied again when a stage adds rules: a shelved gravity allocates none.
     std::vector<std::unique_ptr<BlockSpawnRule>> idleRules_;
     std::deque<BlockSpawnEntry> queuedEntries_;
+    BlockSpawnEntry queuedPick_;
 
     // Only an empty position can take a block, so the passes visit those alone: for each row, a bit per
     // column that holds an empty cell, kept up through every move and spawn of a step-down.

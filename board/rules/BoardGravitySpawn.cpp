@@ -60,24 +60,29 @@ bool BoardGravity::QueueSpawnEntry(BlockType blockType, GimmickType gimmickType,
 }
 
 std::optional<BlockSpawnEntry> BoardGravity::PickSpawnEntry(std::int32_t x, std::int32_t y, bool useQueue) {
+    const BlockSpawnEntry* entry = PickEntry(x, y, useQueue);
+    return entry != nullptr ? std::optional<BlockSpawnEntry>(*entry) : std::nullopt;
+}
+
+const BlockSpawnEntry* BoardGravity::PickEntry(std::int32_t x, std::int32_t y, bool useQueue) {
     if (useQueue && !queuedEntries_.empty()) {
-        BlockSpawnEntry entry = queuedEntries_.front();
+        queuedPick_ = queuedEntries_.front();
         queuedEntries_.pop_front();
-        entry.Forced = true;
-        return entry;
+        queuedPick_.Forced = true;
+        return &queuedPick_;
     }
     if (spawnRules_.size() > 1 && !IsFinishTime()) {
-        if (auto entry = PickFromRule(SpawnMode::Manual, x, y)) {
+        if (const BlockSpawnEntry* entry = PickFromRule(SpawnMode::Manual, x, y)) {
             return entry;
         }
     }
     return PickFromRule(SpawnMode::Global, x, y);
 }
 
-std::optional<BlockSpawnEntry> BoardGravity::PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) {
+const BlockSpawnEntry* BoardGravity::PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) const {
     const BlockSpawnRule* rule = FindSpawnRule(mode, x, y);
     if (rule == nullptr || rule->Entries.empty() || random_ == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
     float total = 0.0f;
     for (const BlockSpawnEntry& entry : rule->Entries) {
@@ -88,10 +93,10 @@ std::optional<BlockSpawnEntry> BoardGravity::PickFromRule(SpawnMode mode, std::i
     for (const BlockSpawnEntry& entry : rule->Entries) {
         sum += entry.Rate;
         if (sum >= draw) {
-            return entry;
+            return &entry;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
@@ -104,8 +109,9 @@ BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
 
 bool BoardGravity::SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y) {
     cell.Reset();
-    const std::optional<BlockSpawnEntry> entry = PickSpawnEntry(x, y, true);
-    if (!entry) {
+    // The entry is read where it stands rather than copied: every spawn of a refill picks one.
+    const BlockSpawnEntry* entry = PickEntry(x, y, true);
+    if (entry == nullptr) {
         return false;  // no spawn table: the position stays empty
     }
     SetBlockFrom(cell, *entry);
@@ -169,7 +175,7 @@ void BoardGravity::FillInitialBoard() {
                 (cell->BlockType != BlockType::Empty && cell->BlockType != BlockType::None)) {
                 continue;
             }
-            if (const auto entry = PickSpawnEntry(x, y, true)) {
+            if (const BlockSpawnEntry* entry = PickEntry(x, y, true)) {
                 SetBlockFrom(*cell, *entry);
             }
         }
@@ -188,12 +194,15 @@ bool BoardGravity::RemoveInitialMatches() {
                 !cell->IsMatchable() || !cell->IsMatchCandidate()) {
                 continue;
             }
-            CollectShuffledCandidates(x, y);
-            for (std::size_t i = 0; i < candidates_.size() && LineOfThreeAt(x, y, keptKeys); ++i) {
-                SetBlockFrom(*cell, candidates_[i]);
+            const BlockSpawnRule* rule = RerollRuleAt(x, y);
+            if (rule == nullptr) {
+                continue;
+            }
+            ShuffleCandidateOrder(rule->Entries.size());
+            for (std::size_t i = 0; i < order_.size() && LineOfThreeAt(x, y, keptKeys); ++i) {
+                SetBlockFrom(*cell, rule->Entries[order_[i]]);
                 lineKeys_[CellIndex(x, y)] = LineKeyOf(*cell);
             }
-            candidates_.clear();
         }
     }
     for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
@@ -221,8 +230,7 @@ bool BoardGravity::IsInLineOfThree(std::int32_t x, std::int32_t y) const {
     });
 }
 
-void BoardGravity::CollectShuffledCandidates(std::int32_t x, std::int32_t y) {
-    candidates_.clear();
+const BlockSpawnRule* BoardGravity::RerollRuleAt(std::int32_t x, std::int32_t y) const {
     const BlockSpawnRule* rule = nullptr;
     if (spawnRules_.size() < 2 || IsFinishTime()) {
         rule = FindSpawnRule(SpawnMode::Global);
@@ -232,26 +240,27 @@ void BoardGravity::CollectShuffledCandidates(std::int32_t x, std::int32_t y) {
             rule = FindSpawnRule(SpawnMode::Global);
         }
     }
-    if (rule == nullptr || rule->Entries.empty()) {
-        return;
-    }
-    const std::vector<BlockSpawnEntry>& entries = rule->Entries;
-    const std::int32_t exchanges = settings_->MaxRefulldownCheckCount;
-    if (exchanges < 1 || random_ == nullptr) {
-        candidates_.assign(entries.begin(), entries.end());
-        return;
-    }
-    // The exchanges shuffle the entries' places, drawn in pairs as before and in batches, and the entries are
-    // copied once in their final order.
-    const auto count = static_cast<std::int32_t>(entries.size());
-    order_.resize(entries.size());
+    return rule != nullptr && !rule->Entries.empty() ? rule : nullptr;
+}
+
+bool BoardGravity::DrawsExchanges() const {
+    return settings_->MaxRefulldownCheckCount >= 1 && random_ != nullptr;
+}
+
+void BoardGravity::ShuffleCandidateOrder(std::size_t count) {
+    order_.resize(count);
     for (std::size_t i = 0; i < order_.size(); ++i) {
         order_[i] = static_cast<std::uint32_t>(i);
     }
+    if (!DrawsExchanges()) {
+        return;
+    }
+    // The exchanges are drawn in pairs as before, in batches.
+    const std::int32_t exchanges = settings_->MaxRefulldownCheckCount;
     std::array<std::int32_t, 64> draws{};
     for (std::int32_t done = 0; done < exchanges;) {
         const std::int32_t batch = std::min<std::int32_t>(exchanges - done, draws.size() / 2);
-        random_->DrawRanges(0, count,
+        random_->DrawRanges(0, static_cast<std::int32_t>(count),
                             std::span<std::int32_t>(draws.data(), static_cast<std::size_t>(batch) * 2));
         for (std::int32_t n = 0; n < batch; ++n) {
             const auto i = static_cast<std::size_t>(draws[static_cast<std::size_t>(2 * n)]);
@@ -260,8 +269,11 @@ void BoardGravity::CollectShuffledCandidates(std::int32_t x, std::int32_t y) {
         }
         done += batch;
     }
-    for (const std::uint32_t index : order_) {
-        candidates_.push_back(entries[index]);
+}
+
+void BoardGravity::SkipShuffleDraws() {
+    if (DrawsExchanges()) {
+        random_->Skip(2 * static_cast<std::size_t>(settings_->MaxRefulldownCheckCount));
     }
 }
 
@@ -285,19 +297,25 @@ bool BoardGravity::RerollNewBlockMatches(const std::vector<MatchShapeResult>& re
                 cell->FallPath.empty()) {
                 continue;
             }
-            CollectShuffledCandidates(q.X, q.Y);
-            if (!finder.HasShapeAt(cell, q)) {
+            const BlockSpawnRule* rule = RerollRuleAt(q.X, q.Y);
+            if (rule == nullptr) {
                 continue;
             }
-            for (const BlockSpawnEntry& candidate : candidates_) {
-                SetBlockFrom(*cell, candidate);
+            // Once an earlier reroll broke the shape, the exchanges are still drawn, keeping every later draw
+            // in its place, but their order would never be read.
+            if (!finder.HasShapeAt(cell, q)) {
+                SkipShuffleDraws();
+                continue;
+            }
+            ShuffleCandidateOrder(rule->Entries.size());
+            for (const std::uint32_t index : order_) {
+                SetBlockFrom(*cell, rule->Entries[index]);
                 if (!finder.HasShapeAt(cell, q)) {
                     break;
                 }
             }
         }
     }
-    candidates_.clear();
     return true;
 }
 

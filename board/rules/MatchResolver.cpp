@@ -21,6 +21,8 @@ MatchResolver::MatchResolver() {
     plantTargets_.reserve(16);
     hintPoints_.reserve(64);
     matchPoints_.reserve(32);
+    rerollSquares_.reserve(32);
+    movedSquares_.reserve(32);
     hintGroups_.reserve(16);
     neighbours_.reserve(4);
     propNeighbours_.reserve(4);
@@ -111,11 +113,19 @@ bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
 
 bool MatchResolver::ResolveMovedMerges() {
     CollectMatchPoints();
+    // The shapes are tried in turn at every point, and only a merge changes the rows in between: each
+    // point's square is kept until one does.
+    movedSquares_.clear();
+    const std::uint64_t stale = Rows().Version() - 1;
+    for (const BoardPoint p : matchPoints_) {
+        movedSquares_.push_back({p, stale});
+    }
     std::int32_t made = 0;
     for (std::int32_t i = 0; i < finder_->ShapeCount() && !matchPoints_.empty(); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
-        for (const BoardPoint p : matchPoints_) {
-            if (const MatchPattern* offsets = FindPatternAt(shape, p)) {
+        for (KeptSquare& square : movedSquares_) {
+            const BoardPoint p = square.At;
+            if (const MatchPattern* offsets = FindPatternKept(shape, square)) {
                 MakeMerge(shape, *offsets, p, BoardPoint::None(), BoardPoint::None(),
                           board_->GetCell(p.X, p.Y)->Level, true);
                 ++made;
@@ -133,6 +143,17 @@ const MatchPattern* MatchResolver::FindPatternAt(const MatchShape& shape, BoardP
     const MatchColourRows& rows = Rows();
     const BlockType colour = rows.MatchableColourAt(at);
     return colour == BlockType::None ? nullptr : shape.FindPatternIn(rows.MatchableWindow(at, colour));
+}
+
+const MatchPattern* MatchResolver::FindPatternKept(const MatchShape& shape, KeptSquare& square) const {
+    const MatchColourRows& rows = Rows();
+    if (square.Version != rows.Version()) {
+        square.Colour = rows.MatchableColourAt(square.At);
+        square.Window =
+            square.Colour == BlockType::None ? MatchWindow{} : rows.MatchableWindow(square.At, square.Colour);
+        square.Version = rows.Version();
+    }
+    return square.Colour == BlockType::None ? nullptr : shape.FindPatternIn(square.Window);
 }
 
 void MatchResolver::CollectMatchPoints() {
@@ -418,8 +439,10 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     for (std::int32_t x = x0; x < x1; ++x) {
         BoardCell* const* column = board_->Cells.data() + x;
         for (std::int32_t y = y0; y < y1; ++y) {
+            // The level first: most blocks have none.
             BoardCell* cell = column[static_cast<std::size_t>(y) * stride];
-            if (cell != nullptr && !cell->HasProp() && cell->IsLeveledBlock()) {
+            if (cell != nullptr && IsValidMergeLevel(cell->Level) && !cell->HasProp() &&
+                cell->IsMatchCandidate()) {
                 cells.push_back(cell);
             }
         }
@@ -481,15 +504,25 @@ void MatchResolver::RerollNewPatternCells() {
     for (MatchShapeResult& result : shapeResults_) {
         result.Clear();
     }
+    // Nothing changes the rows while the shapes are tried, so each block's square is read once for all of
+    // them.
+    rerollSquares_.clear();
+    const MatchColourRows& rows = Rows();
+    for (const BoardPoint p : matchPoints_) {
+        const BoardCell* cell = board_->GetCell(p.X, p.Y);
+        if (!cell->IsNewBlock || !cell->IsMatchCandidate() || cell->FallPath.empty()) {
+            continue;
+        }
+        const BlockType colour = rows.MatchableColourAt(p);
+        if (colour != BlockType::None) {
+            rerollSquares_.push_back({p, rows.MatchableWindow(p, colour)});
+        }
+    }
     std::size_t used = 0;
-    for (std::int32_t i = 0; i < finder_->ShapeCount() && !matchPoints_.empty(); ++i) {
+    for (std::int32_t i = 0; i < finder_->ShapeCount() && !rerollSquares_.empty(); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
-        for (const BoardPoint p : matchPoints_) {
-            const BoardCell* cell = board_->GetCell(p.X, p.Y);
-            if (!cell->IsNewBlock || !cell->IsMatchCandidate() || cell->FallPath.empty()) {
-                continue;
-            }
-            const MatchPattern* offsets = FindPatternAt(shape, p);
+        for (const auto& [p, window] : rerollSquares_) {
+            const MatchPattern* offsets = shape.FindPatternIn(window);
             if (offsets == nullptr) {
                 continue;
             }

@@ -126,8 +126,17 @@ private:
     // The board as a pass reads it once, kept up to date as its merges mark blocks as matched: the finder's
     // colour rows, so that the searches between the passes read again only the rows changed since.
     MatchColourRows& Rows() const { return finder_->ColourRows(); }
+    // A match point's colour and square as the rows held them at Version.
+    struct KeptSquare {
+        BoardPoint At;
+        std::uint64_t Version = 0;
+        BlockType Colour = BlockType::None;
+        MatchWindow Window;
+    };
     // The first pattern of the shape standing at `at`, from the rows as the pass has kept them.
     const MatchPattern* FindPatternAt(const MatchShape& shape, BoardPoint at) const;
+    // The same, reading the square again only when the rows changed since it was kept.
+    const MatchPattern* FindPatternKept(const MatchShape& shape, KeptSquare& square) const;
     void MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin, BoardPoint swapA,
                    BoardPoint swapB, std::int32_t level, bool countChain);
     void FlushPass();
@@ -170,6 +179,13 @@ private:
     std::vector<BoardCell*> plantTargets_;
     std::vector<BoardPoint> hintPoints_;
     std::vector<BoardPoint> matchPoints_;
+    // The new blocks of matchPoints_ that a reroll may draw again, with their squares as the rows read them.
+    struct RerollSquare {
+        BoardPoint At;
+        MatchWindow Window;
+    };
+    std::vector<RerollSquare> rerollSquares_;
+    std::vector<KeptSquare> movedSquares_;
     std::vector<HintGroup> hintGroups_;
     std::int32_t hintIndex_ = 0;
     KeptMission passMission_;

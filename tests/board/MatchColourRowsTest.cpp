@@ -5,6 +5,7 @@
 
 #include "board/MatchColourRows.h"
 #include "board/MatchFinder.h"
+#include "tests/board/BoardBuilder.h"
 #include "tests/board/RandomBoards.h"
 
 namespace kx {
@@ -121,6 +122,39 @@ TEST(MatchColourRowsTest, RowsReadOnceAnswerAsTheCellsWhileMergesMarkBlocks) {
     }
     // The boards must exercise the merges, not only the reads.
     EXPECT_GT(merges, static_cast<std::int32_t>(kBoards) / 4);
+}
+
+// A window kept from the rows holds while their version stays: every read and every change of the matchable
+// rows moves it, so a merge that drops a block in reach of a kept window makes it known to be stale.
+TEST(MatchColourRowsTest, VersionMovesWithEveryChangeOfTheRows) {
+    BoardModel board;
+    testing::FillBoard(board, {"RRRG", "GGPY"});
+    MatchColourRows rows;
+    rows.Read(board);
+    const MatchWindow kept = rows.MatchableWindow({0, 0}, BlockType::Red);
+    struct Step {
+        const char* name;
+        void (*apply)(MatchColourRows&, const BoardModel&);
+    };
+    const Step steps[] = {
+        {"drop",
+         [](MatchColourRows& r, const BoardModel&) {
+             r.DropMatchable({1, 0});
+         }},
+        {"restore",
+         [](MatchColourRows& r, const BoardModel&) {
+             r.RestoreMatchable({1, 0}, BlockType::Red);
+         }},
+        {"read", [](MatchColourRows& r, const BoardModel& b) { r.Read(b); }},
+    };
+    for (const Step& step : steps) {
+        const std::uint64_t before = rows.Version();
+        step.apply(rows, board);
+        EXPECT_NE(rows.Version(), before) << step.name;
+    }
+    rows.DropMatchable({2, 0});
+    const MatchWindow now = rows.MatchableWindow({0, 0}, BlockType::Red);
+    EXPECT_FALSE(now.Low == kept.Low && now.High == kept.High) << "the dropped block leaves the window";
 }
 
 // One set of rows read again after the board's blocks and its window of rows change: nothing of an earlier

@@ -127,6 +127,29 @@ TEST(IngameRandom, DrawsABatchAsThatManyRangeCalls) {
     EXPECT_EQ(drawn, std::vector<std::int32_t>(3, 2));
 }
 
+// Skipping leaves the sequence where that many single draws would, across the table's wrap-around too.
+TEST(IngameRandom, SkipsToWhereThatManyDrawsWouldLeaveIt) {
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{34}, std::size_t{55},
+                                    std::size_t{100}, std::size_t{301}}) {
+        SCOPED_TRACE(count);
+        IngameRandom skipped, drawn;
+        skipped.Init(777);
+        drawn.Init(777);
+        drawn.Next();
+        skipped.Next();
+        skipped.Skip(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            drawn.Next();
+        }
+        for (int i = 0; i < 60; ++i) {
+            ASSERT_EQ(skipped.Next(), drawn.Next());
+        }
+    }
+    IngameRandom released;
+    released.Skip(5);
+    EXPECT_EQ(released.Next(), 0);
+}
+
 TEST(IngameRandom, ServesTheBoardThroughItsRandomSource) {
     IngameRandom random;
     random.Init(5);

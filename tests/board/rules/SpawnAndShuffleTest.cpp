@@ -83,6 +83,26 @@ TEST(SpawnRules, NoRerollOutsideTheFinishTime) {
     EXPECT_FALSE(f.finder.HasAnyPattern(0, 3, 0, 1));
 }
 
+// Every new cell of a line draws its exchanges, also once an earlier reroll has broken the line, so the
+// draws after a reroll do not depend on which cell broke it.
+TEST(SpawnRules, RerollDrawsTheExchangesOfEveryNewCellOfTheLine) {
+    RulesFixture f({"RRR"});
+    for (std::int32_t x = 0; x < 3; ++x) {
+        f.At(x, 0).IsNewBlock = true;
+        f.At(x, 0).FallPath.push_back({});
+    }
+    f.AddColourRule();
+    f.session.FinishTime = true;
+    f.session.SpawnMatchChance = 1.0f;
+    const std::int32_t draws = f.random.Draws;
+    EXPECT_TRUE(f.resolver.FindBoardMerges());
+    EXPECT_FALSE(f.finder.HasAnyPattern(0, 3, 0, 1));
+    const std::int32_t exchangeDraws = 2 * BoardRulesSettings{}.MaxRefulldownCheckCount;
+    // The line is found from each of its three cells: each finding draws its chance, then each cell's
+    // exchanges.
+    EXPECT_EQ(f.random.Draws - draws, 3 * (1 + 3 * exchangeDraws));
+}
+
 TEST(Shuffle, PassUsesTwoDrawsPerCellOfTheBoard) {
     RulesFixture f(std::vector<std::string>(9, "RGPYSRGPY"));
     f.board.SetAllSelectable(true);
