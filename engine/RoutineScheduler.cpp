@@ -68,6 +68,7 @@ void RoutineScheduler::End(RoutineState& state) {
     state.root = {};
     state.current = {};
     root.destroy();
+    ++endedSinceDrop_;
     if (state.owner) {
         --state.owner->routineCount_;
         state.owner = nullptr;
@@ -92,6 +93,7 @@ void RoutineScheduler::StopEverything() {
         Stop(*state);
     }
     states_.clear();
+    endedSinceDrop_ = 0;
     frameWaits_.clear();
     endOfFrameWaits_.clear();
 }
@@ -180,9 +182,10 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::DropEnded() {
-    if (states_.empty()) {
+    if (endedSinceDrop_ == 0) {
         return;
     }
+    endedSinceDrop_ = 0;
     std::erase_if(states_, [](const auto& state) { return state->Ended() && !state->root; });
 }
 
