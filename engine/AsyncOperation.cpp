@@ -40,6 +40,9 @@ void AsyncQueue::Post(std::function<void()> job) {
 }
 
 void AsyncQueue::RunPending() {
+    if (Jobs().empty()) {
+        return;
+    }
     auto jobs = std::move(Jobs());
     Jobs().clear();
     for (auto& job : jobs) {

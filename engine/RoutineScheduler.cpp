@@ -68,6 +68,7 @@ void RoutineScheduler::End(RoutineState& state) {
     state.root = {};
     state.current = {};
     root.destroy();
+    ++endedSinceDrop_;
     if (state.owner) {
         --state.owner->routineCount_;
         state.owner = nullptr;
@@ -92,6 +93,7 @@ void RoutineScheduler::StopEverything() {
         Stop(*state);
     }
     states_.clear();
+    endedSinceDrop_ = 0;
     frameWaits_.clear();
     endOfFrameWaits_.clear();
 }
@@ -126,6 +128,15 @@ void RoutineScheduler::WaitSeconds(RoutineState& state, float seconds) {
 }
 
 void RoutineScheduler::RunFrameWaits() {
+    // Most frames have no routine waiting: the buffers are passed round as a walk would pass them (so the
+    // ones grown earlier still take the next waits), without the walk.
+    if (frameWaits_.empty()) {
+        dueFrameWaits_.swap(frameWaits_);
+        frameWaits_.swap(keptFrameWaits_);
+        ReserveDueLists();
+        DropEnded();
+        return;
+    }
     // The lists trade buffers instead of making new ones, so a frame like the last allocates nothing.
     dueFrameWaits_.swap(frameWaits_);
     const std::int64_t frame = Time::GetFrameCount();
@@ -153,6 +164,12 @@ void RoutineScheduler::RunFrameWaits() {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
+    if (endOfFrameWaits_.empty()) {
+        dueEndOfFrameWaits_.swap(endOfFrameWaits_);
+        ReserveDueLists();
+        DropEnded();
+        return;
+    }
     dueEndOfFrameWaits_.swap(endOfFrameWaits_);
     walkingDueLists_ = true;
     for (auto& state : dueEndOfFrameWaits_) {
@@ -165,6 +182,10 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::DropEnded() {
+    if (endedSinceDrop_ == 0) {
+        return;
+    }
+    endedSinceDrop_ = 0;
     std::erase_if(states_, [](const auto& state) { return state->Ended() && !state->root; });
 }
 

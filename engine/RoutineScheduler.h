@@ -70,6 +70,8 @@ private:
     std::vector<Waiting> keptFrameWaits_;
     std::vector<std::shared_ptr<RoutineState>> dueEndOfFrameWaits_;
     std::size_t reserved_ = 0;
+    // Routines ended since the last drop: most frames end none and skip the sweep of every state.
+    std::size_t endedSinceDrop_ = 0;
     bool walkingDueLists_ = false;
 };
 

@@ -37,12 +37,19 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
             crc.Append(bytes);
             filled = 0;
         }
-        for (const std::uint8_t byte :
-             {AsByte(row->BlockType), AsByte(row->BlockTypeExt), AsByte(row->BlockPropType), AsByte(row->HP),
-              AsByte(row->PropHP), AsByte(row->Value01), AsByte(row->Value02), AsByte(row->Value03),
-              AsByte(row->X), AsByte(row->Y)}) {
-            bytes[filled++] = byte;
-        }
+        // Written in place, byte by byte: gathering them in a list first cost as much again.
+        std::uint8_t* out = bytes.data() + filled;
+        out[0] = AsByte(row->BlockType);
+        out[1] = AsByte(row->BlockTypeExt);
+        out[2] = AsByte(row->BlockPropType);
+        out[3] = AsByte(row->HP);
+        out[4] = AsByte(row->PropHP);
+        out[5] = AsByte(row->Value01);
+        out[6] = AsByte(row->Value02);
+        out[7] = AsByte(row->Value03);
+        out[8] = AsByte(row->X);
+        out[9] = AsByte(row->Y);
+        filled += kBytesPerBlock;
     }
     crc.Append(std::span<const std::uint8_t>(bytes.data(), filled));
     return crc.GetValue();
