@@ -477,14 +477,6 @@ void Engine::QueueDestroy(Object& object, double dueTime) {
 }
 
 void Engine::RunDestruction() {
-    if (pendingDestroy_.empty()) {
-        // Nothing waits: the lists trade buffers as a pass would, and what was destroyed at once still goes.
-        duePendingDestroy_.swap(pendingDestroy_);
-        pendingDestroy_.swap(laterPendingDestroy_);
-        deadNodes_.clear();
-        deadComponents_.clear();
-        return;
-    }
     const double now = Time::GetTimePrecise() + 1e-7;
     // Destroying may queue more destruction (an OnDestroy destroying something else): run it too.
     // The lists trade buffers instead of making new ones, so waiting destruction allocates nothing.

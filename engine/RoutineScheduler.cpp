@@ -128,15 +128,6 @@ void RoutineScheduler::WaitSeconds(RoutineState& state, float seconds) {
 }
 
 void RoutineScheduler::RunFrameWaits() {
-    // Most frames have no routine waiting: the buffers are passed round as a walk would pass them (so the
-    // ones grown earlier still take the next waits), without the walk.
-    if (frameWaits_.empty()) {
-        dueFrameWaits_.swap(frameWaits_);
-        frameWaits_.swap(keptFrameWaits_);
-        ReserveDueLists();
-        DropEnded();
-        return;
-    }
     // The lists trade buffers instead of making new ones, so a frame like the last allocates nothing.
     dueFrameWaits_.swap(frameWaits_);
     const std::int64_t frame = Time::GetFrameCount();
@@ -164,12 +155,6 @@ void RoutineScheduler::RunFrameWaits() {
 }
 
 void RoutineScheduler::RunEndOfFrame() {
-    if (endOfFrameWaits_.empty()) {
-        dueEndOfFrameWaits_.swap(endOfFrameWaits_);
-        ReserveDueLists();
-        DropEnded();
-        return;
-    }
     dueEndOfFrameWaits_.swap(endOfFrameWaits_);
     walkingDueLists_ = true;
     for (auto& state : dueEndOfFrameWaits_) {

@@ -64,12 +64,8 @@ public:
     bool RerollNewBlockMatches(const std::vector<MatchShapeResult>& results, const MatchFinder& finder);
 
     // Empty and not a NotFill moving-walk position.
-    // Inline: every fall and refill pass asks them of every position.
     bool IsEmptyFillable(std::int32_t x, std::int32_t y) const {
-        const BoardCell* cell = board_->GetCell(x, y);
-        const CellLayout* layout = board_->GetCellLayout(x, y);
-        return cell != nullptr && layout != nullptr && cell->BlockType == BlockType::Empty &&
-               layout->MovingWalk != MovingWalkType::NotFill;
+        return GridOf(*board_).IsEmptyFillable({x, y});
     }
     bool IsSupplyPosition(std::int32_t x, std::int32_t y) const {
         return board_->GetSupplyType(x, y) == SupplyType::Normal;
