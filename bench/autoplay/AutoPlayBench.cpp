@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "bench/board_rules/MoveBenchStage.h"
 #include "tests/content/support/StageAutoPlay.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -60,6 +62,67 @@ void BM_AutoPlayStage(benchmark::State& state) {
                            static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_AutoPlayStage)->Arg(1)->Arg(16)->Arg(41)->Unit(benchmark::kMillisecond);
+
+// The same stages with the baseline played beside them: after every block of stages, as many complete moves
+// as those stages played. The machine's speed drifts by a third within seconds, so two benchmarks run one
+// after the other can disagree by that much; blocks of a few milliseconds each keep both sides on the same
+// machine state while each still runs with its own data in the caches. Reported time is the stages' alone.
+void BM_AutoPlayStagePaired(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kStagesPerBlock = 64;
+    test::ContentTables& tables = Tables();
+    if (!tables.IsLoaded()) {
+        state.SkipWithError(tables.Error().c_str());
+        return;
+    }
+    const auto stages = tables.FieldStages();
+    const auto level = static_cast<std::size_t>(state.range(0));
+    if (level < 1 || level > stages.size()) {
+        state.SkipWithError("no such field level");
+        return;
+    }
+    test::StageAutoPlayer player;
+    MoveBenchStage baseline(true);
+    for (int i = 0; i < 200; ++i) {
+        baseline.PlayMove();
+    }
+    std::int64_t moves = 0;
+    std::int64_t blockMoves = 0;
+    int blockStages = 0;
+    Clock::duration stageTime{};
+    Clock::duration baselineTime{};
+    std::int32_t seed = 1;
+    const auto playBaseline = [&] {
+        const Clock::time_point start = Clock::now();
+        for (std::int64_t i = 0; i < blockMoves; ++i) {
+            baseline.PlayMove();
+        }
+        baselineTime += Clock::now() - start;
+        blockMoves = 0;
+        blockStages = 0;
+    };
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const test::AutoPlayResult result =
+            player.Play(stages[level - 1].first, stages[level - 1].second, seed++);
+        const Clock::duration took = Clock::now() - start;
+        benchmark::DoNotOptimize(result.Cleared);
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+        stageTime += took;
+        moves += result.Turns;
+        blockMoves += result.Turns;
+        if (++blockStages == kStagesPerBlock) {
+            playBaseline();
+        }
+    }
+    playBaseline();
+    // Moves a second in stages over complete moves a second, both over the same moves' count.
+    state.counters["ratio_to_complete_move"] = std::chrono::duration<double>(baselineTime).count() /
+                                               std::chrono::duration<double>(stageTime).count();
+    state.counters["moves_per_s"] =
+        static_cast<double>(moves) / std::chrono::duration<double>(stageTime).count();
+}
+BENCHMARK(BM_AutoPlayStagePaired)->Arg(1)->Arg(16)->Arg(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kx::bench
