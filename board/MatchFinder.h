@@ -84,6 +84,18 @@ private:
     void MakeGroups();
     template <typename Keep>
     void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
+    // A block standing in a line of three, with its colour and square as the rows held them at Version.
+    struct LinedSquare {
+        BoardPoint At;
+        std::uint64_t Version = 0;
+        BlockType Colour = BlockType::None;
+        MatchWindow Window;
+    };
+    // The matchable blocks of the region that stand in a line of three and that `keep` takes, row by row,
+    // into linedSquares_.
+    template <typename Keep>
+    void CollectLinedSquares(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                             std::int32_t y1, Keep keep) const;
 
     BoardModel* board_ = nullptr;
     IngameSessionInfo* session_ = nullptr;
@@ -95,6 +107,9 @@ private:
     std::vector<std::unique_ptr<MatchShape>> shapes_;
     LineMoveSearch lineMoves_;
     ShapeWindowSearch windowSearch_;
+    // Work list of the pattern collections: every shape is tried at the same lined blocks, so each block's
+    // square is read once for all of them.
+    mutable std::vector<LinedSquare> linedSquares_;
 };
 
 }  // namespace kx
