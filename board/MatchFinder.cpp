@@ -341,7 +341,7 @@ void MatchFinder::CollectLinedSquares(const MatchColourRows& rows, std::int32_t 
             const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
             const BlockType colour = rows.MatchableColourAt(at);
             if (colour != BlockType::None && keep(at)) {
-                linedSquares_.push_back({at, rows.Version(), colour, rows.MatchableWindow(at, colour)});
+                linedSquares_.push_back({at, colour, rows.MatchableWindow(at, colour)});
             }
         }
     }
@@ -361,17 +361,20 @@ void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, 
             continue;
         }
         for (LinedSquare& square : linedSquares_) {
-            if (square.Version != rows.Version()) {
-                square.Colour = rows.MatchableColourAt(square.At);
-                square.Window = square.Colour == BlockType::None
-                                    ? MatchWindow{}
-                                    : rows.MatchableWindow(square.At, square.Colour);
-                square.Version = rows.Version();
+            if (square.Colour == BlockType::None || shape->FindPatternIn(square.Window) == nullptr) {
+                continue;
             }
-            if (square.Colour != BlockType::None && shape->FindPatternIn(square.Window) != nullptr) {
-                rows.DropMatchable(square.At);
-                points.push_back(square.At);
+            rows.DropMatchable(square.At);
+            points.push_back(square.At);
+            // As the rows now hold them: the block is matchable no more, and the squares of its colour around
+            // it lose it.
+            for (LinedSquare& other : linedSquares_) {
+                const BoardPoint offset{square.At.X - other.At.X, square.At.Y - other.At.Y};
+                if (other.Colour == square.Colour && MatchWindow::Reaches(offset)) {
+                    other.Window.Clear(offset);
+                }
             }
+            square.Colour = BlockType::None;
         }
     }
     // Each block taken was matchable as read, and the board still holds it.

@@ -84,10 +84,9 @@ private:
     void MakeGroups();
     template <typename Keep>
     void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
-    // A block standing in a line of three, with its colour and square as the rows held them at Version.
+    // A matchable block standing in a line of three, with its colour and square as the rows hold them.
     struct LinedSquare {
         BoardPoint At;
-        std::uint64_t Version = 0;
         BlockType Colour = BlockType::None;
         MatchWindow Window;
     };
