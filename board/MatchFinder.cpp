@@ -289,9 +289,22 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
                      [](const auto& shape) { return shape->GetShapeType() == MatchShapeType::Line3; })) {
         return false;
     }
-    const BoardCell* origin = board_->GetCell(at.X, at.Y);
-    if (!board_->IsInActiveArea(at.X, at.Y) || origin == nullptr || !origin->IsMatchCandidate() ||
-        !origin->IsMatchable()) {
+    // The active area clamped to the board, in locals, so that the cells are taken by index.
+    const BoardModel& board = *board_;
+    const std::int32_t x0 = std::max(board.ActiveX0, 0);
+    const std::int32_t x1 = std::min(board.ActiveX1, board.SizeX);
+    const std::int32_t y0 = std::max(board.ActiveY0, 0);
+    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    BoardCell* const* cells = board.Cells.data();
+    const auto sizeX = static_cast<std::size_t>(board.SizeX);
+    const auto cellAt = [&](std::int32_t x, std::int32_t y) -> const BoardCell* {
+        return x >= x0 && x < x1 && y >= y0 && y < y1
+                   ? cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX]
+                   : nullptr;
+    };
+    // A matchable block is a match candidate.
+    const BoardCell* origin = cellAt(at.X, at.Y);
+    if (origin == nullptr || !origin->IsMatchable()) {
         return false;
     }
     // A line of three stands through `at` when the runs of its colour on both sides of it add up to two:
@@ -300,9 +313,8 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
     const auto run = [&](std::int32_t dx, std::int32_t dy) {
         std::int32_t length = 0;
         for (BoardPoint p = {at.X + dx, at.Y + dy}; length < 2; p = {p.X + dx, p.Y + dy}, ++length) {
-            const BoardCell* next = board_->IsInActiveArea(p.X, p.Y) ? board_->GetCell(p.X, p.Y) : nullptr;
-            if (next == nullptr || next->GetMatchType() != colour || !next->IsMatchable() ||
-                !next->IsMatchCandidate()) {
+            const BoardCell* next = cellAt(p.X, p.Y);
+            if (next == nullptr || next->GetMatchType() != colour || !next->IsMatchable()) {
                 break;
             }
         }
