@@ -1,6 +1,7 @@
 #include "board/MatchFinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "board/MatchShapeFactory.h"
@@ -48,6 +49,7 @@ MatchFinder::MatchFinder() {
     candidates_.reserve(64);
     groups_.reserve(32);
     shapes_.reserve(16);
+    linedSquares_.reserve(64);
 }
 
 MatchFinder::~MatchFinder() {
@@ -287,9 +289,22 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
                      [](const auto& shape) { return shape->GetShapeType() == MatchShapeType::Line3; })) {
         return false;
     }
-    const BoardCell* origin = board_->GetCell(at.X, at.Y);
-    if (!board_->IsInActiveArea(at.X, at.Y) || origin == nullptr || !origin->IsMatchCandidate() ||
-        !origin->IsMatchable()) {
+    // The active area clamped to the board, in locals, so that the cells are taken by index.
+    const BoardModel& board = *board_;
+    const std::int32_t x0 = std::max(board.ActiveX0, 0);
+    const std::int32_t x1 = std::min(board.ActiveX1, board.SizeX);
+    const std::int32_t y0 = std::max(board.ActiveY0, 0);
+    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    BoardCell* const* cells = board.Cells.data();
+    const auto sizeX = static_cast<std::size_t>(board.SizeX);
+    const auto cellAt = [&](std::int32_t x, std::int32_t y) -> const BoardCell* {
+        return x >= x0 && x < x1 && y >= y0 && y < y1
+                   ? cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX]
+                   : nullptr;
+    };
+    // A matchable block is a match candidate.
+    const BoardCell* origin = cellAt(at.X, at.Y);
+    if (origin == nullptr || !origin->IsMatchable()) {
         return false;
     }
     // A line of three stands through `at` when the runs of its colour on both sides of it add up to two:
@@ -298,9 +313,8 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
     const auto run = [&](std::int32_t dx, std::int32_t dy) {
         std::int32_t length = 0;
         for (BoardPoint p = {at.X + dx, at.Y + dy}; length < 2; p = {p.X + dx, p.Y + dy}, ++length) {
-            const BoardCell* next = board_->IsInActiveArea(p.X, p.Y) ? board_->GetCell(p.X, p.Y) : nullptr;
-            if (next == nullptr || next->GetMatchType() != colour || !next->IsMatchable() ||
-                !next->IsMatchCandidate()) {
+            const BoardCell* next = cellAt(p.X, p.Y);
+            if (next == nullptr || next->GetMatchType() != colour || !next->IsMatchable()) {
                 break;
             }
         }
@@ -320,19 +334,86 @@ bool MatchFinder::HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y
     return board_ != nullptr && windowSearch_.HasAnyPattern(*board_, shapes_, x0, x1, y0, y1);
 }
 
+template <typename Keep>
+void MatchFinder::CollectLinedSquares(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+                                      std::int32_t y0, std::int32_t y1, Keep keep) const {
+    linedSquares_.clear();
+    // Patterns stand only where the active area and the board are.
+    x0 = std::max({x0, board_->ActiveX0, 0});
+    x1 = std::min({x1, board_->ActiveX1, board_->SizeX});
+    y0 = std::max({y0, board_->ActiveY0, 0});
+    y1 = std::min({y1, board_->ActiveY1, board_->SizeY});
+    if (x0 >= x1) {
+        return;
+    }
+    // Only blocks standing in a line of three can hold a pattern.
+    const std::uint64_t columns = ((std::uint64_t{1} << (x1 - x0)) - 1) << (x0 + MatchWindow::kReach);
+    for (std::int32_t y = y0; y < y1; ++y) {
+        for (std::uint64_t lined = rows.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
+            const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
+            const BlockType colour = rows.MatchableColourAt(at);
+            if (colour != BlockType::None && keep(at)) {
+                linedSquares_.push_back({at, colour, rows.MatchableWindow(at, colour)});
+            }
+        }
+    }
+}
+
 void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
                                         std::int32_t y0, std::int32_t y1,
                                         std::vector<BoardPoint>& points) const {
-    if (board_ != nullptr) {
-        ShapeWindowSearch::CollectPatternOrigins(rows, *board_, shapes_, x0, x1, y0, y1, points);
+    if (board_ == nullptr) {
+        return;
+    }
+    CollectLinedSquares(rows, x0, x1, y0, y1, [](BoardPoint) { return true; });
+    const std::size_t first = points.size();
+    // Shape by shape and row by row; a block taken leaves the rows, so that no later shape takes it again.
+    for (const auto& shape : shapes_) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (LinedSquare& square : linedSquares_) {
+            if (square.Colour == BlockType::None || shape->FindPatternIn(square.Window) == nullptr) {
+                continue;
+            }
+            rows.DropMatchable(square.At);
+            points.push_back(square.At);
+            // As the rows now hold them: the block is matchable no more, and the squares of its colour around
+            // it lose it.
+            for (LinedSquare& other : linedSquares_) {
+                const BoardPoint offset{square.At.X - other.At.X, square.At.Y - other.At.Y};
+                if (other.Colour == square.Colour && MatchWindow::Reaches(offset)) {
+                    other.Window.Clear(offset);
+                }
+            }
+            square.Colour = BlockType::None;
+        }
+    }
+    // Each block taken was matchable as read, and the board still holds it.
+    for (std::size_t i = first; i < points.size(); ++i) {
+        const BoardPoint at = points[i];
+        rows.RestoreMatchable(at, board_->GetCell(at.X, at.Y)->GetMatchType());
     }
 }
 
 void MatchFinder::CollectNewPatternCells(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
                                          std::int32_t y0, std::int32_t y1,
                                          std::vector<BoardPoint>& points) const {
-    if (board_ != nullptr) {
-        ShapeWindowSearch::CollectNewPatternCells(rows, *board_, shapes_, x0, x1, y0, y1, points);
+    if (board_ == nullptr) {
+        return;
+    }
+    CollectLinedSquares(rows, x0, x1, y0, y1,
+                        [this](BoardPoint at) { return board_->GetCell(at.X, at.Y)->IsNewBlock; });
+    // Shape by shape and row by row: a block in the patterns of several shapes is given once for each.
+    for (const auto& shape : shapes_) {
+        if (!shape->UsedInMoveSearch()) {
+            continue;
+        }
+        for (const LinedSquare& square : linedSquares_) {
+            if (shape->FindPatternIn(square.Window) != nullptr) {
+                points.push_back(square.At);
+            }
+        }
     }
 }
 

@@ -62,9 +62,12 @@ public:
     bool HasPendingMatch();
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1);
-    // From rows the caller has read from the board (ShapeWindowSearch).
+    // From rows the caller has read from the board, shape by shape and row by row. Every block that a
+    // pattern stands at, as if each were marked as matched when found, which leaves it out of the patterns
+    // looked for after it; the rows are left as they were, and neither changes the board.
     void CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                std::int32_t y1, std::vector<BoardPoint>& points) const;
+    // Every new block that such a pattern stands at, once for each shape whose pattern does.
     void CollectNewPatternCells(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
                                 std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points) const;
     // The colour rows the window searches read, which the resolver reads and keeps for its passes too: one
@@ -84,6 +87,17 @@ private:
     void MakeGroups();
     template <typename Keep>
     void CollectNeighbours(const BoardCell* cell, std::vector<BoardCell*>& cells, Keep keep) const;
+    // A matchable block standing in a line of three, with its colour and square as the rows hold them.
+    struct LinedSquare {
+        BoardPoint At;
+        BlockType Colour = BlockType::None;
+        MatchWindow Window;
+    };
+    // The matchable blocks of the region that stand in a line of three and that `keep` takes, row by row,
+    // into linedSquares_.
+    template <typename Keep>
+    void CollectLinedSquares(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                             std::int32_t y1, Keep keep) const;
 
     BoardModel* board_ = nullptr;
     IngameSessionInfo* session_ = nullptr;
@@ -95,6 +109,9 @@ private:
     std::vector<std::unique_ptr<MatchShape>> shapes_;
     LineMoveSearch lineMoves_;
     ShapeWindowSearch windowSearch_;
+    // Work list of the pattern collections: every shape is tried at the same lined blocks, so each block's
+    // square is read once for all of them.
+    mutable std::vector<LinedSquare> linedSquares_;
 };
 
 }  // namespace kx

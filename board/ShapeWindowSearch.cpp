@@ -346,23 +346,6 @@ bool ShapeWindowSearch::HasAnyPattern(const BoardModel& board, const ShapeList& 
     return found;
 }
 
-void ShapeWindowSearch::CollectPatternOrigins(MatchColourRows& rows, const BoardModel& board,
-                                              const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                                              std::int32_t y0, std::int32_t y1,
-                                              std::vector<BoardPoint>& points) {
-    const std::size_t first = points.size();
-    ForEachStandingPatternIn(rows, board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
-        rows.DropMatchable(at);
-        points.push_back(at);
-        return true;
-    });
-    // Each block taken was matchable as read, and the board still holds it.
-    for (std::size_t i = first; i < points.size(); ++i) {
-        const BoardPoint at = points[i];
-        rows.RestoreMatchable(at, board.GetCell(at.X, at.Y)->GetMatchType());
-    }
-}
-
 bool ShapeWindowSearch::HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
                                       std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     bool found = false;
@@ -371,18 +354,6 @@ bool ShapeWindowSearch::HasNewPattern(const BoardModel& board, const ShapeList& 
         return !found;
     });
     return found;
-}
-
-void ShapeWindowSearch::CollectNewPatternCells(const MatchColourRows& rows, const BoardModel& board,
-                                               const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                                               std::int32_t y0, std::int32_t y1,
-                                               std::vector<BoardPoint>& points) {
-    ForEachStandingPatternIn(rows, board, shapes, x0, x1, y0, y1, [&](BoardPoint at) {
-        if (board.GetCell(at.X, at.Y)->IsNewBlock) {
-            points.push_back(at);
-        }
-        return true;
-    });
 }
 
 }  // namespace kx

@@ -45,18 +45,9 @@ public:
     // Standing patterns of the shapes that take part in the move search, shape by shape and row by row.
     bool HasAnyPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                        std::int32_t y0, std::int32_t y1);
-    // Every block that a pattern stands at, as if each were marked as matched when found, which leaves it out
-    // of the patterns looked for after it. Works on rows the caller has read from the board and leaves them
-    // as they were; neither changes the board.
-    static void CollectPatternOrigins(MatchColourRows& rows, const BoardModel& board, const ShapeList& shapes,
-                                      std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
-                                      std::vector<BoardPoint>& points);
-    // Whether such a pattern stands at a new block; and every such new block, from rows the caller has read.
+    // Whether such a pattern stands at a new block.
     bool HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                        std::int32_t y0, std::int32_t y1);
-    static void CollectNewPatternCells(const MatchColourRows& rows, const BoardModel& board,
-                                       const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                                       std::int32_t y0, std::int32_t y1, std::vector<BoardPoint>& points);
 
 private:
     void CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers, std::int32_t x0,

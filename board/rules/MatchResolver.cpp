@@ -93,14 +93,18 @@ bool MatchResolver::ResolveSwapMerge(BoardPoint a, BoardPoint b) {
     };
     const bool aInLine = inLine(a);
     const bool bInLine = inLine(b);
+    // Each end's square is read again only after a merge changed the rows.
+    const std::uint64_t stale = rows.Version() - 1;
+    KeptSquare squareA{a, stale};
+    KeptSquare squareB{b, stale};
     std::int32_t made = 0;
     for (std::int32_t i = 0; i < finder_->ShapeCount() && (aInLine || bInLine); ++i) {
         const MatchShape& shape = *finder_->GetShape(i);
-        if (const MatchPattern* offsets = aInLine ? FindPatternAt(shape, a) : nullptr) {
+        if (const MatchPattern* offsets = aInLine ? FindPatternKept(shape, squareA) : nullptr) {
             MakeMerge(shape, *offsets, a, a, b, board_->GetCell(a.X, a.Y)->Level, false);
             ++made;
         }
-        if (const MatchPattern* offsets = bInLine ? FindPatternAt(shape, b) : nullptr) {
+        if (const MatchPattern* offsets = bInLine ? FindPatternKept(shape, squareB) : nullptr) {
             MakeMerge(shape, *offsets, b, b, a, board_->GetCell(b.X, b.Y)->Level, false);
             ++made;
         }
@@ -136,13 +140,6 @@ bool MatchResolver::ResolveMovedMerges() {
         FlushPass();
     }
     return made > 0;
-}
-
-const MatchPattern* MatchResolver::FindPatternAt(const MatchShape& shape, BoardPoint at) const {
-    // A block that is not matchable (or no longer, once merged) holds no pattern.
-    const MatchColourRows& rows = Rows();
-    const BlockType colour = rows.MatchableColourAt(at);
-    return colour == BlockType::None ? nullptr : shape.FindPatternIn(rows.MatchableWindow(at, colour));
 }
 
 const MatchPattern* MatchResolver::FindPatternKept(const MatchShape& shape, KeptSquare& square) const {

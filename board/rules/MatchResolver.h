@@ -133,9 +133,9 @@ private:
         BlockType Colour = BlockType::None;
         MatchWindow Window;
     };
-    // The first pattern of the shape standing at `at`, from the rows as the pass has kept them.
-    const MatchPattern* FindPatternAt(const MatchShape& shape, BoardPoint at) const;
-    // The same, reading the square again only when the rows changed since it was kept.
+    // The first pattern of the shape standing at the square's position, from the rows as the pass has kept
+    // them (none where the block is not matchable, or no longer, once merged), reading the square again only
+    // when the rows changed since it was kept.
     const MatchPattern* FindPatternKept(const MatchShape& shape, KeptSquare& square) const;
     void MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin, BoardPoint swapA,
                    BoardPoint swapB, std::int32_t level, bool countChain);
