@@ -3,8 +3,10 @@
 namespace engine {
 namespace {
 
+// Set up before any code runs, so that the check every frame makes needs no guard of a local static.
+constinit std::vector<std::function<void()>> jobs;
+
 std::vector<std::function<void()>>& Jobs() {
-    static std::vector<std::function<void()>> jobs;
     return jobs;
 }
 
