@@ -1,8 +1,7 @@
 #include "ingame/resume/StageLayoutCrc.h"
 
-#include <array>
 #include <cstddef>
-#include <span>
+#include <vector>
 
 #include "foundation/util/Crc32.h"
 #include "tables/records/StageRecords.h"
@@ -24,18 +23,23 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
     if (stage == nullptr || stage->LayerData == nullptr || stage->LayerData->BlockList.empty()) {
         return 0;
     }
-    Crc32::Accumulator crc;
-    // Ten bytes a block, handed over many blocks at a time: one call per block cost more than the sum.
+    // The bytes of the last layout hashed and its CRC. A stage is entered again and again with the same
+    // rows, and comparing the bytes costs a fraction of hashing them; the bytes themselves are the key, so
+    // a row changed in place is hashed anew.
+    struct KeptLayout {
+        std::vector<std::uint8_t> Bytes;
+        std::uint32_t Crc = 0;
+    };
+    thread_local KeptLayout kept;
+    thread_local std::vector<std::uint8_t> bytes;
+
     constexpr std::size_t kBytesPerBlock = 10;
-    std::array<std::uint8_t, kBytesPerBlock * 64> bytes;
+    const auto& rows = stage->LayerData->BlockList;
+    bytes.resize(rows.size() * kBytesPerBlock);
     std::size_t filled = 0;
-    for (const auto& row : stage->LayerData->BlockList) {
+    for (const auto& row : rows) {
         if (row == nullptr) {
             continue;
-        }
-        if (filled == bytes.size()) {
-            crc.Append(bytes);
-            filled = 0;
         }
         // Written in place, byte by byte: gathering them in a list first cost as much again.
         std::uint8_t* out = bytes.data() + filled;
@@ -51,8 +55,14 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
         out[9] = AsByte(row->Y);
         filled += kBytesPerBlock;
     }
-    crc.Append(std::span<const std::uint8_t>(bytes.data(), filled));
-    return crc.GetValue();
+    bytes.resize(filled);
+    if (bytes != kept.Bytes) {
+        Crc32::Accumulator crc;
+        crc.Append(bytes);
+        kept.Bytes = bytes;
+        kept.Crc = crc.GetValue();
+    }
+    return kept.Crc;
 }
 
 }  // namespace kx

@@ -58,6 +58,7 @@ const KXStageData* FindPlayableStage(std::uint32_t stageUID, std::string& error)
 void ConvertSpawnRows(const std::vector<std::unique_ptr<KXGenDataInfo>>& rows,
                       std::vector<StageBlockEntry>& out) {
     out.clear();
+    out.reserve(rows.size());
     float rateSum = 0.0f;
     for (const auto& row : rows) {
         if (row != nullptr) {
@@ -85,6 +86,7 @@ void ConvertSpawnRows(const std::vector<std::unique_ptr<KXGenDataInfo>>& rows,
 
 void ConvertSupplyRows(const std::vector<std::unique_ptr<KXSupplyInfo>>& rows,
                        std::vector<StageCellLayerEntry>& out) {
+    out.reserve(out.size() + rows.size());
     for (const auto& row : rows) {
         if (row == nullptr) {
             continue;
@@ -223,6 +225,7 @@ void StageSetupBuilder::FillStageSetup(IngameStageSetup* setup, const KXStageDat
         FillLayout(*setup, *stage->LayerData);
     }
     ConvertSpawnRows(stage->SupplyGenQueueList, setup->SpawnTable);
+    setup->Rounds.reserve(setup->Rounds.size() + stage->StageRoundDataList.size());
     for (const auto& row : stage->StageRoundDataList) {
         if (row == nullptr) {
             continue;
