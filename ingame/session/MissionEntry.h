@@ -20,8 +20,23 @@ public:
                kx::GimmickType gimmickType, kx::PropType propType);
     bool IsComplete() const { return CurrentCount >= TargetCount; }
     bool TryIncCount();
-    bool Matches(kx::BlockType blockType, kx::GimmickType gimmickType, kx::PropType propType) const;
-    bool MatchesMergeLevel(VezidErereBlockType level) const;
+    // Inline: the rules ask for the mission of every block they collect and every move they weigh.
+    bool Matches(kx::BlockType blockType, kx::GimmickType gimmickType, kx::PropType propType) const {
+        if (PropType != kx::PropType::None) {
+            return propType == PropType;
+        }
+        if (ToInt(GimmickType) >= ToInt(kx::GimmickType::G_RoundWall)) {
+            return gimmickType == GimmickType;
+        }
+        return IsColourBlockType(BlockType) && blockType == BlockType;
+    }
+    bool MatchesMergeLevel(VezidErereBlockType level) const {
+        if (level == VezidErereBlockType::VezidErereBlock0 ||
+            MergeLevel == VezidErereBlockType::VezidErereBlock0) {
+            return false;
+        }
+        return MergeLevel <= level && MergeLevel != VezidErereBlockType::MaxCount;
+    }
 };
 
 }  // namespace kx

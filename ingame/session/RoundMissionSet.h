@@ -21,8 +21,14 @@ public:
     bool HasMissions() const { return !Missions.empty(); }
     // False for a round without missions.
     bool AllComplete() const;
-    MissionEntry* GetMission(std::int32_t index);
-    const MissionEntry* GetMission(std::int32_t index) const;
+    MissionEntry* GetMission(std::int32_t index) {
+        return index >= 0 && index < static_cast<std::int32_t>(Missions.size())
+                   ? &Missions[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    const MissionEntry* GetMission(std::int32_t index) const {
+        return const_cast<RoundMissionSet*>(this)->GetMission(index);
+    }
     // A merge mission is tested by level first, then every mission by kind; -1 when none matches.
     std::int32_t FindMissionIndex(BlockType blockType, GimmickType gimmickType, PropType propType,
                                   VezidErereBlockType mergeLevel) const;
