@@ -20,7 +20,6 @@ public:
                kx::GimmickType gimmickType, kx::PropType propType);
     bool IsComplete() const { return CurrentCount >= TargetCount; }
     bool TryIncCount();
-    // Inline: the rules ask for the mission of every block they collect and every move they weigh.
     bool Matches(kx::BlockType blockType, kx::GimmickType gimmickType, kx::PropType propType) const {
         if (PropType != kx::PropType::None) {
             return propType == PropType;
