@@ -86,7 +86,7 @@ void ConvertSpawnRows(const std::vector<std::unique_ptr<KXGenDataInfo>>& rows,
 
 void ConvertSupplyRows(const std::vector<std::unique_ptr<KXSupplyInfo>>& rows,
                        std::vector<StageCellLayerEntry>& out) {
-    out.reserve(out.size() + rows.size());
+    out.reserve(rows.size());
     for (const auto& row : rows) {
         if (row == nullptr) {
             continue;
@@ -120,19 +120,17 @@ StageCellEntry ToCellEntry(const KXBlockInfo& row) {
 void FillLayout(IngameStageSetup& setup, const KXLayerData& layer) {
     setup.SizeX = layer.SizeX;
     setup.SizeY = layer.SizeY;
-    setup.Cells.reserve(setup.Cells.size() + layer.BlockList.size());
+    setup.Cells.reserve(layer.BlockList.size());
     for (const auto& row : layer.BlockList) {
         if (row != nullptr && !StageSetupBuilder::IsNoneOrEmptyBlock(*row)) {
             setup.Cells.push_back(ToCellEntry(*row));
         }
     }
-    setup.Portals.clear();
     for (const auto& row : layer.PortalList) {
         if (row != nullptr) {
             setup.Portals.push_back({row->SrcCoordX, row->SrcCoordY, row->DestCoordX, row->DestCoordY});
         }
     }
-    setup.MovingWalks.clear();
     for (const auto& row : layer.MovingWalkInfoList) {
         // A line needs three positions to move anything.
         if (row == nullptr || row->CoordInfoList.size() < 3) {
@@ -221,11 +219,16 @@ void StageSetupBuilder::FillStageSetup(IngameStageSetup* setup, const KXStageDat
     setup->LayoutCrc = StageLayoutCrc::Compute(stage);
     setup->FinishTimeMatchRate = stage->FinishTimeDropMatchingCheckRate;
     setup->FinishTimeMatchRateFactor = stage->FinishTimeDropMatchingCheckRateFactor;
+    // A setup filled before describes this stage alone: its cells and rounds were added to what it held.
+    setup->Cells.clear();
+    setup->Portals.clear();
+    setup->MovingWalks.clear();
+    setup->Rounds.clear();
     if (stage->LayerData != nullptr) {
         FillLayout(*setup, *stage->LayerData);
     }
     ConvertSpawnRows(stage->SupplyGenQueueList, setup->SpawnTable);
-    setup->Rounds.reserve(setup->Rounds.size() + stage->StageRoundDataList.size());
+    setup->Rounds.reserve(stage->StageRoundDataList.size());
     for (const auto& row : stage->StageRoundDataList) {
         if (row == nullptr) {
             continue;
