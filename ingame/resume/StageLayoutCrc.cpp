@@ -1,5 +1,6 @@
 #include "ingame/resume/StageLayoutCrc.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -23,6 +24,33 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
     if (stage == nullptr || stage->LayerData == nullptr || stage->LayerData->BlockList.empty()) {
         return 0;
     }
+    thread_local std::vector<std::uint8_t> bytes;
+    const auto& rows = stage->LayerData->BlockList;
+    bytes.resize(rows.size() * kBytesPerBlock);
+    std::size_t filled = 0;
+    for (const auto& row : rows) {
+        if (row != nullptr) {
+            WriteRowBytes(*row, bytes.data() + filled);
+            filled += kBytesPerBlock;
+        }
+    }
+    return OfRowBytes(std::span<const std::uint8_t>(bytes.data(), filled));
+}
+
+void StageLayoutCrc::WriteRowBytes(const KXBlockInfo& row, std::uint8_t* out) {
+    out[0] = AsByte(row.BlockType);
+    out[1] = AsByte(row.BlockTypeExt);
+    out[2] = AsByte(row.BlockPropType);
+    out[3] = AsByte(row.HP);
+    out[4] = AsByte(row.PropHP);
+    out[5] = AsByte(row.Value01);
+    out[6] = AsByte(row.Value02);
+    out[7] = AsByte(row.Value03);
+    out[8] = AsByte(row.X);
+    out[9] = AsByte(row.Y);
+}
+
+std::uint32_t StageLayoutCrc::OfRowBytes(std::span<const std::uint8_t> bytes) {
     // The bytes of the last layout hashed and its CRC. A stage is entered again and again with the same
     // rows, and comparing the bytes costs a fraction of hashing them; the bytes themselves are the key, so
     // a row changed in place is hashed anew.
@@ -31,35 +59,10 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
         std::uint32_t Crc = 0;
     };
     thread_local KeptLayout kept;
-    thread_local std::vector<std::uint8_t> bytes;
-
-    constexpr std::size_t kBytesPerBlock = 10;
-    const auto& rows = stage->LayerData->BlockList;
-    bytes.resize(rows.size() * kBytesPerBlock);
-    std::size_t filled = 0;
-    for (const auto& row : rows) {
-        if (row == nullptr) {
-            continue;
-        }
-        // Written in place, byte by byte: gathering them in a list first cost as much again.
-        std::uint8_t* out = bytes.data() + filled;
-        out[0] = AsByte(row->BlockType);
-        out[1] = AsByte(row->BlockTypeExt);
-        out[2] = AsByte(row->BlockPropType);
-        out[3] = AsByte(row->HP);
-        out[4] = AsByte(row->PropHP);
-        out[5] = AsByte(row->Value01);
-        out[6] = AsByte(row->Value02);
-        out[7] = AsByte(row->Value03);
-        out[8] = AsByte(row->X);
-        out[9] = AsByte(row->Y);
-        filled += kBytesPerBlock;
-    }
-    bytes.resize(filled);
-    if (bytes != kept.Bytes) {
+    if (!std::equal(bytes.begin(), bytes.end(), kept.Bytes.begin(), kept.Bytes.end())) {
         Crc32::Accumulator crc;
         crc.Append(bytes);
-        kept.Bytes = bytes;
+        kept.Bytes.assign(bytes.begin(), bytes.end());
         kept.Crc = crc.GetValue();
     }
     return kept.Crc;

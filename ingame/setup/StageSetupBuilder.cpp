@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/core/GameConstants.h"
 #include "board/BoardModel.h"
@@ -117,15 +119,28 @@ StageCellEntry ToCellEntry(const KXBlockInfo& row) {
     return entry;
 }
 
+// The cells and, from the same walk over the block rows, the layout's CRC.
 void FillLayout(IngameStageSetup& setup, const KXLayerData& layer) {
     setup.SizeX = layer.SizeX;
     setup.SizeY = layer.SizeY;
     setup.Cells.reserve(layer.BlockList.size());
+    thread_local std::vector<std::uint8_t> crcBytes;
+    crcBytes.resize(layer.BlockList.size() * StageLayoutCrc::kBytesPerBlock);
+    std::size_t crcFilled = 0;
     for (const auto& row : layer.BlockList) {
-        if (row != nullptr && !StageSetupBuilder::IsNoneOrEmptyBlock(*row)) {
+        if (row == nullptr) {
+            continue;
+        }
+        StageLayoutCrc::WriteRowBytes(*row, crcBytes.data() + crcFilled);
+        crcFilled += StageLayoutCrc::kBytesPerBlock;
+        if (!StageSetupBuilder::IsNoneOrEmptyBlock(*row)) {
             setup.Cells.push_back(ToCellEntry(*row));
         }
     }
+    setup.LayoutCrc =
+        layer.BlockList.empty()
+            ? 0
+            : StageLayoutCrc::OfRowBytes(std::span<const std::uint8_t>(crcBytes.data(), crcFilled));
     for (const auto& row : layer.PortalList) {
         if (row != nullptr) {
             setup.Portals.push_back({row->SrcCoordX, row->SrcCoordY, row->DestCoordX, row->DestCoordY});
@@ -216,7 +231,7 @@ void StageSetupBuilder::FillStageSetup(IngameStageSetup* setup, const KXStageDat
     setup->StageUID = stage->UID;
     setup->RandomSeed = stage->RandomSeed;
     setup->Difficulty = stage->StageType;
-    setup->LayoutCrc = StageLayoutCrc::Compute(stage);
+    setup->LayoutCrc = 0;  // the layout's own, when it has one
     setup->FinishTimeMatchRate = stage->FinishTimeDropMatchingCheckRate;
     setup->FinishTimeMatchRateFactor = stage->FinishTimeDropMatchingCheckRateFactor;
     // A setup filled before describes this stage alone: its cells and rounds were added to what it held.
