@@ -33,27 +33,29 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     HasPortals = hasPortals;
     changes_.Reset(SizeY);
 
-    const std::int32_t count = SizeX * SizeY;
-    Cells.reserve(static_cast<std::size_t>(count));
-    Layouts.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t x = i % SizeX;
-        const std::int32_t y = i / SizeX;
-        // A recycled record starts as a new one. The pool hands records back reset, but Reset keeps the
-        // made flags and IsNewBlock, which would otherwise carry an earlier board's last step into this
-        // board's first.
-        BoardCell* cell = CellPool.Take(BlockType::Empty);
-        cell->AttachChanges(&changes_);
-        cell->BlockId = static_cast<std::uint32_t>(i) + 1;
-        cell->SetPosition(x, y);
-        cell->ClearMadeFlags();
-        cell->IsNewBlock = false;
-        Cells.push_back(cell);
+    // Sized once and filled in place, row by row.
+    const auto count = static_cast<std::size_t>(SizeX) * static_cast<std::size_t>(SizeY);
+    Cells.resize(count);
+    Layouts.resize(count);
+    std::size_t i = 0;
+    for (std::int32_t y = 0; y < SizeY; ++y) {
+        for (std::int32_t x = 0; x < SizeX; ++x, ++i) {
+            // A recycled record starts as a new one. The pool hands records back reset, but Reset keeps the
+            // made flags and IsNewBlock, which would otherwise carry an earlier board's last step into this
+            // board's first.
+            BoardCell* cell = CellPool.Take(BlockType::Empty);
+            cell->AttachChanges(&changes_);
+            cell->BlockId = static_cast<std::uint32_t>(i) + 1;
+            cell->SetPosition(x, y);
+            cell->ClearMadeFlags();
+            cell->IsNewBlock = false;
+            Cells[i] = cell;
 
-        CellLayout* layout = LayoutPool.Take(CellUsableType::Unusable);
-        *layout = CellLayout{};
-        layout->SetPosition(x, y);
-        Layouts.push_back(layout);
+            CellLayout* layout = LayoutPool.Take(CellUsableType::Unusable);
+            *layout = CellLayout{};
+            layout->SetPosition(x, y);
+            Layouts[i] = layout;
+        }
     }
 }
 

@@ -1,14 +1,6 @@
 #include "engine/AsyncOperation.h"
 
 namespace engine {
-namespace {
-
-std::vector<std::function<void()>>& Jobs() {
-    static std::vector<std::function<void()>> jobs;
-    return jobs;
-}
-
-}  // namespace
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
     if (done_) {
@@ -36,26 +28,15 @@ void AsyncOperation::Fail(std::string error) {
 }
 
 void AsyncQueue::Post(std::function<void()> job) {
-    Jobs().push_back(std::move(job));
+    jobs_.push_back(std::move(job));
 }
 
-void AsyncQueue::RunPending() {
-    if (Jobs().empty()) {
-        return;
-    }
-    auto jobs = std::move(Jobs());
-    Jobs().clear();
+void AsyncQueue::RunPosted() {
+    auto jobs = std::move(jobs_);
+    jobs_.clear();
     for (auto& job : jobs) {
         job();
     }
-}
-
-std::size_t AsyncQueue::PendingCount() {
-    return Jobs().size();
-}
-
-void AsyncQueue::Clear() {
-    Jobs().clear();
 }
 
 }  // namespace engine

@@ -53,10 +53,20 @@ private:
 class AsyncQueue {
 public:
     static void Post(std::function<void()> job);
-    // Runs the jobs posted before this call; jobs they post wait for the next call.
-    static void RunPending();
-    static std::size_t PendingCount();
-    static void Clear();
+    // Runs the jobs posted before this call; jobs they post wait for the next call. The check is inline:
+    // every frame makes it and most find nothing.
+    static void RunPending() {
+        if (!jobs_.empty()) {
+            RunPosted();
+        }
+    }
+    static std::size_t PendingCount() { return jobs_.size(); }
+    static void Clear() { jobs_.clear(); }
+
+private:
+    static void RunPosted();
+
+    static inline std::vector<std::function<void()>> jobs_;
 };
 
 }  // namespace engine

@@ -65,22 +65,38 @@ void Engine::RunFrame(double unscaledDelta) {
     if (inputHook_) {
         inputHook_();
     }
+    // A phase with nothing to run is skipped: most headless frames start, update, wait for and destroy
+    // nothing, and the calls alone were most of such a frame.
     phase_ = FramePhase::Update;
-    RunStarts();
-    RunUpdates();
+    if (!startQueue_.empty()) {
+        RunStarts();
+    }
+    if (!updaters_.empty()) {
+        RunUpdates();
+    }
     phase_ = FramePhase::Routines;
-    routines_.RunFrameWaits();
+    if (routines_.HasFrameWork()) {
+        routines_.RunFrameWaits();
+    }
     phase_ = FramePhase::LateUpdate;
-    RunLateUpdates();
+    if (!lateUpdaters_.empty()) {
+        RunLateUpdates();
+    }
     phase_ = FramePhase::Render;
     if (renderHook_) {
         renderHook_();
     }
     phase_ = FramePhase::EndOfFrame;
-    routines_.RunEndOfFrame();
+    if (routines_.HasEndOfFrameWork()) {
+        routines_.RunEndOfFrame();
+    }
     phase_ = FramePhase::Destruction;
-    RunDestruction();
-    CompactRegistry();
+    if (!pendingDestroy_.empty() || !deadNodes_.empty() || !deadComponents_.empty()) {
+        RunDestruction();
+    }
+    if (frameCallHoles_ > 0 || registryHoles_ > 0) {
+        CompactRegistry();
+    }
     phase_ = FramePhase::Idle;
 }
 

@@ -151,6 +151,13 @@ void RoutineScheduler::RunFrameWaits() {
                            std::make_move_iterator(frameWaits_.end()));
     frameWaits_.swap(keptFrameWaits_);
     keptFrameWaits_.clear();
+    // The buffers trade places only in frames that have waits to walk, so each keeps the room of the
+    // roomiest: whichever holds the next waits then needs no growing.
+    const std::size_t room =
+        std::max({frameWaits_.capacity(), keptFrameWaits_.capacity(), dueFrameWaits_.capacity()});
+    frameWaits_.reserve(room);
+    keptFrameWaits_.reserve(room);
+    dueFrameWaits_.reserve(room);
     DropEnded();
 }
 
@@ -163,6 +170,9 @@ void RoutineScheduler::RunEndOfFrame() {
     walkingDueLists_ = false;
     dueEndOfFrameWaits_.clear();
     ReserveDueLists();
+    const std::size_t room = std::max(endOfFrameWaits_.capacity(), dueEndOfFrameWaits_.capacity());
+    endOfFrameWaits_.reserve(room);
+    dueEndOfFrameWaits_.reserve(room);
     DropEnded();
 }
 

@@ -45,6 +45,9 @@ public:
     void RunFrameWaits();
     // The end-of-frame phase.
     void RunEndOfFrame();
+    // Whether a phase has a routine to resume or an ended one to drop; the frame skips it otherwise.
+    bool HasFrameWork() const { return !frameWaits_.empty() || endedSinceDrop_ > 0; }
+    bool HasEndOfFrameWork() const { return !endOfFrameWaits_.empty() || endedSinceDrop_ > 0; }
 
     std::size_t RunningCount() const;
     // Room for that many routines waiting at once, so that a burst of them grows no list. Called from a

@@ -27,11 +27,25 @@ public:
     // Frames begun since the last reset; the first frame is frame 1.
     static std::int64_t GetFrameCount() { return frameCount_; }
 
-    // Starts a frame that lasted `unscaledDelta` seconds (negative deltas count as 0).
-    static void BeginFrame(double unscaledDelta);
+    // Starts a frame that lasted `unscaledDelta` seconds (negative deltas count as 0). Inline: every frame
+    // begins with it.
+    static void BeginFrame(double unscaledDelta) {
+        if (unscaledDelta < 0) {
+            unscaledDelta = 0;
+        }
+        unscaledDelta_ = unscaledDelta;
+        unscaledTime_ += unscaledDelta;
+        delta_ = unscaledDelta * timeScale_;
+        time_ += delta_;
+        smoothDelta_ = frameCount_ == 0 ? delta_ : smoothDelta_ + (delta_ - smoothDelta_) * kSmoothing;
+        ++frameCount_;
+    }
     static void Reset();
 
 private:
+    // Weight of the newest frame in the smoothed delta.
+    static constexpr double kSmoothing = 0.2;
+
     static inline double time_ = 0;
     static inline double delta_ = 0;
     static inline double smoothDelta_ = 0;

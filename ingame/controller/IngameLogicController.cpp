@@ -439,8 +439,8 @@ void IngameLogicController::TickFrameBody() {
     if (!machine_) {
         return;
     }
+    // The players have nothing to do per frame: the automatic player acts only when the input state asks it.
     inputActions_.DispatchAll();
-    players_.Tick();
     machine_->Tick();
     if (tutorialEnabled_ && services_.Host != nullptr) {
         services_.Host->TickTutorial();

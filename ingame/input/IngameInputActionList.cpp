@@ -13,7 +13,7 @@ bool IngameInputActionList::Init(IIngameInputHandler* handler) {
     return true;
 }
 
-void IngameInputActionList::DispatchAll() {
+void IngameInputActionList::DispatchPending() {
     // By index and by copy: a handler may add actions while it runs, and they are dispatched in this pass.
     for (std::size_t i = 0; handler_ != nullptr && i < pending_.size(); ++i) {
         const IngameInputAction action = pending_[i];

@@ -15,12 +15,19 @@ public:
 
     bool Init(IIngameInputHandler* handler);
     void Add(const IngameInputAction& action) { pending_.push_back(action); }
-    void DispatchAll();
+    // Inline check: most frames have no action to dispatch.
+    void DispatchAll() {
+        if (!pending_.empty()) {
+            DispatchPending();
+        }
+    }
     void Release();
 
     const std::vector<IngameInputAction>& Pending() const { return pending_; }
 
 private:
+    void DispatchPending();
+
     IIngameInputHandler* handler_ = nullptr;
     std::vector<IngameInputAction> pending_;
 };

@@ -11,11 +11,6 @@ bool IngamePlayer::Init(PlayerSide side, const std::string& playerId) {
     return Inventory.Init(side, playerId);
 }
 
-// The automatic player acts only when the input state asks it, so it has nothing to do per frame.
-void IngamePlayer::Tick() {
-    Inventory.Tick();
-}
-
 bool IngamePlayer::IsAutoPlay() const {
     return AutoPlay != nullptr && AutoPlay->Enabled;
 }

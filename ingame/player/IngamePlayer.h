@@ -21,7 +21,6 @@ public:
     std::unique_ptr<AutoPlayController> AutoPlay;
 
     bool Init(PlayerSide side, const std::string& playerId);
-    void Tick();
     // An automatic player is attached and switched on.
     bool IsAutoPlay() const;
     // False without an automatic player.

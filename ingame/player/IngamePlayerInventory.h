@@ -36,7 +36,6 @@ public:
     // -1 when not held.
     std::int32_t IndexOfItem(std::uint32_t itemUID) const;
 
-    void Tick() {}
     void Release();
 };
 

@@ -45,12 +45,6 @@ IngamePlayer* IngamePlayerManager::GetPlayerAt(std::int32_t index) const {
     return index >= 0 && index < GetPlayerCount() ? Players[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-void IngamePlayerManager::Tick() {
-    for (const auto& player : Players) {
-        player->Tick();
-    }
-}
-
 void IngamePlayerManager::ReleaseAll() {
     for (auto& player : Players) {
         if (spareAutoPlay_ == nullptr && player->AutoPlay != nullptr) {

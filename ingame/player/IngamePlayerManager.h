@@ -34,7 +34,6 @@ public:
     IngamePlayer* GetCurrentPlayer() const { return FindById(CurrentPlayerId); }
     std::int32_t GetPlayerCount() const { return static_cast<std::int32_t>(Players.size()); }
     IngamePlayer* GetPlayerAt(std::int32_t index) const;
-    void Tick();
     void ReleaseAll();
 
     // Rebuilds the stage's one local player from the start parameters; a start item whose UID names no

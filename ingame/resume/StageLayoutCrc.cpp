@@ -1,8 +1,8 @@
 #include "ingame/resume/StageLayoutCrc.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
-#include <span>
+#include <vector>
 
 #include "foundation/util/Crc32.h"
 #include "tables/records/StageRecords.h"
@@ -24,35 +24,48 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
     if (stage == nullptr || stage->LayerData == nullptr || stage->LayerData->BlockList.empty()) {
         return 0;
     }
-    Crc32::Accumulator crc;
-    // Ten bytes a block, handed over many blocks at a time: one call per block cost more than the sum.
-    constexpr std::size_t kBytesPerBlock = 10;
-    std::array<std::uint8_t, kBytesPerBlock * 64> bytes;
+    thread_local std::vector<std::uint8_t> bytes;
+    const auto& rows = stage->LayerData->BlockList;
+    bytes.resize(rows.size() * kBytesPerBlock);
     std::size_t filled = 0;
-    for (const auto& row : stage->LayerData->BlockList) {
-        if (row == nullptr) {
-            continue;
+    for (const auto& row : rows) {
+        if (row != nullptr) {
+            WriteRowBytes(*row, bytes.data() + filled);
+            filled += kBytesPerBlock;
         }
-        if (filled == bytes.size()) {
-            crc.Append(bytes);
-            filled = 0;
-        }
-        // Written in place, byte by byte: gathering them in a list first cost as much again.
-        std::uint8_t* out = bytes.data() + filled;
-        out[0] = AsByte(row->BlockType);
-        out[1] = AsByte(row->BlockTypeExt);
-        out[2] = AsByte(row->BlockPropType);
-        out[3] = AsByte(row->HP);
-        out[4] = AsByte(row->PropHP);
-        out[5] = AsByte(row->Value01);
-        out[6] = AsByte(row->Value02);
-        out[7] = AsByte(row->Value03);
-        out[8] = AsByte(row->X);
-        out[9] = AsByte(row->Y);
-        filled += kBytesPerBlock;
     }
-    crc.Append(std::span<const std::uint8_t>(bytes.data(), filled));
-    return crc.GetValue();
+    return OfRowBytes(std::span<const std::uint8_t>(bytes.data(), filled));
+}
+
+void StageLayoutCrc::WriteRowBytes(const KXBlockInfo& row, std::uint8_t* out) {
+    out[0] = AsByte(row.BlockType);
+    out[1] = AsByte(row.BlockTypeExt);
+    out[2] = AsByte(row.BlockPropType);
+    out[3] = AsByte(row.HP);
+    out[4] = AsByte(row.PropHP);
+    out[5] = AsByte(row.Value01);
+    out[6] = AsByte(row.Value02);
+    out[7] = AsByte(row.Value03);
+    out[8] = AsByte(row.X);
+    out[9] = AsByte(row.Y);
+}
+
+std::uint32_t StageLayoutCrc::OfRowBytes(std::span<const std::uint8_t> bytes) {
+    // The bytes of the last layout hashed and its CRC. A stage is entered again and again with the same
+    // rows, and comparing the bytes costs a fraction of hashing them; the bytes themselves are the key, so
+    // a row changed in place is hashed anew.
+    struct KeptLayout {
+        std::vector<std::uint8_t> Bytes;
+        std::uint32_t Crc = 0;
+    };
+    thread_local KeptLayout kept;
+    if (!std::equal(bytes.begin(), bytes.end(), kept.Bytes.begin(), kept.Bytes.end())) {
+        Crc32::Accumulator crc;
+        crc.Append(bytes);
+        kept.Bytes.assign(bytes.begin(), bytes.end());
+        kept.Crc = crc.GetValue();
+    }
+    return kept.Crc;
 }
 
 }  // namespace kx

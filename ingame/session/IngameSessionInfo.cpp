@@ -99,17 +99,6 @@ void IngameSessionInfo::AddRound(std::int32_t startY, std::int32_t height,
     }
 }
 
-const RoundMissionSet* IngameSessionInfo::GetCurrentRoundMissions() const {
-    return const_cast<IngameSessionInfo*>(this)->GetRoundMissions(0);
-}
-
-RoundMissionSet* IngameSessionInfo::GetRoundMissions(std::int32_t offset) {
-    const std::int64_t index = static_cast<std::int64_t>(RoundNumber) + offset - 1;
-    return index >= 0 && index < static_cast<std::int64_t>(Rounds.size())
-               ? &Rounds[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
 void IngameSessionInfo::AdvanceRound() {
     ++RoundNumber;
     if (GetCurrentRoundMissions() == nullptr) {

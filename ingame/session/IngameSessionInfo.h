@@ -58,9 +58,17 @@ public:
                   const std::vector<StageCellLayerEntry>* supplyCells,
                   const std::vector<std::unique_ptr<KXRoundMissionData>>* missionRows);
 
+    // Inline: the rules look up the round's missions for every block they collect.
     RoundMissionSet* GetCurrentRoundMissions() { return GetRoundMissions(0); }
-    const RoundMissionSet* GetCurrentRoundMissions() const;
-    RoundMissionSet* GetRoundMissions(std::int32_t offset);
+    const RoundMissionSet* GetCurrentRoundMissions() const {
+        return const_cast<IngameSessionInfo*>(this)->GetRoundMissions(0);
+    }
+    RoundMissionSet* GetRoundMissions(std::int32_t offset) {
+        const std::int64_t index = static_cast<std::int64_t>(RoundNumber) + offset - 1;
+        return index >= 0 && index < static_cast<std::int64_t>(Rounds.size())
+                   ? &Rounds[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
     void AdvanceRound();
     bool IsFirstRound() const { return RoundNumber == 1; }
     bool IsLastRound() const { return RoundNumber >= static_cast<std::int32_t>(Rounds.size()); }

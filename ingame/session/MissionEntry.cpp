@@ -24,23 +24,4 @@ bool MissionEntry::TryIncCount() {
     return true;
 }
 
-bool MissionEntry::Matches(kx::BlockType blockType, kx::GimmickType gimmickType,
-                           kx::PropType propType) const {
-    if (PropType != kx::PropType::None) {
-        return propType == PropType;
-    }
-    if (ToInt(GimmickType) >= ToInt(kx::GimmickType::G_RoundWall)) {
-        return gimmickType == GimmickType;
-    }
-    return IsColourBlockType(BlockType) && blockType == BlockType;
-}
-
-bool MissionEntry::MatchesMergeLevel(VezidErereBlockType level) const {
-    if (level == VezidErereBlockType::VezidErereBlock0 ||
-        MergeLevel == VezidErereBlockType::VezidErereBlock0) {
-        return false;
-    }
-    return MergeLevel <= level && MergeLevel != VezidErereBlockType::MaxCount;
-}
-
 }  // namespace kx

@@ -20,8 +20,22 @@ public:
                kx::GimmickType gimmickType, kx::PropType propType);
     bool IsComplete() const { return CurrentCount >= TargetCount; }
     bool TryIncCount();
-    bool Matches(kx::BlockType blockType, kx::GimmickType gimmickType, kx::PropType propType) const;
-    bool MatchesMergeLevel(VezidErereBlockType level) const;
+    bool Matches(kx::BlockType blockType, kx::GimmickType gimmickType, kx::PropType propType) const {
+        if (PropType != kx::PropType::None) {
+            return propType == PropType;
+        }
+        if (ToInt(GimmickType) >= ToInt(kx::GimmickType::G_RoundWall)) {
+            return gimmickType == GimmickType;
+        }
+        return IsColourBlockType(BlockType) && blockType == BlockType;
+    }
+    bool MatchesMergeLevel(VezidErereBlockType level) const {
+        if (level == VezidErereBlockType::VezidErereBlock0 ||
+            MergeLevel == VezidErereBlockType::VezidErereBlock0) {
+            return false;
+        }
+        return MergeLevel <= level && MergeLevel != VezidErereBlockType::MaxCount;
+    }
 };
 
 }  // namespace kx

@@ -9,27 +9,6 @@ bool RoundMissionSet::AllComplete() const {
                                         [](const MissionEntry& m) { return m.IsComplete(); });
 }
 
-MissionEntry* RoundMissionSet::GetMission(std::int32_t index) {
-    return index >= 0 && index < static_cast<std::int32_t>(Missions.size())
-               ? &Missions[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
-const MissionEntry* RoundMissionSet::GetMission(std::int32_t index) const {
-    return const_cast<RoundMissionSet*>(this)->GetMission(index);
-}
-
-std::int32_t RoundMissionSet::FindMissionIndex(BlockType blockType, GimmickType gimmickType,
-                                               PropType propType, VezidErereBlockType mergeLevel) const {
-    for (std::size_t i = 0; i < Missions.size(); ++i) {
-        if (Missions[i].MatchesMergeLevel(mergeLevel) ||
-            Missions[i].Matches(blockType, gimmickType, propType)) {
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    return -1;
-}
-
 MissionEntry* RoundMissionSet::FindMission(BlockType blockType, GimmickType gimmickType, PropType propType,
                                            VezidErereBlockType mergeLevel) {
     return GetMission(FindMissionIndex(blockType, gimmickType, propType, mergeLevel));

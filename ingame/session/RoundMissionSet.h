@@ -21,11 +21,26 @@ public:
     bool HasMissions() const { return !Missions.empty(); }
     // False for a round without missions.
     bool AllComplete() const;
-    MissionEntry* GetMission(std::int32_t index);
-    const MissionEntry* GetMission(std::int32_t index) const;
-    // A merge mission is tested by level first, then every mission by kind; -1 when none matches.
+    MissionEntry* GetMission(std::int32_t index) {
+        return index >= 0 && index < static_cast<std::int32_t>(Missions.size())
+                   ? &Missions[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+    const MissionEntry* GetMission(std::int32_t index) const {
+        return const_cast<RoundMissionSet*>(this)->GetMission(index);
+    }
+    // A merge mission is tested by level first, then every mission by kind; -1 when none matches. Inline,
+    // like the tests it makes: the rules ask for every block they collect and every move they weigh.
     std::int32_t FindMissionIndex(BlockType blockType, GimmickType gimmickType, PropType propType,
-                                  VezidErereBlockType mergeLevel) const;
+                                  VezidErereBlockType mergeLevel) const {
+        for (std::size_t i = 0; i < Missions.size(); ++i) {
+            if (Missions[i].MatchesMergeLevel(mergeLevel) ||
+                Missions[i].Matches(blockType, gimmickType, propType)) {
+                return static_cast<std::int32_t>(i);
+            }
+        }
+        return -1;
+    }
     MissionEntry* FindMission(BlockType blockType, GimmickType gimmickType, PropType propType,
                               VezidErereBlockType mergeLevel);
 };

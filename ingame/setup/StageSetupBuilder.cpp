@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/core/GameConstants.h"
 #include "board/BoardModel.h"
@@ -58,6 +60,7 @@ const KXStageData* FindPlayableStage(std::uint32_t stageUID, std::string& error)
 void ConvertSpawnRows(const std::vector<std::unique_ptr<KXGenDataInfo>>& rows,
                       std::vector<StageBlockEntry>& out) {
     out.clear();
+    out.reserve(rows.size());
     float rateSum = 0.0f;
     for (const auto& row : rows) {
         if (row != nullptr) {
@@ -85,6 +88,7 @@ void ConvertSpawnRows(const std::vector<std::unique_ptr<KXGenDataInfo>>& rows,
 
 void ConvertSupplyRows(const std::vector<std::unique_ptr<KXSupplyInfo>>& rows,
                        std::vector<StageCellLayerEntry>& out) {
+    out.reserve(rows.size());
     for (const auto& row : rows) {
         if (row == nullptr) {
             continue;
@@ -115,22 +119,33 @@ StageCellEntry ToCellEntry(const KXBlockInfo& row) {
     return entry;
 }
 
+// The cells and, from the same walk over the block rows, the layout's CRC.
 void FillLayout(IngameStageSetup& setup, const KXLayerData& layer) {
     setup.SizeX = layer.SizeX;
     setup.SizeY = layer.SizeY;
-    setup.Cells.reserve(setup.Cells.size() + layer.BlockList.size());
+    setup.Cells.reserve(layer.BlockList.size());
+    thread_local std::vector<std::uint8_t> crcBytes;
+    crcBytes.resize(layer.BlockList.size() * StageLayoutCrc::kBytesPerBlock);
+    std::size_t crcFilled = 0;
     for (const auto& row : layer.BlockList) {
-        if (row != nullptr && !StageSetupBuilder::IsNoneOrEmptyBlock(*row)) {
+        if (row == nullptr) {
+            continue;
+        }
+        StageLayoutCrc::WriteRowBytes(*row, crcBytes.data() + crcFilled);
+        crcFilled += StageLayoutCrc::kBytesPerBlock;
+        if (!StageSetupBuilder::IsNoneOrEmptyBlock(*row)) {
             setup.Cells.push_back(ToCellEntry(*row));
         }
     }
-    setup.Portals.clear();
+    setup.LayoutCrc =
+        layer.BlockList.empty()
+            ? 0
+            : StageLayoutCrc::OfRowBytes(std::span<const std::uint8_t>(crcBytes.data(), crcFilled));
     for (const auto& row : layer.PortalList) {
         if (row != nullptr) {
             setup.Portals.push_back({row->SrcCoordX, row->SrcCoordY, row->DestCoordX, row->DestCoordY});
         }
     }
-    setup.MovingWalks.clear();
     for (const auto& row : layer.MovingWalkInfoList) {
         // A line needs three positions to move anything.
         if (row == nullptr || row->CoordInfoList.size() < 3) {
@@ -216,13 +231,19 @@ void StageSetupBuilder::FillStageSetup(IngameStageSetup* setup, const KXStageDat
     setup->StageUID = stage->UID;
     setup->RandomSeed = stage->RandomSeed;
     setup->Difficulty = stage->StageType;
-    setup->LayoutCrc = StageLayoutCrc::Compute(stage);
+    setup->LayoutCrc = 0;  // the layout's own, when it has one
     setup->FinishTimeMatchRate = stage->FinishTimeDropMatchingCheckRate;
     setup->FinishTimeMatchRateFactor = stage->FinishTimeDropMatchingCheckRateFactor;
+    // A setup filled before describes this stage alone: its cells and rounds were added to what it held.
+    setup->Cells.clear();
+    setup->Portals.clear();
+    setup->MovingWalks.clear();
+    setup->Rounds.clear();
     if (stage->LayerData != nullptr) {
         FillLayout(*setup, *stage->LayerData);
     }
     ConvertSpawnRows(stage->SupplyGenQueueList, setup->SpawnTable);
+    setup->Rounds.reserve(stage->StageRoundDataList.size());
     for (const auto& row : stage->StageRoundDataList) {
         if (row == nullptr) {
             continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -7,8 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/singleton/SingletonHelper.h"
+#include "foundation/util/Crc32.h"
 #include "ingame/controller/IngameLogicController.h"
 #include "ingame/controller/IngameStageParts.h"
+#include "ingame/setup/StageSetupBuilder.h"
+#include "tables/records/StageCategory.h"
+#include "tables/records/StageRecords.h"
 #include "tests/content/support/StageAutoPlay.h"
 
 namespace kx {
@@ -135,6 +141,38 @@ TEST(StageAfterStageTest, AStageStartsOnTheManagersAnEndedStageLeftAsOnNewOnes) 
                 ExpectSameStart(run(index, 3, test::StageAutoPlayer::Stopping(turns)), fresh[next++]);
             }
         }
+    }
+}
+
+// The CRC-32 of a stage's block rows, ten bytes each, as a resume record must carry it.
+std::uint32_t LayoutCrcOf(std::uint32_t stageUID) {
+    const KXStageData* stage = SingletonHelper<KXStageCategory>::Instance()->GetStageByUID(stageUID);
+    std::vector<std::uint8_t> bytes;
+    for (const auto& row : stage->LayerData->BlockList) {
+        for (const std::int32_t value :
+             {static_cast<std::int32_t>(row->BlockType), static_cast<std::int32_t>(row->BlockTypeExt),
+              static_cast<std::int32_t>(row->BlockPropType), row->HP, row->PropHP, row->Value01, row->Value02,
+              row->Value03, row->X, row->Y}) {
+            bytes.push_back(static_cast<std::uint8_t>(value));
+        }
+    }
+    Crc32::Accumulator crc;
+    crc.Append(bytes);
+    return crc.GetValue();
+}
+
+// The start parameters of a stage entered again, after others or straight after itself, carry the layout
+// CRC of that stage's own rows, which its resume record keeps.
+TEST(StageAfterStageTest, AStageEnteredAfterOthersCarriesItsOwnLayoutCrc) {
+    test::ContentTables tables(DataDir());
+    ASSERT_TRUE(tables.IsLoaded()) << tables.Error();
+    const auto stages = tables.FieldStages();
+    ASSERT_GE(stages.size(), 21u);
+    const std::size_t entered[] = {0, 15, 0, 0, 20, 15};
+    for (const std::size_t index : entered) {
+        IngameStartParams params;
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, stages[index].second));
+        EXPECT_EQ(params.StageSetup.LayoutCrc, LayoutCrcOf(stages[index].second)) << "level " << index + 1;
     }
 }
 

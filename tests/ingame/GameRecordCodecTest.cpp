@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "foundation/env/AppEnvironment.h"
+#include "foundation/util/Crc32.h"
 #include "ingame/commands/IngameCommandQueue.h"
 #include "ingame/resume/GameRecordBuilder.h"
 #include "ingame/resume/GameRecordReadError.h"
@@ -133,6 +136,52 @@ TEST(StageLayoutCrcTest, HashesTenBytesPerRow) {
     const std::uint32_t before = StageLayoutCrc::Compute(&stage);
     stage.LayerData->BlockList[0]->Value02 = 1;
     EXPECT_NE(StageLayoutCrc::Compute(&stage), before);
+}
+
+// A stage entered again gives its CRC without hashing anew, but never another layout's: stages taken in
+// turn, a row changed in place and changed back, and a row added each give their own.
+TEST(StageLayoutCrcTest, ALayoutEnteredAgainKeepsItsOwnCrc) {
+    const auto stageOf = [](std::initializer_list<BlockType> kinds) {
+        KXStageData stage;
+        stage.LayerData = std::make_unique<KXLayerData>();
+        std::int32_t x = 0;
+        for (const BlockType kind : kinds) {
+            auto row = std::make_unique<KXBlockInfo>();
+            row->BlockType = kind;
+            row->X = x++;
+            stage.LayerData->BlockList.push_back(std::move(row));
+        }
+        return stage;
+    };
+    const auto crcOf = [](const KXStageData& stage) {
+        std::vector<std::uint8_t> bytes;
+        for (const auto& row : stage.LayerData->BlockList) {
+            const std::uint8_t kind = static_cast<std::uint8_t>(row->BlockType);
+            bytes.insert(bytes.end(), {kind, 0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(row->X), 0});
+        }
+        Crc32::Accumulator crc;
+        crc.Append(bytes);
+        return crc.GetValue();
+    };
+    KXStageData first = stageOf({BlockType::Red, BlockType::Green});
+    KXStageData second = stageOf({BlockType::Green, BlockType::Red});
+    const std::uint32_t firstCrc = crcOf(first);
+    const std::uint32_t secondCrc = crcOf(second);
+    ASSERT_NE(firstCrc, secondCrc);
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_EQ(StageLayoutCrc::Compute(&first), firstCrc);
+        EXPECT_EQ(StageLayoutCrc::Compute(&first), firstCrc);
+        EXPECT_EQ(StageLayoutCrc::Compute(&second), secondCrc);
+    }
+    first.LayerData->BlockList[1]->BlockType = BlockType::Red;
+    EXPECT_EQ(StageLayoutCrc::Compute(&first), crcOf(first));
+    EXPECT_NE(StageLayoutCrc::Compute(&first), firstCrc);
+    first.LayerData->BlockList[1]->BlockType = BlockType::Green;
+    EXPECT_EQ(StageLayoutCrc::Compute(&first), firstCrc);
+    auto added = std::make_unique<KXBlockInfo>();
+    first.LayerData->BlockList.push_back(std::move(added));
+    EXPECT_EQ(StageLayoutCrc::Compute(&first), crcOf(first));
+    EXPECT_NE(StageLayoutCrc::Compute(&first), firstCrc);
 }
 
 TEST_F(GameRecordCodecTest, BuildGameRecordCopiesTheStageAndItsLog) {

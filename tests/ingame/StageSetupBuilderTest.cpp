@@ -158,6 +158,34 @@ TEST_F(StageSetupBuilderTest, RoundsKeepTheirSpawnSupplyAndMissionRows) {
     EXPECT_EQ(lists.MissionRows, &stage.StageRoundDataList[0]->MissionDataList);
 }
 
+// Start parameters filled again, with another stage or the same one, describe that stage alone: the cells
+// and rounds of the stage they held before were kept ahead of the new ones.
+TEST_F(StageSetupBuilderTest, ParametersFilledAgainHoldOnlyTheNewStage) {
+    KXStageData& withRound = tables_.AddStage(5);
+    withRound.StageRoundDataList.push_back(std::make_unique<KXStageRoundData>());
+    withRound.LayerData->MovingWalkInfoList.push_back(WalkRow(3));
+    withRound.LayerData->PortalList.push_back(std::make_unique<KXLayerPortalInfo>());
+    tables_.AddStage(6, 4, 3);
+    tables_.AddStage(7).LayerData.reset();
+    const struct {
+        std::uint32_t uid;
+        std::size_t cells;
+        std::size_t rounds;
+        std::size_t walks;
+    } fills[] = {{5, 64, 1, 1}, {5, 64, 1, 1}, {6, 12, 0, 0}, {5, 64, 1, 1}, {7, 0, 0, 0}};
+    IngameStartParams params;
+    for (const auto& fill : fills) {
+        SCOPED_TRACE(fill.uid);
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, fill.uid));
+        const IngameStageSetup& setup = params.StageSetup;
+        EXPECT_EQ(setup.StageUID, fill.uid);
+        EXPECT_EQ(setup.Cells.size(), fill.cells);
+        EXPECT_EQ(setup.Rounds.size(), fill.rounds);
+        EXPECT_EQ(setup.MovingWalks.size(), fill.walks);
+        EXPECT_EQ(setup.Portals.size(), fill.walks);
+    }
+}
+
 TEST_F(StageSetupBuilderTest, SpawnRatesSummingToZeroGiveNoChance) {
     KXStageData& stage = tables_.AddStage(5);
     stage.SupplyGenQueueList.push_back(SpawnRow(BlockType::Red, 0));
