@@ -53,15 +53,16 @@ void IngameRandom::DrawRanges(std::int32_t min, std::int32_t max, std::span<std:
     __extension__ using Wide = unsigned __int128;
     const auto span = static_cast<std::uint32_t>(max - min);
     const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / span + 1;
-    generator_->NextMany(out.size(), [&](std::int32_t draw, std::size_t at) {
-        const std::uint64_t low = inverse * static_cast<std::uint32_t>(draw);
-        out[at] = min + static_cast<std::int32_t>((static_cast<Wide>(low) * span) >> 64);
-    });
+    generator_->NextInto(out);
+    for (std::int32_t& value : out) {
+        const std::uint64_t low = inverse * static_cast<std::uint32_t>(value);
+        value = min + static_cast<std::int32_t>((static_cast<Wide>(low) * span) >> 64);
+    }
 }
 
 void IngameRandom::Skip(std::size_t count) {
     if (generator_) {
-        generator_->NextMany(count, [](std::int32_t, std::size_t) {});
+        generator_->Skip(count);
     }
 }
 
