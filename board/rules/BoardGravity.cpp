@@ -274,12 +274,13 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
         const bool throughPortal = layout->Portal == PortalRole::Dest;
         const BoardPoint src = throughPortal ? layout->PortalLink : layout->Upstream;
         if (grid.Holds(src)) {
-            BoardCell* source = grid.Cells[grid.IndexOf(src)];
-            const CellLayout* sourceLayout = grid.Layouts[grid.IndexOf(src)];
+            const std::size_t srcIndex = grid.IndexOf(src);
+            BoardCell* source = grid.Cells[srcIndex];
+            const CellLayout* sourceLayout = grid.Layouts[srcIndex];
             const bool refused = throughPortal && source->PortalFrom == here;
             if (!refused && sourceLayout->MovingWalk != MovingWalkType::NotFill) {
                 if (source->MoveTurn < turn && source->IsMovableBlock()) {
-                    if (!board_->MoveIntoEmpty(src.X, src.Y, here.X, here.Y)) {
+                    if (!board_->MoveIntoEmptyAt(src, srcIndex, here, grid.IndexOf(here))) {
                         return false;
                     }
                     NoteMoved(src, here);
@@ -351,7 +352,8 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
     if (!grid.Holds(below) || grid.IsEmptyFillable(below)) {
         return;  // it falls straight instead
     }
-    if (!PortalGuard(empty, *source) || !board_->MoveIntoEmpty(n.X, n.Y, x, y)) {
+    if (!PortalGuard(empty, *source) ||
+        !board_->MoveIntoEmptyAt(n, grid.IndexOf(n), {x, y}, grid.IndexOf({x, y}))) {
         return;
     }
     NoteMoved(n, {x, y});
