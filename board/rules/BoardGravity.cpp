@@ -237,6 +237,17 @@ bool BoardGravity::FallPass(std::int32_t turn) {
         // an empty position's note is ever read. A move may empty a position further right in the row, so
         // the next one is looked up after each.
         for (std::int32_t x = NextEmpty(y, 0, end); x < end; x = NextEmpty(y, x + 1, end)) {
+            // Every hole of a step-down ends in a supply position, which the refill fills: the pass only
+            // notes that it came by, as CellFall would, without the walk.
+            const std::size_t i = grid_.IndexOf({x, y});
+            const CellLayout* layout = grid_.Layouts[i];
+            if (layout != nullptr && layout->Supply == SupplyType::Normal &&
+                layout->Position == BoardPoint{x, y}) {
+                BoardCell& cell = *grid_.Cells[i];
+                NoteStepped(cell);
+                cell.VisitTurn = turn;
+                continue;
+            }
             moved = CellFall(turn, x, y, false, false) || moved;
         }
     }

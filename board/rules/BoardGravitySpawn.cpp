@@ -281,7 +281,7 @@ void BoardGravity::ShuffleCandidateOrder(std::size_t count) {
     }
     // The exchanges are drawn in pairs as before, in batches.
     const std::int32_t exchanges = settings_->MaxRefulldownCheckCount;
-    std::array<std::int32_t, 64> draws{};
+    std::array<std::int32_t, 256> draws;
     for (std::int32_t done = 0; done < exchanges;) {
         const std::int32_t batch = std::min<std::int32_t>(exchanges - done, draws.size() / 2);
         random_->DrawRanges(0, static_cast<std::int32_t>(count),
