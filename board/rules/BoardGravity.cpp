@@ -73,13 +73,23 @@ void BoardGravity::LinkDefaultFall() {
     if (board_ == nullptr) {
         return;
     }
-    for (std::int32_t a = board_->SizeY - 1; a >= 0; --a) {
-        for (std::int32_t c = 0; c < board_->ActiveX1; ++c) {
-            if (CellLayout* layout = board_->GetCellLayout(c, a)) {
-                layout->Upstream = {c, a - 1};
+    // Each position of the active columns falls from the one above it and into the one below it, where
+    // there is one; straight through the records, as every stage start links them.
+    const std::int32_t sizeX = board_->SizeX;
+    const std::int32_t sizeY = board_->SizeY;
+    const std::int32_t columns = std::min(board_->ActiveX1, sizeX);
+    const std::size_t count = board_->Layouts.size();
+    for (std::int32_t y = 0; y < sizeY; ++y) {
+        for (std::int32_t x = 0; x < columns; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) + static_cast<std::size_t>(x);
+            CellLayout* layout = i < count ? board_->Layouts[i] : nullptr;
+            if (layout == nullptr) {
+                continue;
             }
-            if (CellLayout* above = board_->GetCellLayout(c, a - 1)) {
-                above->Downstream = {c, a};
+            layout->Upstream = {x, y - 1};
+            if (y + 1 < sizeY) {
+                layout->Downstream = {x, y + 1};
             }
         }
     }
