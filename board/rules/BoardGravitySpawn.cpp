@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <array>
-#include <span>
 #include <utility>
 
 #include "board/rules/BoardGravity.h"
@@ -279,20 +277,7 @@ void BoardGravity::ShuffleCandidateOrder(std::size_t count) {
     if (!DrawsExchanges()) {
         return;
     }
-    // The exchanges are drawn in pairs as before, in batches.
-    const std::int32_t exchanges = settings_->MaxRefulldownCheckCount;
-    std::array<std::int32_t, 256> draws;
-    for (std::int32_t done = 0; done < exchanges;) {
-        const std::int32_t batch = std::min<std::int32_t>(exchanges - done, draws.size() / 2);
-        random_->DrawRanges(0, static_cast<std::int32_t>(count),
-                            std::span<std::int32_t>(draws.data(), static_cast<std::size_t>(batch) * 2));
-        for (std::int32_t n = 0; n < batch; ++n) {
-            const auto i = static_cast<std::size_t>(draws[static_cast<std::size_t>(2 * n)]);
-            const auto j = static_cast<std::size_t>(draws[static_cast<std::size_t>(2 * n + 1)]);
-            std::swap(order_[i], order_[j]);
-        }
-        done += batch;
-    }
+    random_->ShuffleByExchanges(order_, settings_->MaxRefulldownCheckCount);
 }
 
 void BoardGravity::SkipShuffleDraws() {
