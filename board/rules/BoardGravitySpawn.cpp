@@ -165,10 +165,18 @@ void BoardGravity::SettleInitialBoard() {
 }
 
 void BoardGravity::FillInitialBoard() {
-    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-        for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
-            BoardCell* cell = board_->GetCell(x, y);
-            const CellLayout* layout = board_->GetCellLayout(x, y);
+    // The bounds are read once (a cell's writes could alias them), and positions off the board hold nothing.
+    const std::int32_t sizeX = board_->SizeX;
+    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
+    const std::int32_t y0 = std::max(board_->ActiveY0, 0);
+    const std::int32_t y1 = std::min(board_->ActiveY1, board_->SizeY);
+    const std::size_t layoutCount = board_->Layouts.size();
+    for (std::int32_t y = y0; y < y1; ++y) {
+        for (std::int32_t x = x0; x < sizeX; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) + static_cast<std::size_t>(x);
+            BoardCell* cell = board_->Cells[i];
+            const CellLayout* layout = i < layoutCount ? board_->Layouts[i] : nullptr;
             if (cell == nullptr || layout == nullptr || layout->MovingWalk == MovingWalkType::NotFill ||
                 (cell->BlockType != BlockType::Empty && cell->BlockType != BlockType::None)) {
                 continue;
