@@ -432,15 +432,55 @@ std::int32_t BoardGravity::ChainDistanceFrom(const Grid& grid, BoardPoint from, 
     return result - 1;
 }
 
+// The chain is reserved when more than one position above (x, y) is to fill (ChainDistanceFrom). Without a
+// portal, that answer comes from the run of empty positions the reservation marks first, so the run is
+// kept as it is walked and not walked again.
 bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
     const Grid grid = grid_;
-    if (ChainDistanceFrom(grid, {x, y}, 0) <= 1) {
+    const std::int32_t cellCount = grid.SizeX * grid.SizeY;
+    std::array<BoardCell*, 32> run;
+    std::size_t runLength = 0;
+    std::optional<std::int32_t> distance;
+    std::int32_t result = 1;
+    const CellLayout* layout = grid.LayoutAt({x, y});
+    for (;;) {
+        if (layout == nullptr) {
+            distance = result - 1;
+            break;
+        }
+        BoardCell& cell = grid.CellOf(*layout);
+        if (cell.BlockType != BlockType::Empty) {
+            distance = cell.IsMovableBlock() ? result - 1 : -1;
+            break;
+        }
+        if (layout->MovingWalk == MovingWalkType::NotFill) {
+            distance = -1;
+            break;
+        }
+        if (layout->Portal == PortalRole::Dest || runLength == run.size()) {
+            break;
+        }
+        run[runLength++] = &cell;
+        if (layout->Supply == SupplyType::Normal) {
+            distance = result;
+            layout = nullptr;  // the reservation ends at the supply position
+            break;
+        }
+        if (++result > cellCount) {
+            distance = -1;
+            break;
+        }
+        layout = grid.UpstreamOf(*layout);
+    }
+    if (!distance) {
+        distance = ChainDistanceFrom(grid, {x, y}, 0);
+        runLength = 0;
+        layout = grid.LayoutAt({x, y});
+    }
+    if (*distance <= 1) {
         return false;
     }
-    const std::int32_t cellCount = grid.SizeX * grid.SizeY;
-    const CellLayout* layout = grid.LayoutAt({x, y});
-    for (std::int32_t steps = 0; layout != nullptr && steps <= cellCount; ++steps) {
-        BoardCell& cell = grid.CellOf(*layout);
+    const auto block = [this](BoardCell& cell) {
         if (!cell.StepBlocked) {
             cell.StepBlocked = true;
             if (blockedCount_ < blockedCells_.size()) {
@@ -448,6 +488,14 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
             }
             ++blockedCount_;
         }
+    };
+    for (std::size_t i = 0; i < runLength; ++i) {
+        block(*run[i]);
+    }
+    // On from where the run stopped, through blocks too, up to the supply position.
+    for (auto steps = static_cast<std::int32_t>(runLength); layout != nullptr && steps <= cellCount;
+         ++steps) {
+        block(grid.CellOf(*layout));
         if (layout->Supply == SupplyType::Normal) {
             break;
         }
