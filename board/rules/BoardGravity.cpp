@@ -438,7 +438,7 @@ std::int32_t BoardGravity::ChainDistanceFrom(const Grid& grid, BoardPoint from, 
 bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
     const Grid grid = grid_;
     const std::int32_t cellCount = grid.SizeX * grid.SizeY;
-    std::array<BoardCell*, 32> run;
+    std::array<BoardCell*, 16> run;  // longer runs, rare, are walked twice
     std::size_t runLength = 0;
     std::optional<std::int32_t> distance;
     std::int32_t result = 1;
