@@ -122,14 +122,18 @@ public:
         if (!IsOnBoard(srcX, srcY) || !IsOnBoard(dstX, dstY)) {
             return MoveIntoEmptyOffBoard(srcX, srcY, dstX, dstY);
         }
-        BoardCell*& source = Cells[IndexOf(srcX, srcY)];
-        BoardCell*& target = Cells[IndexOf(dstX, dstY)];
+        return MoveIntoEmptyAt({srcX, srcY}, IndexOf(srcX, srcY), {dstX, dstY}, IndexOf(dstX, dstY));
+    }
+    // MoveIntoEmpty between two positions on the board, with their indexes: the gravity knows both.
+    bool MoveIntoEmptyAt(BoardPoint src, std::size_t srcIndex, BoardPoint dst, std::size_t dstIndex) {
+        BoardCell*& source = Cells[srcIndex];
+        BoardCell*& target = Cells[dstIndex];
         if (source->BlockType == BlockType::Empty || target->BlockType != BlockType::Empty) {
             return false;
         }
         std::swap(source, target);
-        source->SetPosition(srcX, srcY);
-        target->SetPosition(dstX, dstY);
+        source->SetPosition(src.X, src.Y);
+        target->SetPosition(dst.X, dst.Y);
         NoteArrived(*source);
         NoteArrived(*target);
         return true;

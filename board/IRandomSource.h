@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace kx {
 
@@ -23,6 +24,16 @@ public:
     virtual void DrawRanges(std::int32_t min, std::int32_t max, std::span<std::int32_t> out) {
         for (std::int32_t& value : out) {
             value = Range(min, max);
+        }
+    }
+    // exchanges times, the entries of order at Range(0, order.size()) and at the next Range(0, order.size())
+    // trade places, drawn as those calls would draw them; a source may do it faster.
+    virtual void ShuffleByExchanges(std::span<std::uint32_t> order, std::int32_t exchanges) {
+        const auto count = static_cast<std::int32_t>(order.size());
+        for (std::int32_t n = 0; n < exchanges && count > 0; ++n) {
+            const auto i = static_cast<std::size_t>(Range(0, count));
+            const auto j = static_cast<std::size_t>(Range(0, count));
+            std::swap(order[i], order[j]);
         }
     }
     // Passes over count draws, leaving the source where that many Next calls would; a source may do it

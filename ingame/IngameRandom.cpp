@@ -1,6 +1,9 @@
 #include "ingame/IngameRandom.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 
 #include "engine/Clock.h"
 
@@ -41,6 +44,25 @@ std::int32_t IngameRandom::Range(std::int32_t min, std::int32_t max) {
     return min + Next() % (max - min);
 }
 
+namespace {
+// The remainder of a draw by span, as a multiplication by its inverse (Lemire's fast remainder, exact for
+// every 32-bit value): a shuffle draws a hundred of them a time, and a division is slow.
+class FastRemainder {
+public:
+    explicit FastRemainder(std::uint32_t span)
+        : span_(span), inverse_(UINT64_C(0xFFFFFFFFFFFFFFFF) / span + 1) {}
+    std::uint32_t Of(std::int32_t draw) const {
+        __extension__ using Wide = unsigned __int128;
+        const std::uint64_t low = inverse_ * static_cast<std::uint32_t>(draw);
+        return static_cast<std::uint32_t>((static_cast<Wide>(low) * span_) >> 64);
+    }
+
+private:
+    std::uint32_t span_;
+    std::uint64_t inverse_;
+};
+}  // namespace
+
 void IngameRandom::DrawRanges(std::int32_t min, std::int32_t max, std::span<std::int32_t> out) {
     if (min >= max || min < 0 || max < 0 || !generator_) {
         for (std::int32_t& value : out) {
@@ -48,20 +70,34 @@ void IngameRandom::DrawRanges(std::int32_t min, std::int32_t max, std::span<std:
         }
         return;
     }
-    // Each remainder by one divisor, as a multiplication by its inverse (Lemire's fast remainder, exact for
-    // every 32-bit value): a shuffle draws a hundred of them a time, and a division is slow.
-    __extension__ using Wide = unsigned __int128;
-    const auto span = static_cast<std::uint32_t>(max - min);
-    const std::uint64_t inverse = UINT64_C(0xFFFFFFFFFFFFFFFF) / span + 1;
-    generator_->NextMany(out.size(), [&](std::int32_t draw, std::size_t at) {
-        const std::uint64_t low = inverse * static_cast<std::uint32_t>(draw);
-        out[at] = min + static_cast<std::int32_t>((static_cast<Wide>(low) * span) >> 64);
-    });
+    const FastRemainder remainder(static_cast<std::uint32_t>(max - min));
+    generator_->NextInto(out);
+    for (std::int32_t& value : out) {
+        value = min + static_cast<std::int32_t>(remainder.Of(value));
+    }
+}
+
+void IngameRandom::ShuffleByExchanges(std::span<std::uint32_t> order, std::int32_t exchanges) {
+    // Range(0, 0) draws nothing, and without a generator every draw is 0: entry 0 trades with itself.
+    if (order.empty() || order.size() > static_cast<std::size_t>(INT32_MAX) || !generator_) {
+        return;
+    }
+    const FastRemainder remainder(static_cast<std::uint32_t>(order.size()));
+    // The draws come a batch at a time from the table, and each pair trades two entries as it is read.
+    std::array<std::int32_t, 256> draws;
+    for (std::int32_t done = 0; done < exchanges;) {
+        const auto batch = std::min<std::int32_t>(exchanges - done, draws.size() / 2);
+        generator_->NextInto(std::span<std::int32_t>(draws.data(), static_cast<std::size_t>(batch) * 2));
+        for (std::size_t n = 0; n < static_cast<std::size_t>(batch); ++n) {
+            std::swap(order[remainder.Of(draws[2 * n])], order[remainder.Of(draws[2 * n + 1])]);
+        }
+        done += batch;
+    }
 }
 
 void IngameRandom::Skip(std::size_t count) {
     if (generator_) {
-        generator_->NextMany(count, [](std::int32_t, std::size_t) {});
+        generator_->Skip(count);
     }
 }
 

@@ -32,6 +32,7 @@ public:
     std::int32_t Range(std::int32_t min, std::int32_t max) override;
     float NextFloat(float max) override;
     void DrawRanges(std::int32_t min, std::int32_t max, std::span<std::int32_t> out) override;
+    void ShuffleByExchanges(std::span<std::uint32_t> order, std::int32_t exchanges) override;
     void Skip(std::size_t count) override;
 
 private:

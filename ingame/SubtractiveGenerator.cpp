@@ -1,11 +1,22 @@
 #include "ingame/SubtractiveGenerator.h"
 
+#include <array>
 #include <limits>
 
 namespace kx {
 
 namespace {
 constexpr std::int32_t kMSeed = 161803398;
+
+// The order the seeding fills the entries in, (21 * i) % 55 for i = 1 .. 54, worked out once: every stage
+// seeds several generators, and the remainders were most of their cost.
+constexpr std::array<std::uint8_t, 54> kSeedOrder = [] {
+    std::array<std::uint8_t, 54> order{};
+    for (int i = 1; i < 55; ++i) {
+        order[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>((21 * i) % 55);
+    }
+    return order;
+}();
 }  // namespace
 
 SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
@@ -14,17 +25,12 @@ SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
     std::int32_t mj = kMSeed - subtraction;
     table_[55] = mj;
     std::int32_t mk = 1;
-    // The entries are visited in the order (21 * i) % 55, kept as a running index: every stage seeds several
-    // generators, and the remainders were most of their cost.
-    int ii = 0;
-    for (int i = 1; i < 55; ++i) {
-        ii += 21;
-        if (ii >= 55) {
-            ii -= 55;
-        }
-        table_[ii] = mk;
-        mk = WrapNonNegative(WrapSub(mj, mk));
-        mj = table_[ii];
+    // Each entry takes the last value and the next value is the difference of the two before it.
+    for (const std::uint8_t entry : kSeedOrder) {
+        table_[entry] = mk;
+        const std::int32_t next = WrapNonNegative(WrapSub(mj, mk));
+        mj = mk;
+        mk = next;
     }
     // Entry i takes away entry 1 + (i + 30) % 55: entry i + 31 up to i = 24, entry i - 24 from there on.
     const auto mix = [this](int i, int other) {

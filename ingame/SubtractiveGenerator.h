@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 namespace kx {
 
@@ -31,32 +32,10 @@ public:
         return r;
     }
 
-    // count draws in a row, each handed to take(draw, index) as Next would give it; the table is walked in
-    // runs that need no wrap-around checks.
-    template <typename Take>
-    void NextMany(std::size_t count, Take&& take) {
-        std::size_t index = 0;
-        while (index < count) {
-            const std::int32_t first = i1_ >= 55 ? 1 : i1_ + 1;
-            const std::int32_t second = i2_ >= 55 ? 1 : i2_ + 1;
-            const auto room = static_cast<std::size_t>(56 - std::max(first, second));
-            const std::size_t run = std::min(count - index, room);
-            std::int32_t* lead = table_.data() + first;
-            const std::int32_t* lag = table_.data() + second;
-            for (std::size_t k = 0; k < run; ++k) {
-                std::int32_t r = WrapSub(lead[k], lag[k]);
-                if (r == kMBig) {
-                    r = kMBig - 1;
-                }
-                r = WrapNonNegative(r);
-                lead[k] = r;
-                take(r, index + k);
-            }
-            i1_ = first + static_cast<std::int32_t>(run) - 1;
-            i2_ = second + static_cast<std::int32_t>(run) - 1;
-            index += run;
-        }
-    }
+    // out.size() draws in a row, as Next would give them.
+    void NextInto(std::span<std::int32_t> out) { Walk<true>(out.size(), out.data()); }
+    // Leaves the generator where count calls of Next would.
+    void Skip(std::size_t count) { Walk<false>(count, nullptr); }
 
     friend bool operator==(const SubtractiveGenerator&, const SubtractiveGenerator&) = default;
 
@@ -72,6 +51,36 @@ private:
         const auto sign = static_cast<std::uint32_t>(value >> 31);
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) +
                                          (sign & static_cast<std::uint32_t>(kMBig)));
+    }
+
+    // The table is walked in runs that need no wrap-around checks; within a run no entry is read after it
+    // was written (the lagging index stays 21 entries ahead of the leading one, or 34 behind it with less
+    // than 21 left to go), so the compiler may work through a run several draws at a time.
+    template <bool Keep>
+    void Walk(std::size_t count, std::int32_t* out) {
+        std::size_t index = 0;
+        while (index < count) {
+            const std::int32_t first = i1_ >= 55 ? 1 : i1_ + 1;
+            const std::int32_t second = i2_ >= 55 ? 1 : i2_ + 1;
+            const auto room = static_cast<std::size_t>(56 - std::max(first, second));
+            const std::size_t run = std::min(count - index, room);
+            std::int32_t* lead = table_.data() + first;
+            const std::int32_t* lag = table_.data() + second;
+            for (std::size_t k = 0; k < run; ++k) {
+                std::int32_t r = WrapSub(lead[k], lag[k]);
+                if (r == kMBig) {
+                    r = kMBig - 1;
+                }
+                r = WrapNonNegative(r);
+                lead[k] = r;
+                if constexpr (Keep) {
+                    out[index + k] = r;
+                }
+            }
+            i1_ = first + static_cast<std::int32_t>(run) - 1;
+            i2_ = second + static_cast<std::int32_t>(run) - 1;
+            index += run;
+        }
     }
 
     std::array<std::int32_t, 56> table_{};  // index 0 is never used

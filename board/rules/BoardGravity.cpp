@@ -73,13 +73,23 @@ void BoardGravity::LinkDefaultFall() {
     if (board_ == nullptr) {
         return;
     }
-    for (std::int32_t a = board_->SizeY - 1; a >= 0; --a) {
-        for (std::int32_t c = 0; c < board_->ActiveX1; ++c) {
-            if (CellLayout* layout = board_->GetCellLayout(c, a)) {
-                layout->Upstream = {c, a - 1};
+    // Each position of the active columns falls from the one above it and into the one below it, where
+    // there is one; straight through the records, as every stage start links them.
+    const std::int32_t sizeX = board_->SizeX;
+    const std::int32_t sizeY = board_->SizeY;
+    const std::int32_t columns = std::min(board_->ActiveX1, sizeX);
+    const std::size_t count = board_->Layouts.size();
+    for (std::int32_t y = 0; y < sizeY; ++y) {
+        for (std::int32_t x = 0; x < columns; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) + static_cast<std::size_t>(x);
+            CellLayout* layout = i < count ? board_->Layouts[i] : nullptr;
+            if (layout == nullptr) {
+                continue;
             }
-            if (CellLayout* above = board_->GetCellLayout(c, a - 1)) {
-                above->Downstream = {c, a};
+            layout->Upstream = {x, y - 1};
+            if (y + 1 < sizeY) {
+                layout->Downstream = {x, y + 1};
             }
         }
     }
@@ -237,6 +247,17 @@ bool BoardGravity::FallPass(std::int32_t turn) {
         // an empty position's note is ever read. A move may empty a position further right in the row, so
         // the next one is looked up after each.
         for (std::int32_t x = NextEmpty(y, 0, end); x < end; x = NextEmpty(y, x + 1, end)) {
+            // Every hole of a step-down ends in a supply position, which the refill fills: the pass only
+            // notes that it came by, as CellFall would, without the walk.
+            const std::size_t i = grid_.IndexOf({x, y});
+            const CellLayout* layout = grid_.Layouts[i];
+            if (layout != nullptr && layout->Supply == SupplyType::Normal &&
+                layout->Position == BoardPoint{x, y}) {
+                BoardCell& cell = *grid_.Cells[i];
+                NoteStepped(cell);
+                cell.VisitTurn = turn;
+                continue;
+            }
             moved = CellFall(turn, x, y, false, false) || moved;
         }
     }
@@ -274,12 +295,13 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
         const bool throughPortal = layout->Portal == PortalRole::Dest;
         const BoardPoint src = throughPortal ? layout->PortalLink : layout->Upstream;
         if (grid.Holds(src)) {
-            BoardCell* source = grid.Cells[grid.IndexOf(src)];
-            const CellLayout* sourceLayout = grid.Layouts[grid.IndexOf(src)];
+            const std::size_t srcIndex = grid.IndexOf(src);
+            BoardCell* source = grid.Cells[srcIndex];
+            const CellLayout* sourceLayout = grid.Layouts[srcIndex];
             const bool refused = throughPortal && source->PortalFrom == here;
             if (!refused && sourceLayout->MovingWalk != MovingWalkType::NotFill) {
                 if (source->MoveTurn < turn && source->IsMovableBlock()) {
-                    if (!board_->MoveIntoEmpty(src.X, src.Y, here.X, here.Y)) {
+                    if (!board_->MoveIntoEmptyAt(src, srcIndex, here, grid.IndexOf(here))) {
                         return false;
                     }
                     NoteMoved(src, here);
@@ -351,7 +373,8 @@ void BoardGravity::TryDiagonal(BoardCell& empty, std::int32_t x, std::int32_t y,
     if (!grid.Holds(below) || grid.IsEmptyFillable(below)) {
         return;  // it falls straight instead
     }
-    if (!PortalGuard(empty, *source) || !board_->MoveIntoEmpty(n.X, n.Y, x, y)) {
+    if (!PortalGuard(empty, *source) ||
+        !board_->MoveIntoEmptyAt(n, grid.IndexOf(n), {x, y}, grid.IndexOf({x, y}))) {
         return;
     }
     NoteMoved(n, {x, y});
@@ -409,15 +432,55 @@ std::int32_t BoardGravity::ChainDistanceFrom(const Grid& grid, BoardPoint from, 
     return result - 1;
 }
 
+// The chain is reserved when more than one position above (x, y) is to fill (ChainDistanceFrom). Without a
+// portal, that answer comes from the run of empty positions the reservation marks first, so the run is
+// kept as it is walked and not walked again.
 bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
     const Grid grid = grid_;
-    if (ChainDistanceFrom(grid, {x, y}, 0) <= 1) {
+    const std::int32_t cellCount = grid.SizeX * grid.SizeY;
+    std::array<BoardCell*, 16> run;  // longer runs, rare, are walked twice
+    std::size_t runLength = 0;
+    std::optional<std::int32_t> distance;
+    std::int32_t result = 1;
+    const CellLayout* layout = grid.LayoutAt({x, y});
+    for (;;) {
+        if (layout == nullptr) {
+            distance = result - 1;
+            break;
+        }
+        BoardCell& cell = grid.CellOf(*layout);
+        if (cell.BlockType != BlockType::Empty) {
+            distance = cell.IsMovableBlock() ? result - 1 : -1;
+            break;
+        }
+        if (layout->MovingWalk == MovingWalkType::NotFill) {
+            distance = -1;
+            break;
+        }
+        if (layout->Portal == PortalRole::Dest || runLength == run.size()) {
+            break;
+        }
+        run[runLength++] = &cell;
+        if (layout->Supply == SupplyType::Normal) {
+            distance = result;
+            layout = nullptr;  // the reservation ends at the supply position
+            break;
+        }
+        if (++result > cellCount) {
+            distance = -1;
+            break;
+        }
+        layout = grid.UpstreamOf(*layout);
+    }
+    if (!distance) {
+        distance = ChainDistanceFrom(grid, {x, y}, 0);
+        runLength = 0;
+        layout = grid.LayoutAt({x, y});
+    }
+    if (*distance <= 1) {
         return false;
     }
-    const std::int32_t cellCount = grid.SizeX * grid.SizeY;
-    const CellLayout* layout = grid.LayoutAt({x, y});
-    for (std::int32_t steps = 0; layout != nullptr && steps <= cellCount; ++steps) {
-        BoardCell& cell = grid.CellOf(*layout);
+    const auto block = [this](BoardCell& cell) {
         if (!cell.StepBlocked) {
             cell.StepBlocked = true;
             if (blockedCount_ < blockedCells_.size()) {
@@ -425,6 +488,14 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
             }
             ++blockedCount_;
         }
+    };
+    for (std::size_t i = 0; i < runLength; ++i) {
+        block(*run[i]);
+    }
+    // On from where the run stopped, through blocks too, up to the supply position.
+    for (auto steps = static_cast<std::int32_t>(runLength); layout != nullptr && steps <= cellCount;
+         ++steps) {
+        block(grid.CellOf(*layout));
         if (layout->Supply == SupplyType::Normal) {
             break;
         }

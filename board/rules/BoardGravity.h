@@ -204,12 +204,32 @@ private:
     bool IsOnBoard(std::int32_t x, std::int32_t y) const {
         return x >= 0 && x < board_->SizeX && y >= 0 && y < board_->SizeY;
     }
-    // The cells stand row after row.
-    std::size_t CellIndex(std::int32_t x, std::int32_t y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(board_->SizeX) +
-               static_cast<std::size_t>(x);
-    }
+    // The stage start's line removal checks every position twice and again after each exchange. So each
+    // position's line key is read once into a grid with a border of two positions, where a position outside
+    // the active area (or off the board) holds no key: a check then reads its neighbours without a bounds
+    // check, and answers as LineOfThreeAt. The checked block's own key is kept apart, as a position outside
+    // the active area still lines up with two inside it.
+    static constexpr std::int32_t kLineBorder = 2;
     void ReadLineKeys();
+    std::size_t LineKeyIndex(std::int32_t x, std::int32_t y) const {
+        return static_cast<std::size_t>(y + kLineBorder) * lineKeyStride_ +
+               static_cast<std::size_t>(x + kLineBorder);
+    }
+    bool LinesUpAt(std::size_t at, std::int32_t key) const {
+        if (key == kNoLineKey) {
+            return false;
+        }
+        const std::int32_t* near = lineKeys_.data() + at;
+        const auto stride = static_cast<std::ptrdiff_t>(lineKeyStride_);
+        const bool left = near[-1] == key;
+        const bool right = near[1] == key;
+        if ((left && (right || near[-2] == key)) || (right && near[2] == key)) {
+            return true;
+        }
+        const bool up = near[-stride] == key;
+        const bool down = near[stride] == key;
+        return (up && (down || near[-2 * stride] == key)) || (down && near[2 * stride] == key);
+    }
     // The entry a spawn at (x, y) takes, where it stands in its rule or, from the queue, in queuedPick_.
     const BlockSpawnEntry* PickEntry(std::int32_t x, std::int32_t y, bool useQueue);
     const BlockSpawnEntry* PickFromRule(SpawnMode mode, std::int32_t x, std::int32_t y) const;
@@ -230,8 +250,12 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     IRulesEventLog* eventLog_ = nullptr;
     BoardRulesSettings defaultSettings_;
-    std::vector<std::uint32_t> order_;    // a reroll's spawn entries in the order they are tried
-    std::vector<std::int32_t> lineKeys_;  // each position's line key while the stage start removes lines
+    std::vector<std::uint32_t> order_;  // a reroll's spawn entries in the order they are tried
+    // While the stage start removes lines: the line keys its neighbours see (ReadLineKeys) and each
+    // position's own, row after row.
+    std::vector<std::int32_t> lineKeys_;
+    std::size_t lineKeyStride_ = 0;
+    std::vector<std::int32_t> ownLineKeys_;
     std::vector<std::unique_ptr<BlockSpawnRule>> spawnRules_;
     // Rules of an earlier stage, emptied again when a stage adds rules: a shelved gravity allocates none.
     std::vector<std::unique_ptr<BlockSpawnRule>> idleRules_;

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <array>
-#include <span>
 #include <utility>
 
 #include "board/rules/BoardGravity.h"
@@ -167,10 +165,18 @@ void BoardGravity::SettleInitialBoard() {
 }
 
 void BoardGravity::FillInitialBoard() {
-    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-        for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
-            BoardCell* cell = board_->GetCell(x, y);
-            const CellLayout* layout = board_->GetCellLayout(x, y);
+    // The bounds are read once (a cell's writes could alias them), and positions off the board hold nothing.
+    const std::int32_t sizeX = board_->SizeX;
+    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
+    const std::int32_t y0 = std::max(board_->ActiveY0, 0);
+    const std::int32_t y1 = std::min(board_->ActiveY1, board_->SizeY);
+    const std::size_t layoutCount = board_->Layouts.size();
+    for (std::int32_t y = y0; y < y1; ++y) {
+        for (std::int32_t x = x0; x < sizeX; ++x) {
+            const std::size_t i =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) + static_cast<std::size_t>(x);
+            BoardCell* cell = board_->Cells[i];
+            const CellLayout* layout = i < layoutCount ? board_->Layouts[i] : nullptr;
             if (cell == nullptr || layout == nullptr || layout->MovingWalk == MovingWalkType::NotFill ||
                 (cell->BlockType != BlockType::Empty && cell->BlockType != BlockType::None)) {
                 continue;
@@ -183,31 +189,43 @@ void BoardGravity::FillInitialBoard() {
 }
 
 bool BoardGravity::RemoveInitialMatches() {
-    // The check runs over every position twice and again after each exchange, so each position's line key
-    // is read once here and kept up as exchanges change its block.
     ReadLineKeys();
-    const auto keptKeys = [this](std::int32_t x, std::int32_t y) { return lineKeys_[CellIndex(x, y)]; };
-    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-        for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
-            BoardCell* cell = board_->GetCell(x, y);
-            if (cell == nullptr || !LineOfThreeAt(x, y, keptKeys) || cell->IsGimmick() ||
-                !cell->IsMatchable() || !cell->IsMatchCandidate()) {
+    // Positions off the board hold no block to check.
+    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
+    const std::int32_t y0 = std::max(board_->ActiveY0, 0);
+    const std::int32_t y1 = std::min(board_->ActiveY1, board_->SizeY);
+    const std::int32_t x1 = board_->SizeX;
+    for (std::int32_t y = y0; y < y1; ++y) {
+        for (std::int32_t x = x0; x < x1; ++x) {
+            const std::size_t own =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(x1) + static_cast<std::size_t>(x);
+            const std::size_t at = LineKeyIndex(x, y);
+            // Only a position with a key, that is with a matchable candidate block, lines up.
+            if (!LinesUpAt(at, ownLineKeys_[own]) || board_->Cells[own]->IsGimmick()) {
                 continue;
             }
+            BoardCell* cell = board_->Cells[own];
             const BlockSpawnRule* rule = RerollRuleAt(x, y);
             if (rule == nullptr) {
                 continue;
             }
+            const bool seen = board_->IsInActiveArea(x, y);
             ShuffleCandidateOrder(rule->Entries.size());
-            for (std::size_t i = 0; i < order_.size() && LineOfThreeAt(x, y, keptKeys); ++i) {
+            for (std::size_t i = 0; i < order_.size() && LinesUpAt(at, ownLineKeys_[own]); ++i) {
                 SetBlockFrom(*cell, rule->Entries[order_[i]]);
-                lineKeys_[CellIndex(x, y)] = LineKeyOf(*cell);
+                const std::int32_t key = LineKeyOf(*cell);
+                ownLineKeys_[own] = key;
+                if (seen) {
+                    lineKeys_[at] = key;
+                }
             }
         }
     }
-    for (std::int32_t y = board_->ActiveY0; y < board_->ActiveY1; ++y) {
-        for (std::int32_t x = board_->ActiveX0; x < board_->SizeX; ++x) {
-            if (LineOfThreeAt(x, y, keptKeys)) {
+    for (std::int32_t y = y0; y < y1; ++y) {
+        for (std::int32_t x = x0; x < x1; ++x) {
+            const std::size_t own =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(x1) + static_cast<std::size_t>(x);
+            if (LinesUpAt(LineKeyIndex(x, y), ownLineKeys_[own])) {
                 return false;
             }
         }
@@ -216,10 +234,22 @@ bool BoardGravity::RemoveInitialMatches() {
 }
 
 void BoardGravity::ReadLineKeys() {
-    lineKeys_.resize(board_->Cells.size());
-    for (std::size_t i = 0; i < board_->Cells.size(); ++i) {
-        const BoardCell* cell = board_->Cells[i];
-        lineKeys_[i] = cell != nullptr ? LineKeyOf(*cell) : kNoLineKey;
+    const std::int32_t sizeX = board_->SizeX;
+    const std::int32_t sizeY = board_->SizeY;
+    lineKeyStride_ = static_cast<std::size_t>(sizeX + 2 * kLineBorder);
+    lineKeys_.assign(lineKeyStride_ * static_cast<std::size_t>(sizeY + 2 * kLineBorder), kNoLineKey);
+    ownLineKeys_.resize(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY));
+    for (std::int32_t y = 0; y < sizeY; ++y) {
+        for (std::int32_t x = 0; x < sizeX; ++x) {
+            const std::size_t own =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) + static_cast<std::size_t>(x);
+            const BoardCell* cell = own < board_->Cells.size() ? board_->Cells[own] : nullptr;
+            const std::int32_t key = cell != nullptr ? LineKeyOf(*cell) : kNoLineKey;
+            ownLineKeys_[own] = key;
+            if (board_->IsInActiveArea(x, y)) {
+                lineKeys_[LineKeyIndex(x, y)] = key;
+            }
+        }
     }
 }
 
@@ -255,20 +285,7 @@ void BoardGravity::ShuffleCandidateOrder(std::size_t count) {
     if (!DrawsExchanges()) {
         return;
     }
-    // The exchanges are drawn in pairs as before, in batches.
-    const std::int32_t exchanges = settings_->MaxRefulldownCheckCount;
-    std::array<std::int32_t, 64> draws{};
-    for (std::int32_t done = 0; done < exchanges;) {
-        const std::int32_t batch = std::min<std::int32_t>(exchanges - done, draws.size() / 2);
-        random_->DrawRanges(0, static_cast<std::int32_t>(count),
-                            std::span<std::int32_t>(draws.data(), static_cast<std::size_t>(batch) * 2));
-        for (std::int32_t n = 0; n < batch; ++n) {
-            const auto i = static_cast<std::size_t>(draws[static_cast<std::size_t>(2 * n)]);
-            const auto j = static_cast<std::size_t>(draws[static_cast<std::size_t>(2 * n + 1)]);
-            std::swap(order_[i], order_[j]);
-        }
-        done += batch;
-    }
+    random_->ShuffleByExchanges(order_, settings_->MaxRefulldownCheckCount);
 }
 
 void BoardGravity::SkipShuffleDraws() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ingame/IngameRandom.h"
@@ -125,6 +126,40 @@ TEST(IngameRandom, DrawsABatchAsThatManyRangeCalls) {
     std::vector<std::int32_t> drawn(3, 9);
     released.DrawRanges(2, 8, drawn);
     EXPECT_EQ(drawn, std::vector<std::int32_t>(3, 2));
+}
+
+// A shuffle by exchanges trades the same entries, drawn from the same place in the sequence, as pairs of
+// Range calls: one entry, a few, many, more exchanges than a batch holds, none, and without a generator.
+TEST(IngameRandom, ShufflesByExchangesAsPairsOfRangeCalls) {
+    struct Case {
+        std::size_t entries;
+        std::int32_t exchanges;
+    };
+    const Case cases[] = {{1, 5}, {2, 1}, {5, 100}, {6, 50}, {37, 129}, {128, 300}, {5, 0}, {0, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entries) + " entries, " + std::to_string(c.exchanges) + " exchanges");
+        IngameRandom fast, single;
+        fast.Init(31337);
+        single.Init(31337);
+        std::vector<std::uint32_t> order(c.entries);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = static_cast<std::uint32_t>(i);
+        }
+        std::vector<std::uint32_t> expected = order;
+        fast.ShuffleByExchanges(order, c.exchanges);
+        const auto count = static_cast<std::int32_t>(expected.size());
+        for (std::int32_t n = 0; n < c.exchanges && count > 0; ++n) {
+            const auto i = static_cast<std::size_t>(single.Range(0, count));
+            const auto j = static_cast<std::size_t>(single.Range(0, count));
+            std::swap(expected[i], expected[j]);
+        }
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(fast.Next(), single.Next());
+    }
+    IngameRandom released;
+    std::vector<std::uint32_t> order = {0, 1, 2};
+    released.ShuffleByExchanges(order, 10);
+    EXPECT_EQ(order, (std::vector<std::uint32_t>{0, 1, 2}));
 }
 
 // Skipping leaves the sequence where that many single draws would, across the table's wrap-around too.

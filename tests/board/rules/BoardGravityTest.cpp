@@ -27,6 +27,26 @@ TEST(BoardGravity, ColumnAboveAHoleShiftsOneCellAndTheSupplyRefills) {
     EXPECT_FALSE(f.gravity.DiagonalRightFirst);
 }
 
+// Inside the active columns every position falls from the one above and into the one below where there is
+// one; the columns right of the window keep the links they had.
+TEST(BoardGravity, DefaultFallLinksTheActiveColumnsOnly) {
+    RulesFixture f({"RGP", "YSR", "GPY"});
+    const BoardPoint kept{7, 7};
+    for (CellLayout* layout : f.board.Layouts) {
+        layout->Upstream = layout->Downstream = kept;
+    }
+    f.board.ActiveX1 = 2;
+    f.gravity.LinkDefaultFall();
+    for (std::int32_t y = 0; y < 3; ++y) {
+        for (std::int32_t x = 0; x < 3; ++x) {
+            const CellLayout& layout = *f.board.GetCellLayout(x, y);
+            const bool active = x < 2;
+            EXPECT_EQ(layout.Upstream, (active ? BoardPoint{x, y - 1} : kept)) << x << ", " << y;
+            EXPECT_EQ(layout.Downstream, (active && y < 2 ? BoardPoint{x, y + 1} : kept)) << x << ", " << y;
+        }
+    }
+}
+
 TEST(BoardGravity, DiagonalSlideAlternatesSidesBetweenStepDowns) {
     for (const bool rightFirst : {true, false}) {
         RulesFixture f({"GWP", "Y.S", "RXR"});
