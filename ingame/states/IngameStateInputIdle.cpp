@@ -1,5 +1,6 @@
 #include "ingame/states/IngameStateInputIdle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -54,6 +55,23 @@ bool AreNeighbours(BoardPoint a, BoardPoint b) {
 
 const char* StageKindName(StageKind kind) {
     return kind == StageKind::NormalRandom ? "NormalRandom" : "Normal";
+}
+
+bool IsTriggeredPresentBox(const BoardCell* cell) {
+    return cell != nullptr && cell->GimmickType == GimmickType::G_PresentBox && cell->PresentBoxTriggered;
+}
+
+// Most turns find no box: the rows are looked through in memory order for one before the boxes are gathered
+// column by column, the order the draw among them depends on.
+bool HasTriggeredPresentBox(const BoardModel& board) {
+    const std::int32_t y0 = std::max(board.ActiveY0, 0);
+    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    if (y0 >= y1 || board.SizeX <= 0) {
+        return false;
+    }
+    const auto first = board.Cells.begin() + static_cast<std::ptrdiff_t>(y0) * board.SizeX;
+    return std::any_of(first, first + static_cast<std::ptrdiff_t>(y1 - y0) * board.SizeX,
+                       IsTriggeredPresentBox);
 }
 
 std::string FourDigits(std::int32_t value) {
@@ -772,11 +790,13 @@ void IngameStateInputIdle::SelectTapBlock(const BoardCell& cell) {
 bool IngameStateInputIdle::SelectSkillByPresentBoxPlayer() {
     BoardModel& board = *Refs().Board;
     presentBoxCells_.clear();
+    if (!HasTriggeredPresentBox(board)) {
+        return false;
+    }
     for (std::int32_t x = 0; x < board.SizeX; ++x) {
         for (std::int32_t y = board.ActiveY0; y < board.ActiveY1; ++y) {
             BoardCell* cell = board.GetCell(x, y);
-            if (cell != nullptr && cell->PresentBoxTriggered &&
-                cell->GimmickType == GimmickType::G_PresentBox) {
+            if (IsTriggeredPresentBox(cell)) {
                 presentBoxCells_.push_back(cell);
             }
         }
