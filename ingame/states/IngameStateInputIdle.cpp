@@ -119,7 +119,7 @@ void IngameStateInputIdle::OnStep() {
     if (!IsReplaying() || IsTutorialRunning()) {
         TickHints();
         if (!awaitingChoice_) {
-            if (!Refs().Resolver->HasPossibleMove()) {
+            if (!HasPossibleMove()) {
                 ShowUseGoldBoxQuestion();
             } else {
                 CheckAutoPlayer();
@@ -414,10 +414,26 @@ void IngameStateInputIdle::TickHints() {
                                          board.GetActiveBottom());
 }
 
+bool IngameStateInputIdle::HasPossibleMove() const {
+    if (!IsAutoPlayerChoosing()) {
+        return Refs().Resolver->HasPossibleMove();
+    }
+    const BoardModel& board = *Refs().Board;
+    return !Refs()
+                .Finder
+                ->FindPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom())
+                .empty();
+}
+
+bool IngameStateInputIdle::IsAutoPlayerChoosing() const {
+    const IngamePlayer* player = CurrentPlayer();
+    return player != nullptr && player->IsAutoPlay() && !Refs().Session->HasPendingDirects() &&
+           !IsTutorialStepForTheHand();
+}
+
 void IngameStateInputIdle::CheckAutoPlayer() {
     IngamePlayer* player = CurrentPlayer();
-    if (player == nullptr || !player->IsAutoPlay() || Refs().Session->HasPendingDirects() ||
-        IsTutorialStepForTheHand()) {
+    if (player == nullptr || !IsAutoPlayerChoosing()) {
         return;
     }
     if (!player->EvaluateAdvisors() || !player->StepAdvisors()) {
