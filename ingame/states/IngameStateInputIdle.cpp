@@ -119,10 +119,11 @@ void IngameStateInputIdle::OnStep() {
     if (!IsReplaying() || IsTutorialRunning()) {
         TickHints();
         if (!awaitingChoice_) {
-            if (!HasPossibleMove()) {
+            IngamePlayer* chooser = AutoPlayerAboutToChoose();
+            if (!HasPossibleMove(chooser != nullptr)) {
                 ShowUseGoldBoxQuestion();
-            } else {
-                CheckAutoPlayer();
+            } else if (chooser != nullptr) {
+                LetAutoPlayerChoose(*chooser);
             }
         }
         return;
@@ -414,8 +415,8 @@ void IngameStateInputIdle::TickHints() {
                                          board.GetActiveBottom());
 }
 
-bool IngameStateInputIdle::HasPossibleMove() const {
-    if (!IsAutoPlayerChoosing()) {
+bool IngameStateInputIdle::HasPossibleMove(bool autoPlayerChoosing) const {
+    if (!autoPlayerChoosing) {
         return Refs().Resolver->HasPossibleMove();
     }
     const BoardModel& board = *Refs().Board;
@@ -425,18 +426,15 @@ bool IngameStateInputIdle::HasPossibleMove() const {
                 .empty();
 }
 
-bool IngameStateInputIdle::IsAutoPlayerChoosing() const {
-    const IngamePlayer* player = CurrentPlayer();
-    return player != nullptr && player->IsAutoPlay() && !Refs().Session->HasPendingDirects() &&
-           !IsTutorialStepForTheHand();
+IngamePlayer* IngameStateInputIdle::AutoPlayerAboutToChoose() const {
+    IngamePlayer* player = CurrentPlayer();
+    const bool choosing = player != nullptr && player->IsAutoPlay() && !Refs().Session->HasPendingDirects() &&
+                          !IsTutorialStepForTheHand();
+    return choosing ? player : nullptr;
 }
 
-void IngameStateInputIdle::CheckAutoPlayer() {
-    IngamePlayer* player = CurrentPlayer();
-    if (player == nullptr || !IsAutoPlayerChoosing()) {
-        return;
-    }
-    if (!player->EvaluateAdvisors() || !player->StepAdvisors()) {
+void IngameStateInputIdle::LetAutoPlayerChoose(IngamePlayer& player) {
+    if (!player.EvaluateAdvisors() || !player.StepAdvisors()) {
         Refs().InputSelection->TurnRule = TurnRule::DecTurn;
         SetNext(IngameState::PreEndTurn);
         Finish();
