@@ -251,8 +251,8 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
     };
     // Per row and direction, bit x + kReach: the block at (x, y) moved that way lines up three where it
     // lands, with lines that do not pass through its old place. Colour by colour, and only at the rows where
-    // a block of the colour may move: most colours (the merge levels' above all) stand in few rows, so the
-    // seven line rows around a row are read only there.
+    // a block of the colour may move (the merge levels' colours stand in few rows), each reading the seven
+    // line rows around it.
     rowMoves_.assign(static_cast<std::size_t>(y1 - y0), RowMoves{});
     for (std::uint32_t colours = rows_.UsedColours(); colours != 0; colours &= colours - 1) {
         const auto c = static_cast<std::int32_t>(std::countr_zero(colours));
