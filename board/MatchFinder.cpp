@@ -57,6 +57,7 @@ MatchFinder::~MatchFinder() {
 }
 
 bool MatchFinder::Init(BoardModel* board, IngameSessionInfo* session) {
+    keptSwaps_ = {};
     board_ = board;
     session_ = session;
     RegisterShapes();
@@ -100,6 +101,7 @@ void MatchFinder::Release() {
     groups_.clear();
     candidatePoints_.clear();
     candidates_.clear();
+    keptSwaps_ = {};
     board_ = nullptr;
     session_ = nullptr;
 }
@@ -185,6 +187,7 @@ bool MatchFinder::CanSwapMerge(BoardPoint a, BoardPoint b) const {
 
 bool MatchFinder::CollectCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
                                     bool onlyBestOfEachSwap) {
+    keptSwaps_ = {};
     candidatePoints_.clear();
     candidates_.clear();
     ReleaseGroups();
@@ -258,11 +261,30 @@ const MatchGroupList& MatchFinder::GetPossibleSwaps(std::int32_t x0, std::int32_
     return groups_;
 }
 
+MatchFinder::SwapSearchKey MatchFinder::KeyOfSwapSearch(std::int32_t x0, std::int32_t x1, std::int32_t y0,
+                                                        std::int32_t y1) const {
+    const BoardModel& b = *board_;
+    return {x0, x1, y0, y1, b.ActiveX0, b.ActiveX1, b.ActiveY0, b.ActiveY1, b.SizeX, b.SizeY};
+}
+
 const SwapCandidateList& MatchFinder::FindPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                         std::int32_t y1) {
+    // The turn asks twice, once whether any swap matches and once for the move to make; a board that nothing
+    // has written since, match flags included, has the same swaps.
+    if (board_ != nullptr && keptSwaps_.Count != 0 && keptSwaps_.Count == board_->Changes().Count() &&
+        keptSwaps_.Epoch == board_->Changes().Epoch() && keptSwaps_.Key == KeyOfSwapSearch(x0, x1, y0, y1)) {
+        ReleaseGroups();
+        return candidates_;
+    }
+    const std::uint64_t countBefore = board_ != nullptr ? board_->Changes().Count() : 0;
     const bool ranked = CollectCandidates(x0, x1, y0, y1, true);
     if (!ranked && !candidates_.empty()) {
         RankCandidates();
+    }
+    // Kept only when the search itself wrote nothing (it clears match flags it finds set): a search of the
+    // board as it then stands might find more.
+    if (board_ != nullptr && countBefore == board_->Changes().Count()) {
+        keptSwaps_ = {board_->Changes().Epoch(), countBefore, KeyOfSwapSearch(x0, x1, y0, y1)};
     }
     return candidates_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -47,6 +48,8 @@ public:
     const MatchGroupList& CollectSwapCandidates(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                 std::int32_t y1);
     // The answer of GetPossibleSwaps in plain records, without pooled groups; valid until the next search.
+    // Asked again for the same region of a board that nothing has written since (its change log's count
+    // unchanged), it answers with the records it kept.
     const SwapCandidateList& FindPossibleSwaps(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                std::int32_t y1);
     bool CheckCell(const MatchShape& shape, std::int32_t x, std::int32_t y, std::int32_t x0, std::int32_t x1,
@@ -103,6 +106,16 @@ private:
     IngameSessionInfo* session_ = nullptr;
     std::vector<BoardPoint> candidatePoints_;
     SwapCandidateList candidates_;
+    // What the possible swaps in candidates_ were found for: the board's epoch, change count, region, active
+    // window and size (count 0: nothing kept).
+    using SwapSearchKey = std::array<std::int32_t, 10>;
+    struct KeptSwaps {
+        std::uint64_t Epoch = 0;
+        std::uint64_t Count = 0;
+        SwapSearchKey Key{};
+    };
+    KeptSwaps keptSwaps_;
+    SwapSearchKey KeyOfSwapSearch(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const;
     // Per swap (upper or left end, down or across): the best rank of its candidates while ranking, else -1.
     std::vector<std::int8_t> bestRanks_;
     MatchGroupList groups_;

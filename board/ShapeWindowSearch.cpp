@@ -250,30 +250,36 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
         return (l >> 1 & l >> 2) | (l << 1 & l << 2) | (l << 1 & l >> 1);
     };
     // Per row and direction, bit x + kReach: the block at (x, y) moved that way lines up three where it
-    // lands, with lines that do not pass through its old place. Colour by colour, so that the seven line rows
-    // around a row slide down with it and each is read once.
+    // lands, with lines that do not pass through its old place. Colour by colour, and only at the rows where
+    // a block of the colour may move (the merge levels' colours stand in few rows), each reading the seven
+    // line rows around it.
     rowMoves_.assign(static_cast<std::size_t>(y1 - y0), RowMoves{});
     for (std::uint32_t colours = rows_.UsedColours(); colours != 0; colours &= colours - 1) {
         const auto c = static_cast<std::int32_t>(std::countr_zero(colours));
-        // line[3 + d]: the line row d rows below the row.
-        std::array<std::uint64_t, 7> line{};
-        for (std::int32_t d = -3; d <= 3; ++d) {
-            line[static_cast<std::size_t>(3 + d)] = rows_.LineRow(c, y0 + d);
-        }
         for (std::int32_t y = y0; y < y1; ++y) {
             const std::uint64_t movers =
                 rows_.MatchableRow(c, y) & swapFrom_[static_cast<std::size_t>(y + 1)];
-            if (movers != 0) {
-                RowMoves& moves = rowMoves_[static_cast<std::size_t>(y - y0)];
-                moves.Down |= movers & onto(y + 1) & (across(line[4]) | (line[5] & line[6]));
-                moves.Up |= movers & onto(y - 1) & (across(line[2]) | (line[1] & line[0]));
-                const std::uint64_t here = line[3];
-                const std::uint64_t column = (line[2] & line[1]) | (line[4] & line[5]) | (line[2] & line[4]);
-                moves.Right |= movers & (onto(y) >> 1) & ((here >> 2 & here >> 3) | column >> 1);
-                moves.Left |= movers & (onto(y) << 1) & ((here << 2 & here << 3) | column << 1);
+            if (movers == 0) {
+                continue;
             }
-            // Named one by one, so that the rows stay in registers rather than moving through memory.
-            line = {line[1], line[2], line[3], line[4], line[5], line[6], rows_.LineRow(c, y + 4)};
+            // line[3 + d]: the line row d rows below the row.
+            std::uint64_t line[7];
+            for (std::int32_t d = -3; d <= 3; ++d) {
+                line[3 + d] = rows_.LineRow(c, y + d);
+            }
+            const std::uint64_t here = line[3];
+            const std::uint64_t column = (line[2] & line[1]) | (line[4] & line[5]) | (line[2] & line[4]);
+            const std::uint64_t down = movers & onto(y + 1) & (across(line[4]) | (line[5] & line[6]));
+            const std::uint64_t up = movers & onto(y - 1) & (across(line[2]) | (line[1] & line[0]));
+            const std::uint64_t right = movers & (onto(y) >> 1) & ((here >> 2 & here >> 3) | column >> 1);
+            const std::uint64_t left = movers & (onto(y) << 1) & ((here << 2 & here << 3) | column << 1);
+            // Stored once all are worked out: a store could share memory with the rows as far as the compiler
+            // knows, and have them read again.
+            RowMoves& moves = rowMoves_[static_cast<std::size_t>(y - y0)];
+            moves.Down |= down;
+            moves.Up |= up;
+            moves.Right |= right;
+            moves.Left |= left;
         }
     }
     for (std::int32_t y = y0; y < y1; ++y) {

@@ -187,9 +187,20 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
         return tally.GetTotal();
     }
     std::int64_t total = move.MadeLevel ? MadeBlockValue(*move.MadeLevel) : 0;
-    // The swap exchanges what the cells at its two ends add when hit.
     const bool fromActive = board_->IsInActiveArea(from.X, from.Y);
     const bool toActive = board_->IsInActiveArea(to.X, to.Y);
+    if (!anyHitValue_ && fromActive && toActive && move.Offsets != nullptr) {
+        // The usual board, where no cell adds anything when hit: only the matched cells count.
+        total += MatchedValueOf(cellAt(from), from);
+        for (const BoardPoint offset : *move.Offsets) {
+            const BoardPoint p = BoardPoint::Add(to, offset);
+            if (onBoard(p)) {
+                total += MatchedValueOf(cellAt(p), p);
+            }
+        }
+        return total;
+    }
+    // The swap exchanges what the cells at its two ends add when hit.
     const std::int64_t movingValue = fromActive ? hitValues_[ValueIndex(from)] : CellHitValue(cellAt(from));
     const std::int64_t partnerValue = toActive ? hitValues_[ValueIndex(to)] : CellHitValue(cellAt(to));
     const std::int64_t fromChange = fromActive ? partnerValue - movingValue : 0;

@@ -1,5 +1,6 @@
 #include "ingame/states/IngameStateInputIdle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -56,6 +57,23 @@ const char* StageKindName(StageKind kind) {
     return kind == StageKind::NormalRandom ? "NormalRandom" : "Normal";
 }
 
+bool IsTriggeredPresentBox(const BoardCell* cell) {
+    return cell != nullptr && cell->GimmickType == GimmickType::G_PresentBox && cell->PresentBoxTriggered;
+}
+
+// Most turns find no box: the rows are looked through in memory order for one before the boxes are gathered
+// column by column, the order the draw among them depends on.
+bool HasTriggeredPresentBox(const BoardModel& board) {
+    const std::int32_t y0 = std::max(board.ActiveY0, 0);
+    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    if (y0 >= y1 || board.SizeX <= 0) {
+        return false;
+    }
+    const auto first = board.Cells.begin() + static_cast<std::ptrdiff_t>(y0) * board.SizeX;
+    return std::any_of(first, first + static_cast<std::ptrdiff_t>(y1 - y0) * board.SizeX,
+                       IsTriggeredPresentBox);
+}
+
 std::string FourDigits(std::int32_t value) {
     char text[16];
     std::snprintf(text, sizeof(text), "%04d", value);
@@ -101,10 +119,11 @@ void IngameStateInputIdle::OnStep() {
     if (!IsReplaying() || IsTutorialRunning()) {
         TickHints();
         if (!awaitingChoice_) {
-            if (!Refs().Resolver->HasPossibleMove()) {
+            IngamePlayer* chooser = AutoPlayerAboutToChoose();
+            if (!HasPossibleMove(chooser != nullptr)) {
                 ShowUseGoldBoxQuestion();
-            } else {
-                CheckAutoPlayer();
+            } else if (chooser != nullptr) {
+                LetAutoPlayerChoose(*chooser);
             }
         }
         return;
@@ -396,13 +415,26 @@ void IngameStateInputIdle::TickHints() {
                                          board.GetActiveBottom());
 }
 
-void IngameStateInputIdle::CheckAutoPlayer() {
-    IngamePlayer* player = CurrentPlayer();
-    if (player == nullptr || !player->IsAutoPlay() || Refs().Session->HasPendingDirects() ||
-        IsTutorialStepForTheHand()) {
-        return;
+bool IngameStateInputIdle::HasPossibleMove(bool autoPlayerChoosing) const {
+    if (!autoPlayerChoosing) {
+        return Refs().Resolver->HasPossibleMove();
     }
-    if (!player->EvaluateAdvisors() || !player->StepAdvisors()) {
+    const BoardModel& board = *Refs().Board;
+    return !Refs()
+                .Finder
+                ->FindPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom())
+                .empty();
+}
+
+IngamePlayer* IngameStateInputIdle::AutoPlayerAboutToChoose() const {
+    IngamePlayer* player = CurrentPlayer();
+    const bool choosing = player != nullptr && player->IsAutoPlay() && !Refs().Session->HasPendingDirects() &&
+                          !IsTutorialStepForTheHand();
+    return choosing ? player : nullptr;
+}
+
+void IngameStateInputIdle::LetAutoPlayerChoose(IngamePlayer& player) {
+    if (!player.EvaluateAdvisors() || !player.StepAdvisors()) {
         Refs().InputSelection->TurnRule = TurnRule::DecTurn;
         SetNext(IngameState::PreEndTurn);
         Finish();
@@ -772,11 +804,13 @@ void IngameStateInputIdle::SelectTapBlock(const BoardCell& cell) {
 bool IngameStateInputIdle::SelectSkillByPresentBoxPlayer() {
     BoardModel& board = *Refs().Board;
     presentBoxCells_.clear();
+    if (!HasTriggeredPresentBox(board)) {
+        return false;
+    }
     for (std::int32_t x = 0; x < board.SizeX; ++x) {
         for (std::int32_t y = board.ActiveY0; y < board.ActiveY1; ++y) {
             BoardCell* cell = board.GetCell(x, y);
-            if (cell != nullptr && cell->PresentBoxTriggered &&
-                cell->GimmickType == GimmickType::G_PresentBox) {
+            if (IsTriggeredPresentBox(cell)) {
                 presentBoxCells_.push_back(cell);
             }
         }

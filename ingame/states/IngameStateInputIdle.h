@@ -94,7 +94,12 @@ private:
     void RestartHints();
     void StopHints();
     void TickHints();
-    void CheckAutoPlayer();
+    // Whether any swap matches. For the automatic player about to choose its move, the possible swaps
+    // themselves answer, which the finder keeps for the choice that follows: the same answer, one search.
+    bool HasPossibleMove(bool autoPlayerChoosing) const;
+    // The current player when it plays automatically and may choose now, else none.
+    IngamePlayer* AutoPlayerAboutToChoose() const;
+    void LetAutoPlayerChoose(IngamePlayer& player);
     // A tutorial step waits for what the player does by hand (anything but the next ready input): the
     // automatic player waits for it too, so the step's own action (the guided swap, the item) is what the
     // player makes.

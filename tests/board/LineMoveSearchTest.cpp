@@ -86,6 +86,21 @@ struct GroupKey {
     friend bool operator==(const GroupKey&, const GroupKey&) = default;
 };
 
+// A possible swap as a list of text, with its pattern by its offsets: two finders hold their own patterns.
+std::vector<std::string> SwapTexts(const SwapCandidateList& swaps) {
+    std::vector<std::string> texts;
+    for (const SwapCandidate& c : swaps) {
+        std::string text = std::to_string(static_cast<int>(c.Shape)) + " " + c.From.ToString() + ">" +
+                           c.To.ToString() + " level " + (c.MadeLevel ? std::to_string(*c.MadeLevel) : "-") +
+                           " merges " + std::to_string(c.MergeCount);
+        for (const BoardPoint offset : *c.Offsets) {
+            text += " " + offset.ToString();
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
 std::vector<GroupKey> Keys(const MatchGroupList& groups) {
     std::vector<GroupKey> keys;
     for (const auto& group : groups) {
@@ -203,6 +218,19 @@ TEST(LineMoveSearchTest, AgreesWithTheShapeSearchOnRandomBoards) {
                     board.Cells[i]->SetPropBroken((flags[i] & 2) != 0);
                 }
             };
+            restoreFlags();
+            // The possible swaps answer the same, and asked again of the board as that search left it, the
+            // swaps the finder kept are those a finder that never searched this board finds.
+            const std::vector<std::string> swaps =
+                SwapTexts(finder.FindPossibleSwaps(r[0], r[1], r[2], r[3]));
+            ASSERT_EQ(!swaps.empty(), expected) << "seed " << seed;
+            const std::vector<std::string> askedAgain =
+                SwapTexts(finder.FindPossibleSwaps(r[0], r[1], r[2], r[3]));
+            MatchFinder fresh;
+            fresh.Init(&board, nullptr);
+            ASSERT_EQ(askedAgain, SwapTexts(fresh.FindPossibleSwaps(r[0], r[1], r[2], r[3])))
+                << "seed " << seed;
+            fresh.Release();
             restoreFlags();
             const std::vector<GroupKey> candidates =
                 ShapeSearchCandidates(board, finder, r[0], r[1], r[2], r[3]);

@@ -294,6 +294,9 @@ TEST(MoveChoiceOnRandomBoardsTest, TotalsAreThoseOfTryingEachMoveOnTheBoard) {
     testing::SeededRandom random;
     std::int32_t totals = 0;
     std::int32_t withHits = 0;
+    // Boards where no candidate hits anything: among them those where no cell scores when hit, whose
+    // candidates are totalled from their matched cells alone.
+    std::int32_t boardsWithoutHits = 0;
     for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
         Draw draw(seed);
         testing::FillAnyBoard(board, draw);
@@ -309,6 +312,7 @@ TEST(MoveChoiceOnRandomBoardsTest, TotalsAreThoseOfTryingEachMoveOnTheBoard) {
         evaluator.Init(&session, &board, &random, &table);
         evaluator.Evaluate(groups);
         PickTheLongWay longWay(board, session, random, table);
+        std::int32_t boardHits = 0;
         for (std::size_t i = 0; i < groups.size(); ++i) {
             MoveTally expected(groups[i].get(), &session, table.MissionAddBount);
             longWay.Score(expected);
@@ -318,11 +322,14 @@ TEST(MoveChoiceOnRandomBoardsTest, TotalsAreThoseOfTryingEachMoveOnTheBoard) {
                                       expected.BrickPoints + expected.PowerplantPoints +
                                       expected.TransmissionTowerPoints;
             withHits += hits != 0 ? 1 : 0;
+            boardHits += hits != 0 ? 1 : 0;
         }
+        boardsWithoutHits += !groups.empty() && boardHits == 0 ? 1 : 0;
         finder.ReleaseGroups();
     }
     EXPECT_GT(totals, 10000);
     EXPECT_GT(withHits, 1000);
+    EXPECT_GT(boardsWithoutHits, 100);
 }
 
 }  // namespace

@@ -149,6 +149,10 @@ TEST(KeptReads, SearchesAfterAChangeAnswerAsAFreshRead) {
                 f.board.Cells[i]->SetPropBroken(flags[i].second);
             }
         };
+        // The finder keeps its possible swaps while nothing is written: asked first, before any other search
+        // stamps a row, it must see the change.
+        const std::vector<std::string> swapsFirst = Swaps(f.finder, f.board);
+        restoreFlags();
         MatchColourRows freshRows;
         freshRows.Read(f.board);
         keptRows.Read(f.board);
@@ -175,7 +179,9 @@ TEST(KeptReads, SearchesAfterAChangeAnswerAsAFreshRead) {
                   keptHasMove)
             << change.path;
         restoreFlags();
-        EXPECT_EQ(Swaps(freshFinder, f.board), keptSwaps) << change.path;
+        const std::vector<std::string> freshSwaps = Swaps(freshFinder, f.board);
+        EXPECT_EQ(freshSwaps, keptSwaps) << change.path;
+        EXPECT_EQ(freshSwaps, swapsFirst) << change.path;
         freshFinder.Release();
     }
 }
