@@ -226,19 +226,21 @@ void BoardModel::ResetStepDownState() {
 }
 
 void BoardModel::ClearMatchFlags() {
-    const auto clearRow = [this](std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < std::min(end, Cells.size()); ++i) {
-            Cells[i]->ClearMatchFlags();
-        }
-    };
     if (!changes_.CoversRows(SizeY) || Cells.size() != static_cast<std::size_t>(SizeX) * SizeY) {
-        clearRow(0, Cells.size());
+        for (BoardCell* cell : Cells) {
+            cell->ClearMatchFlags();
+        }
         return;
     }
-    // Every flag set marks its row, so only the rows marked since the last clear can hold one.
-    changes_.TakeFlagRows([&](std::int32_t y) {
-        const auto first = static_cast<std::size_t>(y) * static_cast<std::size_t>(SizeX);
-        clearRow(first, first + static_cast<std::size_t>(SizeX));
+    // Every flag set marks its row, so only the rows marked since the last clear can hold one. The cells are
+    // reached through a local pointer: a cleared flag stamps the log, which could otherwise alias the list.
+    BoardCell* const* cells = Cells.data();
+    const auto width = static_cast<std::size_t>(SizeX);
+    changes_.TakeFlagRows([cells, width](std::int32_t y) {
+        BoardCell* const* row = cells + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            row[x]->ClearMatchFlags();
+        }
     });
 }
 

@@ -236,8 +236,12 @@ bool MatchResolver::FinishDestroyedCell(BoardCell* cell, float delay) {
     if (cell->IsPlainBlock() && !cell->IsLeveledBlock()) {
         CountMissionBlockAndReward(cell, delay, false, 0);
     }
+    // A reset clears the match flag at once, so only a cell that stays as it is takes one.
+    if (board_->ResetCell(cell)) {
+        return true;
+    }
     cell->SetMatched(true);
-    return board_->ResetCell(cell);
+    return false;
 }
 
 bool MatchResolver::ProcessPendingMakes() {

@@ -286,6 +286,16 @@ TEST(KeptReads, ClearingMatchFlagsReachesEveryFlagSetSinceTheLastClear) {
     f.board.ClearMatchFlags();
     EXPECT_FALSE(f.At(0, 2).Matched);
     EXPECT_FALSE(f.At(3, 1).PropBroken);
+    // A destroyed block is emptied with no flag left, but a destroyed position that stays as it is (already
+    // empty) keeps its flag until the next clear, which reaches it.
+    f.resolver.FinishDestroyedCell(&f.At(2, 2), 0.0f);
+    EXPECT_FALSE(f.At(2, 2).Matched);
+    EXPECT_EQ(f.At(2, 2).BlockType, BlockType::Empty);
+    f.board.ClearMatchFlags();
+    f.resolver.FinishDestroyedCell(&f.At(2, 2), 0.0f);
+    EXPECT_TRUE(f.At(2, 2).Matched);
+    f.board.ClearMatchFlags();
+    EXPECT_FALSE(f.At(2, 2).Matched);
     // And the possible-move search, which clears them too, after another block was marked: in a row it reads
     // and in one below the first move, which it never comes to.
     RulesFixture tall({"RRGR", "GPYS", "SYRG", "RGPY", "GPYS", "SYRG", "RGPY", "GPYS"});
