@@ -306,7 +306,7 @@ void BoardModel::ApplyStageCells(const std::vector<StageCellEntry>& cells) {
         if (cell == nullptr) {
             continue;
         }
-        ApplyStageCellEntry(cell, &entry);
+        WriteStageCellFields(*cell, entry);
         if (cell->BlockType > BlockType::FallBlockStart) {
             cell->IsStageBlock = true;
         }
@@ -316,28 +316,41 @@ void BoardModel::ApplyStageCells(const std::vector<StageCellEntry>& cells) {
             Cells[static_cast<std::size_t>(i)]->BlockType == BlockType::Unusable ? CellUsableType::Unusable
                                                                                  : CellUsableType::Usable;
     }
+    // A stage's cells fill whole rows: one stamp a row, as NoteChanged would give each cell, instead of
+    // several a cell.
+    for (std::int32_t y = 0; y < SizeY; ++y) {
+        changes_.MarkRow(y);
+        changes_.MarkFlags(y);
+    }
 }
 
 void BoardModel::ApplyStageCellEntry(BoardCell* cell, const StageCellEntry* entry) {
     if (cell == nullptr || entry == nullptr) {
         return;
     }
-    cell->BlockType = entry->BlockType;
-    cell->GimmickType = entry->GimmickType;
-    cell->PropType = entry->PropType;
-    cell->SetGimmickHp(entry->HP);
-    cell->SetLevelValues(entry->Value01, entry->Value02, entry->Value03);
-    if (entry->GimmickType == GimmickType::G_TransmissionTower) {
-        cell->SetShownLevel(entry->Value01 - entry->Value02);
-    }
-    cell->SetPropHp(entry->PropHP);
+    WriteStageCellFields(*cell, *entry);
     cell->NoteChanged();
-    if (entry->SpawnBlock) {
-        const StageBlockEntry& spawn = *entry->SpawnBlock;
+}
+
+void BoardModel::WriteStageCellFields(BoardCell& cell, const StageCellEntry& entry) {
+    cell.BlockType = entry.BlockType;
+    cell.GimmickType = entry.GimmickType;
+    cell.PropType = entry.PropType;
+    cell.SetGimmickHp(entry.HP);
+    // SetLevelValues without its stamp: the caller stamps the row.
+    cell.Level = cell.ShownLevel = entry.Value01;
+    cell.Value2 = cell.ShownValue2 = entry.Value02;
+    cell.Value3 = cell.ShownValue3 = entry.Value03;
+    if (entry.GimmickType == GimmickType::G_TransmissionTower) {
+        cell.SetShownLevel(entry.Value01 - entry.Value02);
+    }
+    cell.SetPropHp(entry.PropHP);
+    if (entry.SpawnBlock) {
+        const StageBlockEntry& spawn = *entry.SpawnBlock;
         BlockSpawnEntry spawnEntry;
         spawnEntry.Set(SpawnMode::Global, spawn.BlockType, spawn.GimmickType, spawn.PropType, spawn.HP,
                        spawn.PropHP, spawn.Value01, spawn.Value02, spawn.Value03, 0.0f);
-        cell->SpawnEntry = spawnEntry;
+        cell.SpawnEntry = spawnEntry;
     }
 }
 
