@@ -301,10 +301,18 @@ void BoardModel::CollectPlainOrLeveled(std::int32_t xFrom, std::int32_t xTo, std
 }
 
 void BoardModel::ApplyStageCells(const std::vector<StageCellEntry>& cells) {
+    // The stage lists its cells row by row: one stamp when a row starts, as NoteChanged would give each cell,
+    // instead of several a cell. A list in another order only stamps a row more than once.
+    std::int32_t stampedRow = -1;
     for (const StageCellEntry& entry : cells) {
         BoardCell* cell = GetCell(entry.X, entry.Y);
         if (cell == nullptr) {
             continue;
+        }
+        if (entry.Y != stampedRow) {
+            stampedRow = entry.Y;
+            changes_.MarkRow(stampedRow);
+            changes_.MarkFlags(stampedRow);
         }
         WriteStageCellFields(*cell, entry);
         if (cell->BlockType > BlockType::FallBlockStart) {
@@ -315,12 +323,6 @@ void BoardModel::ApplyStageCells(const std::vector<StageCellEntry>& cells) {
         Layouts[static_cast<std::size_t>(i)]->Usable =
             Cells[static_cast<std::size_t>(i)]->BlockType == BlockType::Unusable ? CellUsableType::Unusable
                                                                                  : CellUsableType::Usable;
-    }
-    // A stage's cells fill whole rows: one stamp a row, as NoteChanged would give each cell, instead of
-    // several a cell.
-    for (std::int32_t y = 0; y < SizeY; ++y) {
-        changes_.MarkRow(y);
-        changes_.MarkFlags(y);
     }
 }
 
