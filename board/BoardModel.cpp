@@ -303,12 +303,20 @@ void BoardModel::CollectPlainOrLeveled(std::int32_t xFrom, std::int32_t xTo, std
 }
 
 void BoardModel::ApplyStageCells(const std::vector<StageCellEntry>& cells) {
+    // The stage lists its cells row by row: one stamp when a row starts, as NoteChanged would give each cell,
+    // instead of several a cell. A list in another order only stamps a row more than once.
+    std::int32_t stampedRow = -1;
     for (const StageCellEntry& entry : cells) {
         BoardCell* cell = GetCell(entry.X, entry.Y);
         if (cell == nullptr) {
             continue;
         }
-        ApplyStageCellEntry(cell, &entry);
+        if (entry.Y != stampedRow) {
+            stampedRow = entry.Y;
+            changes_.MarkRow(stampedRow);
+            changes_.MarkFlags(stampedRow);
+        }
+        WriteStageCellFields(*cell, entry);
         if (cell->BlockType > BlockType::FallBlockStart) {
             cell->IsStageBlock = true;
         }
@@ -324,22 +332,29 @@ void BoardModel::ApplyStageCellEntry(BoardCell* cell, const StageCellEntry* entr
     if (cell == nullptr || entry == nullptr) {
         return;
     }
-    cell->BlockType = entry->BlockType;
-    cell->GimmickType = entry->GimmickType;
-    cell->PropType = entry->PropType;
-    cell->SetGimmickHp(entry->HP);
-    cell->SetLevelValues(entry->Value01, entry->Value02, entry->Value03);
-    if (entry->GimmickType == GimmickType::G_TransmissionTower) {
-        cell->SetShownLevel(entry->Value01 - entry->Value02);
-    }
-    cell->SetPropHp(entry->PropHP);
+    WriteStageCellFields(*cell, *entry);
     cell->NoteChanged();
-    if (entry->SpawnBlock) {
-        const StageBlockEntry& spawn = *entry->SpawnBlock;
+}
+
+void BoardModel::WriteStageCellFields(BoardCell& cell, const StageCellEntry& entry) {
+    cell.BlockType = entry.BlockType;
+    cell.GimmickType = entry.GimmickType;
+    cell.PropType = entry.PropType;
+    cell.SetGimmickHp(entry.HP);
+    // SetLevelValues without its stamp: the caller stamps the row.
+    cell.Level = cell.ShownLevel = entry.Value01;
+    cell.Value2 = cell.ShownValue2 = entry.Value02;
+    cell.Value3 = cell.ShownValue3 = entry.Value03;
+    if (entry.GimmickType == GimmickType::G_TransmissionTower) {
+        cell.SetShownLevel(entry.Value01 - entry.Value02);
+    }
+    cell.SetPropHp(entry.PropHP);
+    if (entry.SpawnBlock) {
+        const StageBlockEntry& spawn = *entry.SpawnBlock;
         BlockSpawnEntry spawnEntry;
         spawnEntry.Set(SpawnMode::Global, spawn.BlockType, spawn.GimmickType, spawn.PropType, spawn.HP,
                        spawn.PropHP, spawn.Value01, spawn.Value02, spawn.Value03, 0.0f);
-        cell->SpawnEntry = spawnEntry;
+        cell.SpawnEntry = spawnEntry;
     }
 }
 

@@ -175,6 +175,8 @@ private:
     // A position off the board: the indexes decide, as for a swap.
     bool MoveIntoEmptyOffBoard(std::int32_t srcX, std::int32_t srcY, std::int32_t dstX, std::int32_t dstY);
     bool SwapIndexes(std::int64_t first, std::int64_t second);
+    // A stage cell's block, levels, hit points and spawn entry, without a stamp.
+    static void WriteStageCellFields(BoardCell& cell, const StageCellEntry& entry);
     // Stamps the row of a cell just put at its position.
     void NoteArrived(const BoardCell& cell) {
         changes_.MarkRow(cell.Position.Y);

@@ -166,7 +166,7 @@ void IngameLogicController::BuildStateMachine() {
     factory.Init(refs);
     machine_->Init(factory);
     factory.Release();
-    if (auto* inputIdle = dynamic_cast<IngameStateInputIdle*>(machine_->GetState(IngameState::InputIdle))) {
+    if (IngameStateInputIdle* inputIdle = machine_->GetStageInputIdle()) {
         inputIdle->SetServices(services_.InputIdleServices);
     }
     inputActions_.Release();

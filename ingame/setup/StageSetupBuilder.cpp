@@ -104,8 +104,8 @@ void ConvertSupplyRows(const std::vector<std::unique_ptr<KXSupplyInfo>>& rows,
     }
 }
 
-StageCellEntry ToCellEntry(const KXBlockInfo& row) {
-    StageCellEntry entry;
+// Filled in place in the set-up's list: a board's worth of cells is copied no second time.
+void FillCellEntry(const KXBlockInfo& row, StageCellEntry& entry) {
     entry.X = row.X;
     entry.Y = row.Y;
     entry.BlockType = row.BlockType;
@@ -116,7 +116,6 @@ StageCellEntry ToCellEntry(const KXBlockInfo& row) {
     entry.Value02 = row.Value02;
     entry.Value03 = row.Value03;
     entry.PropHP = row.PropHP;
-    return entry;
 }
 
 // The cells and, from the same walk over the block rows, the layout's CRC.
@@ -134,7 +133,7 @@ void FillLayout(IngameStageSetup& setup, const KXLayerData& layer) {
         StageLayoutCrc::WriteRowBytes(*row, crcBytes.data() + crcFilled);
         crcFilled += StageLayoutCrc::kBytesPerBlock;
         if (!StageSetupBuilder::IsNoneOrEmptyBlock(*row)) {
-            setup.Cells.push_back(ToCellEntry(*row));
+            FillCellEntry(*row, setup.Cells.emplace_back());
         }
     }
     setup.LayoutCrc =

@@ -1,5 +1,7 @@
 #include "ingame/states/IngameStateMachine.h"
 
+#include <typeinfo>
+
 #include "app/core/messages/EndStageMessage.h"
 #include "foundation/messaging/MessagePost.h"
 #include "ingame/commands/IngameCommandQueue.h"
@@ -95,7 +97,13 @@ bool IngameStateMachine::Init(IngameStateFactory& factory) {
         states_[static_cast<std::size_t>(id)] = factory.Create(static_cast<IngameState>(id));
     }
     inputIdle_ = GetState(IngameState::InputIdle);
-    inputIdleRequests_ = dynamic_cast<IInputIdleRequests*>(inputIdle_);
+    // The stage's own class is final, so its exact type decides cheaply; only a test factory's state needs
+    // the cross-cast.
+    stageInputIdle_ = inputIdle_ != nullptr && typeid(*inputIdle_) == typeid(IngameStateInputIdle)
+                          ? static_cast<IngameStateInputIdle*>(inputIdle_)
+                          : nullptr;
+    inputIdleRequests_ =
+        stageInputIdle_ != nullptr ? stageInputIdle_ : dynamic_cast<IInputIdleRequests*>(inputIdle_);
     return OnInit();
 }
 
@@ -108,6 +116,7 @@ void IngameStateMachine::Release() {
         state.reset();
     }
     inputIdle_ = nullptr;
+    stageInputIdle_ = nullptr;
     inputIdleRequests_ = nullptr;
     current_ = nullptr;
     refs_ = IngameStateRefs{};
@@ -207,7 +216,7 @@ void IngameStateMachine::ClearSavedStage() {
 }
 
 void IngameStateMachine::AddBoughtItems(const std::vector<IngameValueRecord>& records) {
-    auto* inputIdle = dynamic_cast<IngameStateInputIdle*>(inputIdle_);
+    IngameStateInputIdle* inputIdle = stageInputIdle_;
     if (inputIdle == nullptr) {
         return;
     }
@@ -222,7 +231,7 @@ void IngameStateMachine::AddBoughtItems(const std::vector<IngameValueRecord>& re
 }
 
 void IngameStateMachine::OpenInAppShop(std::uint32_t itemUID) {
-    auto* inputIdle = dynamic_cast<IngameStateInputIdle*>(inputIdle_);
+    IngameStateInputIdle* inputIdle = stageInputIdle_;
     if (inputIdle != nullptr && inputIdle->Services() != nullptr) {
         inputIdle->Services()->OpenInAppShop(itemUID);
     }

@@ -18,6 +18,7 @@ namespace kx {
 class IInputIdleRequests;
 class IngameStateBase;
 class IngameStateFactory;
+class IngameStateInputIdle;
 class IngameStateParam;
 
 // Runs the turn flow: each frame it either moves to the successor a finished state names or lets the
@@ -80,6 +81,8 @@ public:
     IngameStateBase* GetCurrentState() const { return current_; }
     IngameState GetCurrentStateId() const;
     IngameStateBase* GetState(IngameState state) const;
+    // The input state when it is the stage's own class; a test's factory may make another.
+    IngameStateInputIdle* GetStageInputIdle() const { return stageInputIdle_; }
 
 protected:
     virtual void OnTick() {}
@@ -93,6 +96,7 @@ private:
     IngameStateBase* current_ = nullptr;
     std::array<std::unique_ptr<IngameStateBase>, kIngameStateCount> states_;
     IngameStateBase* inputIdle_ = nullptr;
+    IngameStateInputIdle* stageInputIdle_ = nullptr;
     IInputIdleRequests* inputIdleRequests_ = nullptr;
     IngameStateRefs refs_;
     bool settledBoard_ = false;

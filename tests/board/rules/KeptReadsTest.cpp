@@ -9,6 +9,7 @@
 #include "RulesFixture.h"
 #include "board/LineMoveSearch.h"
 #include "board/MatchColourRows.h"
+#include "board/StageCellEntry.h"
 
 namespace kx::testing {
 namespace {
@@ -112,6 +113,20 @@ TEST(KeptReads, SearchesAfterAChangeAnswerAsAFreshRead) {
         {"a new active window",
          {"RGPY", "GRYS", "SYRG"},
          [](RulesFixture& f) { f.board.SetActiveWindow(0, 0, 1, 2); }},
+        {"a stage's cells written over the board",
+         {"RRGR", "GPYS", "SYPG"},
+         [](RulesFixture& f) {
+             StageCellEntry red;
+             red.X = 2;
+             red.BlockType = BlockType::Red;
+             red.GimmickType = GimmickType::Normal;
+             red.PropType = PropType::None;
+             StageCellEntry green = red;
+             green.X = 1;
+             green.Y = 2;
+             green.BlockType = BlockType::Green;
+             f.board.ApplyStageCells({red, green});
+         }},
         {"the board set up again for a resume",
          {"RRGR", "GPYS", "SYPG"},
          [](RulesFixture& f) {
