@@ -111,6 +111,18 @@ public:
     }
     bool IsBelowActiveArea(std::int32_t, std::int32_t y) const { return y >= ActiveY1; }
     std::int32_t GetActiveBottom() const { return SizeY < ActiveY1 ? SizeY : ActiveY1; }
+    // The active area clamped to the board: the columns X0 .. X1 - 1 and rows Y0 .. Y1 - 1 that a walk over
+    // the cells by index may visit.
+    struct Area {
+        std::int32_t X0 = 0;
+        std::int32_t X1 = 0;
+        std::int32_t Y0 = 0;
+        std::int32_t Y1 = 0;
+    };
+    Area ActiveAreaOnBoard() const {
+        return {ActiveX0 > 0 ? ActiveX0 : 0, ActiveX1 < SizeX ? ActiveX1 : SizeX, ActiveY0 > 0 ? ActiveY0 : 0,
+                GetActiveBottom()};
+    }
     std::int32_t GetActiveBottomWithMargin() const { return ActiveY1 + 1 < SizeY ? ActiveY1 + 1 : SizeY; }
     std::int32_t GetActiveHeight() const { return ActiveY1 - ActiveY0; }
 

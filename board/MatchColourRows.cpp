@@ -63,10 +63,7 @@ std::uint32_t MatchColourRows::ColoursIn(std::int32_t y0, std::int32_t y1) const
 
 void MatchColourRows::Read(const BoardModel& board) {
     const bool kept = Reshape(board);
-    const std::int32_t x0 = std::max(board.ActiveX0, 0);
-    const std::int32_t x1 = std::min(board.ActiveX1, sizeX_);
-    const std::int32_t y0 = std::max(board.ActiveY0, 0);
-    const std::int32_t y1 = std::min(board.ActiveY1, sizeY_);
+    const auto [x0, x1, y0, y1] = board.ActiveAreaOnBoard();
     if (!kept) {
         ClearUsedColours();
         ReadRows(board, x0, x1, y0, y1);

@@ -1,7 +1,6 @@
 #include "board/MatchFinder.h"
 
 #include <algorithm>
-#include <bit>
 #include <iterator>
 
 #include "board/MatchShapeFactory.h"
@@ -313,10 +312,7 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
     }
     // The active area clamped to the board, in locals, so that the cells are taken by index.
     const BoardModel& board = *board_;
-    const std::int32_t x0 = std::max(board.ActiveX0, 0);
-    const std::int32_t x1 = std::min(board.ActiveX1, board.SizeX);
-    const std::int32_t y0 = std::max(board.ActiveY0, 0);
-    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    const auto [x0, x1, y0, y1] = board.ActiveAreaOnBoard();
     BoardCell* const* cells = board.Cells.data();
     const auto sizeX = static_cast<std::size_t>(board.SizeX);
     const auto cellAt = [&](std::int32_t x, std::int32_t y) -> const BoardCell* {
@@ -360,25 +356,12 @@ template <typename Keep>
 void MatchFinder::CollectLinedSquares(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
                                       std::int32_t y0, std::int32_t y1, Keep keep) const {
     linedSquares_.clear();
-    // Patterns stand only where the active area and the board are.
-    x0 = std::max({x0, board_->ActiveX0, 0});
-    x1 = std::min({x1, board_->ActiveX1, board_->SizeX});
-    y0 = std::max({y0, board_->ActiveY0, 0});
-    y1 = std::min({y1, board_->ActiveY1, board_->SizeY});
-    if (x0 >= x1) {
-        return;
-    }
-    // Only blocks standing in a line of three can hold a pattern.
-    const std::uint64_t columns = ((std::uint64_t{1} << (x1 - x0)) - 1) << (x0 + MatchWindow::kReach);
-    for (std::int32_t y = y0; y < y1; ++y) {
-        for (std::uint64_t lined = rows.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
-            const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
-            const BlockType colour = rows.MatchableColourAt(at);
-            if (colour != BlockType::None && keep(at)) {
-                linedSquares_.push_back({at, colour, rows.MatchableWindow(at, colour)});
-            }
+    ShapeWindowSearch::ForEachLinedBlock(rows, *board_, x0, x1, y0, y1, [&](BoardPoint at, BlockType colour) {
+        if (keep(at)) {
+            linedSquares_.push_back({at, colour, rows.MatchableWindow(at, colour)});
         }
-    }
+        return true;
+    });
 }
 
 void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1,

@@ -308,36 +308,16 @@ void ShapeWindowSearch::ForEachStandingPattern(const BoardModel& board, const Sh
                                                std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                std::int32_t y1, Visit visit) {
     rows_.Read(board);
-    ForEachStandingPatternIn(rows_, board, shapes, x0, x1, y0, y1, visit);
-}
-
-template <typename Visit>
-void ShapeWindowSearch::ForEachStandingPatternIn(const MatchColourRows& rows, const BoardModel& board,
-                                                 const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                                                 std::int32_t y0, std::int32_t y1, Visit visit) {
-    // Patterns stand only where the active area and the board are.
-    x0 = std::max({x0, board.ActiveX0, 0});
-    x1 = std::min({x1, board.ActiveX1, board.SizeX});
-    y0 = std::max({y0, board.ActiveY0, 0});
-    y1 = std::min({y1, board.ActiveY1, board.SizeY});
-    if (x0 >= x1) {
-        return;
-    }
-    // Only blocks standing in a line of three can hold a pattern.
-    const std::uint64_t columns = ((std::uint64_t{1} << (x1 - x0)) - 1) << (x0 + MatchWindow::kReach);
     for (const auto& shape : shapes) {
         if (!shape->UsedInMoveSearch()) {
             continue;
         }
-        for (std::int32_t y = y0; y < y1; ++y) {
-            for (std::uint64_t lined = rows.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
-                const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
-                const BlockType colour = rows.MatchableColourAt(at);
-                if (colour != BlockType::None && shape->FindPatternIn(rows.MatchableWindow(at, colour)) &&
-                    !visit(at)) {
-                    return;
-                }
-            }
+        const bool through =
+            ForEachLinedBlock(rows_, board, x0, x1, y0, y1, [&](BoardPoint at, BlockType colour) {
+                return shape->FindPatternIn(rows_.MatchableWindow(at, colour)) == nullptr || visit(at);
+            });
+        if (!through) {
+            return;
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -49,6 +51,32 @@ public:
     bool HasNewPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
                        std::int32_t y0, std::int32_t y1);
 
+    // Calls visit(at, colour) row by row for every matchable block of the region, inside the active area and
+    // the board, that stands in a line of three as the rows hold them (only such a block can hold a
+    // pattern), until visit answers false; answers whether it went through.
+    template <typename Visit>
+    static bool ForEachLinedBlock(const MatchColourRows& rows, const BoardModel& board, std::int32_t x0,
+                                  std::int32_t x1, std::int32_t y0, std::int32_t y1, Visit visit) {
+        x0 = std::max({x0, board.ActiveX0, 0});
+        x1 = std::min({x1, board.ActiveX1, board.SizeX});
+        y0 = std::max({y0, board.ActiveY0, 0});
+        y1 = std::min({y1, board.ActiveY1, board.SizeY});
+        if (x0 >= x1) {
+            return true;
+        }
+        const std::uint64_t columns = ((std::uint64_t{1} << (x1 - x0)) - 1) << (x0 + MatchWindow::kReach);
+        for (std::int32_t y = y0; y < y1; ++y) {
+            for (std::uint64_t lined = rows.LinedRow(y) & columns; lined != 0; lined &= lined - 1) {
+                const BoardPoint at{std::countr_zero(lined) - MatchWindow::kReach, y};
+                const BlockType colour = rows.MatchableColourAt(at);
+                if (colour != BlockType::None && !visit(at, colour)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
 private:
     void CollectSwapMoves(const BoardModel& board, const std::vector<BoardPoint>& movers, std::int32_t x0,
                           std::int32_t x1, std::int32_t y0, std::int32_t y1);
@@ -64,16 +92,11 @@ private:
                            SwapCandidateList& candidates);
     bool AddBestOfEachSwap(const BoardModel& board, const ShapeList& shapes, SwapCandidateList& candidates);
     static std::int32_t CountMergeBlocks(const BoardModel& board, const SwapCandidate& candidate);
-    // Calls visit(at) for every position of the region where a searching shape's pattern stands, until visit
-    // answers false; reads the board first.
+    // Calls visit(at) for every position of the region where a searching shape's pattern stands, shape by
+    // shape, until visit answers false; reads the board first.
     template <typename Visit>
     void ForEachStandingPattern(const BoardModel& board, const ShapeList& shapes, std::int32_t x0,
                                 std::int32_t x1, std::int32_t y0, std::int32_t y1, Visit visit);
-    // The same over rows as read (or as visit keeps them).
-    template <typename Visit>
-    static void ForEachStandingPatternIn(const MatchColourRows& rows, const BoardModel& board,
-                                         const ShapeList& shapes, std::int32_t x0, std::int32_t x1,
-                                         std::int32_t y0, std::int32_t y1, Visit visit);
 
     MatchColourRows rows_;
     std::vector<SwapMove> moves_;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/autoplay/BenchStages.h"
 #include "bench/board_rules/MoveBenchStage.h"
 #include "tests/content/support/StageAutoPlay.h"
 #include "tests/support/AllocationCounter.h"
@@ -21,25 +22,31 @@ std::string DataDir() {
 
 }  // namespace
 
-// The game's tables, read once for every benchmark of the program.
 test::ContentTables& Tables() {
     static test::ContentTables tables(DataDir());
     return tables;
+}
+
+std::optional<std::pair<std::int32_t, std::uint32_t>> FieldStageOf(benchmark::State& state) {
+    if (!Tables().IsLoaded()) {
+        state.SkipWithError(Tables().Error().c_str());
+        return std::nullopt;
+    }
+    const auto stages = Tables().FieldStages();
+    const auto level = static_cast<std::size_t>(state.range(0));
+    if (level < 1 || level > stages.size()) {
+        state.SkipWithError("no such field level");
+        return std::nullopt;
+    }
+    return stages[level - 1];
 }
 
 namespace {
 
 // Arg: field level.
 void BM_AutoPlayStage(benchmark::State& state) {
-    test::ContentTables& tables = Tables();
-    if (!tables.IsLoaded()) {
-        state.SkipWithError(tables.Error().c_str());
-        return;
-    }
-    const auto stages = tables.FieldStages();
-    const auto level = static_cast<std::size_t>(state.range(0));
-    if (level < 1 || level > stages.size()) {
-        state.SkipWithError("no such field level");
+    const auto stage = FieldStageOf(state);
+    if (!stage) {
         return;
     }
     test::StageAutoPlayer player;
@@ -47,8 +54,7 @@ void BM_AutoPlayStage(benchmark::State& state) {
     std::int32_t seed = 1;
     const long allocationsBefore = testsupport::AllocationCount();
     for (auto _ : state) {
-        const test::AutoPlayResult result =
-            player.Play(stages[level - 1].first, stages[level - 1].second, seed++);
+        const test::AutoPlayResult result = player.Play(stage->first, stage->second, seed++);
         moves += result.Turns;
         benchmark::DoNotOptimize(result.Cleared);
     }
@@ -70,15 +76,8 @@ BENCHMARK(BM_AutoPlayStage)->Arg(1)->Arg(16)->Arg(41)->Unit(benchmark::kMillisec
 void BM_AutoPlayStagePaired(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kStagesPerBlock = 64;
-    test::ContentTables& tables = Tables();
-    if (!tables.IsLoaded()) {
-        state.SkipWithError(tables.Error().c_str());
-        return;
-    }
-    const auto stages = tables.FieldStages();
-    const auto level = static_cast<std::size_t>(state.range(0));
-    if (level < 1 || level > stages.size()) {
-        state.SkipWithError("no such field level");
+    const auto stage = FieldStageOf(state);
+    if (!stage) {
         return;
     }
     test::StageAutoPlayer player;
@@ -103,8 +102,7 @@ void BM_AutoPlayStagePaired(benchmark::State& state) {
     };
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const test::AutoPlayResult result =
-            player.Play(stages[level - 1].first, stages[level - 1].second, seed++);
+        const test::AutoPlayResult result = player.Play(stage->first, stage->second, seed++);
         const Clock::duration took = Clock::now() - start;
         benchmark::DoNotOptimize(result.Cleared);
         state.SetIterationTime(std::chrono::duration<double>(took).count());

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/autoplay/BenchStages.h"
 #include "board/BoardModel.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -21,8 +22,6 @@
 
 namespace kx::bench {
 
-test::ContentTables& Tables();
-
 namespace {
 
 constexpr int kFrameBudget = 600;
@@ -33,19 +32,13 @@ using HeadlessHost = testsupport::HeadlessControllerHost;
 
 // The start parameters of a field level, or none when the tables lack it.
 bool StartParamsOf(benchmark::State& state, IngameStartParams& params) {
-    if (!Tables().IsLoaded()) {
-        state.SkipWithError(Tables().Error().c_str());
+    const auto stage = FieldStageOf(state);
+    if (!stage) {
         return false;
     }
-    const auto stages = Tables().FieldStages();
-    const auto level = static_cast<std::size_t>(state.range(0));
-    if (level < 1 || level > stages.size()) {
-        state.SkipWithError("no such field level");
-        return false;
-    }
-    params.FieldLevel = stages[level - 1].first;
+    params.FieldLevel = stage->first;
     params.PlayerData.PlayerId = IngamePlayerManager::kFirstPlayerId;
-    if (!StageSetupBuilder::FillStageSetupByUID(params, stages[level - 1].second)) {
+    if (!StageSetupBuilder::FillStageSetupByUID(params, stage->second)) {
         state.SkipWithError("the stage cannot be set up");
         return false;
     }

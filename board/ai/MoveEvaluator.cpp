@@ -145,9 +145,8 @@ void MoveEvaluator::ReadBoard() {
     anyHitValue_ = false;
     // Only the active area's cells score when hit. What matching a block adds is worked out only where a
     // candidate asks.
-    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
-    const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
-    for (std::int32_t y = std::max(board_->ActiveY0, 0); y < std::min(board_->ActiveY1, board_->SizeY); ++y) {
+    const auto [x0, x1, y0, y1] = board_->ActiveAreaOnBoard();
+    for (std::int32_t y = y0; y < y1; ++y) {
         const BoardCell* const* row = board_->Cells.data() + static_cast<std::size_t>(y * board_->SizeX);
         for (std::int32_t x = x0; x < x1; ++x) {
             const BoardCell& cell = *row[x];

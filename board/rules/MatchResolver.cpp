@@ -428,10 +428,7 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     // Column by column: the sort below is not stable, so the order it is given decides the order of the
     // blocks of one level. The active area is clamped to the board once, so that the cells are taken by
     // index.
-    const std::int32_t x0 = std::max(board_->ActiveX0, 0);
-    const std::int32_t x1 = std::min(board_->ActiveX1, board_->SizeX);
-    const std::int32_t y0 = std::max(board_->ActiveY0, 0);
-    const std::int32_t y1 = std::min(board_->ActiveY1, board_->SizeY);
+    const auto [x0, x1, y0, y1] = board_->ActiveAreaOnBoard();
     const auto stride = static_cast<std::size_t>(board_->SizeX);
     for (std::int32_t x = x0; x < x1; ++x) {
         BoardCell* const* column = board_->Cells.data() + x;

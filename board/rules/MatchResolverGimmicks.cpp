@@ -43,10 +43,7 @@ void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
     // The active area clamped to the board, in locals: the pushes below could otherwise alias the board and
     // force its fields to be read again for every neighbour.
     const BoardModel& board = *board_;
-    const std::int32_t x0 = std::max(board.ActiveX0, 0);
-    const std::int32_t x1 = std::min(board.ActiveX1, board.SizeX);
-    const std::int32_t y0 = std::max(board.ActiveY0, 0);
-    const std::int32_t y1 = std::min(board.ActiveY1, board.SizeY);
+    const auto [x0, x1, y0, y1] = board.ActiveAreaOnBoard();
     BoardCell* const* cells = board.Cells.data();
     const auto sizeX = static_cast<std::size_t>(board.SizeX);
     const auto take = [&](std::int32_t x, std::int32_t y) {
