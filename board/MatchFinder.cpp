@@ -312,11 +312,11 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
     }
     // The active area clamped to the board, in locals, so that the cells are taken by index.
     const BoardModel& board = *board_;
-    const auto [x0, x1, y0, y1] = board.ActiveAreaOnBoard();
+    const BoardModel::Area area = board.ActiveAreaOnBoard();
     BoardCell* const* cells = board.Cells.data();
     const auto sizeX = static_cast<std::size_t>(board.SizeX);
     const auto cellAt = [&](std::int32_t x, std::int32_t y) -> const BoardCell* {
-        return x >= x0 && x < x1 && y >= y0 && y < y1
+        return x >= area.X0 && x < area.X1 && y >= area.Y0 && y < area.Y1
                    ? cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX]
                    : nullptr;
     };

@@ -43,11 +43,11 @@ void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
     // The active area clamped to the board, in locals: the pushes below could otherwise alias the board and
     // force its fields to be read again for every neighbour.
     const BoardModel& board = *board_;
-    const auto [x0, x1, y0, y1] = board.ActiveAreaOnBoard();
+    const BoardModel::Area area = board.ActiveAreaOnBoard();
     BoardCell* const* cells = board.Cells.data();
     const auto sizeX = static_cast<std::size_t>(board.SizeX);
     const auto take = [&](std::int32_t x, std::int32_t y) {
-        if (x < x0 || x >= x1 || y < y0 || y >= y1) {
+        if (x < area.X0 || x >= area.X1 || y < area.Y0 || y >= area.Y1) {
             return;
         }
         BoardCell* neighbour = cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX];
