@@ -255,6 +255,25 @@ const MatchResolver::PendingMake* MatchResolver::FindPendingMake(std::uint32_t b
     return nullptr;
 }
 
+namespace {
+// A cell a neighbour's hit may land on, and some that it cannot: a gimmick other than a merge block, or a
+// prop, not matched.
+bool MayTakeHit(const BoardCell* cell) {
+    return cell != nullptr && !cell->Matched &&
+           (ToInt(cell->GimmickType) > ToInt(GimmickType::G_VezidErere) || cell->HasProp());
+}
+}  // namespace
+
+bool MatchResolver::MayHitBeside(const BoardModel::Area& area, BoardPoint p) const {
+    BoardCell* const* cells = board_->Cells.data();
+    const auto sizeX = static_cast<std::size_t>(board_->SizeX);
+    const auto mayTake = [&](std::int32_t x, std::int32_t y) {
+        return x >= area.X0 && x < area.X1 && y >= area.Y0 && y < area.Y1 &&
+               MayTakeHit(cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX]);
+    };
+    return mayTake(p.X - 1, p.Y) || mayTake(p.X + 1, p.Y) || mayTake(p.X, p.Y - 1) || mayTake(p.X, p.Y + 1);
+}
+
 void MatchResolver::DestroyMatchedBlocks() {
     if (matchedBlocks_.empty()) {
         return;
@@ -265,13 +284,16 @@ void MatchResolver::DestroyMatchedBlocks() {
     // Queued first so that it plays before the hits it causes; filled below while it waits.
     DirectMatchedBlockDestroyListData* record =
         Queue(renderManager_->GetPlayedDirectData<DirectMatchedBlockDestroyListData>());
+    const BoardModel::Area area = board_->ActiveAreaOnBoard();
     for (MatchedBlock& matched : matchedBlocks_) {
         BoardCell* cell = board_->GetCell(matched.Position.X, matched.Position.Y);
         if (cell == nullptr) {
             continue;
         }
         BlockSnapshot* snapshot = matched.Snapshot.get();
-        HitNeighbours(cell, 0.0f);
+        if (MayHitBeside(area, matched.Position)) {
+            HitNeighbours(cell, 0.0f);
+        }
         if (cell->IsVezidErereBlock()) {
             cell->SetMatched(false);
         }

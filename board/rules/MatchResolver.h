@@ -142,6 +142,9 @@ private:
     void FlushPass();
     void ReleaseMatchedBlocks();
     void DestroyMatchedBlocks();
+    // Whether a neighbour of the block at p (on the board) in the area may take its hit: a quick look, before
+    // HitNeighbours looks closely, since most matched blocks have none that can.
+    bool MayHitBeside(const BoardModel::Area& area, BoardPoint p) const;
     void ApplyMakeRequests();
     const PendingMake* FindPendingMake(std::uint32_t blockId) const;
     void CollectMatchPoints();
@@ -151,7 +154,7 @@ private:
     void RerollNewPatternCells();
     bool CheckMatchPoints();
     void HitWholeProp(BoardCell* cell);
-    // The gimmick neighbours into neighbours_, those with a prop into propNeighbours_.
+    // The neighbours a hit lands on: the gimmicks into neighbours_, the bubbles and ice into propNeighbours_.
     void CollectHitNeighbours(const BoardCell& cell);
     bool FirePowerPlants();
     bool FireTransmissionTowers();

@@ -19,7 +19,7 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
     }
     hitCells_.clear();
     for (BoardCell* neighbour : neighbours_) {
-        if (!neighbour->Matched && neighbour->IsHpGimmick() && HitGimmick(neighbour, delay)) {
+        if (HitGimmick(neighbour, delay)) {
             hitCells_.push_back(neighbour);
         }
     }
@@ -27,16 +27,17 @@ void MatchResolver::HitNeighbours(BoardCell* cell, float delay) {
 
     hitCells_.clear();
     for (BoardCell* neighbour : propNeighbours_) {
-        if (!neighbour->Matched && neighbour->HasBubbleOrIce() && HitProp(neighbour)) {
+        if (HitProp(neighbour)) {
             hitCells_.push_back(neighbour);
         }
     }
     DestroyCells(hitCells_, delay);
 }
 
-// Both kinds in one look at the four neighbours, left, right, up and down, as the finder collects them. The
-// props can be taken before the gimmicks are hit: a gimmick that takes a hit holds no prop, and destroying it
-// changes no other cell.
+// Both kinds in one look at the four neighbours, left, right, up and down, as the finder collects them; only
+// those a hit can land on (not matched, a gimmick with hit points or a bubble or ice), so that a block with
+// none beside it, as most have, goes no further. Whether a hit lands can be asked before any is made: a hit
+// changes only its own cell, a gimmick that takes one holds no prop, and destroying it changes no other cell.
 void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
     neighbours_.clear();
     propNeighbours_.clear();
@@ -51,13 +52,13 @@ void MatchResolver::CollectHitNeighbours(const BoardCell& cell) {
             return;
         }
         BoardCell* neighbour = cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX];
-        if (neighbour == nullptr) {
+        if (neighbour == nullptr || neighbour->Matched) {
             return;
         }
-        if (neighbour->IsGimmick()) {
+        if (neighbour->IsGimmick() && neighbour->IsHpGimmick()) {
             neighbours_.push_back(neighbour);
         }
-        if (neighbour->HasProp()) {
+        if (neighbour->HasBubbleOrIce()) {
             propNeighbours_.push_back(neighbour);
         }
     };

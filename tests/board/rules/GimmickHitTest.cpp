@@ -59,6 +59,7 @@ TEST(GimmickHits, MatchHitsEachGimmickAndPropBesideIt) {
          false,
          {{{1, 1}, 1, false}, {{2, 1}, 0, false}, {{3, 1}, 1, false}}},
         {"brick under ice", {"#RRR#", "PSGYP"}, true, {{{0, 0}, 1, false}, {{4, 0}, 2, false}}},
+        {"ice and brick above", {"SI#", "RRR"}, false, {{{1, 0}, 0, false}, {{2, 0}, 1, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
