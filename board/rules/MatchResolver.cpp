@@ -256,23 +256,27 @@ const MatchResolver::PendingMake* MatchResolver::FindPendingMake(std::uint32_t b
 }
 
 namespace {
-// A cell a neighbour's hit may land on, and some that it cannot: a gimmick other than a merge block, or a
-// prop, not matched.
+// A cell a neighbour's hit may land on, and some that it cannot: not matched, and a gimmick other than a
+// merge block, or a prop.
 bool MayTakeHit(const BoardCell* cell) {
     return cell != nullptr && !cell->Matched &&
            (ToInt(cell->GimmickType) > ToInt(GimmickType::G_VezidErere) || cell->HasProp());
 }
-}  // namespace
 
-bool MatchResolver::MayHitBeside(const BoardModel::Area& area, BoardPoint p) const {
-    BoardCell* const* cells = board_->Cells.data();
-    const auto sizeX = static_cast<std::size_t>(board_->SizeX);
-    const auto mayTake = [&](std::int32_t x, std::int32_t y) {
-        return x >= area.X0 && x < area.X1 && y >= area.Y0 && y < area.Y1 &&
-               MayTakeHit(cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX]);
-    };
-    return mayTake(p.X - 1, p.Y) || mayTake(p.X + 1, p.Y) || mayTake(p.X, p.Y - 1) || mayTake(p.X, p.Y + 1);
+// Whether a neighbour in the area of the block at p (on the board) may take its hit: a quick look before
+// HitNeighbours looks closely, since most matched blocks have none that can. A block outside the area is
+// left to the close look.
+bool MayHitBeside(const BoardModel& board, const BoardModel::Area& area, BoardPoint p) {
+    if (p.X < area.X0 || p.X >= area.X1 || p.Y < area.Y0 || p.Y >= area.Y1) {
+        return true;
+    }
+    const auto sizeX = static_cast<std::size_t>(board.SizeX);
+    BoardCell* const* at =
+        board.Cells.data() + static_cast<std::size_t>(p.X) + static_cast<std::size_t>(p.Y) * sizeX;
+    return (p.X > area.X0 && MayTakeHit(at[-1])) || (p.X + 1 < area.X1 && MayTakeHit(at[1])) ||
+           (p.Y > area.Y0 && MayTakeHit(*(at - sizeX))) || (p.Y + 1 < area.Y1 && MayTakeHit(at[sizeX]));
 }
+}  // namespace
 
 void MatchResolver::DestroyMatchedBlocks() {
     if (matchedBlocks_.empty()) {
@@ -291,7 +295,7 @@ void MatchResolver::DestroyMatchedBlocks() {
             continue;
         }
         BlockSnapshot* snapshot = matched.Snapshot.get();
-        if (MayHitBeside(area, matched.Position)) {
+        if (MayHitBeside(*board_, area, matched.Position)) {
             HitNeighbours(cell, 0.0f);
         }
         if (cell->IsVezidErereBlock()) {

@@ -142,9 +142,6 @@ private:
     void FlushPass();
     void ReleaseMatchedBlocks();
     void DestroyMatchedBlocks();
-    // Whether a neighbour of the block at p (on the board) in the area may take its hit: a quick look, before
-    // HitNeighbours looks closely, since most matched blocks have none that can.
-    bool MayHitBeside(const BoardModel::Area& area, BoardPoint p) const;
     void ApplyMakeRequests();
     const PendingMake* FindPendingMake(std::uint32_t blockId) const;
     void CollectMatchPoints();
