@@ -367,16 +367,13 @@ void MatchResolver::CountMissionBlock(BoardCell* cell, float delay, bool countOn
         return;
     }
     const std::int32_t index = FindMissionIndex(*cell);
-    if (index < 0 || session_->IsMissionComplete(index)) {
+    // A complete mission takes no count, and leaves the cell as not counted.
+    if (index < 0 || (countOnce && cell->MissionCounted) || !session_->TryIncMissionCount(index)) {
         return;
     }
     if (countOnce) {
-        if (cell->MissionCounted) {
-            return;
-        }
         cell->MissionCounted = true;
     }
-    session_->TryIncMissionCount(index);
     // Only the direct shows the flight, so without one there is nothing more to do.
     auto record = renderManager_->GetPlayedDirectData<DirectMoveTargetMissionBlockData>();
     if (!record) {
