@@ -11,6 +11,8 @@ MatchResolver::MatchResolver() {
     towerDirects_.reserve(32);
     shuffleCells_.reserve(256);
     matchedBlocks_.reserve(128);
+    mergeCells_.reserve(kMaxMergeCells);
+    finishCells_.reserve(128);
     makeRequests_.resize(32);
     for (PendingMake& make : makeRequests_) {
         make.Points.reserve(kMaxMergeCells);
@@ -174,7 +176,8 @@ bool MatchResolver::CheckMatchPoints() {
 
 void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offsets, BoardPoint origin,
                               BoardPoint swapA, BoardPoint swapB, std::int32_t level, bool countChain) {
-    std::vector<BoardCell*>& cells = listPool_.TakeCellList();
+    std::vector<BoardCell*>& cells = mergeCells_;
+    cells.clear();
     cells.push_back(board_->GetCell(origin.X, origin.Y));
     for (const BoardPoint offset : offsets) {
         const BoardPoint p = BoardPoint::Add(origin, offset);
@@ -182,7 +185,10 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
     }
     std::erase(cells, nullptr);
     for (BoardCell* cell : cells) {
-        cell->SetGimmickHpClamped(0);
+        // Most matched blocks have no hit points to take.
+        if (cell->GimmickHp != 0) {
+            cell->SetGimmickHpClamped(0);
+        }
     }
     std::optional<BlockCreateSpec> createSpec =
         MatchShape::MergeBlockSpecForCount(level, static_cast<std::int32_t>(cells.size()));
@@ -447,7 +453,8 @@ void MatchResolver::OfferRewardMaterial(std::int32_t amount, std::int32_t x, std
 // A building that cannot be destroyed (no hit points) gives no reward and does not count as done: otherwise
 // the finish-time phase would offer its reward again on every pass and never end.
 bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
-    std::vector<BoardCell*>& cells = listPool_.TakeCellList();
+    std::vector<BoardCell*>& cells = finishCells_;
+    cells.clear();
     // Column by column: the sort below is not stable, so the order it is given decides the order of the
     // blocks of one level. The active area is clamped to the board once, so that the cells are taken by
     // index.

@@ -170,6 +170,9 @@ private:
     const BoardRulesSettings* settings_ = nullptr;
     BoardRulesSettings defaultSettings_;
     CellListPool listPool_;
+    // The blocks of the merge being made, and the finish time's buildings.
+    std::vector<BoardCell*> mergeCells_;
+    std::vector<BoardCell*> finishCells_;
     std::vector<MatchedBlock> matchedBlocks_;
     std::vector<PendingMake> makeRequests_;
     std::size_t makeCount_ = 0;
