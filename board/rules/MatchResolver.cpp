@@ -185,10 +185,7 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
     }
     std::erase(cells, nullptr);
     for (BoardCell* cell : cells) {
-        // Most matched blocks have no hit points to take.
-        if (cell->GimmickHp != 0) {
-            cell->SetGimmickHpClamped(0);
-        }
+        cell->SetGimmickHpClamped(0);
     }
     std::optional<BlockCreateSpec> createSpec =
         MatchShape::MergeBlockSpecForCount(level, static_cast<std::int32_t>(cells.size()));
