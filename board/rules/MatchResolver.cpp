@@ -322,8 +322,12 @@ void MatchResolver::DestroyMatchedBlocks() {
     }
     destroying_ = false;
     passMission_.Kept = false;
+    // Snapshots are taken only while directs are played.
     for (MatchedBlock& matched : matchedBlocks_) {
-        if (record != nullptr && matched.Snapshot) {
+        if (!matched.Snapshot) {
+            continue;
+        }
+        if (record != nullptr) {
             record->AddBlock(std::move(matched.Snapshot));
         } else {
             BlockSnapshot::Release(std::move(matched.Snapshot));

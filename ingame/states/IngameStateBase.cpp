@@ -61,7 +61,10 @@ bool IngameStateBase::CanStep() const {
 }
 
 void IngameStateBase::Step() {
-    SetWait(0.0f);
+    // Usually no wait is set, and then SetWait(0) would change nothing.
+    if (wait_ != 0.0f) {
+        SetWait(0.0f);
+    }
     OnStep();
 }
 
