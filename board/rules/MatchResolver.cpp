@@ -461,11 +461,13 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     // index.
     const auto [x0, x1, y0, y1] = board_->ActiveAreaOnBoard();
     const auto stride = static_cast<std::size_t>(board_->SizeX);
+    const std::size_t top = static_cast<std::size_t>(y0) * stride;
+    const std::size_t bottom = static_cast<std::size_t>(y1 > y0 ? y1 : y0) * stride;
     for (std::int32_t x = x0; x < x1; ++x) {
         BoardCell* const* column = board_->Cells.data() + x;
-        for (std::int32_t y = y0; y < y1; ++y) {
+        for (BoardCell* const* at = column + top; at != column + bottom; at += stride) {
             // The level first: most blocks have none.
-            BoardCell* cell = column[static_cast<std::size_t>(y) * stride];
+            BoardCell* cell = *at;
             if (cell != nullptr && IsValidMergeLevel(cell->Level) && !cell->HasProp() &&
                 cell->IsMatchCandidate()) {
                 cells.push_back(cell);

@@ -347,9 +347,14 @@ void MatchResolver::FireTransmissionTower(BoardCell* tower) {
 }
 
 void MatchResolver::OpenAllPresentBoxes() {
-    for (std::int32_t x = board_->ActiveX0; x < board_->ActiveX1; ++x) {
-        for (std::int32_t y = 0; y < board_->ActiveY1; ++y) {
-            BoardCell* cell = board_->GetCell(x, y);
+    // Every row down to the active area's last, column by column; the area clamped to the board so that the
+    // cells are taken by index.
+    const BoardModel::Area area = board_->ActiveAreaOnBoard();
+    const auto stride = static_cast<std::size_t>(board_->SizeX);
+    for (std::int32_t x = area.X0; x < area.X1; ++x) {
+        BoardCell* const* column = board_->Cells.data() + x;
+        for (std::int32_t y = 0; y < area.Y1; ++y) {
+            BoardCell* cell = column[static_cast<std::size_t>(y) * stride];
             if (cell != nullptr && cell->GimmickType == GimmickType::G_PresentBox) {
                 cell->PresentBoxTriggered = false;
                 cell->SetGimmickHpClamped(0);
