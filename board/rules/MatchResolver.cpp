@@ -210,9 +210,12 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         make.BlockId = target->BlockId;
         make.ShownLevel = target->ShownLevel;
         make.Spec = *createSpec;
+        // Only the direct shows where the blocks came from.
         make.Points.clear();
-        for (const BoardCell* cell : cells) {
-            make.Points.push_back(cell->Position);
+        if (shows) {
+            for (const BoardCell* cell : cells) {
+                make.Points.push_back(cell->Position);
+            }
         }
         if (auto record = renderManager_->GetPlayedDirectData<DirectIngameMakeBuildingData>()) {
             record->Set(target->Position, createSpec->Level);
@@ -226,7 +229,7 @@ void MatchResolver::MakeMerge(const MatchShape& shape, const MatchPattern& offse
         cell->SetMatched(true);
         Rows().DropMatchable(cell->Position);
         MatchedBlock& matched = matchedBlocks_.emplace_back();
-        matched.Position = cell->Position;
+        matched.Cell = cell;
         if (shows) {
             matched.Snapshot = BlockSnapshot::Create(*cell, 0.0f);
             matched.Snapshot->SetSkipHit(makes);
@@ -293,12 +296,9 @@ void MatchResolver::DestroyMatchedBlocks() {
         Queue(renderManager_->GetPlayedDirectData<DirectMatchedBlockDestroyListData>());
     const BoardModel::Area area = board_->ActiveAreaOnBoard();
     for (MatchedBlock& matched : matchedBlocks_) {
-        BoardCell* cell = board_->GetCell(matched.Position.X, matched.Position.Y);
-        if (cell == nullptr) {
-            continue;
-        }
+        BoardCell* cell = matched.Cell;
         BlockSnapshot* snapshot = matched.Snapshot.get();
-        if (MayHitBeside(*board_, area, matched.Position)) {
+        if (MayHitBeside(*board_, area, cell->Position)) {
             HitNeighbours(cell, 0.0f);
         }
         if (cell->IsVezidErereBlock()) {

@@ -88,9 +88,10 @@ private:
         BlockCreateSpec Spec;
         std::vector<BoardPoint> Points;
     };
-    // A block a merge of the pass marked as matched, with its snapshot while directs are played.
+    // A block a merge of the pass marked as matched, with its snapshot while directs are played. Nothing
+    // moves a block during the pass, so its record stays where it is.
     struct MatchedBlock {
-        BoardPoint Position;
+        BoardCell* Cell = nullptr;
         std::unique_ptr<BlockSnapshot> Snapshot;
     };
     struct HintGroup {
