@@ -33,10 +33,11 @@ public:
     // like the tests it makes: the rules ask for every block they collect and every move they weigh.
     std::int32_t FindMissionIndex(BlockType blockType, GimmickType gimmickType, PropType propType,
                                   VezidErereBlockType mergeLevel) const {
-        for (std::size_t i = 0; i < Missions.size(); ++i) {
-            if (Missions[i].MatchesMergeLevel(mergeLevel) ||
-                Missions[i].Matches(blockType, gimmickType, propType)) {
-                return static_cast<std::int32_t>(i);
+        // Walked by pointer: the index is worked out only for the mission found.
+        const MissionEntry* first = Missions.data();
+        for (const MissionEntry* m = first; m != first + Missions.size(); ++m) {
+            if (m->MatchesMergeLevel(mergeLevel) || m->Matches(blockType, gimmickType, propType)) {
+                return static_cast<std::int32_t>(m - first);
             }
         }
         return -1;
