@@ -466,10 +466,9 @@ bool MatchResolver::ProcessFinishDirectSpecialBlockAll() {
     for (std::int32_t x = x0; x < x1; ++x) {
         BoardCell* const* column = board_->Cells.data() + x;
         for (BoardCell* const* at = column + top; at != column + bottom; at += stride) {
-            // The level first: most blocks have none.
+            // The level first: most blocks have none. Every position of a set-up board holds a record.
             BoardCell* cell = *at;
-            if (cell != nullptr && IsValidMergeLevel(cell->Level) && !cell->HasProp() &&
-                cell->IsMatchCandidate()) {
+            if (IsValidMergeLevel(cell->Level) && !cell->HasProp() && cell->IsMatchCandidate()) {
                 cells.push_back(cell);
             }
         }
