@@ -29,7 +29,6 @@ MatchResolver::MatchResolver() {
     neighbours_.reserve(4);
     propNeighbours_.reserve(4);
     hitCells_.reserve(4);
-    singleCell_.reserve(1);
     roundCells_.reserve(256);
 }
 

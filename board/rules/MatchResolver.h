@@ -152,6 +152,9 @@ private:
     void RerollNewPatternCells();
     bool CheckMatchPoints();
     void HitWholeProp(BoardCell* cell);
+    // The destroy list the blocks destroyed together are shown in, queued; none while directs are not played.
+    DirectBlockDestroyListData* QueueDestroyList(float delay);
+    void DestroyListedCell(BoardCell* cell, float delay, DirectBlockDestroyListData* record);
     // The neighbours a hit lands on: the gimmicks into neighbours_, the bubbles and ice into propNeighbours_.
     void CollectHitNeighbours(const BoardCell& cell);
     bool FirePowerPlants();
@@ -198,7 +201,6 @@ private:
     std::vector<BoardCell*> neighbours_;
     std::vector<BoardCell*> propNeighbours_;
     std::vector<BoardCell*> hitCells_;
-    std::vector<BoardCell*> singleCell_;
     std::vector<BoardCell*> roundCells_;
 };
 

@@ -181,30 +181,35 @@ void MatchResolver::DestroyBlock(BoardCell* cell, float delay) {
 }
 
 void MatchResolver::DestroyCell(BoardCell* cell, float delay) {
-    singleCell_.clear();
-    singleCell_.push_back(cell);
-    DestroyCells(singleCell_, delay);
-    singleCell_.clear();
+    DestroyListedCell(cell, delay, QueueDestroyList(delay));
 }
 
 void MatchResolver::DestroyCells(const std::vector<BoardCell*>& cells, float delay) {
     if (cells.empty()) {
         return;
     }
-    DirectBlockDestroyListData* record = nullptr;
+    DirectBlockDestroyListData* record = QueueDestroyList(delay);
+    for (BoardCell* cell : cells) {
+        DestroyListedCell(cell, delay, record);
+    }
+}
+
+DirectBlockDestroyListData* MatchResolver::QueueDestroyList(float delay) {
     if (auto taken = renderManager_->GetPlayedDirectData<DirectBlockDestroyListData>()) {
         taken->Delay = delay;
-        record = Queue(std::move(taken));
+        return Queue(std::move(taken));
     }
-    for (BoardCell* cell : cells) {
-        if (cell == nullptr || cell->GetMatchType() == BlockType::Empty) {
-            continue;
-        }
-        if (record != nullptr) {
-            record->AddBlock(BlockSnapshot::Create(*cell, 0.0f));
-        }
-        FinishDestroyedCell(cell, delay);
+    return nullptr;
+}
+
+void MatchResolver::DestroyListedCell(BoardCell* cell, float delay, DirectBlockDestroyListData* record) {
+    if (cell == nullptr || cell->GetMatchType() == BlockType::Empty) {
+        return;
     }
+    if (record != nullptr) {
+        record->AddBlock(BlockSnapshot::Create(*cell, 0.0f));
+    }
+    FinishDestroyedCell(cell, delay);
 }
 
 bool MatchResolver::FinishDestroyedCell(BoardCell* cell, float delay) {
