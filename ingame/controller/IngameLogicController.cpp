@@ -87,7 +87,10 @@ bool IngameLogicController::Initialize(IngameControllerServices services) {
     resolver_.Init(&board_, &session_, &gravity_, render_, &finder_, &random_, &settings_.Rules);
     SkillEffectFactory factory;
     factory.Init(&board_, &resolver_, render_, nullptr, &session_, &random_);
-    skills_.Init(&factory);
+    if (parts_->SkillsBoundRender != render_) {
+        skills_.Init(&factory);
+        parts_->SkillsBoundRender = render_;
+    }
     factory.Release();
     initialized_ = true;
     return true;
@@ -595,7 +598,6 @@ void IngameLogicController::Release() {
     commandQueue_.Reset();
     board_.Release();
     players_.ReleaseAll();
-    skills_.Release();
     gravity_.Release();
     random_.Release();
     advisorRandom_.Release();
