@@ -9,8 +9,9 @@ namespace kx {
 // log until a board takes it again.
 struct ResetBoardCell {
     static void Clear(BoardCell& cell) {
-        cell.Reset();
+        // Detached first: the reset need not stamp a log that is about to start over or go.
         cell.AttachChanges(nullptr);
+        cell.Reset();
     }
 };
 

@@ -17,10 +17,6 @@ bool BoardModel::Init() {
 }
 
 void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) {
-    Cells.clear();
-    CellPool.ReleaseAll();
-    Layouts.clear();
-    LayoutPool.ReleaseAll();
     TransmissionTowers.clear();
     MovingWalks.clear();
     ActiveX0 = ActiveY0 = MinSupplyYWithPrev = MinSupplyY = 0;
@@ -33,30 +29,39 @@ void BoardModel::Setup(std::int32_t sizeX, std::int32_t sizeY, bool hasPortals) 
     HasPortals = hasPortals;
     changes_.Reset(SizeY);
 
-    // Sized once and filled in place, row by row.
+    // Sized once and filled in place, row by row, each pool handing out its records in one walk.
     const auto count = static_cast<std::size_t>(SizeX) * static_cast<std::size_t>(SizeY);
     Cells.resize(count);
     Layouts.resize(count);
     std::size_t i = 0;
-    for (std::int32_t y = 0; y < SizeY; ++y) {
-        for (std::int32_t x = 0; x < SizeX; ++x, ++i) {
-            // A recycled record starts as a new one. The pool hands records back reset, but Reset keeps the
-            // made flags and IsNewBlock, which would otherwise carry an earlier board's last step into this
-            // board's first.
-            BoardCell* cell = CellPool.Take(BlockType::Empty);
-            cell->AttachChanges(&changes_);
-            cell->BlockId = static_cast<std::uint32_t>(i) + 1;
-            cell->SetPosition(x, y);
-            cell->ClearMadeFlags();
-            cell->IsNewBlock = false;
-            Cells[i] = cell;
-
-            CellLayout* layout = LayoutPool.Take(CellUsableType::Unusable);
-            *layout = CellLayout{};
-            layout->SetPosition(x, y);
-            Layouts[i] = layout;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    CellPool.ReleaseAllAndTake(count, BlockType::Empty, [&](BoardCell& cell) {
+        // A recycled record starts as a new one. The pool hands records back reset, but Reset keeps the made
+        // flags and IsNewBlock, which would otherwise carry an earlier board's last step into this board's
+        // first.
+        cell.AttachChanges(&changes_);
+        cell.BlockId = static_cast<std::uint32_t>(i) + 1;
+        cell.SetPosition(x, y);
+        cell.ClearMadeFlags();
+        cell.IsNewBlock = false;
+        Cells[i++] = &cell;
+        if (++x == SizeX) {
+            x = 0;
+            ++y;
         }
-    }
+    });
+    i = 0;
+    x = y = 0;
+    LayoutPool.ReleaseAllAndTake(count, CellUsableType::Unusable, [&](CellLayout& layout) {
+        layout = CellLayout{};
+        layout.SetPosition(x, y);
+        Layouts[i++] = &layout;
+        if (++x == SizeX) {
+            x = 0;
+            ++y;
+        }
+    });
 }
 
 void BoardModel::SetupPortals(const std::vector<StageRectEntry>& portals) {

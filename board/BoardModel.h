@@ -20,7 +20,7 @@ namespace kx {
 // Lookups outside the board answer none or (-1, -1); writes outside it are ignored. Its change log stamps the
 // rows whose cells change, for the searches that keep what they read (BoardChanges).
 class BoardModel {
-    // Before the pools: a pool that goes resets its cells, which still stamp this log.
+    // Before the pools, so that it outlives the cells that point at it.
     BoardChanges changes_;
 
 public:

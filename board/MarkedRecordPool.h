@@ -58,6 +58,25 @@ public:
         nextFree_ = 0;
     }
 
+    // ReleaseAll followed by `count` Takes of `marker`, in one walk: `taken(record)` sees the records in the
+    // order those Takes would hand them out. A board set-up takes its whole board at once this way.
+    template <class Taken>
+    void ReleaseAllAndTake(std::size_t count, Marker marker, Taken taken) {
+        while (records_.size() < count) {
+            auto kept = RecordShelf::Take();
+            records_.push_back(kept ? std::move(*kept) : std::make_unique<Record>());
+        }
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            Record& record = *records_[i];
+            ClearPolicy::Clear(record);
+            record.*MarkerField = i < count ? marker : FreeMarker;
+            if (i < count) {
+                taken(record);
+            }
+        }
+        nextFree_ = count;
+    }
+
     std::size_t Size() const { return records_.size(); }
     // The records waiting on the shelf of this record type.
     static std::size_t ShelvedCount() { return RecordShelf::Size(); }

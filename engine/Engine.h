@@ -90,10 +90,11 @@ private:
     void RunDestruction();
     void DestroyAllScenes();
 
-    // Phases
+    // Phases. The loops stay out of line: inlined, their registers made every frame pay for saving them,
+    // while most headless frames have nothing to update.
     void RunStarts();
-    void RunUpdates();
-    void RunLateUpdates();
+    [[gnu::noinline]] void RunUpdates();
+    [[gnu::noinline]] void RunLateUpdates();
 
     FramePhase phase_ = FramePhase::Idle;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -25,7 +25,9 @@ SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
     std::int32_t mj = kMSeed - subtraction;
     table_[55] = mj;
     std::int32_t mk = 1;
-    // Each entry takes the last value and the next value is the difference of the two before it.
+    // Each entry takes the last value and the next value is the difference of the two before it. Unrolled:
+    // a chain of dependent steps, each with a fixed entry to fill, is cheapest with the entries as constants.
+#pragma GCC unroll 54
     for (const std::uint8_t entry : kSeedOrder) {
         table_[entry] = mk;
         const std::int32_t next = WrapNonNegative(WrapSub(mj, mk));

@@ -21,7 +21,8 @@ public:
     bool Enabled = true;
 
     bool Init(const AutoPlayContext& context, bool withSkillAdvisor, bool withBlockAdvisor);
-    // The advisors are released and set aside, so that the next Init takes them again instead of new ones.
+    // The advisors are set aside, still bound to their context, so that the next Init takes them again
+    // instead of new ones; an Init with another context binds them again.
     void Release();
 
     // True when an advisor queued an input.
@@ -35,14 +36,23 @@ public:
     const std::vector<std::unique_ptr<AutoPlayAdvisorBase>>& Advisors() const { return advisors_; }
 
 private:
-    void BuildAdvisors(bool withSkill, bool withBlock);
+    // Advisors keep nothing but their context and the evaluator, so one set aside and taken again for the
+    // same context needs no new binding: a stage's player takes its shelved controller for the same parts.
+    void BuildAdvisors(const AutoPlayContext& context, bool withSkill, bool withBlock);
     template <class Advisor>
-    void AddAdvisor(AdvisorKind kind);
+    void AddAdvisor(const AutoPlayContext& context, AdvisorKind kind);
+
+    // An advisor set aside, with the context it is still bound to.
+    struct SetAside {
+        std::unique_ptr<AutoPlayAdvisorBase> Advisor;
+        AutoPlayContext BoundTo;
+    };
 
     MoveEvaluator evaluator_;
     std::vector<std::unique_ptr<AutoPlayAdvisorBase>> advisors_;
-    // Released advisors, at most one of each kind.
-    std::vector<std::unique_ptr<AutoPlayAdvisorBase>> released_;
+    AutoPlayContext context_;
+    // At most one of each kind.
+    std::vector<SetAside> released_;
 };
 
 }  // namespace kx

@@ -87,7 +87,10 @@ bool IngameLogicController::Initialize(IngameControllerServices services) {
     resolver_.Init(&board_, &session_, &gravity_, render_, &finder_, &random_, &settings_.Rules);
     SkillEffectFactory factory;
     factory.Init(&board_, &resolver_, render_, nullptr, &session_, &random_);
-    skills_.Init(&factory);
+    if (parts_->SkillsBoundRender != render_) {
+        skills_.Init(&factory);
+        parts_->SkillsBoundRender = render_;
+    }
     factory.Release();
     initialized_ = true;
     return true;
@@ -253,7 +256,7 @@ void IngameLogicController::SetupBoard() {
     }
     board_.Setup(setup.SizeX, setup.SizeY, !setup.Portals.empty());
     board_.SetupPortals(setup.Portals);
-    SetupRound();
+    SetupRound(RoundBoard::Fresh);
     board_.ApplyStageCells(setup.Cells);
     for (const StageListEntry& walk : setup.MovingWalks) {
         std::vector<CellValue> cells;
@@ -266,10 +269,10 @@ void IngameLogicController::SetupBoard() {
     board_.InitMovingWalks();
     gravity_.LinkDefaultFall();
     gravity_.SettleInitialBoard();
-    board_.RefreshTransmissionTowers();
+    // The towers are listed by every turn's start, the first before anything can fire them.
 }
 
-void IngameLogicController::SetupRound() {
+void IngameLogicController::SetupRound(RoundBoard board) {
     const RoundMissionSet* round = session_.GetCurrentRoundMissions();
     if (round == nullptr) {
         return;
@@ -281,7 +284,10 @@ void IngameLogicController::SetupRound() {
     if (BlockSpawnRule* global = FindOrAddRule(gravity_, SpawnMode::Global, 0, 0)) {
         FillRule(*global, SpawnMode::Global, spawnEntries);
     }
-    board_.ResetSupplies();
+    // A board just set up has no supplies yet.
+    if (board == RoundBoard::Played) {
+        board_.ResetSupplies();
+    }
     for (const StageCellLayerEntry& supply : supplyCells) {
         if (supply.SpawnMode == SpawnMode::Global) {
             continue;
@@ -461,7 +467,7 @@ bool IngameLogicController::AdvanceRound() {
     const std::int32_t leftRow = board_.ActiveY0;
     resolver_.HitAllGimmicks();
     session_.AdvanceRound();
-    SetupRound();
+    SetupRound(RoundBoard::Played);
     if (auto record = render_->GetDirectData<DirectMoveNextRoundData>()) {
         record->Set(leftRow);
         render_->EnqueueDirect(std::move(record));
@@ -592,7 +598,6 @@ void IngameLogicController::Release() {
     commandQueue_.Reset();
     board_.Release();
     players_.ReleaseAll();
-    skills_.Release();
     gravity_.Release();
     random_.Release();
     advisorRandom_.Release();

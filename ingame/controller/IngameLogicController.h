@@ -109,7 +109,9 @@ private:
     void SetupReplay();
     void SetupPlayers();
     void SetupBoard();
-    void SetupRound();
+    // Whether the round's board was just set up (every layout as made) or played by an earlier round.
+    enum class RoundBoard { Fresh, Played };
+    void SetupRound(RoundBoard board);
     void RefreshBoardView();
     void LeaveReplay();
     void RequestRestart(StageKind kind);

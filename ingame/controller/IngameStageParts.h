@@ -23,8 +23,9 @@
 namespace kx {
 
 // The managers that play a stage, with the work memory they grew. They point at one another and at nothing
-// outside, and each is set up again for the controller that holds them, so a controller that goes leaves
-// them, released, on a process-wide shelf and the next controller takes them instead of building them again.
+// outside but the render manager the skill effects were last bound to, and each is set up again for the
+// controller that holds them, so a controller that goes leaves them, released, on a process-wide shelf and
+// the next controller takes them instead of building them again.
 struct IngameStageParts {
     IngameSessionInfo Session;
     IngameCommandQueue CommandQueue;
@@ -47,6 +48,10 @@ struct IngameStageParts {
     IngameInputActionList InputActions;
     InputActionAutoPlayInput AutoPlayInput{InputActions};
     SkillManager Skills;
+    // The render manager the skill effects were bound to, none before the first binding. The effects keep
+    // nothing between uses and their other references are these parts, so parts taken again for the same
+    // render manager keep their effects bound instead of releasing and binding every one again.
+    IRenderManager* SkillsBoundRender = nullptr;
 
     // Parts left on the shelf, else new ones.
     static std::unique_ptr<IngameStageParts> Take();

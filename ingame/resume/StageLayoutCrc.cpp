@@ -9,17 +9,6 @@
 
 namespace kx {
 
-namespace {
-// Stage data keeps every hashed value in 0..255, so one byte each is the whole value.
-std::uint8_t AsByte(std::int32_t value) {
-    return static_cast<std::uint8_t>(value);
-}
-template <class E>
-std::uint8_t AsByte(E kind) {
-    return static_cast<std::uint8_t>(static_cast<std::int32_t>(kind));
-}
-}  // namespace
-
 std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
     if (stage == nullptr || stage->LayerData == nullptr || stage->LayerData->BlockList.empty()) {
         return 0;
@@ -35,19 +24,6 @@ std::uint32_t StageLayoutCrc::Compute(const KXStageData* stage) {
         }
     }
     return OfRowBytes(std::span<const std::uint8_t>(bytes.data(), filled));
-}
-
-void StageLayoutCrc::WriteRowBytes(const KXBlockInfo& row, std::uint8_t* out) {
-    out[0] = AsByte(row.BlockType);
-    out[1] = AsByte(row.BlockTypeExt);
-    out[2] = AsByte(row.BlockPropType);
-    out[3] = AsByte(row.HP);
-    out[4] = AsByte(row.PropHP);
-    out[5] = AsByte(row.Value01);
-    out[6] = AsByte(row.Value02);
-    out[7] = AsByte(row.Value03);
-    out[8] = AsByte(row.X);
-    out[9] = AsByte(row.Y);
 }
 
 std::uint32_t StageLayoutCrc::OfRowBytes(std::span<const std::uint8_t> bytes) {

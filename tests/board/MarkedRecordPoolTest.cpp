@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board/BoardCellPool.h"
 #include "board/CellLayoutPool.h"
 
@@ -32,6 +34,40 @@ TEST(MarkedRecordPoolTest, LayoutsComeBackInTheOrderTheyWereMade) {
     EXPECT_EQ(pool.Take(CellUsableType::Usable), second);
     EXPECT_NE(pool.Take(CellUsableType::Usable), nullptr);
     EXPECT_EQ(pool.Size(), 3u);
+}
+
+// Taking a whole board at once hands out what a release and as many takes would, in the same order, and
+// frees the records left over.
+TEST(MarkedRecordPoolTest, ReleaseAllAndTakeHandsOutWhatSeparateTakesWould) {
+    BoardCellPool pool;
+    BoardCell* first = pool.Take(BlockType::Red);
+    BoardCell* second = pool.Take(BlockType::Red);
+    BoardCell* third = pool.Take(BlockType::Red);
+    first->Level = 3;
+    struct Case {
+        std::size_t Count;
+        std::size_t Size;
+    };
+    for (const Case& c : {Case{2, 3}, Case{5, 5}, Case{0, 5}}) {
+        std::vector<BoardCell*> taken;
+        pool.ReleaseAllAndTake(c.Count, BlockType::Empty,
+                               [&taken](BoardCell& cell) { taken.push_back(&cell); });
+        ASSERT_EQ(taken.size(), c.Count);
+        EXPECT_EQ(pool.Size(), c.Size);
+        for (BoardCell* cell : taken) {
+            EXPECT_EQ(cell->BlockType, BlockType::Empty);
+            EXPECT_EQ(cell->Level, 0);
+        }
+        if (c.Count >= 3) {
+            EXPECT_EQ(taken[0], first);
+            EXPECT_EQ(taken[1], second);
+            EXPECT_EQ(taken[2], third);
+        }
+        if (c.Count == 2) {
+            EXPECT_EQ(third->BlockType, BlockType::None) << "left over, so free";
+            EXPECT_EQ(pool.Take(BlockType::Green), third);
+        }
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "foundation/messaging/MessageDispatcher.h"
 #include "foundation/messaging/MessagePost.h"
+#include "foundation/singleton/SingletonHelper.h"
 #include "ingame/controller/IIngameControllerHost.h"
 #include "ingame/controller/IStageEnterRequests.h"
 #include "ingame/controller/ITutorialFocusView.h"
@@ -26,6 +27,7 @@
 #include "ingame/states/IIngameStateTutorial.h"
 #include "ingame/states/IStageResumeStore.h"
 #include "tables/records/ContentsRecords.h"
+#include "tables/records/StageCategory.h"
 #include "tables/records/StageRecords.h"
 #include "tables/settings/KXGamePropertyData.h"
 #include "tests/ingame/support/PlainStageRound.h"
@@ -415,6 +417,31 @@ TEST_F(IngameLogicControllerTest, AControllerAfterAReleasedOneTakesItsManagersAn
     Start(clockSeeded);
     EXPECT_EQ(firstClockReads, readsBefore);
     EXPECT_NE(clockSeeded.Random().Seed(), 0);
+}
+
+// A tower of the layout stands listed once the stage first waits for the player, so the first move's
+// resolve can fire it; a stage after it on the same managers lists only its own towers.
+TEST_F(IngameLogicControllerTest, TheLayoutsTowersAreListedByTheFirstTurn) {
+    KXStageData* stage = SingletonHelper<KXStageCategory>::Instance()->GetStageByUID(3001);
+    ASSERT_NE(stage, nullptr);
+    const auto placeTower = [this, stage](bool tower) {
+        KXBlockInfo& corner = *stage->LayerData->BlockList.back();
+        corner.BlockType = tower ? BlockType::Gimmick : test::ColourOfLetter(kQuietBoard[3][3]);
+        corner.BlockTypeExt = tower ? GimmickType::G_TransmissionTower : GimmickType::None;
+        corner.HP = tower ? 2 : 0;
+        ASSERT_TRUE(StageSetupBuilder::FillStageSetupByUID(params, 3001));
+    };
+    for (const bool tower : {true, false}) {
+        placeTower(tower);
+        IngameLogicController controller;
+        Start(controller);
+        ASSERT_EQ(RunUntil(controller, IngameState::InputIdle).back(), IngameState::InputIdle);
+        const BoardModel& board = controller.Board();
+        ASSERT_EQ(board.GetTransmissionTowerCount(), tower ? 1 : 0);
+        if (tower) {
+            EXPECT_EQ(board.GetTransmissionTower(0), board.GetCell(3, 3));
+        }
+    }
 }
 
 TEST_F(IngameLogicControllerTest, ResumeWhoseMoveFailsShowsTheErrorAndStopsTheReplay) {

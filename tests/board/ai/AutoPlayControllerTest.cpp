@@ -132,6 +132,43 @@ TEST_F(AutoPlayControllerTest, SetUpAgainAfterAReleaseAsksOnlyTheAdvisorsNamedNo
     }
 }
 
+// Advisors set aside keep their binding only for the pieces they were bound to: set up again for another
+// stage's board, finder and input, each set-up's move goes through its own input, from its own board.
+TEST_F(AutoPlayControllerTest, SetUpAgainForOtherPiecesActsThroughThoseOnly) {
+    Build(kOneSwap);
+    // Its one swap: the red at (0, 0) moves onto the green at (1, 0).
+    BoardModel otherBoard;
+    testing::FillBoard(otherBoard, {"RGRR", "PYSP", "SGPY"});
+    MatchFinder otherFinder;
+    otherFinder.Init(&otherBoard, nullptr);
+    testing::FakeInput otherInput;
+    struct SetUp {
+        bool other;
+        bool withSkill;
+    };
+    const SetUp setUps[] = {{false, true},  {true, true},  {true, false},
+                            {false, false}, {false, true}, {true, true}};
+    for (std::size_t i = 0; i < std::size(setUps); ++i) {
+        SCOPED_TRACE("set-up " + std::to_string(i));
+        const SetUp& setUp = setUps[i];
+        BoardModel& usedBoard = setUp.other ? otherBoard : board;
+        testing::FakeInput& usedInput = setUp.other ? otherInput : input;
+        input.Swaps.clear();
+        otherInput.Swaps.clear();
+        controller.Init(
+            {&session, &usedBoard, &random, setUp.other ? &otherFinder : &finder, &usedInput, &table},
+            setUp.withSkill, true);
+        ASSERT_TRUE(controller.StepAdvisors());
+        ASSERT_EQ(usedInput.Swaps.size(), 1u);
+        EXPECT_TRUE((setUp.other ? input : otherInput).Swaps.empty());
+        const BoardPoint moved = setUp.other ? BoardPoint{0, 0} : BoardPoint{3, 0};
+        const BoardPoint onto = setUp.other ? BoardPoint{1, 0} : BoardPoint{2, 0};
+        EXPECT_EQ(usedInput.Swaps[0].first, usedBoard.GetCell(moved.X, moved.Y)->BlockId);
+        EXPECT_EQ(usedInput.Swaps[0].second, usedBoard.GetCell(onto.X, onto.Y)->BlockId);
+        controller.Release();
+    }
+}
+
 TEST_F(AutoPlayControllerTest, OffersOnlyTheSwapInsideTheWindow) {
     Build({"RRGR", "PYSP", "GGPG"});
     board.SetActiveWindow(0, 0, 0, 2);
