@@ -432,11 +432,20 @@ void MoveEvaluator::DrawTieBreaks() {
     // the lowest row rank with a bonus.
     tieBreaks_.resize(moves_.size());
     random_->DrawRanges(0, kTieBreakRange, tieBreaks_);
-    ranks_.clear();
-    for (std::size_t i = 0; i < moves_.size(); ++i) {
-        const std::int32_t tieBreak = tieBreaks_[i];
-        const std::int64_t total = totals_[i] + (moves_[i].To.Y == lowestRow_ ? table_.BestYLowPosPoint : 0);
-        ranks_.push_back({total * kTieBreakRange + tieBreak, total, tieBreak, static_cast<std::uint32_t>(i)});
+    // Written by index with the fields it reads in locals: the stores could otherwise share memory with
+    // them as far as the compiler knows, and have them read again for every candidate.
+    const std::size_t count = moves_.size();
+    ranks_.resize(count);
+    const SwapCandidate* moves = moves_.data();
+    const std::int64_t* totals = totals_.data();
+    const std::int32_t* tieBreaks = tieBreaks_.data();
+    Rank* ranks = ranks_.data();
+    const std::int32_t lowestRow = lowestRow_;
+    const std::int64_t lowRowBonus = table_.BestYLowPosPoint;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t tieBreak = tieBreaks[i];
+        const std::int64_t total = totals[i] + (moves[i].To.Y == lowestRow ? lowRowBonus : 0);
+        ranks[i] = {total * kTieBreakRange + tieBreak, total, tieBreak, static_cast<std::uint32_t>(i)};
     }
 }
 
