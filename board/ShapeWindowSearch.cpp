@@ -170,8 +170,9 @@ std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const 
     return std::min(merges, 2);
 }
 
-SwapMove& ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level,
-                                         BlockType colour) {
+// Inline: called once for every move found, and the call's own work is a fair share of what it does.
+inline SwapMove& ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level,
+                                                BlockType colour) {
     SwapMove& move = moves_.emplace_back();
     move.From = from;
     move.To = to;
