@@ -175,6 +175,21 @@ bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
     return LineMoveSearch::MoveMakesLine(*board_, a, b) || LineMoveSearch::MoveMakesLine(*board_, b, a);
 }
 
+bool MatchFinder::CanChosenSwapMatch(BoardPoint a, BoardPoint b) {
+    const bool kept = board_ != nullptr && keptSwaps_.Count != 0 &&
+                      keptSwaps_.Count == board_->Changes().Count() &&
+                      keptSwaps_.Epoch == board_->Changes().Epoch();
+    const auto isSwap = [a, b](const SwapCandidate& c) {
+        return (c.From == a && c.To == b) || (c.From == b && c.To == a);
+    };
+    if (!kept || std::none_of(candidates_.begin(), candidates_.end(), isSwap)) {
+        return CanSwapMatch(a, b);
+    }
+    // As CanSwapMatch leaves the finder.
+    ReleaseGroups();
+    return true;
+}
+
 bool MatchFinder::CanSwapMerge(BoardPoint a, BoardPoint b) const {
     for (const auto& shape : shapes_) {
         if (shape->PairTest(a, b)) {

@@ -217,7 +217,8 @@ bool IngameStateInputIdle::TrySwap(std::uint32_t blockId1, std::uint32_t blockId
     }
     MatchFinder& finder = *Refs().Finder;
     const bool merges = finder.CanSwapMerge(p1, p2);
-    const bool matches = !merges && finder.CanSwapMatch(p1, p2);
+    // The automatic player's swap is one of the possible swaps the finder keeps for the board.
+    const bool matches = !merges && finder.CanChosenSwapMatch(p1, p2);
     checkedSwap_ = CheckedSwap{p1, p2, board.Changes().Epoch(), board.Changes().Count(), merges, matches};
     const IngamePlayer* player = CurrentPlayer();
     Refs().Machine->RequestSwap(player->Inventory.PlayerId, p1, p2, merges || matches);
