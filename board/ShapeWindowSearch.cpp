@@ -288,8 +288,10 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
         for (std::uint64_t any = moves.Down | moves.Up | moves.Right | moves.Left; any != 0; any &= any - 1) {
             const auto bit = static_cast<std::int32_t>(std::countr_zero(any));
             const BoardPoint from{bit - MatchWindow::kReach, y};
-            const BlockType colour = rows_.MatchableColourAt(from);
-            const std::int32_t level = board.GetCell(from.X, from.Y)->Level;
+            // A block with a move is matchable, so its own match type is the colour the rows hold for it.
+            const BoardCell& moving = *board.Cells[static_cast<std::size_t>(from.X + y * board.SizeX)];
+            const BlockType colour = moving.GetMatchType();
+            const std::int32_t level = moving.Level;
             const auto add = [&](std::uint64_t way, BoardPoint to) {
                 if ((way >> bit & 1) != 0) {
                     AddSwapMove(from, to, level, colour);
