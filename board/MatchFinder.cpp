@@ -176,9 +176,17 @@ bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
 }
 
 bool MatchFinder::CanChosenSwapMatch(BoardPoint a, BoardPoint b) {
-    const bool kept = board_ != nullptr && keptSwaps_.Count != 0 &&
-                      keptSwaps_.Count == board_->Changes().Count() &&
-                      keptSwaps_.Epoch == board_->Changes().Epoch();
+    if (board_ == nullptr) {
+        return CanSwapMatch(a, b);
+    }
+    // The kept swaps hold for the board as it stands: its change count, and its active window and size,
+    // which follow the searched region in the key.
+    constexpr std::ptrdiff_t kRegionNumbers = 4;
+    const SwapSearchKey now = KeyOfSwapSearch(0, 0, 0, 0);
+    const bool kept =
+        keptSwaps_.Count != 0 && keptSwaps_.Count == board_->Changes().Count() &&
+        keptSwaps_.Epoch == board_->Changes().Epoch() &&
+        std::equal(now.begin() + kRegionNumbers, now.end(), keptSwaps_.Key.begin() + kRegionNumbers);
     const auto isSwap = [a, b](const SwapCandidate& c) {
         return (c.From == a && c.To == b) || (c.From == b && c.To == a);
     };

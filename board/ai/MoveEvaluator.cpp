@@ -74,8 +74,8 @@ void MoveEvaluator::ScoreAll() {
         return;
     }
     // The usual board, where no cell adds anything when hit: a move inside the active area adds what its
-    // matched cells and the block it makes add, which is QuickTotal's first case. Worked out here with the
-    // board's fields read once for all the candidates.
+    // matched cells and the block it makes add. Worked out here with the board's fields read once for all
+    // the candidates; QuickTotal takes the other moves.
     const auto [x0, x1, y0, y1] = board_->ActiveAreaOnBoard();
     const std::int32_t sizeX = board_->SizeX;
     const BoardCell* const* cells = board_->Cells.data();
