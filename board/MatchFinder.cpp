@@ -175,6 +175,29 @@ bool MatchFinder::CanSwapMatch(BoardPoint a, BoardPoint b) {
     return LineMoveSearch::MoveMakesLine(*board_, a, b) || LineMoveSearch::MoveMakesLine(*board_, b, a);
 }
 
+bool MatchFinder::CanChosenSwapMatch(BoardPoint a, BoardPoint b) {
+    if (board_ == nullptr) {
+        return CanSwapMatch(a, b);
+    }
+    // The kept swaps hold for the board as it stands: its change count, and its active window and size,
+    // which follow the searched region in the key.
+    constexpr std::ptrdiff_t kRegionNumbers = 4;
+    const SwapSearchKey now = KeyOfSwapSearch(0, 0, 0, 0);
+    const bool kept =
+        keptSwaps_.Count != 0 && keptSwaps_.Count == board_->Changes().Count() &&
+        keptSwaps_.Epoch == board_->Changes().Epoch() &&
+        std::equal(now.begin() + kRegionNumbers, now.end(), keptSwaps_.Key.begin() + kRegionNumbers);
+    const auto isSwap = [a, b](const SwapCandidate& c) {
+        return (c.From == a && c.To == b) || (c.From == b && c.To == a);
+    };
+    if (!kept || std::none_of(candidates_.begin(), candidates_.end(), isSwap)) {
+        return CanSwapMatch(a, b);
+    }
+    // As CanSwapMatch leaves the finder.
+    ReleaseGroups();
+    return true;
+}
+
 bool MatchFinder::CanSwapMerge(BoardPoint a, BoardPoint b) const {
     for (const auto& shape : shapes_) {
         if (shape->PairTest(a, b)) {

@@ -40,6 +40,10 @@ public:
     // board's match flags cleared.
     void LeaveAsAfterSearch();
     bool CanSwapMatch(BoardPoint a, BoardPoint b);
+    // The same answer, for a swap that is likely one of the possible swaps found last: when the finder still
+    // keeps them for the board as it stands and the swap is among them, it lines up three without a look at
+    // the board.
+    bool CanChosenSwapMatch(BoardPoint a, BoardPoint b);
     bool CanSwapMerge(BoardPoint a, BoardPoint b) const;
     // Ranked and de-duplicated; the caller calls ReleaseGroups when done with the records. The shapes are
     // tried only at blocks with a move, as windows of the board read once (ShapeWindowSearch).

@@ -74,7 +74,8 @@ void ShapeWindowSearch::CollectSwapMoves(const BoardModel& board, const std::vec
             if (target == nullptr || !target->IsEmptyOrMovable() || !IsSwapEnd(board, to)) {
                 continue;
             }
-            if (HoldsLineOfThree(AddSwapMove(from, to, moving->Level, colour).Line)) {
+            if (HoldsLineOfThree(
+                    AddSwapMove(from, to, SwapIndexOf(from, to, board.SizeX), moving->Level, colour).Line)) {
                 anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
             } else {
                 moves_.pop_back();
@@ -150,9 +151,8 @@ bool ShapeWindowSearch::AddBestOfEachSwap(const BoardModel& board, const ShapeLi
         for (const SwapCandidate& candidate : std::span(candidates).subspan(first)) {
             swapTakenIn_[SwapIndexOf(candidate.From, candidate.To, sizeX)] = swapSearch_;
         }
-        std::erase_if(moves_, [this, sizeX](const SwapMove& move) {
-            return swapTakenIn_[SwapIndexOf(move.From, move.To, sizeX)] == swapSearch_;
-        });
+        std::erase_if(moves_,
+                      [this](const SwapMove& move) { return swapTakenIn_[move.Swap] == swapSearch_; });
     }
     return true;
 }
@@ -170,12 +170,14 @@ std::int32_t ShapeWindowSearch::CountMergeBlocks(const BoardModel& board, const 
     return std::min(merges, 2);
 }
 
-SwapMove& ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level,
-                                         BlockType colour) {
+// Inline: called once for every move found, and the call's own work is a fair share of what it does.
+inline SwapMove& ShapeWindowSearch::AddSwapMove(BoardPoint from, BoardPoint to, std::size_t swap,
+                                                std::int32_t level, BlockType colour) {
     SwapMove& move = moves_.emplace_back();
     move.From = from;
     move.To = to;
     move.Level = level;
+    move.Swap = static_cast<std::uint32_t>(swap);
     // The rows' LineWindow, for a colour the caller knows to be one, with the square's rows taken in one
     // unrolled pass; put together apart from the record, which the rows could otherwise share memory with.
     const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
@@ -287,18 +289,23 @@ void ShapeWindowSearch::FindSwapMoves(const BoardModel& board, std::int32_t x0, 
         for (std::uint64_t any = moves.Down | moves.Up | moves.Right | moves.Left; any != 0; any &= any - 1) {
             const auto bit = static_cast<std::int32_t>(std::countr_zero(any));
             const BoardPoint from{bit - MatchWindow::kReach, y};
-            const BlockType colour = rows_.MatchableColourAt(from);
-            const std::int32_t level = board.GetCell(from.X, from.Y)->Level;
-            const auto add = [&](std::uint64_t way, BoardPoint to) {
+            const auto at = static_cast<std::size_t>(from.X + y * board.SizeX);
+            // A block with a move is matchable, so its own match type is the colour the rows hold for it.
+            const BoardCell& moving = *board.Cells[at];
+            const BlockType colour = moving.GetMatchType();
+            const std::int32_t level = moving.Level;
+            const auto add = [&](std::uint64_t way, BoardPoint to, std::size_t swap) {
                 if ((way >> bit & 1) != 0) {
-                    AddSwapMove(from, to, level, colour);
+                    AddSwapMove(from, to, swap, level, colour);
                     anyMergeMove_ = anyMergeMove_ || IsMergeColour(colour);
                 }
             };
-            add(moves.Down, {from.X, y + 1});
-            add(moves.Up, {from.X, y - 1});
-            add(moves.Right, {from.X + 1, y});
-            add(moves.Left, {from.X - 1, y});
+            // Each swap's index (SwapIndexOf) from its upper or left end's cell index and its direction.
+            const auto sizeX = static_cast<std::size_t>(board.SizeX);
+            add(moves.Down, {from.X, y + 1}, at * 2 + 1);
+            add(moves.Up, {from.X, y - 1}, (at - sizeX) * 2 + 1);
+            add(moves.Right, {from.X + 1, y}, at * 2);
+            add(moves.Left, {from.X - 1, y}, (at - 1) * 2);
         }
     }
 }

@@ -86,8 +86,9 @@ private:
     void ReadSwapEnds(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                       std::int32_t y1);
     // Appends the move with its Line: the window of the blocks lending `colour` around `to`, once the block
-    // at `from` has moved there.
-    SwapMove& AddSwapMove(BoardPoint from, BoardPoint to, std::int32_t level, BlockType colour);
+    // at `from` has moved there. `swap` is SwapIndexOf(from, to) on the board.
+    SwapMove& AddSwapMove(BoardPoint from, BoardPoint to, std::size_t swap, std::int32_t level,
+                          BlockType colour);
     bool AddSwapCandidates(const BoardModel& board, const ShapeList& shapes, bool onlyBestOfEachSwap,
                            SwapCandidateList& candidates);
     bool AddBestOfEachSwap(const BoardModel& board, const ShapeList& shapes, SwapCandidateList& candidates);

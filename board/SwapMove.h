@@ -13,6 +13,7 @@ struct SwapMove {
     BoardPoint From;
     BoardPoint To;
     std::int32_t Level = 0;  // the moving block's merge level
+    std::uint32_t Swap = 0;  // SwapIndexOf(From, To) on the board searched
     MatchWindow Line;
     std::uint32_t LineKey = 0;   // Line.AxialKey(), which every shape looks its patterns up by
     std::uint32_t OuterKey = 0;  // Line.OuterKey(), the same

@@ -66,9 +66,49 @@ void MoveEvaluator::ScoreAll() {
     }
     ReadBoard();
     lowestRow_ = moves_.front().To.Y;
+    if (anyHitValue_) {
+        for (const SwapCandidate& move : moves_) {
+            totals_.push_back(QuickTotal(move));
+            lowestRow_ = std::max(lowestRow_, move.To.Y);
+        }
+        return;
+    }
+    // The usual board, where no cell adds anything when hit: a move inside the active area adds what its
+    // matched cells and the block it makes add. Worked out here with the board's fields read once for all
+    // the candidates; QuickTotal takes the other moves.
+    const auto [x0, x1, y0, y1] = board_->ActiveAreaOnBoard();
+    const std::int32_t sizeX = board_->SizeX;
+    const BoardCell* const* cells = board_->Cells.data();
+    // One unsigned comparison per axis also sends the positions before the first row or column off.
+    const auto extent = [](std::int32_t from, std::int32_t to) {
+        return static_cast<std::uint32_t>(std::max(to - from, 0));
+    };
+    const std::uint32_t activeWidth = extent(x0, x1);
+    const std::uint32_t activeHeight = extent(y0, y1);
+    const std::uint32_t boardWidth = extent(0, sizeX);
+    const std::uint32_t boardHeight = extent(0, board_->SizeY);
+    const auto active = [&](BoardPoint p) {
+        return static_cast<std::uint32_t>(p.X - x0) < activeWidth &&
+               static_cast<std::uint32_t>(p.Y - y0) < activeHeight;
+    };
     for (const SwapCandidate& move : moves_) {
-        totals_.push_back(QuickTotal(move));
         lowestRow_ = std::max(lowestRow_, move.To.Y);
+        const BoardPoint from = move.From;
+        const BoardPoint to = move.To;
+        if (!active(from) || !active(to) || move.Offsets == nullptr) {
+            totals_.push_back(QuickTotal(move));
+            continue;
+        }
+        std::int64_t total = move.MadeLevel ? MadeBlockValue(*move.MadeLevel) : 0;
+        total += MatchedValueOf(*cells[static_cast<std::size_t>(from.X + from.Y * sizeX)], from);
+        for (const BoardPoint offset : *move.Offsets) {
+            const BoardPoint p = BoardPoint::Add(to, offset);
+            if (static_cast<std::uint32_t>(p.X) < boardWidth &&
+                static_cast<std::uint32_t>(p.Y) < boardHeight) {
+                total += MatchedValueOf(*cells[static_cast<std::size_t>(p.X + p.Y * sizeX)], p);
+            }
+        }
+        totals_.push_back(total);
     }
 }
 
@@ -188,17 +228,6 @@ std::int64_t MoveEvaluator::QuickTotal(const SwapCandidate& move) {
     std::int64_t total = move.MadeLevel ? MadeBlockValue(*move.MadeLevel) : 0;
     const bool fromActive = board_->IsInActiveArea(from.X, from.Y);
     const bool toActive = board_->IsInActiveArea(to.X, to.Y);
-    if (!anyHitValue_ && fromActive && toActive && move.Offsets != nullptr) {
-        // The usual board, where no cell adds anything when hit: only the matched cells count.
-        total += MatchedValueOf(cellAt(from), from);
-        for (const BoardPoint offset : *move.Offsets) {
-            const BoardPoint p = BoardPoint::Add(to, offset);
-            if (onBoard(p)) {
-                total += MatchedValueOf(cellAt(p), p);
-            }
-        }
-        return total;
-    }
     // The swap exchanges what the cells at its two ends add when hit.
     const std::int64_t movingValue = fromActive ? hitValues_[ValueIndex(from)] : CellHitValue(cellAt(from));
     const std::int64_t partnerValue = toActive ? hitValues_[ValueIndex(to)] : CellHitValue(cellAt(to));
@@ -403,11 +432,20 @@ void MoveEvaluator::DrawTieBreaks() {
     // the lowest row rank with a bonus.
     tieBreaks_.resize(moves_.size());
     random_->DrawRanges(0, kTieBreakRange, tieBreaks_);
-    ranks_.clear();
-    for (std::size_t i = 0; i < moves_.size(); ++i) {
-        const std::int32_t tieBreak = tieBreaks_[i];
-        const std::int64_t total = totals_[i] + (moves_[i].To.Y == lowestRow_ ? table_.BestYLowPosPoint : 0);
-        ranks_.push_back({total * kTieBreakRange + tieBreak, total, tieBreak, static_cast<std::uint32_t>(i)});
+    // Written by index with the fields it reads in locals: the stores could otherwise share memory with
+    // them as far as the compiler knows, and have them read again for every candidate.
+    const std::size_t count = moves_.size();
+    ranks_.resize(count);
+    const SwapCandidate* moves = moves_.data();
+    const std::int64_t* totals = totals_.data();
+    const std::int32_t* tieBreaks = tieBreaks_.data();
+    Rank* ranks = ranks_.data();
+    const std::int32_t lowestRow = lowestRow_;
+    const std::int64_t lowRowBonus = table_.BestYLowPosPoint;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t tieBreak = tieBreaks[i];
+        const std::int64_t total = totals[i] + (moves[i].To.Y == lowestRow ? lowRowBonus : 0);
+        ranks[i] = {total * kTieBreakRange + tieBreak, total, tieBreak, static_cast<std::uint32_t>(i)};
     }
 }
 

@@ -62,7 +62,8 @@ private:
     std::optional<Choice> Choose();
     void Forget();
     void ScoreAll();
-    // The total of the candidate's tally, worked out from the board as read by ReadBoard.
+    // The total of the candidate's tally, worked out from the board as read by ReadBoard. ScoreAll works the
+    // usual case out itself: a move inside the active area of a board where no cell adds anything when hit.
     std::int64_t QuickTotal(const SwapCandidate& move);
     void ReadBoard();
     std::int64_t CellHitValue(const BoardCell& cell);

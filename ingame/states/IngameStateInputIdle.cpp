@@ -216,9 +216,13 @@ bool IngameStateInputIdle::TrySwap(std::uint32_t blockId1, std::uint32_t blockId
         return false;
     }
     MatchFinder& finder = *Refs().Finder;
-    const bool forms = finder.CanSwapMerge(p1, p2) || finder.CanSwapMatch(p1, p2);
+    const bool merges = finder.CanSwapMerge(p1, p2);
+    // The automatic player's swap is one of the possible swaps the finder keeps for the board.
+    const bool matches = !merges && finder.CanChosenSwapMatch(p1, p2);
+    checkedSwap_ = CheckedSwap{p1, p2, board.Changes().Epoch(), board.Changes().Count(), merges, matches};
     const IngamePlayer* player = CurrentPlayer();
-    Refs().Machine->RequestSwap(player->Inventory.PlayerId, p1, p2, forms);
+    Refs().Machine->RequestSwap(player->Inventory.PlayerId, p1, p2, merges || matches);
+    checkedSwap_.reset();
     return true;
 }
 
@@ -236,12 +240,25 @@ bool IngameStateInputIdle::ExecuteSwap(BoardPoint from, BoardPoint to) {
         return false;
     }
     MatchFinder& finder = *Refs().Finder;
-    if (finder.CanSwapMerge(from, to)) {
+    // What TrySwap found, when it requested this swap of the board as it still stands.
+    const BoardChanges& changes = board.Changes();
+    const bool checked = checkedSwap_ && checkedSwap_->From == from && checkedSwap_->To == to &&
+                         checkedSwap_->Count != 0 && checkedSwap_->Count == changes.Count() &&
+                         checkedSwap_->Epoch == changes.Epoch();
+    if (checked ? checkedSwap_->Merges : finder.CanSwapMerge(from, to)) {
         // The block loop resolves the merge from the swap pair; the board stays as it is.
         AcceptSwap(from, to, *c1, *c2);
         return true;
     }
-    if (!finder.CanSwapMatch(from, to)) {
+    bool matches = false;
+    if (checked) {
+        // As the finder's check leaves it.
+        finder.ReleaseGroups();
+        matches = checkedSwap_->Matches;
+    } else {
+        matches = finder.CanSwapMatch(from, to);
+    }
+    if (!matches) {
         Refs().InputSelection->ClearPoints();
         Refs().RenderManager->QueueSwapFailedDirect(c1->BlockId, c2->BlockId);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/kinds/BoardPoint.h"
@@ -110,6 +111,19 @@ private:
     void ShowSelectSkillUI(SkillBoxType boxType, engine::Vec3 position, std::int32_t price);
     void UseBoxSkill(std::uint32_t skillUID, engine::Vec3 position, SkillBoxType boxType);
     void LogStageEvent(const char* name) const;
+
+    // What TrySwap found of the swap it requests, while the request runs: the state machine hands the
+    // request straight back to ExecuteSwap, which would ask the finder the same of the same board again.
+    // Kept with the board's epoch and change count it was found at.
+    struct CheckedSwap {
+        BoardPoint From;
+        BoardPoint To;
+        std::uint64_t Epoch = 0;
+        std::uint64_t Count = 0;
+        bool Merges = false;
+        bool Matches = false;
+    };
+    std::optional<CheckedSwap> checkedSwap_;
 
     IInputIdleServices* services_ = nullptr;
     bool hintsOn_ = true;

@@ -190,6 +190,23 @@ TEST_F(MatchFinderTest, SwapListAgreesWithTheBruteForceOnRandomBoards) {
         for (const auto& [a, b] : expected) {
             EXPECT_TRUE(finder.CanSwapMatch({a % 9, a / 9}, {b % 9, b / 9})) << "seed " << seed;
         }
+        // A chosen swap is checked from the possible swaps kept for the board: each pair of neighbours gets
+        // the answer of the check that looks at the board.
+        // The same once the active window shrinks, as a stage's window moves without writing a cell.
+        finder.FindPossibleSwaps(board.ActiveX0, board.ActiveX1, board.ActiveY0, board.GetActiveBottom());
+        const std::int32_t activeX1 = board.ActiveX1;
+        for (const std::int32_t windowRight : {activeX1, 5}) {
+            board.ActiveX1 = windowRight;
+            for (std::int32_t at = 0; at < 81; ++at) {
+                const BoardPoint a{at % 9, at / 9};
+                for (const BoardPoint b : {BoardPoint{a.X + 1, a.Y}, BoardPoint{a.X, a.Y + 1}}) {
+                    EXPECT_EQ(finder.CanChosenSwapMatch(a, b), finder.CanSwapMatch(a, b))
+                        << "seed " << seed << " window to " << windowRight << " " << a.ToString()
+                        << b.ToString();
+                }
+            }
+        }
+        board.ActiveX1 = activeX1;
     }
 }
 

@@ -168,7 +168,13 @@ void ExpectWindowsAnswerAsTheCells(const BoardModel& board, const MatchFinder& f
                     const std::vector<GroupKey> expectedGroups = TakeKeys(groups);
                     MatchWindow line = rows.LineWindow(to, cell->GetMatchType());
                     line.Clear(BoardPoint::Subtract(at, to));
-                    const SwapMove move{at, to, cell->Level, line, line.AxialKey(), line.OuterKey()};
+                    const SwapMove move{at,
+                                        to,
+                                        cell->Level,
+                                        static_cast<std::uint32_t>(SwapIndexOf(at, to, board.SizeX)),
+                                        line,
+                                        line.AxialKey(),
+                                        line.OuterKey()};
                     SwapCandidateList candidates;
                     shape.SwapTestIn(std::span(&move, 1), candidates);
                     ASSERT_TRUE(KeysOf(candidates) == expectedGroups)

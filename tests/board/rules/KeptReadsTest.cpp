@@ -50,6 +50,21 @@ std::vector<BoardPoint> Movers(LineMoveSearch& search, BoardModel& board) {
     return movers;
 }
 
+// The swap check of every two neighbours, as the automatic player's chosen swap is checked (from the
+// possible swaps the finder keeps) or as any other swap is.
+std::vector<bool> SwapChecks(MatchFinder& finder, const BoardModel& board, bool chosen) {
+    std::vector<bool> checks;
+    for (std::int32_t y = 0; y < board.SizeY; ++y) {
+        for (std::int32_t x = 0; x < board.SizeX; ++x) {
+            for (const BoardPoint b : {BoardPoint{x + 1, y}, BoardPoint{x, y + 1}}) {
+                checks.push_back(chosen ? finder.CanChosenSwapMatch({x, y}, b)
+                                        : finder.CanSwapMatch({x, y}, b));
+            }
+        }
+    }
+    return checks;
+}
+
 struct Change {
     const char* path;
     std::vector<std::string> rows;
@@ -165,7 +180,12 @@ TEST(KeptReads, SearchesAfterAChangeAnswerAsAFreshRead) {
             }
         };
         // The finder keeps its possible swaps while nothing is written: asked first, before any other search
-        // stamps a row, it must see the change.
+        // stamps a row, it must see the change, in the check of a chosen swap as in the search.
+        MatchFinder checkingFinder;
+        checkingFinder.Init(&f.board, nullptr);
+        EXPECT_EQ(SwapChecks(f.finder, f.board, true), SwapChecks(checkingFinder, f.board, false))
+            << change.path;
+        checkingFinder.Release();
         const std::vector<std::string> swapsFirst = Swaps(f.finder, f.board);
         restoreFlags();
         MatchColourRows freshRows;
