@@ -195,13 +195,6 @@ void MatchColourRows::DropMatchable(BoardPoint at) {
     NoteOwnChange(at.Y);
 }
 
-void MatchColourRows::RestoreMatchable(BoardPoint at, BlockType colour) {
-    const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
-    MatchableRows()[RowIndex(c, at.Y)] |= std::uint64_t{1} << (at.X + MatchWindow::kReach);
-    MatchableColours()[CellIndex(at)] = static_cast<std::uint8_t>(c + 1);
-    NoteOwnChange(at.Y);
-}
-
 void MatchColourRows::NoteOwnChange(std::int32_t y) {
     ++version_;
     if (ownFirst_ == ownLast_) {

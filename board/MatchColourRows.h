@@ -27,8 +27,6 @@ public:
     BlockType MatchableColourAt(BoardPoint at) const;
     // The block at `at` has been marked as matched, which leaves it matchable no more.
     void DropMatchable(BoardPoint at);
-    // Undoes DropMatchable for a block that was matchable in `colour` as read.
-    void RestoreMatchable(BoardPoint at, BlockType colour);
     // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
     // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
     // position.
@@ -99,7 +97,7 @@ private:
     std::int32_t activeY0_ = 0;
     std::int32_t activeY1_ = 0;
     std::uint64_t readAt_ = 0;
-    // The board rows this object changed after reading them (DropMatchable, RestoreMatchable): first and one
+    // The board rows this object changed after reading them (DropMatchable): first and one
     // past the last, empty when equal.
     std::int32_t ownFirst_ = 0;
     std::int32_t ownLast_ = 0;

@@ -364,15 +364,15 @@ void MatchFinder::CollectLinedSquares(const MatchColourRows& rows, std::int32_t 
     });
 }
 
-void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+void MatchFinder::CollectPatternOrigins(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
                                         std::int32_t y0, std::int32_t y1,
                                         std::vector<BoardPoint>& points) const {
     if (board_ == nullptr) {
         return;
     }
     CollectLinedSquares(rows, x0, x1, y0, y1, [](BoardPoint) { return true; });
-    const std::size_t first = points.size();
-    // Shape by shape and row by row; a block taken leaves the rows, so that no later shape takes it again.
+    // Shape by shape and row by row; a block taken leaves the squares, so that no later shape takes it again.
+    // Only the squares read out of the rows change: the rows, which the caller keeps, stay as they were read.
     for (const auto& shape : shapes_) {
         if (!shape->UsedInMoveSearch()) {
             continue;
@@ -381,10 +381,8 @@ void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, 
             if (square.Colour == BlockType::None || shape->FindPatternIn(square.Window) == nullptr) {
                 continue;
             }
-            rows.DropMatchable(square.At);
             points.push_back(square.At);
-            // As the rows now hold them: the block is matchable no more, and the squares of its colour around
-            // it lose it.
+            // The block is matchable no more: the squares of its colour around it lose it.
             for (LinedSquare& other : linedSquares_) {
                 const BoardPoint offset{square.At.X - other.At.X, square.At.Y - other.At.Y};
                 if (other.Colour == square.Colour && MatchWindow::Reaches(offset)) {
@@ -393,11 +391,6 @@ void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, 
             }
             square.Colour = BlockType::None;
         }
-    }
-    // Each block taken was matchable as read, and the board still holds it.
-    for (std::size_t i = first; i < points.size(); ++i) {
-        const BoardPoint at = points[i];
-        rows.RestoreMatchable(at, board_->GetCell(at.X, at.Y)->GetMatchType());
     }
 }
 
