@@ -55,16 +55,16 @@ private:
     // Whether the rows as kept were read from this board, at this size and active window; if not, none are.
     bool Reshape(const BoardModel& board);
     void ClearUsedColours();
-    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 into rows that hold no bit there.
+    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 afresh, in the window read before: the bits
+    // the rows held are taken out as each is read again.
     void ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                   std::int32_t y1);
     // Takes every bit of board rows y0 .. y1 - 1 out.
     void ClearRows(std::int32_t y0, std::int32_t y1);
     // The colours read in board rows y0 .. y1 - 1.
     std::uint32_t ColoursIn(std::int32_t y0, std::int32_t y1) const;
-    // Lined rows y0 .. y1 - 1 afresh, from the matchable rows of the colours in `lineColours`, the only ones
-    // that can hold a line.
-    void FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours);
+    // Lined rows y0 .. y1 - 1 afresh, from the pairs kept.
+    void FindLines(std::int32_t y0, std::int32_t y1);
     void NoteOwnChange(std::int32_t y);
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
@@ -90,6 +90,11 @@ private:
     std::int32_t readY1_ = 0;
     std::uint32_t usedColours_ = 0;          // one bit per colour index with any bit set
     std::vector<std::uint32_t> rowColours_;  // the same per board row
+    // Kept with the rows, entry y + 2 for board row y, two empty entries above and below the board: bit
+    // x + kReach where the matchable block at (x, y) has one of its colour to its right (sameRight_) or below
+    // it (sameDown_). A read finds them for the rows it reads, and the lines from them.
+    std::vector<std::uint64_t> sameRight_;
+    std::vector<std::uint64_t> sameDown_;
     // What the rows were read from: the board's epoch, active window and change count.
     std::uint64_t epoch_ = 0;
     std::int32_t activeX0_ = 0;
