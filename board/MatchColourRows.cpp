@@ -5,6 +5,9 @@
 
 namespace kx {
 
+static_assert(ToInt(BlockType::MatchMerge20) <= ToInt(BlockType::Dummy),
+              "every colour's block occupies its position");
+
 bool MatchColourRows::Reshape(const BoardModel& board) {
     const bool sameWindow = board.ActiveX0 == activeX0_ && board.ActiveX1 == activeX1_ &&
                             board.ActiveY0 == activeY0_ && board.ActiveY1 == activeY1_;
@@ -122,20 +125,25 @@ void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::in
         for (std::int32_t x = x0; x < x1; ++x, bit <<= 1) {
             const BoardCell* cell = rowCells[x];
             std::uint8_t matchable = 0;
-            // A colour is given only without bubble or ice and below every obstacle gimmick, so a block with
-            // one is a match candidate.
-            const auto c =
-                cell == nullptr || cell->PropBroken
-                    ? static_cast<std::uint32_t>(kColourCount)
-                    : static_cast<std::uint32_t>(ToInt(cell->GetMatchType()) - ToInt(BlockType::Red));
-            if (c < static_cast<std::uint32_t>(kColourCount)) {
-                coloursHere |= 1u << c;
-                std::uint64_t* line = lineRow + c * stride;
-                *line |= bit;
-                // What IsMatchable asks beyond the colour a block lends to a line.
-                if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
-                    line[toMatchable] |= bit;
-                    matchable = static_cast<std::uint8_t>(c + 1);
+            if (cell != nullptr && !cell->PropBroken) {
+                // A colour is given only without bubble or ice and below every obstacle gimmick, so a block
+                // with one is a match candidate. Most blocks are plain: their colour is their type, which
+                // also occupies the position.
+                const bool plain =
+                    cell->PropType == PropType::None &&
+                    (cell->GimmickType == GimmickType::None || cell->GimmickType == GimmickType::Normal);
+                const auto c = static_cast<std::uint32_t>(
+                    ToInt(plain ? cell->BlockType : cell->GetMatchType()) - ToInt(BlockType::Red));
+                if (c < static_cast<std::uint32_t>(kColourCount)) {
+                    coloursHere |= 1u << c;
+                    std::uint64_t* line = lineRow + c * stride;
+                    *line |= bit;
+                    // What IsMatchable asks beyond the colour a block lends to a line.
+                    if ((plain || OccupiesPosition(cell->BlockType)) && !cell->Matched &&
+                        cell->Level != kMaxMergeLevel) {
+                        line[toMatchable] |= bit;
+                        matchable = static_cast<std::uint8_t>(c + 1);
+                    }
                 }
             }
             rowBytes[x] = matchable;
