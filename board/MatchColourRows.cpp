@@ -199,11 +199,6 @@ bool MatchColourRows::HasLines() const {
     return std::any_of(lined + readY0_, lined + readY1_, [](std::uint64_t row) { return row != 0; });
 }
 
-BlockType MatchColourRows::MatchableColourAt(BoardPoint at) const {
-    const std::uint8_t c = MatchableColours()[CellIndex(at)];
-    return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);
-}
-
 void MatchColourRows::DropMatchable(BoardPoint at) {
     std::uint8_t& c = MatchableColours()[CellIndex(at)];
     if (c == 0) {
@@ -223,20 +218,6 @@ void MatchColourRows::NoteOwnChange(std::int32_t y) {
         ownFirst_ = std::min(ownFirst_, y);
         ownLast_ = std::max(ownLast_, y + 1);
     }
-}
-
-MatchWindow MatchColourRows::WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const {
-    MatchWindow window;
-    if (!IsColourBlockType(colour)) {
-        return window;
-    }
-    // Row at.Y - kReach + r of the board is stored r rows after at.Y's own padding.
-    const std::uint64_t* first =
-        rows + RowIndex(ToInt(colour) - ToInt(BlockType::Red), at.Y) - MatchWindow::kReach;
-    for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
-        window.SetRow(r, first[r] >> at.X);
-    }
-    return window;
 }
 
 }  // namespace kx

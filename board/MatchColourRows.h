@@ -24,7 +24,10 @@ public:
         return WindowOf(MatchableRows(), at, colour);
     }
     // The colour the block at `at` (on the board) matches with, or None when it is not matchable.
-    BlockType MatchableColourAt(BoardPoint at) const;
+    BlockType MatchableColourAt(BoardPoint at) const {
+        const std::uint8_t c = MatchableColours()[CellIndex(at)];
+        return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);
+    }
     // The block at `at` has been marked as matched, which leaves it matchable no more.
     void DropMatchable(BoardPoint at);
     // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
@@ -70,7 +73,20 @@ private:
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }
     std::size_t CellIndex(BoardPoint at) const { return static_cast<std::size_t>(at.X + at.Y * sizeX_); }
-    MatchWindow WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const;
+    // Inline: the searches read a square at every block they try.
+    MatchWindow WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const {
+        MatchWindow window;
+        if (!IsColourBlockType(colour)) {
+            return window;
+        }
+        // Row at.Y - kReach + r of the board is stored r rows after at.Y's own padding.
+        const std::uint64_t* first =
+            rows + RowIndex(ToInt(colour) - ToInt(BlockType::Red), at.Y) - MatchWindow::kReach;
+        for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
+            window.SetRow(r, first[r] >> at.X);
+        }
+        return window;
+    }
     // The parts of storage_, in this order.
     const std::uint64_t* LineRows() const { return storage_.data(); }
     std::uint64_t* LineRows() { return storage_.data(); }
