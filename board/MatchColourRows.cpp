@@ -25,7 +25,6 @@ bool MatchColourRows::Reshape(const BoardModel& board) {
         rowColours_.assign(static_cast<std::size_t>(sizeY_), 0);
         sameRight_.assign(static_cast<std::size_t>(sizeY_ + 4), 0);
         sameDown_.assign(static_cast<std::size_t>(sizeY_ + 4), 0);
-        usedColours_ = 0;
         readY0_ = readY1_ = 0;
     }
     epoch_ = board.Changes().Epoch();
@@ -36,11 +35,10 @@ bool MatchColourRows::Reshape(const BoardModel& board) {
     return false;
 }
 
-void MatchColourRows::ClearUsedColours() {
+void MatchColourRows::ClearReadRows() {
     ClearRows(readY0_, readY1_);
     std::fill(sameRight_.begin(), sameRight_.end(), 0);
     std::fill(sameDown_.begin(), sameDown_.end(), 0);
-    usedColours_ = 0;
     readY0_ = readY1_ = 0;
 }
 
@@ -71,10 +69,13 @@ void MatchColourRows::Read(const BoardModel& board) {
     const bool kept = Reshape(board);
     const auto [x0, x1, y0, y1] = board.ActiveAreaOnBoard();
     if (!kept) {
-        ClearUsedColours();
+        ClearReadRows();
         ReadRows(board, x0, x1, y0, y1);
         readY0_ = y0;
         readY1_ = std::max(y0, y1);
+        // The lined rows of these rows may be left from an earlier window.
+        std::fill(LinedRows() + readY0_, LinedRows() + readY1_, 0);
+        linedRowCount_ = 0;
         FindLines(y0, y1);
     } else {
         std::int32_t first = 0;
@@ -88,7 +89,6 @@ void MatchColourRows::Read(const BoardModel& board) {
         last = std::min(last, y1);
         if (first < last) {
             ReadRows(board, x0, x1, first, last);
-            usedColours_ = ColoursIn(readY0_, readY1_);
             // A line through a changed row reaches two rows past it.
             FindLines(std::max(first - 2, y0), std::min(last + 2, y1));
         }
@@ -108,7 +108,6 @@ void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::in
     const std::size_t toMatchable = rowCount_;
     std::uint8_t* matchableColour = MatchableColours();
     std::uint32_t* rowColours = rowColours_.data();
-    std::uint32_t usedColours = 0;
     for (std::int32_t y = y0; y < y1; ++y) {
         // Row y of the first colour; the same row of colour c lies c strides on.
         std::uint64_t* lineRow = LineRows() + RowIndex(0, y);
@@ -161,9 +160,7 @@ void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::in
         sameRight_[static_cast<std::size_t>(y + 2)] = sameRight;
         sameDown_[static_cast<std::size_t>(y + 1)] = sameDownAbove;
         rowColours[y] = coloursHere;
-        usedColours |= coloursHere;
     }
-    usedColours_ |= usedColours;
     // The pairs down from the last row read into the row below it, which stays as it was (the padding rows
     // below the board are empty).
     if (y0 < y1) {
@@ -189,14 +186,10 @@ void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1) {
         const std::uint64_t across = sameRight[y] & (sameRight[y] >> 1);
         const std::uint64_t down = (sameDown[y - 2] & sameDown[y - 1]) | (sameDown[y - 1] & sameDown[y]) |
                                    (sameDown[y] & sameDown[y + 1]);
-        lined[y] = across | (across << 1) | (across << 2) | down;
+        const std::uint64_t row = across | (across << 1) | (across << 2) | down;
+        linedRowCount_ += static_cast<std::int32_t>(row != 0) - static_cast<std::int32_t>(lined[y] != 0);
+        lined[y] = row;
     }
-}
-
-bool MatchColourRows::HasLines() const {
-    // Only the rows read hold lines; those of rows outside them may be left from an earlier window.
-    const std::uint64_t* lined = LinedRows();
-    return std::any_of(lined + readY0_, lined + readY1_, [](std::uint64_t row) { return row != 0; });
 }
 
 void MatchColourRows::DropMatchable(BoardPoint at) {

@@ -35,7 +35,7 @@ public:
     // position.
     std::uint64_t LinedRow(std::int32_t y) const { return LinedRows()[y]; }
     // Whether any block read stands in such a line: without one, no pattern stands anywhere.
-    bool HasLines() const;
+    bool HasLines() const { return linedRowCount_ != 0; }
     // Moves on with every read and every change of the matchable rows, so that a window kept from them is
     // known to hold while it stays.
     std::uint64_t Version() const { return version_; }
@@ -43,7 +43,7 @@ public:
     // The rows themselves, for searches that test a whole board row at once: one bit per colour index
     // (colour - Red) with any block read, and bit x + kReach of row y of that colour, for y from -kReach to
     // the board's height + kReach - 1 (the rows beyond the board are empty).
-    std::uint32_t UsedColours() const { return usedColours_; }
+    std::uint32_t UsedColours() const { return ColoursIn(readY0_, readY1_); }
     std::uint64_t LineRow(std::int32_t colourIndex, std::int32_t y) const {
         return LineRows()[RowIndex(colourIndex, y)];
     }
@@ -57,7 +57,7 @@ private:
 
     // Whether the rows as kept were read from this board, at this size and active window; if not, none are.
     bool Reshape(const BoardModel& board);
-    void ClearUsedColours();
+    void ClearReadRows();
     // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 afresh, in the window read before: the bits
     // the rows held are taken out as each is read again.
     void ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
@@ -66,7 +66,7 @@ private:
     void ClearRows(std::int32_t y0, std::int32_t y1);
     // The colours read in board rows y0 .. y1 - 1.
     std::uint32_t ColoursIn(std::int32_t y0, std::int32_t y1) const;
-    // Lined rows y0 .. y1 - 1 afresh, from the pairs kept.
+    // Lined rows y0 .. y1 - 1 (rows read) afresh, from the pairs kept.
     void FindLines(std::int32_t y0, std::int32_t y1);
     void NoteOwnChange(std::int32_t y);
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
@@ -104,8 +104,8 @@ private:
     std::int32_t rowsPerColour_ = 0;  // the board's rows and kReach empty rows above and below
     std::int32_t readY0_ = 0;         // the board rows the last read covered, the only ones holding bits
     std::int32_t readY1_ = 0;
-    std::uint32_t usedColours_ = 0;          // one bit per colour index with any bit set
-    std::vector<std::uint32_t> rowColours_;  // the same per board row
+    std::vector<std::uint32_t> rowColours_;  // per board row, one bit per colour index with any block read
+    std::int32_t linedRowCount_ = 0;         // the rows read whose lined row holds a bit
     // Kept with the rows, entry y + 2 for board row y, two empty entries above and below the board: bit
     // x + kReach where the matchable block at (x, y) has one of its colour to its right (sameRight_) or below
     // it (sameDown_). A read finds them for the rows it reads, and the lines from them.

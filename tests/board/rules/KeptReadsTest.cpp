@@ -16,7 +16,7 @@ namespace {
 
 // Everything a colour-row read holds, row by row and position by position.
 std::vector<std::uint64_t> Contents(const MatchColourRows& rows, const BoardModel& board) {
-    std::vector<std::uint64_t> contents{rows.UsedColours()};
+    std::vector<std::uint64_t> contents{rows.UsedColours(), rows.HasLines()};
     for (std::uint32_t used = rows.UsedColours(); used != 0; used &= used - 1) {
         const auto c = static_cast<std::int32_t>(std::countr_zero(used));
         for (std::int32_t y = -MatchWindow::kReach; y < board.SizeY + MatchWindow::kReach; ++y) {
