@@ -192,25 +192,4 @@ void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1) {
     }
 }
 
-void MatchColourRows::DropMatchable(BoardPoint at) {
-    std::uint8_t& c = MatchableColours()[CellIndex(at)];
-    if (c == 0) {
-        return;
-    }
-    MatchableRows()[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
-    c = 0;
-    NoteOwnChange(at.Y);
-}
-
-void MatchColourRows::NoteOwnChange(std::int32_t y) {
-    ++version_;
-    if (ownFirst_ == ownLast_) {
-        ownFirst_ = y;
-        ownLast_ = y + 1;
-    } else {
-        ownFirst_ = std::min(ownFirst_, y);
-        ownLast_ = std::max(ownLast_, y + 1);
-    }
-}
-
 }  // namespace kx

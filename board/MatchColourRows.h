@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -29,7 +30,16 @@ public:
         return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);
     }
     // The block at `at` has been marked as matched, which leaves it matchable no more.
-    void DropMatchable(BoardPoint at);
+    // Inline: a merge drops each block it takes.
+    void DropMatchable(BoardPoint at) {
+        std::uint8_t& c = MatchableColours()[CellIndex(at)];
+        if (c == 0) {
+            return;
+        }
+        MatchableRows()[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
+        c = 0;
+        NoteOwnChange(at.Y);
+    }
     // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
     // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
     // position.
@@ -68,7 +78,11 @@ private:
     std::uint32_t ColoursIn(std::int32_t y0, std::int32_t y1) const;
     // Lined rows y0 .. y1 - 1 (rows read) afresh, from the pairs kept.
     void FindLines(std::int32_t y0, std::int32_t y1);
-    void NoteOwnChange(std::int32_t y);
+    void NoteOwnChange(std::int32_t y) {
+        ++version_;
+        ownFirst_ = ownFirst_ == ownLast_ ? y : std::min(ownFirst_, y);
+        ownLast_ = std::max(ownLast_, y + 1);
+    }
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }
