@@ -14,7 +14,8 @@ namespace kx {
 // match around a moved block (what a swap test asks of the other cells), and the blocks that are matchable
 // themselves (what a standing pattern asks). Positions off the board or outside the active area hold no bit.
 // The rows are kept from one read to the next: a read takes again only the board rows that the board's
-// change log stamped since (and those this object changed itself), and finds the lines around them.
+// change log stamped since (and those this object changed itself), and finds the lines around them from the
+// pairs of same-coloured neighbours it keeps per row.
 class MatchColourRows {
 public:
     void Read(const BoardModel& board);
@@ -67,6 +68,7 @@ private:
 
     // Whether the rows as kept were read from this board, at this size and active window; if not, none are.
     bool Reshape(const BoardModel& board);
+    // Takes every bit of the rows last read out, and the pairs kept with them.
     void ClearReadRows();
     // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 afresh, in the window read before: the bits
     // the rows held are taken out as each is read again.
@@ -132,8 +134,8 @@ private:
     std::int32_t activeY0_ = 0;
     std::int32_t activeY1_ = 0;
     std::uint64_t readAt_ = 0;
-    // The board rows this object changed after reading them (DropMatchable): first and one
-    // past the last, empty when equal.
+    // The board rows this object changed after reading them (DropMatchable): first and one past the last,
+    // empty when equal.
     std::int32_t ownFirst_ = 0;
     std::int32_t ownLast_ = 0;
     std::uint64_t version_ = 0;
