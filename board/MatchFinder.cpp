@@ -402,6 +402,10 @@ void MatchFinder::CollectNewPatternCells(const MatchColourRows& rows, std::int32
     }
     CollectLinedSquares(rows, x0, x1, y0, y1,
                         [this](BoardPoint at) { return board_->GetCell(at.X, at.Y)->IsNewBlock; });
+    // Usually no new block stands in a line, and then no shape need be asked.
+    if (linedSquares_.empty()) {
+        return;
+    }
     // Shape by shape and row by row: a block in the patterns of several shapes is given once for each.
     for (const auto& shape : shapes_) {
         if (!shape->UsedInMoveSearch()) {
