@@ -1,10 +1,12 @@
 #include "board/MatchColourRows.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 namespace kx {
+
+static_assert(ToInt(BlockType::MatchMerge20) <= ToInt(BlockType::Dummy),
+              "every colour's block occupies its position");
 
 bool MatchColourRows::Reshape(const BoardModel& board) {
     const bool sameWindow = board.ActiveX0 == activeX0_ && board.ActiveX1 == activeX1_ &&
@@ -21,7 +23,8 @@ bool MatchColourRows::Reshape(const BoardModel& board) {
         const auto colourWords = (static_cast<std::size_t>(sizeX_ * sizeY_) + 7) / 8;
         storage_.assign(2 * rowCount_ + static_cast<std::size_t>(sizeY_) + colourWords, 0);
         rowColours_.assign(static_cast<std::size_t>(sizeY_), 0);
-        usedColours_ = 0;
+        sameRight_.assign(static_cast<std::size_t>(sizeY_ + 4), 0);
+        sameDown_.assign(static_cast<std::size_t>(sizeY_ + 4), 0);
         readY0_ = readY1_ = 0;
     }
     epoch_ = board.Changes().Epoch();
@@ -32,9 +35,10 @@ bool MatchColourRows::Reshape(const BoardModel& board) {
     return false;
 }
 
-void MatchColourRows::ClearUsedColours() {
+void MatchColourRows::ClearReadRows() {
     ClearRows(readY0_, readY1_);
-    usedColours_ = 0;
+    std::fill(sameRight_.begin(), sameRight_.end(), 0);
+    std::fill(sameDown_.begin(), sameDown_.end(), 0);
     readY0_ = readY1_ = 0;
 }
 
@@ -65,11 +69,14 @@ void MatchColourRows::Read(const BoardModel& board) {
     const bool kept = Reshape(board);
     const auto [x0, x1, y0, y1] = board.ActiveAreaOnBoard();
     if (!kept) {
-        ClearUsedColours();
+        ClearReadRows();
         ReadRows(board, x0, x1, y0, y1);
         readY0_ = y0;
         readY1_ = std::max(y0, y1);
-        FindLines(y0, y1, usedColours_);
+        // The lined rows of these rows may be left from an earlier window.
+        std::fill(LinedRows() + readY0_, LinedRows() + readY1_, 0);
+        linedRowCount_ = 0;
+        FindLines(y0, y1);
     } else {
         std::int32_t first = 0;
         std::int32_t last = 0;
@@ -81,13 +88,9 @@ void MatchColourRows::Read(const BoardModel& board) {
         first = std::max(first, y0);
         last = std::min(last, y1);
         if (first < last) {
-            ClearRows(first, last);
             ReadRows(board, x0, x1, first, last);
-            usedColours_ = ColoursIn(readY0_, readY1_);
             // A line through a changed row reaches two rows past it.
-            const std::int32_t linesFrom = std::max(first - 2, y0);
-            const std::int32_t linesTo = std::min(last + 2, y1);
-            FindLines(linesFrom, linesTo, ColoursIn(linesFrom - 2, linesTo + 2));
+            FindLines(std::max(first - 2, y0), std::min(last + 2, y1));
         }
     }
     readAt_ = board.Changes().Count();
@@ -104,127 +107,89 @@ void MatchColourRows::ReadRows(const BoardModel& board, std::int32_t x0, std::in
     // The matchable rows lie this far after the line rows of the same colour and board row.
     const std::size_t toMatchable = rowCount_;
     std::uint8_t* matchableColour = MatchableColours();
-    std::uint32_t usedColours = 0;
+    std::uint32_t* rowColours = rowColours_.data();
     for (std::int32_t y = y0; y < y1; ++y) {
-        std::uint32_t coloursHere = 0;
-        BoardCell* const* rowCells = cells + CellIndex({0, y});
-        std::uint8_t* rowColours = matchableColour + CellIndex({0, y});
         // Row y of the first colour; the same row of colour c lies c strides on.
         std::uint64_t* lineRow = LineRows() + RowIndex(0, y);
+        // Only the colours read in the row before hold bits in it.
+        for (std::uint32_t old = rowColours[y]; old != 0; old &= old - 1) {
+            std::uint64_t* line = lineRow + static_cast<std::size_t>(std::countr_zero(old)) * stride;
+            line[0] = 0;
+            line[toMatchable] = 0;
+        }
+        std::uint32_t coloursHere = 0;
+        BoardCell* const* rowCells = cells + CellIndex({0, y});
+        std::uint8_t* rowBytes = matchableColour + CellIndex({0, y});
         std::uint64_t bit = std::uint64_t{1} << (x0 + MatchWindow::kReach);
         for (std::int32_t x = x0; x < x1; ++x, bit <<= 1) {
             const BoardCell* cell = rowCells[x];
-            if (cell == nullptr || cell->PropBroken) {
-                continue;
+            std::uint8_t matchable = 0;
+            if (cell != nullptr && !cell->PropBroken) {
+                // A colour is given only without bubble or ice and below every obstacle gimmick, so a block
+                // with one is a match candidate. Most blocks are plain: their colour is their type, which
+                // also occupies the position.
+                const bool plain =
+                    cell->PropType == PropType::None &&
+                    (cell->GimmickType == GimmickType::None || cell->GimmickType == GimmickType::Normal);
+                const auto c = static_cast<std::uint32_t>(
+                    ToInt(plain ? cell->BlockType : cell->GetMatchType()) - ToInt(BlockType::Red));
+                if (c < static_cast<std::uint32_t>(kColourCount)) {
+                    coloursHere |= 1u << c;
+                    std::uint64_t* line = lineRow + c * stride;
+                    *line |= bit;
+                    // What IsMatchable asks beyond the colour a block lends to a line.
+                    if ((plain || OccupiesPosition(cell->BlockType)) && !cell->Matched &&
+                        cell->Level != kMaxMergeLevel) {
+                        line[toMatchable] |= bit;
+                        matchable = static_cast<std::uint8_t>(c + 1);
+                    }
+                }
             }
-            // A colour is given only without bubble or ice and below every obstacle gimmick, so a block with
-            // one is a match candidate.
-            const auto c = static_cast<std::uint32_t>(ToInt(cell->GetMatchType()) - ToInt(BlockType::Red));
-            if (c >= static_cast<std::uint32_t>(kColourCount)) {
-                continue;
-            }
-            coloursHere |= 1u << c;
-            std::uint64_t* line = lineRow + c * stride;
-            *line |= bit;
-            // What IsMatchable asks beyond the colour a block lends to a line.
-            if (OccupiesPosition(cell->BlockType) && !cell->Matched && cell->Level != kMaxMergeLevel) {
-                line[toMatchable] |= bit;
-                rowColours[x] = static_cast<std::uint8_t>(c + 1);
-            }
+            rowBytes[x] = matchable;
         }
-        rowColours_[static_cast<std::size_t>(y)] = coloursHere;
-        usedColours |= coloursHere;
-    }
-    usedColours_ |= usedColours;
-}
-
-void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours) {
-    if (y0 >= y1) {
-        return;
-    }
-    // A matchable block has one colour, so no two colours' rows share a bit: a block and its right (or lower)
-    // neighbour are of one colour where some colour's row holds both, and three in a line are of one colour
-    // where both of its pairs are. So the pairs of every colour are folded into one row each, and the lines
-    // are found once from those. Entry i stands for board row y0 - 2 + i (and, going down, the row below it):
-    // the lines down through a row start up to two rows above it and end up to two below.
-    const auto rows = static_cast<std::size_t>(y1 - y0) + 3;
-    std::array<std::uint64_t, BoardModel::kMaxSizeY + 3> sameRight;
-    std::array<std::uint64_t, BoardModel::kMaxSizeY + 3> sameDown;
-    std::fill_n(sameRight.begin(), rows, 0);
-    std::fill_n(sameDown.begin(), rows, 0);
-    for (std::uint32_t left = lineColours; left != 0; left &= left - 1) {
-        // Rows outside those read hold no bit, and the padding rows above and below the board are empty.
-        const std::uint64_t* matchable = MatchableRows() + RowIndex(std::countr_zero(left), y0 - 2);
-        std::uint64_t here = matchable[0];
-        for (std::size_t i = 0; i < rows; ++i) {
-            const std::uint64_t below = matchable[i + 1];
-            sameRight[i] |= here & (here >> 1);
-            sameDown[i] |= here & below;
-            here = below;
+        // The pairs in the row and those down from the row above, which is read already or stays as it was;
+        // a matchable block has one colour, so only the colours of the row can pair with it.
+        std::uint64_t sameRight = 0;
+        std::uint64_t sameDownAbove = 0;
+        for (std::uint32_t here = coloursHere; here != 0; here &= here - 1) {
+            const std::uint64_t* matchable =
+                lineRow + static_cast<std::size_t>(std::countr_zero(here)) * stride + toMatchable;
+            sameRight |= matchable[0] & (matchable[0] >> 1);
+            sameDownAbove |= matchable[0] & matchable[-1];
         }
+        sameRight_[static_cast<std::size_t>(y + 2)] = sameRight;
+        sameDown_[static_cast<std::size_t>(y + 1)] = sameDownAbove;
+        rowColours[y] = coloursHere;
     }
-    std::uint64_t* lined = LinedRows() + y0;
-    for (std::size_t i = 0; i + 3 < rows; ++i) {
-        // Row y0 + i is entry i + 2; the first block of every line of three across, and the lines down that
-        // start two rows above, one row above and in it.
-        const std::uint64_t across = sameRight[i + 2] & (sameRight[i + 2] >> 1);
-        const std::uint64_t down = (sameDown[i] & sameDown[i + 1]) | (sameDown[i + 1] & sameDown[i + 2]) |
-                                   (sameDown[i + 2] & sameDown[i + 3]);
-        lined[i] = across | (across << 1) | (across << 2) | down;
-    }
-}
-
-bool MatchColourRows::HasLines() const {
-    // Only the rows read hold lines; those of rows outside them may be left from an earlier window.
-    const std::uint64_t* lined = LinedRows();
-    return std::any_of(lined + readY0_, lined + readY1_, [](std::uint64_t row) { return row != 0; });
-}
-
-BlockType MatchColourRows::MatchableColourAt(BoardPoint at) const {
-    const std::uint8_t c = MatchableColours()[CellIndex(at)];
-    return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);
-}
-
-void MatchColourRows::DropMatchable(BoardPoint at) {
-    std::uint8_t& c = MatchableColours()[CellIndex(at)];
-    if (c == 0) {
-        return;
-    }
-    MatchableRows()[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
-    c = 0;
-    NoteOwnChange(at.Y);
-}
-
-void MatchColourRows::RestoreMatchable(BoardPoint at, BlockType colour) {
-    const std::int32_t c = ToInt(colour) - ToInt(BlockType::Red);
-    MatchableRows()[RowIndex(c, at.Y)] |= std::uint64_t{1} << (at.X + MatchWindow::kReach);
-    MatchableColours()[CellIndex(at)] = static_cast<std::uint8_t>(c + 1);
-    NoteOwnChange(at.Y);
-}
-
-void MatchColourRows::NoteOwnChange(std::int32_t y) {
-    ++version_;
-    if (ownFirst_ == ownLast_) {
-        ownFirst_ = y;
-        ownLast_ = y + 1;
-    } else {
-        ownFirst_ = std::min(ownFirst_, y);
-        ownLast_ = std::max(ownLast_, y + 1);
+    // The pairs down from the last row read into the row below it, which stays as it was (the padding rows
+    // below the board are empty).
+    if (y0 < y1) {
+        std::uint64_t sameDown = 0;
+        for (std::uint32_t here = rowColours[y1 - 1]; here != 0; here &= here - 1) {
+            const std::uint64_t* matchable = MatchableRows() + RowIndex(std::countr_zero(here), y1 - 1);
+            sameDown |= matchable[0] & matchable[1];
+        }
+        sameDown_[static_cast<std::size_t>(y1 + 1)] = sameDown;
     }
 }
 
-MatchWindow MatchColourRows::WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const {
-    MatchWindow window;
-    if (!IsColourBlockType(colour)) {
-        return window;
+void MatchColourRows::FindLines(std::int32_t y0, std::int32_t y1) {
+    // Three in a line across are of one colour where both of their pairs are, and so are three down. Entry
+    // y + 2 of the pairs stands for board row y (and, going down, the row below it): the lines down through a
+    // row start up to two rows above it and end up to two below.
+    const std::uint64_t* sameRight = sameRight_.data() + 2;
+    const std::uint64_t* sameDown = sameDown_.data() + 2;
+    std::uint64_t* lined = LinedRows();
+    for (std::int32_t y = y0; y < y1; ++y) {
+        // The first block of every line of three across, and the lines down that start two rows above, one
+        // row above and in the row.
+        const std::uint64_t across = sameRight[y] & (sameRight[y] >> 1);
+        const std::uint64_t down = (sameDown[y - 2] & sameDown[y - 1]) | (sameDown[y - 1] & sameDown[y]) |
+                                   (sameDown[y] & sameDown[y + 1]);
+        const std::uint64_t row = across | (across << 1) | (across << 2) | down;
+        linedRowCount_ += static_cast<std::int32_t>(row != 0) - static_cast<std::int32_t>(lined[y] != 0);
+        lined[y] = row;
     }
-    // Row at.Y - kReach + r of the board is stored r rows after at.Y's own padding.
-    const std::uint64_t* first =
-        rows + RowIndex(ToInt(colour) - ToInt(BlockType::Red), at.Y) - MatchWindow::kReach;
-    for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
-        window.SetRow(r, first[r] >> at.X);
-    }
-    return window;
 }
 
 }  // namespace kx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace kx {
 // match around a moved block (what a swap test asks of the other cells), and the blocks that are matchable
 // themselves (what a standing pattern asks). Positions off the board or outside the active area hold no bit.
 // The rows are kept from one read to the next: a read takes again only the board rows that the board's
-// change log stamped since (and those this object changed itself), and finds the lines around them.
+// change log stamped since (and those this object changed itself), and finds the lines around them from the
+// pairs of same-coloured neighbours it keeps per row.
 class MatchColourRows {
 public:
     void Read(const BoardModel& board);
@@ -24,17 +26,27 @@ public:
         return WindowOf(MatchableRows(), at, colour);
     }
     // The colour the block at `at` (on the board) matches with, or None when it is not matchable.
-    BlockType MatchableColourAt(BoardPoint at) const;
+    BlockType MatchableColourAt(BoardPoint at) const {
+        const std::uint8_t c = MatchableColours()[CellIndex(at)];
+        return c == 0 ? BlockType::None : static_cast<BlockType>(ToInt(BlockType::Red) + c - 1);
+    }
     // The block at `at` has been marked as matched, which leaves it matchable no more.
-    void DropMatchable(BoardPoint at);
-    // Undoes DropMatchable for a block that was matchable in `colour` as read.
-    void RestoreMatchable(BoardPoint at, BlockType colour);
+    // Inline: a merge drops each block it takes.
+    void DropMatchable(BoardPoint at) {
+        std::uint8_t& c = MatchableColours()[CellIndex(at)];
+        if (c == 0) {
+            return;
+        }
+        MatchableRows()[RowIndex(c - 1, at.Y)] &= ~(std::uint64_t{1} << (at.X + MatchWindow::kReach));
+        c = 0;
+        NoteOwnChange(at.Y);
+    }
     // Bit x + kReach of board row y: the matchable block at (x, y) stands in a line of three matchable blocks
     // of its colour, as read. Every pattern of the shapes the finder registers holds such a line through its
     // position.
     std::uint64_t LinedRow(std::int32_t y) const { return LinedRows()[y]; }
     // Whether any block read stands in such a line: without one, no pattern stands anywhere.
-    bool HasLines() const;
+    bool HasLines() const { return linedRowCount_ != 0; }
     // Moves on with every read and every change of the matchable rows, so that a window kept from them is
     // known to hold while it stays.
     std::uint64_t Version() const { return version_; }
@@ -42,7 +54,7 @@ public:
     // The rows themselves, for searches that test a whole board row at once: one bit per colour index
     // (colour - Red) with any block read, and bit x + kReach of row y of that colour, for y from -kReach to
     // the board's height + kReach - 1 (the rows beyond the board are empty).
-    std::uint32_t UsedColours() const { return usedColours_; }
+    std::uint32_t UsedColours() const { return ColoursIn(readY0_, readY1_); }
     std::uint64_t LineRow(std::int32_t colourIndex, std::int32_t y) const {
         return LineRows()[RowIndex(colourIndex, y)];
     }
@@ -56,23 +68,41 @@ private:
 
     // Whether the rows as kept were read from this board, at this size and active window; if not, none are.
     bool Reshape(const BoardModel& board);
-    void ClearUsedColours();
-    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 into rows that hold no bit there.
+    // Takes every bit of the rows last read out, and the pairs kept with them.
+    void ClearReadRows();
+    // Board rows y0 .. y1 - 1 of the active columns x0 .. x1 - 1 afresh, in the window read before: the bits
+    // the rows held are taken out as each is read again.
     void ReadRows(const BoardModel& board, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                   std::int32_t y1);
     // Takes every bit of board rows y0 .. y1 - 1 out.
     void ClearRows(std::int32_t y0, std::int32_t y1);
     // The colours read in board rows y0 .. y1 - 1.
     std::uint32_t ColoursIn(std::int32_t y0, std::int32_t y1) const;
-    // Lined rows y0 .. y1 - 1 afresh, from the matchable rows of the colours in `lineColours`, the only ones
-    // that can hold a line.
-    void FindLines(std::int32_t y0, std::int32_t y1, std::uint32_t lineColours);
-    void NoteOwnChange(std::int32_t y);
+    // Lined rows y0 .. y1 - 1 (rows read) afresh, from the pairs kept.
+    void FindLines(std::int32_t y0, std::int32_t y1);
+    void NoteOwnChange(std::int32_t y) {
+        ++version_;
+        ownFirst_ = ownFirst_ == ownLast_ ? y : std::min(ownFirst_, y);
+        ownLast_ = std::max(ownLast_, y + 1);
+    }
     std::size_t RowIndex(std::int32_t colourIndex, std::int32_t y) const {
         return static_cast<std::size_t>(colourIndex * rowsPerColour_ + y + MatchWindow::kReach);
     }
     std::size_t CellIndex(BoardPoint at) const { return static_cast<std::size_t>(at.X + at.Y * sizeX_); }
-    MatchWindow WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const;
+    // Inline: the searches read a square at every block they try.
+    MatchWindow WindowOf(const std::uint64_t* rows, BoardPoint at, BlockType colour) const {
+        MatchWindow window;
+        if (!IsColourBlockType(colour)) {
+            return window;
+        }
+        // Row at.Y - kReach + r of the board is stored r rows after at.Y's own padding.
+        const std::uint64_t* first =
+            rows + RowIndex(ToInt(colour) - ToInt(BlockType::Red), at.Y) - MatchWindow::kReach;
+        for (std::int32_t r = 0; r < MatchWindow::kSide; ++r) {
+            window.SetRow(r, first[r] >> at.X);
+        }
+        return window;
+    }
     // The parts of storage_, in this order.
     const std::uint64_t* LineRows() const { return storage_.data(); }
     std::uint64_t* LineRows() { return storage_.data(); }
@@ -90,8 +120,13 @@ private:
     std::int32_t rowsPerColour_ = 0;  // the board's rows and kReach empty rows above and below
     std::int32_t readY0_ = 0;         // the board rows the last read covered, the only ones holding bits
     std::int32_t readY1_ = 0;
-    std::uint32_t usedColours_ = 0;          // one bit per colour index with any bit set
-    std::vector<std::uint32_t> rowColours_;  // the same per board row
+    std::vector<std::uint32_t> rowColours_;  // per board row, one bit per colour index with any block read
+    std::int32_t linedRowCount_ = 0;         // the rows read whose lined row holds a bit
+    // Kept with the rows, entry y + 2 for board row y, two empty entries above and below the board: bit
+    // x + kReach where the matchable block at (x, y) has one of its colour to its right (sameRight_) or below
+    // it (sameDown_). A read finds them for the rows it reads, and the lines from them.
+    std::vector<std::uint64_t> sameRight_;
+    std::vector<std::uint64_t> sameDown_;
     // What the rows were read from: the board's epoch, active window and change count.
     std::uint64_t epoch_ = 0;
     std::int32_t activeX0_ = 0;
@@ -99,8 +134,8 @@ private:
     std::int32_t activeY0_ = 0;
     std::int32_t activeY1_ = 0;
     std::uint64_t readAt_ = 0;
-    // The board rows this object changed after reading them (DropMatchable, RestoreMatchable): first and one
-    // past the last, empty when equal.
+    // The board rows this object changed after reading them (DropMatchable): first and one past the last,
+    // empty when equal.
     std::int32_t ownFirst_ = 0;
     std::int32_t ownLast_ = 0;
     std::uint64_t version_ = 0;

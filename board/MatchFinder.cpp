@@ -387,15 +387,15 @@ void MatchFinder::CollectLinedSquares(const MatchColourRows& rows, std::int32_t 
     });
 }
 
-void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
+void MatchFinder::CollectPatternOrigins(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,
                                         std::int32_t y0, std::int32_t y1,
                                         std::vector<BoardPoint>& points) const {
     if (board_ == nullptr) {
         return;
     }
     CollectLinedSquares(rows, x0, x1, y0, y1, [](BoardPoint) { return true; });
-    const std::size_t first = points.size();
-    // Shape by shape and row by row; a block taken leaves the rows, so that no later shape takes it again.
+    // Shape by shape and row by row; a block taken leaves the squares, so that no later shape takes it again.
+    // Only the squares read out of the rows change: the rows, which the caller keeps, stay as they were read.
     for (const auto& shape : shapes_) {
         if (!shape->UsedInMoveSearch()) {
             continue;
@@ -404,10 +404,8 @@ void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, 
             if (square.Colour == BlockType::None || shape->FindPatternIn(square.Window) == nullptr) {
                 continue;
             }
-            rows.DropMatchable(square.At);
             points.push_back(square.At);
-            // As the rows now hold them: the block is matchable no more, and the squares of its colour around
-            // it lose it.
+            // The block is matchable no more: the squares of its colour around it lose it.
             for (LinedSquare& other : linedSquares_) {
                 const BoardPoint offset{square.At.X - other.At.X, square.At.Y - other.At.Y};
                 if (other.Colour == square.Colour && MatchWindow::Reaches(offset)) {
@@ -416,11 +414,6 @@ void MatchFinder::CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, 
             }
             square.Colour = BlockType::None;
         }
-    }
-    // Each block taken was matchable as read, and the board still holds it.
-    for (std::size_t i = first; i < points.size(); ++i) {
-        const BoardPoint at = points[i];
-        rows.RestoreMatchable(at, board_->GetCell(at.X, at.Y)->GetMatchType());
     }
 }
 
@@ -432,6 +425,10 @@ void MatchFinder::CollectNewPatternCells(const MatchColourRows& rows, std::int32
     }
     CollectLinedSquares(rows, x0, x1, y0, y1,
                         [this](BoardPoint at) { return board_->GetCell(at.X, at.Y)->IsNewBlock; });
+    // Usually no new block stands in a line, and then no shape need be asked.
+    if (linedSquares_.empty()) {
+        return;
+    }
     // Shape by shape and row by row: a block in the patterns of several shapes is given once for each.
     for (const auto& shape : shapes_) {
         if (!shape->UsedInMoveSearch()) {

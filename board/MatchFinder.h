@@ -72,7 +72,7 @@ public:
     // From rows the caller has read from the board, shape by shape and row by row. Every block that a
     // pattern stands at, as if each were marked as matched when found, which leaves it out of the patterns
     // looked for after it; the rows are left as they were, and neither changes the board.
-    void CollectPatternOrigins(MatchColourRows& rows, std::int32_t x0, std::int32_t x1, std::int32_t y0,
+    void CollectPatternOrigins(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                std::int32_t y1, std::vector<BoardPoint>& points) const;
     // Every new block that such a pattern stands at, once for each shape whose pattern does.
     void CollectNewPatternCells(const MatchColourRows& rows, std::int32_t x0, std::int32_t x1,

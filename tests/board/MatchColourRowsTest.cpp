@@ -141,10 +141,6 @@ TEST(MatchColourRowsTest, VersionMovesWithEveryChangeOfTheRows) {
          [](MatchColourRows& r, const BoardModel&) {
              r.DropMatchable({1, 0});
          }},
-        {"restore",
-         [](MatchColourRows& r, const BoardModel&) {
-             r.RestoreMatchable({1, 0}, BlockType::Red);
-         }},
         {"read", [](MatchColourRows& r, const BoardModel& b) { r.Read(b); }},
     };
     for (const Step& step : steps) {

@@ -16,7 +16,7 @@ namespace {
 
 // Everything a colour-row read holds, row by row and position by position.
 std::vector<std::uint64_t> Contents(const MatchColourRows& rows, const BoardModel& board) {
-    std::vector<std::uint64_t> contents{rows.UsedColours()};
+    std::vector<std::uint64_t> contents{rows.UsedColours(), rows.HasLines()};
     for (std::uint32_t used = rows.UsedColours(); used != 0; used &= used - 1) {
         const auto c = static_cast<std::int32_t>(std::countr_zero(used));
         for (std::int32_t y = -MatchWindow::kReach; y < board.SizeY + MatchWindow::kReach; ++y) {
@@ -218,6 +218,47 @@ TEST(KeptReads, SearchesAfterAChangeAnswerAsAFreshRead) {
         EXPECT_EQ(freshSwaps, keptSwaps) << change.path;
         EXPECT_EQ(freshSwaps, swapsFirst) << change.path;
         freshFinder.Release();
+    }
+}
+
+// The colour rows keep the lines of the rows nothing wrote, and the pairs of blocks they are found from: a
+// line down through a row written reaches into the rows kept above and below it. Read again right after
+// each change, with nothing else written in between, the rows hold what a fresh read of the board holds.
+TEST(KeptReads, LinesThroughARowWrittenReachTheRowsKept) {
+    const std::vector<Change> changes = {
+        {"a swap that lines up a column with the rows below",
+         {"RGPY", "GPYS", "GYRS", "SRGY"},
+         [](RulesFixture& f) { f.board.SwapCells(0, 0, 1, 0); }},
+        {"a swap that breaks a column with the rows below",
+         {"GRPY", "GPYS", "GYRS", "SRGY"},
+         [](RulesFixture& f) { f.board.SwapCells(0, 0, 1, 0); }},
+        {"a swap that lines up a column with the rows above",
+         {"SRGY", "GPYS", "GYRS", "RGPY"},
+         [](RulesFixture& f) { f.board.SwapCells(0, 3, 1, 3); }},
+        {"a swap that lines up a column through the row between",
+         {"GPYS", "RGPY", "GYRS", "SRGY"},
+         [](RulesFixture& f) { f.board.SwapCells(0, 1, 1, 1); }},
+        {"a block marked matched in the middle of a column",
+         {"GPYS", "GRPY", "GYRS", "SRGY"},
+         [](RulesFixture& f) { f.board.GetCell(0, 1)->SetMatched(true); }},
+        {"a fall onto a column",
+         {"RGPY", "G.YS", "GRRS", "GYPY"},
+         [](RulesFixture& f) {
+             f.AddColourRule();
+             f.gravity.FullStepDown(true);
+         }},
+    };
+    for (const Change& change : changes) {
+        RulesFixture f(change.rows);
+        MatchColourRows keptRows;
+        keptRows.Read(f.board);
+        const std::vector<std::uint64_t> before = Contents(keptRows, f.board);
+        change.apply(f);
+        keptRows.Read(f.board);
+        MatchColourRows freshRows;
+        freshRows.Read(f.board);
+        EXPECT_EQ(Contents(keptRows, f.board), Contents(freshRows, f.board)) << change.path;
+        EXPECT_NE(Contents(freshRows, f.board), before) << change.path << " changes nothing the rows hold";
     }
 }
 
