@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace kx {
 
@@ -41,6 +42,10 @@ public:
 
 private:
     static constexpr std::int32_t kMBig = std::numeric_limits<std::int32_t>::max();
+
+    // The seeding's first fill of the table, from the seed's value mj.
+    template <std::size_t... Step>
+    void FillInSeedOrder(std::int32_t mj, std::index_sequence<Step...>);
 
     // 32-bit two's-complement subtraction with wrap-around.
     static std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
