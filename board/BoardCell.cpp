@@ -98,6 +98,21 @@ void BoardCell::Reset() {
     NoteBlockChanged();
 }
 
+void BoardCell::ResetToBlock(const BlockSpawnEntry& entry) {
+    ResetStepState();
+    IsStageBlock = PresentBoxTriggered = MissionCounted = Matched = PropBroken = false;
+    SpawnEntry.reset();
+    BlockType = entry.BlockType;
+    GimmickType = entry.GimmickType;
+    PropType = entry.PropType;
+    SetGimmickHp(entry.GimmickHp);
+    Level = ShownLevel = entry.Level;
+    Value2 = ShownValue2 = entry.Value2;
+    Value3 = ShownValue3 = entry.Value3;
+    SetPropHp(entry.PropHp);
+    NoteBlockChanged();
+}
+
 BoardPoint BoardCell::GetLastFallPoint() const {
     return FallPath.empty() ? BoardPoint::None() : FallPath.back().To;
 }

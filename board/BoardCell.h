@@ -119,6 +119,9 @@ public:
     void ResetStepState();
     // Back to an Empty cell; keeps BlockId, Position, IsNewBlock and the made flags.
     void Reset();
+    // Reset and then SetBlock with the entry's block, in one write of each field: every new block of a
+    // refill is written this way.
+    void ResetToBlock(const BlockSpawnEntry& entry);
 
     std::size_t GetFallPathCount() const { return FallPath.size(); }
     const FallPathSegment& GetFallPathSegment(std::size_t index) const { return FallPath[index]; }

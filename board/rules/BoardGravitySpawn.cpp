@@ -106,13 +106,14 @@ BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
 }
 
 bool BoardGravity::SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y) {
-    cell.Reset();
-    // The entry is read where it stands rather than copied: every spawn of a refill picks one.
+    // The entry is read where it stands rather than copied: every spawn of a refill picks one. The pick
+    // reads nothing of the cell, so the cell is reset together with taking the entry's block.
     const BlockSpawnEntry* entry = PickEntry(x, y, true);
     if (entry == nullptr) {
+        cell.Reset();
         return false;  // no spawn table: the position stays empty
     }
-    SetBlockFrom(cell, *entry);
+    cell.ResetToBlock(*entry);
     if (entry->Forced) {
         cell.IsNewBlock = false;
     }
