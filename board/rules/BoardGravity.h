@@ -174,9 +174,14 @@ private:
     }
     // What a line of three asks of a block: its match colour, or none when it cannot line up.
     static constexpr std::int32_t kNoLineKey = -1;
+    // A matchable block is a match candidate, and a block whose match type is a colour is a match candidate
+    // of a colour: of what makes it matchable, only its position, flags and level are left to ask.
     static std::int32_t LineKeyOf(const BoardCell& cell) {
-        return cell.IsMatchable() && cell.IsMatchCandidate() ? static_cast<std::int32_t>(cell.GetMatchType())
-                                                             : kNoLineKey;
+        const BlockType colour = cell.GetMatchType();
+        return IsColourBlockType(colour) && OccupiesPosition(cell.BlockType) && !cell.Matched &&
+                       !cell.PropBroken && cell.Level != kMaxMergeLevel
+                   ? static_cast<std::int32_t>(colour)
+                   : kNoLineKey;
     }
     // Whether the block at (x, y) lines up three with its neighbours in the active area, from the line key
     // of each position; every neighbour is read once, the far ones only behind a near one.
