@@ -79,13 +79,6 @@ void BoardCell::ClearMadeFlags() {
     MadeLastStep = 0;
 }
 
-void BoardCell::ResetStepState() {
-    FallPath.clear();
-    MoveTurn = VisitTurn = WaitTurn = -1;
-    StepBlocked = WaitPending = Selectable = WaitFlag = false;
-    PortalFrom = BoardPoint::None();
-}
-
 void BoardCell::Reset() {
     ResetStepState();
     IsStageBlock = PresentBoxTriggered = MissionCounted = Matched = PropBroken = false;
