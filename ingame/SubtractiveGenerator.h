@@ -24,11 +24,7 @@ public:
         if (++i2_ >= 56) {
             i2_ = 1;
         }
-        std::int32_t r = WrapSub(table_[i1_], table_[i2_]);
-        if (r == kMBig) {
-            r = kMBig - 1;
-        }
-        r = WrapNonNegative(r);
+        const std::int32_t r = WrapNonNegative(NotMBig(WrapSub(table_[i1_], table_[i2_])));
         table_[i1_] = r;
         return r;
     }
@@ -51,6 +47,11 @@ private:
     static std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
     }
+    // kMBig becomes kMBig - 1: a comparison taken away rather than a choice, a step fewer in the walks
+    // several draws at a time.
+    static std::int32_t NotMBig(std::int32_t value) {
+        return value - static_cast<std::int32_t>(value == kMBig);
+    }
     // A negative value plus kMBig, without a branch: the sign of a draw is a coin toss no predictor learns.
     static std::int32_t WrapNonNegative(std::int32_t value) {
         const auto sign = static_cast<std::uint32_t>(value >> 31);
@@ -72,11 +73,7 @@ private:
             std::int32_t* lead = table_.data() + first;
             const std::int32_t* lag = table_.data() + second;
             for (std::size_t k = 0; k < run; ++k) {
-                std::int32_t r = WrapSub(lead[k], lag[k]);
-                if (r == kMBig) {
-                    r = kMBig - 1;
-                }
-                r = WrapNonNegative(r);
+                const std::int32_t r = WrapNonNegative(NotMBig(WrapSub(lead[k], lag[k])));
                 lead[k] = r;
                 if constexpr (Keep) {
                     out[index + k] = r;
