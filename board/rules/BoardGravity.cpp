@@ -318,9 +318,9 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
                     moved = true;
                     needDiagonal = false;
                 } else if (source->BlockType == BlockType::Empty) {
-                    // A blocked position lies on a chain reserved in this turn, which reserved everything
-                    // above it too; what was filled since stays filled this turn, so reserving again changes
-                    // nothing that is read, and the position is passed over below either way.
+                    // A blocked position lies on a chain reserved in this turn, which reserved every empty
+                    // record above it too; what was filled since stays filled this turn, so reserving again
+                    // changes nothing that is read, and the position is passed over below either way.
                     if (!empty->StepBlocked && ReserveChain(here.X, here.Y)) {
                         needDiagonal = false;
                     }
@@ -492,10 +492,15 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
     for (std::size_t i = 0; i < runLength; ++i) {
         block(*run[i]);
     }
-    // On from where the run stopped, through blocks too, up to the supply position.
+    // On from where the run stopped, past blocks, up to the supply position. Only an empty record's mark is
+    // ever read (a record moves with its block and a block stays one through the turn), so the blocks on
+    // the way are left unmarked.
     for (auto steps = static_cast<std::int32_t>(runLength); layout != nullptr && steps <= cellCount;
          ++steps) {
-        block(grid.CellOf(*layout));
+        BoardCell& cell = grid.CellOf(*layout);
+        if (cell.BlockType == BlockType::Empty) {
+            block(cell);
+        }
         if (layout->Supply == SupplyType::Normal) {
             break;
         }
