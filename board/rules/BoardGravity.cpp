@@ -209,13 +209,15 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
     BeginStepDown(markNewBlocks);
     grid_ = GridOf(*board_);
     bool any = false;
+    const std::int32_t top = PassTop();
     for (std::int32_t turn = 0;; ++turn) {
         // A turn without an empty position in the rows the passes visit moves and refills nothing, so it is
         // not walked: most step-downs end with one, and many have nothing else.
-        if (turn < kTurnLimit && !HasEmptyInPassRows()) {
+        const std::int32_t lowest = LowestEmptyRow(top);
+        if (turn < kTurnLimit && lowest < top) {
             break;
         }
-        const bool moved = FallPass(turn);
+        const bool moved = FallPass(turn, lowest);
         const bool refilled = RefillPass(turn);
         ClearStepBlocked();
         if (turn >= kTurnLimit) {
@@ -238,11 +240,11 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
     return true;
 }
 
-bool BoardGravity::FallPass(std::int32_t turn) {
+bool BoardGravity::FallPass(std::int32_t turn, std::int32_t lowest) {
     bool moved = false;
     const std::int32_t end = board_->ActiveX1;
     const std::int32_t top = std::max(board_->MinSupplyYWithPrev, 0);
-    for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
+    for (std::int32_t y = lowest; y >= top; --y) {
         // A position that holds a block takes nothing: CellFall would note that the pass came by, but only
         // an empty position's note is ever read. A move may empty a position further right in the row, so
         // the next one is looked up after each.

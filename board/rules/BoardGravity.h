@@ -113,7 +113,9 @@ private:
     static Grid GridOf(const BoardModel& board) {
         return {board.Cells.data(), board.Layouts.data(), board.SizeX, board.SizeY, board.ActiveY1};
     }
-    bool FallPass(std::int32_t turn);
+    // From row `lowest` up: the pass moves nothing below the lowest row with an empty position, as it
+    // visits the rows from the bottom and a row keeps its blocks until one below it gives way.
+    bool FallPass(std::int32_t turn, std::int32_t lowest);
     bool RefillPass(std::int32_t turn);
     // A new block from the queue or the spawn rules into the empty cell at (x, y); false when none comes.
     bool SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y);
@@ -146,17 +148,18 @@ private:
             from < kMaxColumns ? emptyColumns_[static_cast<std::size_t>(y)] >> from : 0u;
         return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
     }
-    // Whether a row that the fall or the refill pass visits holds an empty position.
-    bool HasEmptyInPassRows() const {
-        const std::int32_t top = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
-        const std::int32_t bottom = std::min(board_->ActiveY1, board_->SizeY);
-        // From the bottom, where the holes of a step-down are found first.
-        for (std::int32_t y = bottom - 1; y >= top; --y) {
-            if (emptyColumns_[static_cast<std::size_t>(y)] != 0) {
-                return true;
-            }
+    // The highest row that the fall or the refill pass visits.
+    std::int32_t PassTop() const {
+        return std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
+    }
+    // The lowest row from `top` down that the passes visit and that holds an empty position; top - 1 when
+    // none does.
+    std::int32_t LowestEmptyRow(std::int32_t top) const {
+        std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1;
+        while (y >= top && emptyColumns_[static_cast<std::size_t>(y)] == 0) {
+            --y;
         }
-        return false;
+        return std::max(y, top - 1);
     }
     void NoteEmpty(BoardPoint p, bool empty) {
         std::uint32_t& row = emptyColumns_[static_cast<std::size_t>(p.Y)];
