@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "board/BlockSpawnEntry.h"
@@ -61,7 +62,7 @@ public:
     void SettleInitialBoard();
     bool RemoveInitialMatches();
     bool IsInLineOfThree(std::int32_t x, std::int32_t y) const;
-    bool RerollNewBlockMatches(const std::vector<MatchShapeResult>& results, const MatchFinder& finder);
+    bool RerollNewBlockMatches(std::span<const MatchShapeResult> results, const MatchFinder& finder);
 
     // Empty and not a NotFill moving-walk position.
     bool IsEmptyFillable(std::int32_t x, std::int32_t y) const {

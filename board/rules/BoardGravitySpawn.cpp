@@ -296,7 +296,7 @@ void BoardGravity::SkipShuffleDraws() {
     }
 }
 
-bool BoardGravity::RerollNewBlockMatches(const std::vector<MatchShapeResult>& results,
+bool BoardGravity::RerollNewBlockMatches(std::span<const MatchShapeResult> results,
                                          const MatchFinder& finder) {
     if (results.empty() || board_ == nullptr) {
         return false;
