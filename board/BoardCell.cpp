@@ -79,13 +79,6 @@ void BoardCell::ClearMadeFlags() {
     MadeLastStep = 0;
 }
 
-void BoardCell::ResetStepState() {
-    FallPath.clear();
-    MoveTurn = VisitTurn = WaitTurn = -1;
-    StepBlocked = WaitPending = Selectable = WaitFlag = false;
-    PortalFrom = BoardPoint::None();
-}
-
 void BoardCell::Reset() {
     ResetStepState();
     IsStageBlock = PresentBoxTriggered = MissionCounted = Matched = PropBroken = false;
@@ -95,6 +88,21 @@ void BoardCell::Reset() {
     BlockType = kx::BlockType::Empty;
     GimmickType = kx::GimmickType::Normal;
     PropType = kx::PropType::None;
+    NoteBlockChanged();
+}
+
+void BoardCell::ResetToBlock(const BlockSpawnEntry& entry) {
+    ResetStepState();
+    IsStageBlock = PresentBoxTriggered = MissionCounted = Matched = PropBroken = false;
+    SpawnEntry.reset();
+    BlockType = entry.BlockType;
+    GimmickType = entry.GimmickType;
+    PropType = entry.PropType;
+    SetGimmickHp(entry.GimmickHp);
+    Level = ShownLevel = entry.Level;
+    Value2 = ShownValue2 = entry.Value2;
+    Value3 = ShownValue3 = entry.Value3;
+    SetPropHp(entry.PropHp);
     NoteBlockChanged();
 }
 

@@ -116,9 +116,18 @@ public:
                             PipeType pipe) {
         FallPath.push_back({turn, turn, from, to, enterSide, exitSide, wait, waitTurn, throughPortal, pipe});
     }
-    void ResetStepState();
+    // Inline: every step-down clears the step state of each cell the last one wrote.
+    void ResetStepState() {
+        FallPath.clear();
+        MoveTurn = VisitTurn = WaitTurn = -1;
+        StepBlocked = WaitPending = Selectable = WaitFlag = false;
+        PortalFrom = BoardPoint::None();
+    }
     // Back to an Empty cell; keeps BlockId, Position, IsNewBlock and the made flags.
     void Reset();
+    // Reset and then SetBlock with the entry's block, in one write of each field: every new block of a
+    // refill is written this way.
+    void ResetToBlock(const BlockSpawnEntry& entry);
 
     std::size_t GetFallPathCount() const { return FallPath.size(); }
     const FallPathSegment& GetFallPathSegment(std::size_t index) const { return FallPath[index]; }

@@ -343,19 +343,25 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
                    ? cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * sizeX]
                    : nullptr;
     };
-    // A matchable block is a match candidate.
+    // A matchable block is a match candidate. The rerolls ask of the block at `at` itself, checked above.
     const BoardCell* origin = cellAt(at.X, at.Y);
-    if (origin == nullptr || !origin->IsMatchable()) {
+    if (origin == nullptr || (origin != cell && !origin->IsMatchable())) {
         return false;
     }
     // A line of three stands through `at` when the runs of its colour on both sides of it add up to two:
     // counted directly rather than by trying the line's patterns, as rerolls ask after every candidate.
     const BlockType colour = cell->GetMatchType();
+    // A block whose match type is that colour is a match candidate of a colour: of what makes it matchable,
+    // only its position, flags and level are left to ask.
+    const auto sameColour = [colour](const BoardCell& next) {
+        return next.GetMatchType() == colour && OccupiesPosition(next.BlockType) && !next.Matched &&
+               !next.PropBroken && next.Level != kMaxMergeLevel;
+    };
     const auto run = [&](std::int32_t dx, std::int32_t dy) {
         std::int32_t length = 0;
         for (BoardPoint p = {at.X + dx, at.Y + dy}; length < 2; p = {p.X + dx, p.Y + dy}, ++length) {
             const BoardCell* next = cellAt(p.X, p.Y);
-            if (next == nullptr || next->GetMatchType() != colour || !next->IsMatchable()) {
+            if (next == nullptr || !sameColour(*next)) {
                 break;
             }
         }

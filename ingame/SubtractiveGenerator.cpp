@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace kx {
 
@@ -19,21 +20,27 @@ constexpr std::array<std::uint8_t, 54> kSeedOrder = [] {
 }();
 }  // namespace
 
+// Each entry takes the last value and the next value is the difference of the two before it. Spelled out
+// entry by entry, so that every write goes to a fixed place: a loop spends most of its time on the order's
+// look-up and its own count.
+template <std::size_t... Step>
+void SubtractiveGenerator::FillInSeedOrder(std::int32_t mj, std::index_sequence<Step...>) {
+    std::int32_t mk = 1;
+    const auto fill = [&](std::size_t entry) {
+        table_[entry] = mk;
+        const std::int32_t next = WrapNonNegative(WrapSub(mj, mk));
+        mj = mk;
+        mk = next;
+    };
+    (fill(kSeedOrder[Step]), ...);
+}
+
 SubtractiveGenerator::SubtractiveGenerator(std::int32_t seed) {
     const std::int32_t subtraction =
         seed == std::numeric_limits<std::int32_t>::min() ? kMBig : (seed < 0 ? -seed : seed);
     std::int32_t mj = kMSeed - subtraction;
     table_[55] = mj;
-    std::int32_t mk = 1;
-    // Each entry takes the last value and the next value is the difference of the two before it. Unrolled:
-    // a chain of dependent steps, each with a fixed entry to fill, is cheapest with the entries as constants.
-#pragma GCC unroll 54
-    for (const std::uint8_t entry : kSeedOrder) {
-        table_[entry] = mk;
-        const std::int32_t next = WrapNonNegative(WrapSub(mj, mk));
-        mj = mk;
-        mk = next;
-    }
+    FillInSeedOrder(mj, std::make_index_sequence<kSeedOrder.size()>());
     // Entry i takes away entry 1 + (i + 30) % 55: entry i + 31 up to i = 24, entry i - 24 from there on.
     const auto mix = [this](int i, int other) {
         table_[i] = WrapNonNegative(WrapSub(table_[i], table_[other]));

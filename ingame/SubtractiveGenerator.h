@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace kx {
 
@@ -23,11 +24,7 @@ public:
         if (++i2_ >= 56) {
             i2_ = 1;
         }
-        std::int32_t r = WrapSub(table_[i1_], table_[i2_]);
-        if (r == kMBig) {
-            r = kMBig - 1;
-        }
-        r = WrapNonNegative(r);
+        const std::int32_t r = WrapNonNegative(NotMBig(WrapSub(table_[i1_], table_[i2_])));
         table_[i1_] = r;
         return r;
     }
@@ -42,9 +39,18 @@ public:
 private:
     static constexpr std::int32_t kMBig = std::numeric_limits<std::int32_t>::max();
 
+    // The seeding's first fill of the table, from the seed's value mj.
+    template <std::size_t... Step>
+    void FillInSeedOrder(std::int32_t mj, std::index_sequence<Step...>);
+
     // 32-bit two's-complement subtraction with wrap-around.
     static std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+    }
+    // kMBig becomes kMBig - 1: a comparison taken away rather than a choice, a step fewer in the walks
+    // several draws at a time.
+    static std::int32_t NotMBig(std::int32_t value) {
+        return value - static_cast<std::int32_t>(value == kMBig);
     }
     // A negative value plus kMBig, without a branch: the sign of a draw is a coin toss no predictor learns.
     static std::int32_t WrapNonNegative(std::int32_t value) {
@@ -67,11 +73,7 @@ private:
             std::int32_t* lead = table_.data() + first;
             const std::int32_t* lag = table_.data() + second;
             for (std::size_t k = 0; k < run; ++k) {
-                std::int32_t r = WrapSub(lead[k], lag[k]);
-                if (r == kMBig) {
-                    r = kMBig - 1;
-                }
-                r = WrapNonNegative(r);
+                const std::int32_t r = WrapNonNegative(NotMBig(WrapSub(lead[k], lag[k])));
                 lead[k] = r;
                 if constexpr (Keep) {
                     out[index + k] = r;

@@ -209,13 +209,15 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
     BeginStepDown(markNewBlocks);
     grid_ = GridOf(*board_);
     bool any = false;
+    const std::int32_t top = PassTop();
     for (std::int32_t turn = 0;; ++turn) {
         // A turn without an empty position in the rows the passes visit moves and refills nothing, so it is
         // not walked: most step-downs end with one, and many have nothing else.
-        if (turn < kTurnLimit && !HasEmptyInPassRows()) {
+        const std::int32_t lowest = LowestEmptyRow(top);
+        if (turn < kTurnLimit && lowest < top) {
             break;
         }
-        const bool moved = FallPass(turn);
+        const bool moved = FallPass(turn, lowest);
         const bool refilled = RefillPass(turn);
         ClearStepBlocked();
         if (turn >= kTurnLimit) {
@@ -238,11 +240,11 @@ bool BoardGravity::FullStepDown(bool markNewBlocks) {
     return true;
 }
 
-bool BoardGravity::FallPass(std::int32_t turn) {
+bool BoardGravity::FallPass(std::int32_t turn, std::int32_t lowest) {
     bool moved = false;
     const std::int32_t end = board_->ActiveX1;
     const std::int32_t top = std::max(board_->MinSupplyYWithPrev, 0);
-    for (std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1; y >= top; --y) {
+    for (std::int32_t y = lowest; y >= top; --y) {
         // A position that holds a block takes nothing: CellFall would note that the pass came by, but only
         // an empty position's note is ever read. A move may empty a position further right in the row, so
         // the next one is looked up after each.
@@ -318,9 +320,9 @@ bool BoardGravity::CellFall(std::int32_t turn, std::int32_t x, std::int32_t y, b
                     moved = true;
                     needDiagonal = false;
                 } else if (source->BlockType == BlockType::Empty) {
-                    // A blocked position lies on a chain reserved in this turn, which reserved everything
-                    // above it too; what was filled since stays filled this turn, so reserving again changes
-                    // nothing that is read, and the position is passed over below either way.
+                    // A blocked position lies on a chain reserved in this turn, which reserved every empty
+                    // record above it too; what was filled since stays filled this turn, so reserving again
+                    // changes nothing that is read, and the position is passed over below either way.
                     if (!empty->StepBlocked && ReserveChain(here.X, here.Y)) {
                         needDiagonal = false;
                     }
@@ -492,10 +494,15 @@ bool BoardGravity::ReserveChain(std::int32_t x, std::int32_t y) {
     for (std::size_t i = 0; i < runLength; ++i) {
         block(*run[i]);
     }
-    // On from where the run stopped, through blocks too, up to the supply position.
+    // On from where the run stopped, past blocks, up to the supply position. Only an empty record's mark is
+    // ever read (a record moves with its block and a block stays one through the turn), so the blocks on
+    // the way are left unmarked.
     for (auto steps = static_cast<std::int32_t>(runLength); layout != nullptr && steps <= cellCount;
          ++steps) {
-        block(grid.CellOf(*layout));
+        BoardCell& cell = grid.CellOf(*layout);
+        if (cell.BlockType == BlockType::Empty) {
+            block(cell);
+        }
         if (layout->Supply == SupplyType::Normal) {
             break;
         }

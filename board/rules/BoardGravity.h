@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "board/BlockSpawnEntry.h"
@@ -61,7 +62,7 @@ public:
     void SettleInitialBoard();
     bool RemoveInitialMatches();
     bool IsInLineOfThree(std::int32_t x, std::int32_t y) const;
-    bool RerollNewBlockMatches(const std::vector<MatchShapeResult>& results, const MatchFinder& finder);
+    bool RerollNewBlockMatches(std::span<const MatchShapeResult> results, const MatchFinder& finder);
 
     // Empty and not a NotFill moving-walk position.
     bool IsEmptyFillable(std::int32_t x, std::int32_t y) const {
@@ -113,7 +114,9 @@ private:
     static Grid GridOf(const BoardModel& board) {
         return {board.Cells.data(), board.Layouts.data(), board.SizeX, board.SizeY, board.ActiveY1};
     }
-    bool FallPass(std::int32_t turn);
+    // From row `lowest` up: the pass moves nothing below the lowest row with an empty position, as it
+    // visits the rows from the bottom and a row keeps its blocks until one below it gives way.
+    bool FallPass(std::int32_t turn, std::int32_t lowest);
     bool RefillPass(std::int32_t turn);
     // A new block from the queue or the spawn rules into the empty cell at (x, y); false when none comes.
     bool SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y);
@@ -146,17 +149,18 @@ private:
             from < kMaxColumns ? emptyColumns_[static_cast<std::size_t>(y)] >> from : 0u;
         return rest == 0u ? end : std::min(end, from + std::countr_zero(rest));
     }
-    // Whether a row that the fall or the refill pass visits holds an empty position.
-    bool HasEmptyInPassRows() const {
-        const std::int32_t top = std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
-        const std::int32_t bottom = std::min(board_->ActiveY1, board_->SizeY);
-        // From the bottom, where the holes of a step-down are found first.
-        for (std::int32_t y = bottom - 1; y >= top; --y) {
-            if (emptyColumns_[static_cast<std::size_t>(y)] != 0) {
-                return true;
-            }
+    // The highest row that the fall or the refill pass visits.
+    std::int32_t PassTop() const {
+        return std::max(std::min(board_->MinSupplyY, board_->MinSupplyYWithPrev), 0);
+    }
+    // The lowest row from `top` down that the passes visit and that holds an empty position; top - 1 when
+    // none does.
+    std::int32_t LowestEmptyRow(std::int32_t top) const {
+        std::int32_t y = std::min(board_->ActiveY1, board_->SizeY) - 1;
+        while (y >= top && emptyColumns_[static_cast<std::size_t>(y)] == 0) {
+            --y;
         }
-        return false;
+        return std::max(y, top - 1);
     }
     void NoteEmpty(BoardPoint p, bool empty) {
         std::uint32_t& row = emptyColumns_[static_cast<std::size_t>(p.Y)];
@@ -174,9 +178,14 @@ private:
     }
     // What a line of three asks of a block: its match colour, or none when it cannot line up.
     static constexpr std::int32_t kNoLineKey = -1;
+    // A matchable block is a match candidate, and a block whose match type is a colour is a match candidate
+    // of a colour: of what makes it matchable, only its position, flags and level are left to ask.
     static std::int32_t LineKeyOf(const BoardCell& cell) {
-        return cell.IsMatchable() && cell.IsMatchCandidate() ? static_cast<std::int32_t>(cell.GetMatchType())
-                                                             : kNoLineKey;
+        const BlockType colour = cell.GetMatchType();
+        return IsColourBlockType(colour) && OccupiesPosition(cell.BlockType) && !cell.Matched &&
+                       !cell.PropBroken && cell.Level != kMaxMergeLevel
+                   ? static_cast<std::int32_t>(colour)
+                   : kNoLineKey;
     }
     // Whether the block at (x, y) lines up three with its neighbours in the active area, from the line key
     // of each position; every neighbour is read once, the far ones only behind a near one.

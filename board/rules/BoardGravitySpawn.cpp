@@ -106,13 +106,14 @@ BoardCell* BoardGravity::SpawnInto(std::int32_t x, std::int32_t y) {
 }
 
 bool BoardGravity::SpawnAt(BoardCell& cell, std::int32_t x, std::int32_t y) {
-    cell.Reset();
-    // The entry is read where it stands rather than copied: every spawn of a refill picks one.
+    // The entry is read where it stands rather than copied: every spawn of a refill picks one. The pick
+    // reads nothing of the cell, so the cell is reset together with taking the entry's block.
     const BlockSpawnEntry* entry = PickEntry(x, y, true);
     if (entry == nullptr) {
+        cell.Reset();
         return false;  // no spawn table: the position stays empty
     }
-    SetBlockFrom(cell, *entry);
+    cell.ResetToBlock(*entry);
     if (entry->Forced) {
         cell.IsNewBlock = false;
     }
@@ -238,18 +239,19 @@ void BoardGravity::ReadLineKeys() {
     const std::int32_t sizeY = board_->SizeY;
     lineKeyStride_ = static_cast<std::size_t>(sizeX + 2 * kLineBorder);
     lineKeys_.assign(lineKeyStride_ * static_cast<std::size_t>(sizeY + 2 * kLineBorder), kNoLineKey);
-    ownLineKeys_.resize(static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY));
-    for (std::int32_t y = 0; y < sizeY; ++y) {
-        for (std::int32_t x = 0; x < sizeX; ++x) {
-            const std::size_t own =
-                static_cast<std::size_t>(y) * static_cast<std::size_t>(sizeX) + static_cast<std::size_t>(x);
-            const BoardCell* cell = own < board_->Cells.size() ? board_->Cells[own] : nullptr;
-            const std::int32_t key = cell != nullptr ? LineKeyOf(*cell) : kNoLineKey;
-            ownLineKeys_[own] = key;
-            if (board_->IsInActiveArea(x, y)) {
-                lineKeys_[LineKeyIndex(x, y)] = key;
-            }
-        }
+    const std::size_t count = static_cast<std::size_t>(sizeX) * static_cast<std::size_t>(sizeY);
+    ownLineKeys_.resize(count);
+    const std::size_t cellCount = std::min(count, board_->Cells.size());
+    for (std::size_t own = 0; own < count; ++own) {
+        const BoardCell* cell = own < cellCount ? board_->Cells[own] : nullptr;
+        ownLineKeys_[own] = cell != nullptr ? LineKeyOf(*cell) : kNoLineKey;
+    }
+    // The neighbours see the active area's keys alone, row by row.
+    const BoardModel::Area area = board_->ActiveAreaOnBoard();
+    for (std::int32_t y = area.Y0; y < area.Y1 && area.X0 < area.X1; ++y) {
+        const auto row = ownLineKeys_.begin() + static_cast<std::ptrdiff_t>(y) * sizeX;
+        std::copy(row + area.X0, row + area.X1,
+                  lineKeys_.begin() + static_cast<std::ptrdiff_t>(LineKeyIndex(area.X0, y)));
     }
 }
 
@@ -294,7 +296,7 @@ void BoardGravity::SkipShuffleDraws() {
     }
 }
 
-bool BoardGravity::RerollNewBlockMatches(const std::vector<MatchShapeResult>& results,
+bool BoardGravity::RerollNewBlockMatches(std::span<const MatchShapeResult> results,
                                          const MatchFinder& finder) {
     if (results.empty() || board_ == nullptr) {
         return false;

@@ -1,6 +1,7 @@
 #include "board/rules/MatchResolver.h"
 
 #include <algorithm>
+#include <span>
 
 #include "board/directs/MakeSpecialBlockDirectData.h"
 #include "board/directs/NoticeDirectData.h"
@@ -526,9 +527,6 @@ void MatchResolver::CollectNewPatternCells() {
 }
 
 void MatchResolver::RerollNewPatternCells() {
-    for (MatchShapeResult& result : shapeResults_) {
-        result.Clear();
-    }
     // Nothing changes the rows while the shapes are tried, so each block's square is read once for all of
     // them.
     rerollSquares_.clear();
@@ -564,7 +562,9 @@ void MatchResolver::RerollNewPatternCells() {
         }
     }
     if (used > 0 && gravity_ != nullptr) {
-        gravity_->RerollNewBlockMatches(shapeResults_, *finder_);
+        // Only the results of this look: the records after them are kept for later looks, not cleared.
+        gravity_->RerollNewBlockMatches(std::span<const MatchShapeResult>(shapeResults_.data(), used),
+                                        *finder_);
     }
 }
 

@@ -138,6 +138,102 @@ TEST(BoardCell, ResetKeepsIdentityAndMadeFlags) {
     EXPECT_EQ(cell.GetFallPathCount(), 0u);
 }
 
+// A record that has been through a stage: every field that Reset or SetBlock writes holds something else.
+BoardCell WornCell() {
+    BoardCell cell = MakeCell(BlockType::Gimmick, GimmickType::G_VezidErere, PropType::Ice, 5);
+    cell.BlockId = 9;
+    cell.SetPosition(2, 6);
+    cell.IsNewBlock = true;
+    cell.IsStageBlock = cell.PresentBoxTriggered = cell.MissionCounted = true;
+    cell.Matched = cell.PropBroken = true;
+    cell.MadeThisStep = true;
+    cell.MadeLastStep = 1;
+    cell.StepBlocked = cell.WaitPending = cell.WaitFlag = cell.Selectable = true;
+    cell.WaitTurn = cell.MoveTurn = cell.VisitTurn = 3;
+    cell.PortalFrom = {1, 1};
+    cell.SpawnEntry = BlockSpawnEntry{};
+    cell.SetLevelValues(6, 7, 8);
+    cell.SetShownLevel(2);
+    cell.AddFallPathSegment(0, {2, 5}, {2, 6}, FulldownDirType::Top, FulldownDirType::Top, false, 0, false,
+                            PipeType::None);
+    return cell;
+}
+
+void ExpectSameRecord(const BoardCell& a, const BoardCell& b) {
+    EXPECT_EQ(a.BlockId, b.BlockId);
+    EXPECT_EQ(a.BlockType, b.BlockType);
+    EXPECT_EQ(a.GimmickType, b.GimmickType);
+    EXPECT_EQ(a.PropType, b.PropType);
+    EXPECT_EQ(a.Level, b.Level);
+    EXPECT_EQ(a.Matched, b.Matched);
+    EXPECT_EQ(a.PropBroken, b.PropBroken);
+    EXPECT_EQ(a.IsNewBlock, b.IsNewBlock);
+    EXPECT_EQ(a.IsStageBlock, b.IsStageBlock);
+    EXPECT_EQ(a.PresentBoxTriggered, b.PresentBoxTriggered);
+    EXPECT_EQ(a.MissionCounted, b.MissionCounted);
+    EXPECT_EQ(a.MadeThisStep, b.MadeThisStep);
+    EXPECT_EQ(a.StepBlocked, b.StepBlocked);
+    EXPECT_EQ(a.MadeLastStep, b.MadeLastStep);
+    EXPECT_EQ(a.Position, b.Position);
+    EXPECT_EQ(a.WaitPending, b.WaitPending);
+    EXPECT_EQ(a.WaitFlag, b.WaitFlag);
+    EXPECT_EQ(a.Selectable, b.Selectable);
+    EXPECT_EQ(a.WaitTurn, b.WaitTurn);
+    EXPECT_EQ(a.MoveTurn, b.MoveTurn);
+    EXPECT_EQ(a.VisitTurn, b.VisitTurn);
+    EXPECT_EQ(a.PortalFrom, b.PortalFrom);
+    EXPECT_EQ(a.FallPath.size(), b.FallPath.size());
+    EXPECT_EQ(a.GimmickHp, b.GimmickHp);
+    EXPECT_EQ(a.GimmickMaxHp, b.GimmickMaxHp);
+    EXPECT_EQ(a.ShownLevel, b.ShownLevel);
+    EXPECT_EQ(a.ShownValue2, b.ShownValue2);
+    EXPECT_EQ(a.Value2, b.Value2);
+    EXPECT_EQ(a.ShownValue3, b.ShownValue3);
+    EXPECT_EQ(a.Value3, b.Value3);
+    EXPECT_EQ(a.PropHp, b.PropHp);
+    EXPECT_EQ(a.PropMaxHp, b.PropMaxHp);
+    EXPECT_EQ(a.SpawnEntry.has_value(), b.SpawnEntry.has_value());
+}
+
+TEST(BoardCell, ResetToBlockIsAResetAndThenTheEntrysBlock) {
+    const struct {
+        BlockType block;
+        GimmickType gimmick;
+        PropType prop;
+        std::int32_t gimmickHp;
+        std::int32_t propHp;
+        std::int32_t level;
+    } cases[] = {
+        {BlockType::Red, GimmickType::Normal, PropType::None, 0, 0, 1},
+        {BlockType::Gimmick, GimmickType::G_Brick, PropType::None, 150, 0, 0},
+        {BlockType::Sky, GimmickType::Normal, PropType::Ice, 0, 120, 3},
+    };
+    for (const auto& c : cases) {
+        BlockSpawnEntry entry;
+        entry.Set(SpawnMode::Global, c.block, c.gimmick, c.prop, c.gimmickHp, c.propHp, c.level, 4, 5, 1.0f);
+        BoardCell expected = WornCell();
+        expected.Reset();
+        expected.SetBlock(entry.BlockType, entry.GimmickType, entry.PropType, entry.GimmickHp, entry.PropHp,
+                          entry.Level, entry.Value2, entry.Value3);
+        BoardCell cell = WornCell();
+        cell.ResetToBlock(entry);
+        ExpectSameRecord(cell, expected);
+    }
+}
+
+TEST(BoardCell, ResetToBlockStampsTheRow) {
+    BoardChanges changes;
+    changes.Reset(8);
+    BoardCell cell;
+    cell.AttachChanges(&changes);
+    cell.SetPosition(1, 5);
+    const std::uint64_t seen = changes.Count();
+    BlockSpawnEntry entry;
+    entry.Set(SpawnMode::Global, BlockType::Red, GimmickType::Normal, PropType::None, 0, 0, 1, 0, 0, 1.0f);
+    cell.ResetToBlock(entry);
+    EXPECT_GT(changes.RowStamp(5), seen);
+}
+
 TEST(BoardCellPool, ReleaseAllHandsTheSameRecordsOutAgainInOrder) {
     BoardCellPool pool;
     BoardCell* first = pool.Take(BlockType::Empty);
