@@ -76,15 +76,18 @@ void MoveEvaluator::ScoreAll() {
     // The usual board, where no cell adds anything when hit: a move inside the active area adds what its
     // matched cells and the block it makes add. Worked out here with the board's fields read once for all
     // the candidates; QuickTotal takes the other moves.
-    const auto [x0, x1, y0, y1] = board_->ActiveAreaOnBoard();
+    // A record, not a structured binding: the lambdas below capture its bounds.
+    const BoardModel::Area area = board_->ActiveAreaOnBoard();
+    const std::int32_t x0 = area.X0;
+    const std::int32_t y0 = area.Y0;
     const std::int32_t sizeX = board_->SizeX;
     const BoardCell* const* cells = board_->Cells.data();
     // One unsigned comparison per axis also sends the positions before the first row or column off.
     const auto extent = [](std::int32_t from, std::int32_t to) {
         return static_cast<std::uint32_t>(std::max(to - from, 0));
     };
-    const std::uint32_t activeWidth = extent(x0, x1);
-    const std::uint32_t activeHeight = extent(y0, y1);
+    const std::uint32_t activeWidth = extent(x0, area.X1);
+    const std::uint32_t activeHeight = extent(y0, area.Y1);
     const std::uint32_t boardWidth = extent(0, sizeX);
     const std::uint32_t boardHeight = extent(0, board_->SizeY);
     const auto active = [&](BoardPoint p) {
