@@ -196,18 +196,23 @@ bool BoardGravity::RemoveInitialMatches() {
     const std::int32_t y0 = std::max(board_->ActiveY0, 0);
     const std::int32_t y1 = std::min(board_->ActiveY1, board_->SizeY);
     const std::int32_t x1 = board_->SizeX;
+    // When the neighbours see every position of the pass, a line left at its end runs through the last of
+    // its positions the pass visited, which already lined up there when visited: unless the pass left such
+    // a position lined up, no line is left and the check after the pass has nothing to find.
+    bool leftLined = board_->ActiveX1 < x1;
     for (std::int32_t y = y0; y < y1; ++y) {
         for (std::int32_t x = x0; x < x1; ++x) {
             const std::size_t own =
                 static_cast<std::size_t>(y) * static_cast<std::size_t>(x1) + static_cast<std::size_t>(x);
             const std::size_t at = LineKeyIndex(x, y);
             // Only a position with a key, that is with a matchable candidate block, lines up.
-            if (!LinesUpAt(at, ownLineKeys_[own]) || board_->Cells[own]->IsGimmick()) {
+            if (!LinesUpAt(at, ownLineKeys_[own])) {
                 continue;
             }
             BoardCell* cell = board_->Cells[own];
-            const BlockSpawnRule* rule = RerollRuleAt(x, y);
+            const BlockSpawnRule* rule = cell->IsGimmick() ? nullptr : RerollRuleAt(x, y);
             if (rule == nullptr) {
+                leftLined = true;
                 continue;
             }
             const bool seen = board_->IsInActiveArea(x, y);
@@ -220,7 +225,11 @@ bool BoardGravity::RemoveInitialMatches() {
                     lineKeys_[at] = key;
                 }
             }
+            leftLined = leftLined || LinesUpAt(at, ownLineKeys_[own]);
         }
+    }
+    if (!leftLined) {
+        return true;
     }
     for (std::int32_t y = y0; y < y1; ++y) {
         for (std::int32_t x = x0; x < x1; ++x) {
