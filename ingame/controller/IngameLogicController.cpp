@@ -85,13 +85,15 @@ bool IngameLogicController::Initialize(IngameControllerServices services) {
     }
     finder_.Init(&board_, &session_);
     resolver_.Init(&board_, &session_, &gravity_, render_, &finder_, &random_, &settings_.Rules);
-    SkillEffectFactory factory;
-    factory.Init(&board_, &resolver_, render_, nullptr, &session_, &random_);
+    // The effects stay bound from stage to stage while the render manager stays; only a new one needs the
+    // factory, whose set-up also registers the effects' direct records once more.
     if (parts_->SkillsBoundRender != render_) {
+        SkillEffectFactory factory;
+        factory.Init(&board_, &resolver_, render_, nullptr, &session_, &random_);
         skills_.Init(&factory);
+        factory.Release();
         parts_->SkillsBoundRender = render_;
     }
-    factory.Release();
     initialized_ = true;
     return true;
 }
