@@ -328,9 +328,8 @@ void MatchFinder::RemoveGroupAt(std::int32_t index) {
 }
 
 bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
-    if (cell == nullptr || !cell->IsMatchable() || board_ == nullptr ||
-        std::none_of(shapes_.begin(), shapes_.end(),
-                     [](const auto& shape) { return shape->GetShapeType() == MatchShapeType::Line3; })) {
+    // Every registered list holds the line of three: only a finder without shapes has none.
+    if (cell == nullptr || board_ == nullptr || shapes_.empty() || !cell->IsMatchable()) {
         return false;
     }
     // The active area clamped to the board, in locals, so that the cells are taken by index.
@@ -348,26 +347,26 @@ bool MatchFinder::HasShapeAt(const BoardCell* cell, BoardPoint at) const {
     if (origin == nullptr || (origin != cell && !origin->IsMatchable())) {
         return false;
     }
-    // A line of three stands through `at` when the runs of its colour on both sides of it add up to two:
-    // counted directly rather than by trying the line's patterns, as rerolls ask after every candidate.
-    const BlockType colour = cell->GetMatchType();
     // A block whose match type is that colour is a match candidate of a colour: of what makes it matchable,
     // only its position, flags and level are left to ask.
-    const auto sameColour = [colour](const BoardCell& next) {
-        return next.GetMatchType() == colour && OccupiesPosition(next.BlockType) && !next.Matched &&
-               !next.PropBroken && next.Level != kMaxMergeLevel;
+    const BlockType colour = cell->GetMatchType();
+    const auto sameColourAt = [&](std::int32_t dx, std::int32_t dy) {
+        const BoardCell* next = cellAt(at.X + dx, at.Y + dy);
+        return next != nullptr && next->GetMatchType() == colour && OccupiesPosition(next->BlockType) &&
+               !next->Matched && !next->PropBroken && next->Level != kMaxMergeLevel;
     };
-    const auto run = [&](std::int32_t dx, std::int32_t dy) {
-        std::int32_t length = 0;
-        for (BoardPoint p = {at.X + dx, at.Y + dy}; length < 2; p = {p.X + dx, p.Y + dy}, ++length) {
-            const BoardCell* next = cellAt(p.X, p.Y);
-            if (next == nullptr || !sameColour(*next)) {
-                break;
-            }
+    // A line of three stands through `at` along a direction when its colour stands on both sides of it, or
+    // twice on one side: counted directly rather than by trying the line's patterns, as rerolls ask after
+    // every candidate, and a farther block is read only where the nearer one on its side is of the colour
+    // and the other side's is not.
+    const auto lineAlong = [&](std::int32_t dx, std::int32_t dy) {
+        const bool before = sameColourAt(-dx, -dy);
+        if (sameColourAt(dx, dy)) {
+            return before || sameColourAt(2 * dx, 2 * dy);
         }
-        return length;
+        return before && sameColourAt(-2 * dx, -2 * dy);
     };
-    return run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2;
+    return lineAlong(1, 0) || lineAlong(0, 1);
 }
 
 bool MatchFinder::HasPendingMatch() {

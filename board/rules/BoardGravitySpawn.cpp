@@ -311,9 +311,11 @@ bool BoardGravity::RerollNewBlockMatches(std::span<const MatchShapeResult> resul
         return false;
     }
     const float chance = session_ != nullptr ? session_->GetSpawnMatchChance() : 0.0f;
+    if (chance <= 0.0f || random_ == nullptr) {
+        return true;  // no result draws
+    }
     for (const MatchShapeResult& result : results) {
-        if (result.Shape == MatchShapeType::MaxCount || result.Count() == 0 || chance <= 0.0f ||
-            random_ == nullptr) {
+        if (result.Shape == MatchShapeType::MaxCount || result.Count() == 0) {
             continue;
         }
         if (random_->NextFloat(1.0f) > chance) {
