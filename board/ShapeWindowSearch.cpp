@@ -218,14 +218,23 @@ void ShapeWindowSearch::ReadSwapEnds(const BoardModel& board, std::int32_t x0, s
         }
         std::uint64_t from = 0;
         std::uint64_t onto = 0;
+        // The row's cells and layouts by pointer, with the layouts' bound checked once for the row: every
+        // turn reads most rows again.
+        const auto rowStart = static_cast<std::size_t>(y * board.SizeX);
+        const BoardCell* const* cells = board.Cells.data() + rowStart;
+        const CellLayout* const* layouts = rowStart + static_cast<std::size_t>(ax1) <= layoutCount
+                                               ? board.Layouts.data() + rowStart
+                                               : nullptr;
         for (std::int32_t x = ax0; x < ax1; ++x) {
-            const auto at = static_cast<std::size_t>(x + y * board.SizeX);
-            if (!TakesMoves(at < layoutCount ? board.Layouts[at] : nullptr)) {
+            const auto at = rowStart + static_cast<std::size_t>(x);
+            const CellLayout* layout =
+                layouts != nullptr ? layouts[x] : (at < layoutCount ? board.Layouts[at] : nullptr);
+            if (!TakesMoves(layout)) {
                 continue;
             }
             const std::uint64_t bit = std::uint64_t{1} << (x + MatchWindow::kReach);
             from |= bit;
-            const BoardCell* cell = board.Cells[at];
+            const BoardCell* cell = cells[x];
             onto |= cell != nullptr && cell->IsEmptyOrMovable() ? bit : 0;
         }
         swapFrom_[entry] = from;

@@ -29,7 +29,12 @@ bool MoveEvaluator::Init(const IBoardRulesSession* session, BoardModel* board, I
     session_ = session;
     board_ = board;
     random_ = random;
-    table_ = table != nullptr ? *table : AITable{};
+    // Assigned in place, so that a table of the same size as the last stage's takes no new allocation.
+    if (table != nullptr) {
+        table_ = *table;
+    } else {
+        table_ = AITable{};
+    }
     Forget();
     return true;
 }
@@ -181,8 +186,12 @@ void MoveEvaluator::ReadBoard() {
     plainBlockValues_.fill(kUnknown);
     madeBlockValues_.fill(kUnknown);
     const auto positions = static_cast<std::size_t>((board_->SizeX + 2) * (board_->SizeY + 2));
-    hitValues_.assign(positions, 0);
-    crossHitValues_.assign(positions, 0);
+    // Most boards have no cell that adds anything when hit: then the tables still hold only the zeros of
+    // the last read, and need no clearing.
+    if (anyHitValue_ || hitValues_.size() != positions) {
+        hitValues_.assign(positions, 0);
+        crossHitValues_.assign(positions, 0);
+    }
     matchedValues_.resize(positions);
     matchedKnown_.assign(positions / 64 + 1, 0);
     anyHitValue_ = false;
@@ -197,12 +206,15 @@ void MoveEvaluator::ReadBoard() {
                 continue;
             }
             const std::int64_t hit = CellHitValue(cell);
+            if (hit == 0) {
+                continue;
+            }
             hitValues_[ValueIndex({x, y})] = hit;
             for (const BoardPoint q : {BoardPoint{x, y}, BoardPoint{x - 1, y}, BoardPoint{x + 1, y},
                                        BoardPoint{x, y - 1}, BoardPoint{x, y + 1}}) {
                 crossHitValues_[ValueIndex(q)] += hit;
             }
-            anyHitValue_ = anyHitValue_ || hit != 0;
+            anyHitValue_ = true;
         }
     }
 }

@@ -131,7 +131,7 @@ private:
     std::vector<std::int64_t> crossHitValues_;  // the sum of hitValues_ at and next to the position
     std::vector<std::int64_t> matchedValues_;
     std::vector<std::uint64_t> matchedKnown_;
-    bool anyHitValue_ = false;
+    bool anyHitValue_ = false;  // a value other than zero is written
     // Per evaluation, worked out when first asked: what hitting a gimmick or prop kind adds, what a matched
     // plain block of a colour adds, what making a merge block of a level adds. The missions do not change
     // while the candidates are scored.

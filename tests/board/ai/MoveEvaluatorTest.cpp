@@ -109,6 +109,24 @@ TEST_F(MoveEvaluatorTest, ScoresWhatTheMatchWouldHit) {
     }
 }
 
+TEST_F(MoveEvaluatorTest, ABoardAfterOneWithHitValuesScoresAsReadAfresh) {
+    // The red at (0, 1) moves up into row 0, the only active one of the second board, and lines up with
+    // the two reds beside it; no cell of that row adds anything when hit.
+    AddGroup({0, 1}, {0, 0}, {{1, 0}, {2, 0}});
+    const auto total = [this](const std::vector<std::string>& rows, std::int32_t activeRows) {
+        testing::FillBoard(board, rows);
+        board.SetActiveWindow(0, 0, 0, activeRows);
+        evaluator.Init(&session, &board, &random, &table);
+        evaluator.Evaluate(groups);
+        return evaluator.Total(0);
+    };
+    const std::int64_t fresh = total({"GRR", "RYP"}, 1);
+    EXPECT_EQ(fresh, 0);
+    // Bricks at the move's landing cell and below the match's far end.
+    EXPECT_NE(total({"#RR", "RY#"}, 2), 0);
+    EXPECT_EQ(total({"GRR", "RYP"}, 1), fresh);
+}
+
 TEST_F(MoveEvaluatorTest, GimmickNextToTwoMatchedCellsScoresTwice) {
     // The red at (0, 0) moves down and makes an L whose inner corner touches the brick twice.
     testing::FillBoard(board, {"RPSY", "GRRS", "R#YP", "RSPY"});
