@@ -79,12 +79,16 @@ void BoardCell::ClearMadeFlags() {
     MadeLastStep = 0;
 }
 
-void BoardCell::Reset() {
+void BoardCell::ClearStateOfTheLastBlock() {
     ResetStepState();
     IsStageBlock = PresentBoxTriggered = MissionCounted = Matched = PropBroken = false;
+    SpawnEntry.reset();
+}
+
+void BoardCell::Reset() {
+    ClearStateOfTheLastBlock();
     GimmickHp = GimmickMaxHp = PropHp = PropMaxHp = 0;
     Level = ShownLevel = Value2 = ShownValue2 = Value3 = ShownValue3 = 0;
-    SpawnEntry.reset();
     BlockType = kx::BlockType::Empty;
     GimmickType = kx::GimmickType::Normal;
     PropType = kx::PropType::None;
@@ -92,9 +96,7 @@ void BoardCell::Reset() {
 }
 
 void BoardCell::ResetToBlock(const BlockSpawnEntry& entry) {
-    ResetStepState();
-    IsStageBlock = PresentBoxTriggered = MissionCounted = Matched = PropBroken = false;
-    SpawnEntry.reset();
+    ClearStateOfTheLastBlock();
     BlockType = entry.BlockType;
     GimmickType = entry.GimmickType;
     PropType = entry.PropType;

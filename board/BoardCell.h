@@ -166,6 +166,8 @@ public:
     bool IsSelectable() const;
 
 private:
+    // What Reset and ResetToBlock both clear: the step state and the flags the last block carried.
+    void ClearStateOfTheLastBlock();
     // A write that sets no match flag.
     void NoteBlockChanged() {
         if (changes_.Log != nullptr) {

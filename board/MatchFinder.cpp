@@ -183,10 +183,8 @@ bool MatchFinder::CanChosenSwapMatch(BoardPoint a, BoardPoint b) {
     // which follow the searched region in the key.
     constexpr std::ptrdiff_t kRegionNumbers = 4;
     const SwapSearchKey now = KeyOfSwapSearch(0, 0, 0, 0);
-    const bool kept =
-        keptSwaps_.Count != 0 && keptSwaps_.Count == board_->Changes().Count() &&
-        keptSwaps_.Epoch == board_->Changes().Epoch() &&
-        std::equal(now.begin() + kRegionNumbers, now.end(), keptSwaps_.Key.begin() + kRegionNumbers);
+    const bool kept = KeptSwapsCurrent() && std::equal(now.begin() + kRegionNumbers, now.end(),
+                                                       keptSwaps_.Key.begin() + kRegionNumbers);
     const auto isSwap = [a, b](const SwapCandidate& c) {
         return (c.From == a && c.To == b) || (c.From == b && c.To == a);
     };
@@ -283,6 +281,11 @@ const MatchGroupList& MatchFinder::GetPossibleSwaps(std::int32_t x0, std::int32_
     return groups_;
 }
 
+bool MatchFinder::KeptSwapsCurrent() const {
+    return board_ != nullptr && keptSwaps_.Count != 0 && keptSwaps_.Count == board_->Changes().Count() &&
+           keptSwaps_.Epoch == board_->Changes().Epoch();
+}
+
 MatchFinder::SwapSearchKey MatchFinder::KeyOfSwapSearch(std::int32_t x0, std::int32_t x1, std::int32_t y0,
                                                         std::int32_t y1) const {
     const BoardModel& b = *board_;
@@ -293,8 +296,7 @@ const SwapCandidateList& MatchFinder::FindPossibleSwaps(std::int32_t x0, std::in
                                                         std::int32_t y1) {
     // The turn asks twice, once whether any swap matches and once for the move to make; a board that nothing
     // has written since, match flags included, has the same swaps.
-    if (board_ != nullptr && keptSwaps_.Count != 0 && keptSwaps_.Count == board_->Changes().Count() &&
-        keptSwaps_.Epoch == board_->Changes().Epoch() && keptSwaps_.Key == KeyOfSwapSearch(x0, x1, y0, y1)) {
+    if (KeptSwapsCurrent() && keptSwaps_.Key == KeyOfSwapSearch(x0, x1, y0, y1)) {
         ReleaseGroups();
         return candidates_;
     }

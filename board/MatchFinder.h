@@ -120,6 +120,8 @@ private:
     };
     KeptSwaps keptSwaps_;
     SwapSearchKey KeyOfSwapSearch(std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) const;
+    // Whether the kept swaps were found on the board as it stands: its epoch and change count.
+    bool KeptSwapsCurrent() const;
     // Per swap (upper or left end, down or across): the best rank of its candidates while ranking, else -1.
     std::vector<std::int8_t> bestRanks_;
     MatchGroupList groups_;
