@@ -2,25 +2,26 @@
 
 #include <malloc.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<long> g_liveBytes{0};
+// Per thread, and so without atomics: every reader compares two counts taken on its own thread around the
+// code it measures, and a locked add in every allocation would weigh on the code measured.
+thread_local long t_allocations = 0;
+thread_local long t_liveBytes = 0;
 
 void* Counted(void* p) {
     if (p != nullptr) {
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-        g_liveBytes.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+        ++t_allocations;
+        t_liveBytes += static_cast<long>(malloc_usable_size(p));
     }
     return p;
 }
 
 void Release(void* p) {
     if (p != nullptr) {
-        g_liveBytes.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+        t_liveBytes -= static_cast<long>(malloc_usable_size(p));
         std::free(p);
     }
 }
@@ -56,11 +57,11 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
 namespace kx::testsupport {
 
 long AllocationCount() {
-    return g_allocations.load(std::memory_order_relaxed);
+    return t_allocations;
 }
 
 long LiveBytes() {
-    return g_liveBytes.load(std::memory_order_relaxed);
+    return t_liveBytes;
 }
 
 }  // namespace kx::testsupport

@@ -113,23 +113,26 @@ std::int32_t MissionsLeft(const IngameSessionInfo& session) {
     return left;
 }
 
-// FNV-1a over what each cell holds, so that two runs that end on different boards are told apart.
+// FNV-1a multiplies over what each cell holds, so that two runs that end on different boards are told apart.
 std::uint64_t DigestOf(const BoardModel& board) {
-    std::uint64_t digest = 14695981039346656037ull;
-    const auto mix = [&digest](std::int64_t value) {
-        digest = (digest ^ static_cast<std::uint64_t>(value)) * 1099511628211ull;
+    // Two fields to a word and two chains of multiplies side by side: a stage in the benchmarks ends with
+    // this, and one chain through every field was a long wait on the multiplier.
+    std::uint64_t first = 14695981039346656037ull;
+    std::uint64_t second = 1099511628211ull;
+    const auto pair = [](std::int64_t high, std::int64_t low) {
+        return static_cast<std::uint64_t>(high) << 32 ^ static_cast<std::uint32_t>(low);
+    };
+    const auto mix = [](std::uint64_t& digest, std::uint64_t value) {
+        digest = (digest ^ value) * 1099511628211ull;
     };
     for (const BoardCell* cell : board.Cells) {
-        mix(static_cast<std::int64_t>(cell->BlockType));
-        mix(static_cast<std::int64_t>(cell->GimmickType));
-        mix(static_cast<std::int64_t>(cell->PropType));
-        mix(cell->Level);
-        mix(cell->Value2);
-        mix(cell->Value3);
-        mix(cell->GimmickHp);
-        mix(cell->PropHp);
+        mix(first,
+            pair(static_cast<std::int64_t>(cell->BlockType), static_cast<std::int64_t>(cell->GimmickType)));
+        mix(second, pair(static_cast<std::int64_t>(cell->PropType), cell->Level));
+        mix(first, pair(cell->Value2, cell->Value3));
+        mix(second, pair(cell->GimmickHp, cell->PropHp));
     }
-    return digest;
+    return first ^ (second << 1 | second >> 63);
 }
 
 }  // namespace
