@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,22 +100,65 @@ BENCHMARK(BM_PlainWriteFlushed);
 
 // A new file written and flushed with its folder: the least a write costs that survives a crash once
 // it has answered, the durability a purchase waits for.
+void WriteFlushedWithFolder(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    ::unlink(path.c_str());
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    int folder = ::open(BenchFolder().c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
+}
+
 void BM_PlainWriteFlushedWithFolder(benchmark::State& state) {
     const auto path = BenchFolder() / "plain.bin";
     const std::vector<uint8_t> bytes = FileBytes();
     for (auto _ : state) {
-        ::unlink(path.c_str());
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::fsync(fd);
-        ::close(fd);
-        int folder = ::open(BenchFolder().c_str(), O_RDONLY | O_DIRECTORY);
-        ::fsync(folder);
-        ::close(folder);
+        WriteFlushedWithFolder(path, bytes);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_PlainWriteFlushedWithFolder);
+
+// The save beside the durable write in alternating blocks: a flush's time swings with the disk's other
+// work from one second to the next, so two benchmarks run one after the other can disagree by half. Blocks
+// of a few saves keep both sides on the same disk state. Reported time is the saves' alone.
+void BM_SavePairedWithDurableWrite(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBlock = 8;
+    kx::LocalSaveManager manager;
+    manager.Init(BenchFolder());
+    manager.GetAccount() = BenchAccount();
+    const auto path = BenchFolder() / "plain.bin";
+    const std::vector<uint8_t> bytes = FileBytes();
+    Clock::duration saveTime{};
+    Clock::duration writeTime{};
+    int inBlock = 0;
+    const auto writeBlock = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < inBlock; ++i) {
+            WriteFlushedWithFolder(path, bytes);
+        }
+        writeTime += Clock::now() - start;
+        inBlock = 0;
+    };
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        manager.MarkDirty();
+        manager.Tick();
+        const Clock::duration took = Clock::now() - start;
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+        saveTime += took;
+        if (++inBlock == kBlock) {
+            writeBlock();
+        }
+    }
+    writeBlock();
+    state.counters["ratio_to_durable_write"] =
+        std::chrono::duration<double>(saveTime).count() / std::chrono::duration<double>(writeTime).count();
+}
+BENCHMARK(BM_SavePairedWithDurableWrite)->UseManualTime();
 
 void BM_LoadAccount(benchmark::State& state) {
     kx::LocalSaveManager manager;
