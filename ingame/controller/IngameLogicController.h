@@ -57,6 +57,8 @@ public:
     // hand others before a stage starts.
     void SetStageSettings(IngameStageSettings settings);
     const IngameStageSettings& StageSettings() const { return settings_; }
+    // Sets the stage up from `params`, which must hold its whole layout: the parameters the controller keeps
+    // (StartParams) do not.
     void StartStage(const IngameStartParams& params);
     void StartGame(StartedCallback started = {});
     void TickFrame();
