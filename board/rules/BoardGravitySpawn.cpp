@@ -6,6 +6,11 @@
 namespace kx {
 
 namespace {
+bool HoldsLevelValues(const BoardCell& cell) {
+    return (cell.Level | cell.ShownLevel | cell.Value2 | cell.ShownValue2 | cell.Value3 | cell.ShownValue3) !=
+           0;
+}
+
 void SetBlockFrom(BoardCell& cell, const BlockSpawnEntry& entry) {
     cell.SetBlock(entry.BlockType, entry.GimmickType, entry.PropType, entry.GimmickHp, entry.PropHp,
                   entry.Level, entry.Value2, entry.Value3);
@@ -158,8 +163,11 @@ void BoardGravity::SettleInitialBoard() {
     FillInitialBoard();
     for (int attempt = 0; attempt < 10 && !RemoveInitialMatches(); ++attempt) {
     }
+    // A position left without a block holds no values. Most already hold none (the set-up resets every cell),
+    // and a cell left as it was stamps no row that the searches would then read again.
     for (BoardCell* cell : board_->Cells) {
-        if (cell->BlockType == BlockType::Empty || cell->BlockType == BlockType::None) {
+        if ((cell->BlockType == BlockType::Empty || cell->BlockType == BlockType::None) &&
+            HoldsLevelValues(*cell)) {
             cell->SetLevelValues(0, 0, 0);
         }
     }

@@ -22,6 +22,7 @@
 #include "ingame/controller/IStageEnterRequests.h"
 #include "ingame/controller/ITutorialFocusView.h"
 #include "ingame/controller/IngameLogicController.h"
+#include "ingame/resume/GameRecordBuilder.h"
 #include "ingame/setup/StageSetupBuilder.h"
 #include "ingame/states/IIngameStatePopups.h"
 #include "ingame/states/IIngameStateTutorial.h"
@@ -187,6 +188,48 @@ TEST_F(IngameLogicControllerTest, ResumedStageReplaysItsCommandsToTheSameBoard) 
     // The clock is restored, then runs on through the frame that ended the replay.
     EXPECT_GE(resumed.Machine()->GetPlayTime(), 42.0f);
     EXPECT_LT(resumed.Machine()->GetPlayTime(), 43.0f);
+}
+
+// The scene may let its start parameters go once the stage has started: the stage plays on from what the
+// controller kept, and its resume record still names the stage it was started with.
+TEST_F(IngameLogicControllerTest, AStageOutlivesTheParametersItWasStartedFrom) {
+    params.StageKind = StageKind::NormalRandom;
+    params.PlayerData.StartItems = {{7, 2}};
+    const std::uint32_t layoutCrc = params.StageSetup.LayoutCrc;
+    IngameLogicController controller;
+    {
+        IngameStartParams handed = params;
+        IngameControllerServices services;
+        services.Host = &host;
+        ASSERT_TRUE(controller.Initialize(std::move(services)));
+        controller.StartStage(handed);
+        controller.StartGame();
+        handed = IngameStartParams{};
+    }
+    std::vector<std::string> layoutRows;
+    for (const std::string& letters : kQuietBoard) {
+        std::string& row = layoutRows.emplace_back();
+        for (const char letter : letters) {
+            row.push_back(static_cast<char>('0' + static_cast<int>(test::ColourOfLetter(letter))));
+        }
+    }
+    EXPECT_EQ(Rows(controller.Board()), layoutRows);
+    ASSERT_EQ(RunUntil(controller, IngameState::InputIdle).back(), IngameState::InputIdle);
+    Swap(controller);
+    ASSERT_EQ(RunUntil(controller, IngameState::InputIdle).back(), IngameState::InputIdle);
+    ASSERT_NE(controller.Session().GetCurrentRoundMissions(), nullptr);
+
+    const std::optional<GameRecord> record =
+        BuildGameRecord(controller.StartParams(), &controller.CommandQueue(), controller.Random().Seed(), 5);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->StageUID, 3001u);
+    EXPECT_EQ(record->LayoutCrc, layoutCrc);
+    EXPECT_EQ(record->FieldLevel, 1);
+    EXPECT_EQ(record->StageKind, static_cast<std::int32_t>(StageKind::NormalRandom));
+    ASSERT_EQ(record->Items.size(), 1u);
+    EXPECT_EQ(record->Items[0].ItemUID, 7u);
+    EXPECT_EQ(record->Items[0].Count, 2);
+    EXPECT_EQ(record->Commands.size(), 1u);
 }
 
 TEST_F(IngameLogicControllerTest, ExceptionInAFrameIsLoggedTheSaveWrittenAndTheStateStepsAgain) {

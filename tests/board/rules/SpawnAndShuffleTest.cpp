@@ -50,6 +50,31 @@ TEST(SpawnRules, QueuedStartBlocksFillFirstAndAreNeverNew) {
     EXPECT_EQ(f.gravity.QueuedEntryCount(), 0u);
 }
 
+// Positions the initial fill leaves empty (here the rows below the active round) hold no level values
+// afterwards; a row whose empty positions held none is not stamped as changed, so no search reads it again.
+TEST(SpawnRules, InitialSettleClearsLeftOverValuesOfEmptyPositionsAndStampsOnlyTheirRows) {
+    RulesFixture f({"RGP", "...", "..."});
+    f.board.SetActiveWindow(0, 0, 0, 1);
+    f.At(1, 1).SetLevelValues(3, 2, 1);
+    f.At(2, 1).SetShownLevel(4);
+    const std::uint64_t leftOverRow = f.board.Changes().RowStamp(1);
+    const std::uint64_t cleanRow = f.board.Changes().RowStamp(2);
+    f.gravity.SettleInitialBoard();
+    for (std::int32_t x = 0; x < 3; ++x) {
+        for (std::int32_t y = 1; y < 3; ++y) {
+            const BoardCell& cell = f.At(x, y);
+            EXPECT_EQ(cell.BlockType, BlockType::Empty) << x << "," << y;
+            EXPECT_EQ(cell.Level | cell.ShownLevel | cell.Value2 | cell.ShownValue2 | cell.Value3 |
+                          cell.ShownValue3,
+                      0)
+                << x << "," << y;
+        }
+    }
+    EXPECT_GT(f.board.Changes().RowStamp(1), leftOverRow);
+    EXPECT_EQ(f.board.Changes().RowStamp(2), cleanRow);
+    EXPECT_EQ(f.Rows()[0], "RGP");
+}
+
 TEST(SpawnRules, InitialFillBreaksLinesWhereCandidatesAllow) {
     RulesFixture f({"....", "...."});
     f.AddColourRule();
