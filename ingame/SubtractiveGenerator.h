@@ -16,6 +16,10 @@ class SubtractiveGenerator {
 public:
     explicit SubtractiveGenerator(std::int32_t seed);
 
+    // SubtractiveGenerator(seed).Next(), for a seed that is drawn only to seed another generator: of the
+    // seeding's last two rounds only the entries that first draw reads are worked out.
+    static std::int32_t FirstDrawOf(std::int32_t seed);
+
     // 0 .. 2147483646. Inline: the rules draw it hundreds of times a move.
     std::int32_t Next() {
         if (++i1_ >= 56) {
@@ -38,6 +42,10 @@ public:
 
 private:
     static constexpr std::int32_t kMBig = std::numeric_limits<std::int32_t>::max();
+    static constexpr int kMixRounds = 4;
+
+    // The table filled from the seed and mixed the given number of rounds.
+    SubtractiveGenerator(std::int32_t seed, int mixRounds);
 
     // The seeding's first fill of the table, from the seed's value mj.
     template <std::size_t... Step>

@@ -37,8 +37,7 @@ void IngameStateFinishTimeDirect::ReseedFromClock() {
         return;
     }
     const auto ticks = engine::Clock::Current().UtcNow().time_since_epoch().count();
-    SubtractiveGenerator seeder(static_cast<std::int32_t>(ticks & 0x7FFFFFFF));
-    random->Init(seeder.Next());
+    random->Init(SubtractiveGenerator::FirstDrawOf(static_cast<std::int32_t>(ticks & 0x7FFFFFFF)));
 }
 
 void IngameStateFinishTimeDirect::OnTick() {

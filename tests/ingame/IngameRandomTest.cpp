@@ -41,6 +41,25 @@ TEST(SubtractiveGenerator, NegativeSeedsMirrorPositiveOnes) {
     }
 }
 
+TEST(SubtractiveGenerator, FirstDrawOfASeedIsWhatItsGeneratorDrawsFirst) {
+    std::vector<std::int32_t> seeds = {0,
+                                       1,
+                                       -1,
+                                       42,
+                                       0xBCDE,
+                                       std::numeric_limits<std::int32_t>::max(),
+                                       std::numeric_limits<std::int32_t>::min()};
+    // A spread over the whole range, as the clock's ticks give them.
+    for (std::int64_t seed = 7; seed < std::numeric_limits<std::int32_t>::max(); seed += 2147483 * 3) {
+        seeds.push_back(static_cast<std::int32_t>(seed));
+        seeds.push_back(static_cast<std::int32_t>(-seed));
+    }
+    for (const std::int32_t seed : seeds) {
+        SubtractiveGenerator generator(seed);
+        EXPECT_EQ(SubtractiveGenerator::FirstDrawOf(seed), generator.Next()) << "seed " << seed;
+    }
+}
+
 TEST(IngameRandom, SeedZeroTakesTheLowBitsOfTheLocalTicks) {
     IngameRandom random([] { return std::int64_t{0x123456789ABCDE}; });
     EXPECT_TRUE(random.IsReady());
