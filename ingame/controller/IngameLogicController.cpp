@@ -114,43 +114,19 @@ void IngameLogicController::StartStage(const IngameStartParams& params) {
 }
 
 void IngameLogicController::SetupStage(const IngameStartParams& params) {
-    KeepRunningParams(params, parts_->StartParams);
+    // Copied into the kept parameters, whose lists keep their memory from stage to stage.
+    parts_->StartParams = params;
     startParams_ = &parts_->StartParams;
     BuildStateMachine();
     ResetManagers();
     SetupSession();
     SeedRandom();
-    SetupReplay(params.Commands);
+    SetupReplay();
     SetupPlayers();
-    SetupBoard(params.StageSetup);
+    SetupBoard();
     if (!finder_.HasPossibleMove(board_.ActiveX0, board_.ActiveX1, board_.ActiveY0, board_.ActiveY1)) {
         resolver_.ShuffleAll(board_.ActiveX0, board_.ActiveX1, board_.ActiveY0, board_.ActiveY1, true);
     }
-}
-
-void IngameLogicController::KeepRunningParams(const IngameStartParams& from, IngameStartParams& kept) {
-    kept.FieldLevel = from.FieldLevel;
-    kept.StageKind = from.StageKind;
-    kept.PlayTime = from.PlayTime;
-    kept.PlayerData = from.PlayerData;
-    kept.StartMode = from.StartMode;
-    kept.Commands.clear();
-    const IngameStageSetup& setup = from.StageSetup;
-    IngameStageSetup& keptSetup = kept.StageSetup;
-    keptSetup.StageUID = setup.StageUID;
-    keptSetup.SizeX = setup.SizeX;
-    keptSetup.SizeY = setup.SizeY;
-    keptSetup.RandomSeed = setup.RandomSeed;
-    keptSetup.LayoutCrc = setup.LayoutCrc;
-    keptSetup.Difficulty = setup.Difficulty;
-    keptSetup.FinishTimeMatchRate = setup.FinishTimeMatchRate;
-    keptSetup.FinishTimeMatchRateFactor = setup.FinishTimeMatchRateFactor;
-    keptSetup.Cells.clear();
-    keptSetup.SpawnTable.clear();
-    keptSetup.Portals.clear();
-    keptSetup.MovingWalks.clear();
-    // The session reads the rounds' lists while the stage plays.
-    keptSetup.Rounds = setup.Rounds;
 }
 
 void IngameLogicController::SeedRandom() {
@@ -225,10 +201,10 @@ void IngameLogicController::SetupSession() {
     }
 }
 
-void IngameLogicController::SetupReplay(const std::vector<IngameCommand>& commands) {
+void IngameLogicController::SetupReplay() {
     commandQueue_.Mode = startParams_->StartMode;
     commandQueue_.ClearReplay();
-    for (const IngameCommand& command : commands) {
+    for (const IngameCommand& command : startParams_->Commands) {
         commandQueue_.EnqueueReplay(command);
     }
 }
@@ -274,7 +250,8 @@ BlockSpawnRule* FindOrAddRule(BoardGravity& gravity, SpawnMode mode, std::int32_
 }
 }  // namespace
 
-void IngameLogicController::SetupBoard(const IngameStageSetup& setup) {
+void IngameLogicController::SetupBoard() {
+    const IngameStageSetup& setup = startParams_->StageSetup;
     gravity_.Reset();
     for (const StageBlockEntry& entry : setup.SpawnTable) {
         QueueEntry(gravity_, entry);

@@ -57,8 +57,6 @@ public:
     // hand others before a stage starts.
     void SetStageSettings(IngameStageSettings settings);
     const IngameStageSettings& StageSettings() const { return settings_; }
-    // Sets the stage up from `params`, which must hold its whole layout: the parameters the controller keeps
-    // (StartParams) do not.
     void StartStage(const IngameStartParams& params);
     void StartGame(StartedCallback started = {});
     void TickFrame();
@@ -100,23 +98,17 @@ public:
     MatchFinder& Finder() { return finder_; }
     IngameRandom& Random() { return random_; }
     StageStateMachine* Machine() { return machine_.get(); }
-    // The running stage's parameters as the stage reads them while it plays: its stage, level, kind, player
-    // and rounds. The layout's lists and the commands to replay are read by the set-up where the caller
-    // holds them and are empty here.
     const IngameStartParams* StartParams() const { return startParams_; }
 
 private:
     void SetupStage(const IngameStartParams& params);
-    // Copies into the kept parameters what the running stage reads, without the board's worth of layout that
-    // only the set-up reads; the kept lists keep their memory from stage to stage.
-    static void KeepRunningParams(const IngameStartParams& from, IngameStartParams& kept);
     void BuildStateMachine();
     void ResetManagers();
     void SetupSession();
     void SeedRandom();
-    void SetupReplay(const std::vector<IngameCommand>& commands);
+    void SetupReplay();
     void SetupPlayers();
-    void SetupBoard(const IngameStageSetup& setup);
+    void SetupBoard();
     // Whether the round's board was just set up (every layout as made) or played by an earlier round.
     enum class RoundBoard { Fresh, Played };
     void SetupRound(RoundBoard board);
